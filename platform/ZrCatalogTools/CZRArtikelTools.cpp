@@ -1,0 +1,62 @@
+#include "ZrCatalogTools/CZRArtikelTools.h"
+
+#include "ZrCatalogTools/Catalog.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrHelpers.h"
+
+namespace {
+
+bool FieldMatches(const std::string& rule, const std::string& value) {
+    return rule == "*" || rule == value;
+}
+
+bool InRange(const std::string& mn, const std::string& mx, double v) {
+    const double tol = 1e-6;
+    if (!mn.empty() && v < platform::TextToDouble(mn) - tol)
+        return false;
+    if (!mx.empty() && v > platform::TextToDouble(mx) + tol)
+        return false;
+    return true;
+}
+
+} // namespace
+
+CZRArtikelTools* GetArtikelTools() {
+    static CZRArtikelTools tools;
+    return &tools;
+}
+
+std::string CZRArtikelTools::GetArtikelNrFromProgTable(
+    const std::string& m, const std::string& p, double dx, double dy, double dz, long classId,
+    const std::string& var1, const std::string& var2, const std::string& var3,
+    const std::string& var4, const std::string& var5, long typeGroup, const std::string& hinge,
+    void* out, const std::string& marker, const std::string& var6, const std::string& var7,
+    const std::string& var8, const std::string& var9) {
+    const std::string* vars[9] = {&var1, &var2, &var3, &var4, &var5, &var6, &var7, &var8, &var9};
+    std::string result;
+    const auto& rules = platform::GetCatalog().articleRules;
+    auto it = rules.find({platform::Catalog::Lower(m), p});
+    if (it != rules.end()) {
+        for (const auto& r : it->second) {
+            if (r.classId != 0 && r.classId != classId)
+                continue;
+            bool ok = true;
+            for (int i = 0; i < 9 && ok; ++i)
+                ok = FieldMatches(r.var[i], *vars[i]);
+            if (!ok || !FieldMatches(r.hinge, hinge) || !FieldMatches(r.marker, marker))
+                continue;
+            if (typeGroup != -1 && r.typeGroup != -1 && r.typeGroup != typeGroup)
+                continue;
+            if (!InRange(r.dxMin, r.dxMax, dx) || !InRange(r.dyMin, r.dyMax, dy) ||
+                !InRange(r.dzMin, r.dzMax, dz))
+                continue;
+            result = r.article;
+            break;
+        }
+    }
+    platform::Rec("CZRArtikelTools::GetArtikelNrFromProgTable", result, m, p, Zr2String(dx),
+                  Zr2String(dy), Zr2String(dz), Zr2String(classId), var1, var2, var3, var4, var5,
+                  Zr2String(typeGroup), hinge, out ? "ptr" : "null", marker, var6, var7, var8,
+                  var9);
+    return result;
+}

@@ -1,0 +1,136 @@
+#include "ZrCatalogTools/ClTools.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/Catalog.h"
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+using platform::Rec;
+
+namespace {
+
+const CQsStringDataTable* ProgProperties(CPO_ZR* obj, const std::string& name) {
+    std::string m = obj ? obj->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0) : std::string();
+    const auto& t = platform::GetCatalog().namedTables;
+    auto it = t.find({platform::Catalog::Lower(m), name});
+    return it == t.end() ? nullptr : &it->second;
+}
+
+long FinishIndexIn(const CQsStringDataTable* t, long n) {
+    if (!t)
+        return 0;
+    const std::string key = Zr2String(n);
+    for (long r = 0; r < t->GetRowCount(); ++r)
+        if (t->GetString(0, r, "") == key)
+            return t->GetLong(2, r, 0);
+    return -1; // no row
+}
+
+} // namespace
+
+ClTools* GetClTools() {
+    static ClTools tools;
+    return &tools;
+}
+
+namespace platform {
+std::vector<CPO_ZR*>& PendingVzDeletes() {
+    static std::vector<CPO_ZR*> pending;
+    return pending;
+}
+} // namespace platform
+
+long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
+    long r = 0;
+    if (obj) {
+        const std::string p = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        long idx = FinishIndexIn(ProgProperties(obj, p + "-progproperties"), n);
+        if (idx < 0)
+            idx = FinishIndexIn(ProgProperties(obj, "*-progproperties"), n);
+        r = idx > 0 ? idx : 0;
+    }
+    Rec("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
+        Zr2String(n));
+    return r;
+}
+
+long ClTools::GetAusfKey_With_DaModellNr(CPO_ZR* obj, long n) {
+    return GetAusfKey_Von_VI_Mit_DaModellNr(obj, n, false, false);
+}
+
+std::string ClTools::GetAusfFamilie_VonProgproperties(CPO_ZR* obj, long idx, long, bool) {
+    std::string r;
+    if (obj && idx > 0) {
+        const std::string v = obj->GetStringGlobal(idx, "", 0);
+        const std::string key = Zr2String(idx);
+        const std::string p = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        for (const char* name : {"", "*"}) {
+            const CQsStringDataTable* t =
+                ProgProperties(obj, (*name ? std::string(name) : p) + "-progproperties");
+            if (!t)
+                continue;
+            bool found = false;
+            for (long row = 0; row < t->GetRowCount(); ++row)
+                if (t->GetString(2, row, "") == key && t->GetString(4, row, "") == v) {
+                    r = t->GetString(1, row, "");
+                    found = true;
+                    break;
+                }
+            if (found)
+                break;
+        }
+    }
+    Rec("ClTools::GetAusfFamilie_VonProgproperties", r, obj ? obj->I(false) : "null",
+        Zr2String(idx));
+    return r;
+}
+
+std::string ClTools::GetProgrammFromLo(CPO_ZR* obj) {
+    return obj ? obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0) : std::string();
+}
+
+std::string ClTools::GetManufacturerFromLo(CPO_ZR* obj, long) {
+    return obj ? obj->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0) : std::string();
+}
+
+CPO_ZR* ClTools::SearchHighestPo(CPO_ZR* obj, long, long, long, bool) {
+    CPO_ZR* highest = nullptr;
+    for (CPO_ZR* o = obj; o; o = o->GetParentLO())
+        if (o->IsPlanningObject())
+            highest = o;
+    return highest;
+}
+
+void ClTools::ErpVortikPutAdditonalArticleText(CPO_ZR* obj, const std::string& text, void*) {
+    if (obj)
+        obj->GetErpTexts().push_back(text);
+    Rec("ClTools::ErpVortikPutAdditonalArticleText", "", obj ? obj->I(false) : "null", text);
+}
+
+void ClTools::VzDelete(CPO_ZR* obj, const std::string&, long, bool, bool) {
+    Rec("ClTools::VzDelete", "", obj ? obj->I(false) : "null");
+    if (!obj || obj->IsRemoved())
+        return;
+    obj->SetRemoved(true);
+    CPO_ZR::TouchGeometry();
+    platform::PendingVzDeletes().push_back(obj);
+}
+
+void ClTools::SetElementRelevantToPropTransfer(CPO_ZR* obj, long classId, long var) {
+    Rec("ClTools::SetElementRelevantToPropTransfer", "", obj ? obj->I(false) : "null",
+        Zr2String(classId), Zr2String(var));
+}
+
+CPO_ZR* ClTools::GetFittingMasterInsertPointer(CPO_ZR* insert) {
+    auto& h = platform::TestHooks::Get();
+    CPO_ZR* r = insert;
+    if (h.nullFittingMaster)
+        r = nullptr;
+    else if (auto it = h.fittingMasters.find(insert); it != h.fittingMasters.end())
+        r = const_cast<CPO_ZR*>(it->second);
+    Rec("ClTools::GetFittingMasterInsertPointer", r ? r->I(false) : "null",
+        insert ? insert->I(false) : "null");
+    return r;
+}

@@ -1,0 +1,513 @@
+#include "ZrSceneLib/CPO_ZR.h"
+
+#include "ZrCatalogTools/CClAlignAndDrop.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrHelpers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+namespace {
+
+long g_nextInstanceId = 1;
+long g_nextGuidNumber = 1;
+unsigned long g_geometryEpoch = 1;
+CZrMc* g_mcIntern = nullptr;
+
+std::unordered_map<std::string, CPO_ZR*>& GuidRegistry() {
+    static std::unordered_map<std::string, CPO_ZR*> reg;
+    return reg;
+}
+
+std::string MakeGuid(long n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "{00000000-0000-0000-0000-%012lX}", static_cast<unsigned long>(n));
+    return buf;
+}
+
+std::string FeatureAsString(const platform::FeatureValue& v) {
+    if (auto* l = std::get_if<long>(&v))
+        return Zr2String(*l);
+    if (auto* d = std::get_if<double>(&v))
+        return Zr2String(*d);
+    return std::get<std::string>(v);
+}
+
+double FeatureAsDouble(const platform::FeatureValue& v) {
+    if (auto* l = std::get_if<long>(&v))
+        return static_cast<double>(*l);
+    if (auto* d = std::get_if<double>(&v))
+        return *d;
+    return platform::TextToDouble(std::get<std::string>(v));
+}
+
+long FeatureAsLong(const platform::FeatureValue& v) {
+    if (auto* l = std::get_if<long>(&v))
+        return *l;
+    if (auto* d = std::get_if<double>(&v))
+        return static_cast<long>(*d);
+    return platform::TextToLong(std::get<std::string>(v));
+}
+
+} // namespace
+
+namespace platform {
+
+void DestroyObject(CPO_ZR* obj) {
+    if (!obj)
+        return;
+    if (auto d = obj->GetDeleter())
+        d(obj);
+    else
+        delete obj;
+}
+
+CPO_ZR* FindObjectByGuid(const std::string& guid) {
+    if (guid.empty())
+        return nullptr;
+    auto it = GuidRegistry().find(guid);
+    if (it == GuidRegistry().end() || it->second->IsRemoved())
+        return nullptr;
+    return it->second;
+}
+
+void ResetObjectCounters() {
+    g_nextInstanceId = 1;
+    g_nextGuidNumber = 1;
+}
+
+} // namespace platform
+
+CPO_ZR::CPO_ZR() {
+    m_instanceId = g_nextInstanceId++;
+    m_guidNumber = g_nextGuidNumber++;
+    m_guid = MakeGuid(m_guidNumber);
+    GuidRegistry()[m_guid] = this;
+}
+
+CPO_ZR::~CPO_ZR() {
+    auto it = GuidRegistry().find(m_guid);
+    if (it != GuidRegistry().end() && it->second == this)
+        GuidRegistry().erase(it);
+    // Children go first, each through its own deleter.
+    auto children = std::move(m_children);
+    m_children.clear();
+    for (auto& c : children) {
+        if (c.obj) {
+            c.obj->m_parent = nullptr;
+            platform::DestroyObject(c.obj);
+        }
+    }
+    if (m_parent) {
+        m_parent->DetachChild(this);
+        m_parent = nullptr;
+    }
+    ++g_geometryEpoch;
+}
+
+void CPO_ZR::_SetZrMcIntern(CZrMc* mc) {
+    g_mcIntern = mc;
+    platform::Rec("CPO_ZR::_SetZrMcIntern", "", mc ? "controller" : "null");
+}
+
+// ---- virtual operations: the platform's base behaviour
+
+void CPO_ZR::Run() {
+    ++m_baseRunCount;
+    platform::TestHooks::Get().MaybeThrow("CPO_ZR::Run");
+}
+
+bool CPO_ZR::OnMenuId(long) { return false; }
+
+long CPO_ZR::EvaluateData4Print(CZrExportViewData&, double[4][4]) { return 0; }
+
+long CPO_ZR::GetStatus(long) { return 0; }
+
+bool CPO_ZR::SetAlignByDrop(long mode, double m[4][4]) {
+    return GetClAlignAndDrop()->SetAlignByDrop_Masterpo(this, mode, m);
+}
+
+// ---- variables
+
+bool CPO_ZR::AddLong(long i, long v, bool) {
+    auto it = m_longs.find(i);
+    if (it != m_longs.end() && it->second == v)
+        return false;
+    m_longs[i] = v;
+    return true;
+}
+
+bool CPO_ZR::AddDouble(long i, double v, bool) {
+    auto it = m_doubles.find(i);
+    if (it != m_doubles.end() && it->second == v)
+        return false;
+    m_doubles[i] = v;
+    return true;
+}
+
+bool CPO_ZR::AddString(long i, const std::string& v, bool) {
+    auto it = m_strings.find(i);
+    if (it != m_strings.end() && it->second == v)
+        return false;
+    m_strings[i] = v;
+    return true;
+}
+
+long CPO_ZR::GetLongLocal(long i, long def) const {
+    auto it = m_longs.find(i);
+    return it == m_longs.end() ? def : it->second;
+}
+
+double CPO_ZR::GetDoubleLocal(long i, double def) const {
+    auto it = m_doubles.find(i);
+    return it == m_doubles.end() ? def : it->second;
+}
+
+std::string CPO_ZR::GetStringLocal(long i, const std::string& def) const {
+    auto it = m_strings.find(i);
+    return it == m_strings.end() ? def : it->second;
+}
+
+long CPO_ZR::GetLongGlobal(long i, long def, long) const {
+    for (const CPO_ZR* o = this; o; o = o->m_parent) {
+        auto it = o->m_longs.find(i);
+        if (it != o->m_longs.end())
+            return it->second;
+    }
+    return def;
+}
+
+double CPO_ZR::GetDoubleGlobal(long i, double def, long) const {
+    for (const CPO_ZR* o = this; o; o = o->m_parent) {
+        auto it = o->m_doubles.find(i);
+        if (it != o->m_doubles.end())
+            return it->second;
+    }
+    return def;
+}
+
+std::string CPO_ZR::GetStringGlobal(long i, const std::string& def, long) const {
+    for (const CPO_ZR* o = this; o; o = o->m_parent) {
+        auto it = o->m_strings.find(i);
+        if (it != o->m_strings.end())
+            return it->second;
+    }
+    return def;
+}
+
+bool CPO_ZR::DelLong(long i) { return m_longs.erase(i) != 0; }
+bool CPO_ZR::DelDouble(long i) { return m_doubles.erase(i) != 0; }
+bool CPO_ZR::DelString(long i) { return m_strings.erase(i) != 0; }
+
+void CPO_ZR::AddLongTemp(long i, long v) { m_longTemps[i] = v; }
+void CPO_ZR::AddDoubleTemp(long i, double v) { m_doubleTemps[i] = v; }
+void CPO_ZR::AddStringTemp(long i, const std::string& v) { m_stringTemps[i] = v; }
+
+long CPO_ZR::GetLongLocalTemp(long i, long def) const {
+    auto it = m_longTemps.find(i);
+    return it == m_longTemps.end() ? def : it->second;
+}
+double CPO_ZR::GetDoubleLocalTemp(long i, double def) const {
+    auto it = m_doubleTemps.find(i);
+    return it == m_doubleTemps.end() ? def : it->second;
+}
+std::string CPO_ZR::GetStringLocalTemp(long i, const std::string& def) const {
+    auto it = m_stringTemps.find(i);
+    return it == m_stringTemps.end() ? def : it->second;
+}
+
+// ---- keys
+
+void CPO_ZR::AddKey(long k) {
+    if (std::find(m_keys.begin(), m_keys.end(), k) == m_keys.end())
+        m_keys.push_back(k);
+}
+
+void CPO_ZR::DelKey(long k) { m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end()); }
+
+bool CPO_ZR::IfIsKey(long k) const { return std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end(); }
+
+// ---- features
+
+void CPO_ZR::F_SS(const std::string& name, const std::string& v) { m_features[name] = v; }
+void CPO_ZR::F_SD(const std::string& name, double v) { m_features[name] = v; }
+void CPO_ZR::F_SL(const std::string& name, long v) { m_features[name] = v; }
+
+std::string CPO_ZR::F_GS(const std::string& name, const std::string& def, long, bool, bool) const {
+    for (const CPO_ZR* o = this; o; o = o->m_parent) {
+        auto it = o->m_features.find(name);
+        if (it != o->m_features.end())
+            return FeatureAsString(it->second);
+    }
+    return def;
+}
+
+double CPO_ZR::F_GD(const std::string& name, double def, long, bool, bool) const {
+    for (const CPO_ZR* o = this; o; o = o->m_parent) {
+        auto it = o->m_features.find(name);
+        if (it != o->m_features.end())
+            return FeatureAsDouble(it->second);
+    }
+    return def;
+}
+
+long CPO_ZR::F_GL(const std::string& name, long def, long, bool, bool) const {
+    for (const CPO_ZR* o = this; o; o = o->m_parent) {
+        auto it = o->m_features.find(name);
+        if (it != o->m_features.end())
+            return FeatureAsLong(it->second);
+    }
+    return def;
+}
+
+void CPO_ZR::FeatureDelFeature(const std::string& name) { m_features.erase(name); }
+
+bool CPO_ZR::HasLocalFeature(const std::string& name) const { return m_features.count(name) != 0; }
+
+// ---- geometry
+
+unsigned long CPO_ZR::GeometryEpoch() { return g_geometryEpoch; }
+void CPO_ZR::TouchGeometry() { ++g_geometryEpoch; }
+
+void CPO_ZR::SetDim(double x, double y, double z) {
+    m_dim[0] = x;
+    m_dim[1] = y;
+    m_dim[2] = z;
+    TouchGeometry();
+}
+void CPO_ZR::SetDimX(double x) { SetDim(x, m_dim[1], m_dim[2]); }
+void CPO_ZR::SetDimY(double y) { SetDim(m_dim[0], y, m_dim[2]); }
+void CPO_ZR::SetDimZ(double z) { SetDim(m_dim[0], m_dim[1], z); }
+
+void CPO_ZR::SetPos(double x, double y, double z) {
+    m_pos[0] = x;
+    m_pos[1] = y;
+    m_pos[2] = z;
+    TouchGeometry();
+}
+void CPO_ZR::SetPosZ(double z) { SetPos(m_pos[0], m_pos[1], z); }
+
+void CPO_ZR::SetRot(double x, double y, double z) {
+    m_rot[0] = x;
+    m_rot[1] = y;
+    m_rot[2] = z;
+    TouchGeometry();
+}
+void CPO_ZR::SetRotZ(double a) { SetRot(m_rot[0], m_rot[1], a); }
+
+CZrPoint CPO_ZR::GetCorner(int n) const {
+    double x = m_dim[0], y = m_dim[1], z = m_dim[2];
+    switch (n) {
+    case 1: return {0, 0, 0};
+    case 2: return {x, 0, 0};
+    case 3: return {x, y, 0};
+    case 4: return {0, y, 0};
+    case 5: return {0, 0, z};
+    case 6: return {x, 0, z};
+    case 7: return {x, y, z};
+    case 8: return {0, y, z};
+    default: return {};
+    }
+}
+
+CZrPoint CPO_ZR::GetP1() const { return GetCorner(1); }
+CZrPoint CPO_ZR::GetP2() const { return GetCorner(2); }
+CZrPoint CPO_ZR::GetP3() const { return GetCorner(3); }
+CZrPoint CPO_ZR::GetP4() const { return GetCorner(4); }
+CZrPoint CPO_ZR::GetP5() const { return GetCorner(5); }
+CZrPoint CPO_ZR::GetP6() const { return GetCorner(6); }
+CZrPoint CPO_ZR::GetP7() const { return GetCorner(7); }
+CZrPoint CPO_ZR::GetP8() const { return GetCorner(8); }
+
+CZrPoint CPO_ZR::ToWorld(const double p[3]) const {
+    double m[4][4];
+    GetMatrixWorld(m);
+    CZrPoint out;
+    CZrMath3D::MatMulPunkt(m, p, out.v);
+    return out;
+}
+
+CZrPoint CPO_ZR::GetP1w() const { return ToWorld(GetCorner(1)); }
+CZrPoint CPO_ZR::GetP2w() const { return ToWorld(GetCorner(2)); }
+CZrPoint CPO_ZR::GetP3w() const { return ToWorld(GetCorner(3)); }
+CZrPoint CPO_ZR::GetP4w() const { return ToWorld(GetCorner(4)); }
+CZrPoint CPO_ZR::GetP5w() const { return ToWorld(GetCorner(5)); }
+CZrPoint CPO_ZR::GetP6w() const { return ToWorld(GetCorner(6)); }
+CZrPoint CPO_ZR::GetP7w() const { return ToWorld(GetCorner(7)); }
+CZrPoint CPO_ZR::GetP8w() const { return ToWorld(GetCorner(8)); }
+
+void CPO_ZR::GetMatrixLocal(double m[4][4]) const {
+    double t[4][4], rz[4][4], ry[4][4], rx[4][4], a[4][4], b[4][4];
+    CZrMath3D::MatTranslation(t, m_pos[0], m_pos[1], m_pos[2]);
+    CZrMath3D::MatRotZ(rz, m_rot[2]);
+    CZrMath3D::MatRotY(ry, m_rot[1]);
+    CZrMath3D::MatRotX(rx, m_rot[0]);
+    CZrMath3D::MatMul(t, rz, a);
+    CZrMath3D::MatMul(a, ry, b);
+    CZrMath3D::MatMul(b, rx, m);
+}
+
+void CPO_ZR::GetMatrixWorld(double m[4][4]) const {
+    double local[4][4];
+    GetMatrixLocal(local);
+    if (!m_parent) {
+        CZrMath3D::MatCopy(m, local);
+        return;
+    }
+    double parent[4][4];
+    m_parent->GetMatrixWorld(parent);
+    CZrMath3D::MatMul(parent, local, m);
+}
+
+void CPO_ZR::MovePOLeftRight(double d) {
+    double m[4][4], axis[3], x[3] = {1, 0, 0};
+    GetMatrixLocal(m);
+    CZrMath3D::MatMulVector(m, x, axis);
+    SetPos(m_pos[0] + d * axis[0], m_pos[1] + d * axis[1], m_pos[2] + d * axis[2]);
+    platform::Rec("CPO_ZR::MovePOLeftRight", "", I(false), Zr2String(d));
+}
+
+void CPO_ZR::MovePOFrontBack(double d) {
+    double m[4][4], axis[3], y[3] = {0, 1, 0};
+    GetMatrixLocal(m);
+    CZrMath3D::MatMulVector(m, y, axis);
+    SetPos(m_pos[0] + d * axis[0], m_pos[1] + d * axis[1], m_pos[2] + d * axis[2]);
+    platform::Rec("CPO_ZR::MovePOFrontBack", "", I(false), Zr2String(d));
+}
+
+CZrPoint CPO_ZR::GetP10() const { return m_hasP10 ? m_p10 : GetP6(); }
+
+void CPO_ZR::SetP10(const CZrPoint& p) {
+    m_p10 = p;
+    m_hasP10 = true;
+}
+
+CZrPoint CPO_ZR::GetCftPointBottom(long i) const {
+    return (i >= 1 && i <= static_cast<long>(m_cftBottom.size())) ? m_cftBottom[i - 1] : CZrPoint();
+}
+
+CZrPoint CPO_ZR::GetCftPointTop(long i) const {
+    return (i >= 1 && i <= static_cast<long>(m_cftTop.size())) ? m_cftTop[i - 1] : CZrPoint();
+}
+
+void CPO_ZR::SetCftContour(std::vector<CZrPoint> bottom, std::vector<CZrPoint> top) {
+    if (bottom.size() > 8)
+        bottom.resize(8);
+    if (top.size() > 8)
+        top.resize(8);
+    m_cftBottom = std::move(bottom);
+    m_cftTop = std::move(top);
+}
+
+long CPO_ZR::GetCftPointCount() const {
+    return static_cast<long>(std::max(m_cftBottom.size(), m_cftTop.size()));
+}
+
+// ---- identity
+
+void CPO_ZR::SetGUID(const std::string& guid) {
+    auto& reg = GuidRegistry();
+    auto it = reg.find(m_guid);
+    if (it != reg.end() && it->second == this)
+        reg.erase(it);
+    m_guid = guid;
+    reg[m_guid] = this;
+}
+
+std::string CPO_ZR::I(bool) const { return m_typeText + "#" + std::to_string(m_instanceId); }
+
+// ---- tree and runs
+
+CPO_ZR* CPO_ZR::GetPOFromLO() {
+    for (CPO_ZR* o = this; o; o = o->m_parent)
+        if (o->IsPlanningObject())
+            return o;
+    return nullptr;
+}
+
+CPO_ZR* CPO_ZR::CheckIfChildIsBorn(long main, long index) const {
+    for (const auto& c : m_children)
+        if (c.main == main && c.index == index)
+            return c.obj;
+    return nullptr;
+}
+
+bool CPO_ZR::GetSlot(long& main, long& index) const {
+    if (!m_parent)
+        return false;
+    for (const auto& c : m_parent->m_children)
+        if (c.obj == this) {
+            main = c.main;
+            index = c.index;
+            return true;
+        }
+    return false;
+}
+
+CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
+    auto& hooks = platform::TestHooks::Get();
+    platform::Rec("CPO_ZR::AddLO", hooks.addLOFails ? "null" : "ok", I(false),
+                  Zr2String(main), Zr2String(index));
+    if (!child || hooks.addLOFails)
+        return nullptr;
+    if (CPO_ZR* old = CheckIfChildIsBorn(main, index)) {
+        if (old == child)
+            return child;
+        DeleteChild(old);
+    }
+    if (child->m_parent)
+        child->m_parent->DetachChild(child);
+    child->m_parent = this;
+    m_children.push_back({main, index, child});
+    TouchGeometry();
+    return child;
+}
+
+CPO_ZR* CPO_ZR::DetachChild(CPO_ZR* child) {
+    for (auto it = m_children.begin(); it != m_children.end(); ++it) {
+        if (it->obj == child) {
+            m_children.erase(it);
+            child->m_parent = nullptr;
+            TouchGeometry();
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void CPO_ZR::DeleteChild(CPO_ZR* child) {
+    platform::Rec("CPO_ZR::DeleteChild", "", I(false), child ? child->I(false) : "null");
+    if (!child || !DetachChild(child))
+        return;
+    platform::DestroyObject(child);
+}
+
+void CPO_ZR::ChildRun(long) {
+    m_childRunRequested = true;
+    ++m_childRunCount;
+    platform::Rec("CPO_ZR::ChildRun", "", I(false));
+}
+
+bool CPO_ZR::IsRemoved() const {
+    for (const CPO_ZR* o = this; o; o = o->m_parent)
+        if (o->m_removed)
+            return true;
+    return false;
+}
+
+void CPO_ZR::CopyGeometry2GraphicObject(CZrExportViewData& view, long) {
+    CGraphicGeometry g;
+    g.box[3] = m_dim[0];
+    g.box[4] = m_dim[1];
+    g.box[5] = m_dim[2];
+    GetMatrixWorld(g.m);
+    view.m_Graphic.AddGeometry(g);
+}
+
+void CPO_ZR::HSRun(long) {
+    platform::Rec("CPO_ZR::HSRun", "", I(false));
+    if (CZrMc* mc = GetZrMc())
+        mc->HostRecompute(this);
+}

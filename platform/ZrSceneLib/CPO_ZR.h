@@ -1,0 +1,324 @@
+// The platform object: variables in three scopes, keys, features, geometry, identity, children
+// by key pair and the outputs the host reads back (messages, outline, print graphic, generated
+// lines, string tables, pick and contact boxes, ERP texts).
+#pragma once
+
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneApi/IPO_ZR.h"
+#include "ZrSceneApi/IZR_DAInfo.h"
+#include "ZrSceneLib/ZrGraphics.h"
+#include "ZrSceneLib/ZrTables.h"
+#include "PikrelTrace/Pikrel.h"
+
+#include <map>
+#include <new>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class CZrMc;
+
+namespace platform {
+
+// A feature value keeps the type it was stored with; reads with another type convert by the
+// platform's text rules.
+using FeatureValue = std::variant<long, double, std::string>;
+
+struct PickBox {
+    long var = 0;
+    bool whole = false;
+    double box[6] = {}; // x, y, z, dx, dy, dz
+};
+
+struct ContactBox {
+    long key = 0;
+    bool flag = false;
+    double box[6] = {}; // x, y, z, dx, dy, dz in the owner's coordinates
+};
+
+struct ChildSlot {
+    long main = 0;
+    long index = 0;
+    CPO_ZR* obj = nullptr;
+};
+
+// How an object is destroyed: library objects go back through the plug-in's DeleteInstanceLO.
+using ObjectDeleter = void (*)(CPO_ZR*);
+
+// Destroys an object with its own deleter (or delete).
+void DestroyObject(CPO_ZR* obj);
+
+} // namespace platform
+
+class CPO_ZR : public IPO_ZR {
+public:
+    CPO_ZR();
+    ~CPO_ZR() override;
+    CPO_ZR(const CPO_ZR&) = delete;
+    CPO_ZR& operator=(const CPO_ZR&) = delete;
+
+    // ---- registration of the scene controller
+    static void _SetZrMcIntern(CZrMc* mc);
+
+    // ---- virtual operations (platform slot order)
+    void Run() override;
+    bool OnMenuId(long id) override;
+    long EvaluateData4Print(CZrExportViewData& view, double m[4][4]) override;
+    long GetStatus(long s) override;
+    bool SetAlignByDrop(long mode, double m[4][4]) override;
+
+    // ---- variables
+    bool AddLong(long i, long v, bool = true);
+    bool AddDouble(long i, double v, bool = true);
+    bool AddString(long i, const std::string& v, bool = true);
+    long GetLongLocal(long i, long def) const;
+    double GetDoubleLocal(long i, double def) const;
+    std::string GetStringLocal(long i, const std::string& def) const;
+    long GetLongGlobal(long i, long def, long = 0) const;
+    double GetDoubleGlobal(long i, double def, long = 0) const;
+    std::string GetStringGlobal(long i, const std::string& def, long = 0) const;
+    bool DelLong(long i);
+    bool DelDouble(long i);
+    bool DelString(long i);
+    void AddLongTemp(long i, long v);
+    void AddDoubleTemp(long i, double v);
+    void AddStringTemp(long i, const std::string& v);
+    long GetLongLocalTemp(long i, long def) const;
+    double GetDoubleLocalTemp(long i, double def) const;
+    std::string GetStringLocalTemp(long i, const std::string& def) const;
+    // (ours) raw maps for output and tests.
+    const std::map<long, long>& Longs() const { return m_longs; }
+    const std::map<long, double>& Doubles() const { return m_doubles; }
+    const std::map<long, std::string>& Strings() const { return m_strings; }
+    const std::map<long, long>& LongTemps() const { return m_longTemps; }
+    const std::map<long, double>& DoubleTemps() const { return m_doubleTemps; }
+    const std::map<long, std::string>& StringTemps() const { return m_stringTemps; }
+    bool HasLong(long i) const { return m_longs.count(i) != 0; }
+    bool HasDouble(long i) const { return m_doubles.count(i) != 0; }
+    bool HasString(long i) const { return m_strings.count(i) != 0; }
+
+    // ---- keys
+    void AddKey(long k);
+    void DelKey(long k);
+    bool IfIsKey(long k) const;
+    const std::vector<long>& GetKeys() const { return m_keys; }
+
+    // ---- features
+    void F_SS(const std::string& name, const std::string& v);
+    void F_SD(const std::string& name, double v);
+    void F_SL(const std::string& name, long v);
+    std::string F_GS(const std::string& name, const std::string& def, long = 0, bool = false,
+                     bool = false) const;
+    double F_GD(const std::string& name, double def, long = 0, bool = false, bool = false) const;
+    long F_GL(const std::string& name, long def, long = 0, bool = false, bool = false) const;
+    void FeatureDelFeature(const std::string& name);
+    bool HasLocalFeature(const std::string& name) const;
+    const std::map<std::string, platform::FeatureValue>& Features() const { return m_features; }
+
+    // ---- geometry
+    void SetDim(double x, double y, double z);
+    void SetDimX(double x);
+    void SetDimY(double y);
+    void SetDimZ(double z);
+    double GetDimX() const { return m_dim[0]; }
+    double GetDimY() const { return m_dim[1]; }
+    double GetDimZ() const { return m_dim[2]; }
+    void SetPos(double x, double y, double z);
+    void SetPos(const double p[3]) { SetPos(p[0], p[1], p[2]); }
+    void SetPosZ(double z);
+    double GetPosX() const { return m_pos[0]; }
+    double GetPosY() const { return m_pos[1]; }
+    double GetPosZ() const { return m_pos[2]; }
+    void SetRot(double x, double y, double z);
+    void SetRotZ(double a);
+    double GetRotX() const { return m_rot[0]; }
+    double GetRotY() const { return m_rot[1]; }
+    double GetRotZ() const { return m_rot[2]; }
+    CZrPoint GetP1() const;
+    CZrPoint GetP2() const;
+    CZrPoint GetP3() const;
+    CZrPoint GetP4() const;
+    CZrPoint GetP5() const;
+    CZrPoint GetP6() const;
+    CZrPoint GetP7() const;
+    CZrPoint GetP8() const;
+    CZrPoint GetP1w() const;
+    CZrPoint GetP2w() const;
+    CZrPoint GetP3w() const;
+    CZrPoint GetP4w() const;
+    CZrPoint GetP5w() const;
+    CZrPoint GetP6w() const;
+    CZrPoint GetP7w() const;
+    CZrPoint GetP8w() const;
+    // Corner point n (1..8) in object coordinates (ours).
+    CZrPoint GetCorner(int n) const;
+    CZrPoint ToWorld(const double p[3]) const;
+    void GetMatrixWorld(double m[4][4]) const;
+    // The placement matrix relative to the parent: T(pos) Rz Ry Rx.
+    void GetMatrixLocal(double m[4][4]) const;
+    void MovePOLeftRight(double d);
+    void MovePOFrontBack(double d);
+    CZrPoint GetP10() const;
+    void SetP10(const CZrPoint& p);
+    CZrPoint GetCftPointBottom(long i) const;
+    CZrPoint GetCftPointTop(long i) const;
+    void SetCftContour(std::vector<CZrPoint> bottom, std::vector<CZrPoint> top);
+    long GetCftPointCount() const;
+
+    // ---- identity
+    long m_ClassId = 0;
+    long GetClassId() const { return m_ClassId; }
+    void SetTypeText(const std::string& t) { m_typeText = t; }
+    const std::string& GetTypeText() const { return m_typeText; }
+    void SetManufacturerName(const std::string& t) { m_manufacturer = t; }
+    const std::string& GetManufacturerName() const { return m_manufacturer; }
+    std::string GetGUID() const { return m_guid; }
+    std::string GetHeadDataGuid() const { return m_guid; }
+    // (ours) a planning may give the GUID.
+    void SetGUID(const std::string& guid);
+    long GetGuidNumber() const { return m_guidNumber; }
+    long GetInstanzIdent() const { return m_instanceId; }
+    std::string I(bool = false) const;
+    bool IsPlanningObject() const { return m_isPlanningObject; }
+    void SetPlanningObjectFlag(bool b) { m_isPlanningObject = b; }
+
+    // ---- tree and runs
+    CPO_ZR* GetParentLO() const { return m_parent; }
+    CPO_ZR* GetPOFromLO();
+    CPO_ZR* CheckIfChildIsBorn(long main, long index) const;
+    CPO_ZR* AddLO(CPO_ZR* child, long main, long index);
+    void DeleteChild(CPO_ZR* child);
+    template <class T> T* CreateAndGetLo(long, long main, long index, long);
+    bool GetIsUeberfluessig() const { return m_ueberfluessig; }
+    void SetIsUeberfluessig(bool b) { m_ueberfluessig = b; }
+    void SetDeleteThisLoNextRunFromParentOrCheckToDo(bool b) { m_markedForDeletion = b; }
+    bool IsMarkedForDeletion() const { return m_markedForDeletion; }
+    void ChildRun(long);
+    void HSRun(long);
+    long RunCounterGetRunCounterThisSession() const { return m_runCounter; }
+    void SetRunCounter(long n) { m_runCounter = n; }
+    void RedBoxAddEntry(const std::string& key) { m_redBox.push_back(key); }
+    const std::vector<std::string>& GetRedBoxEntries() const { return m_redBox; }
+    void ClearRedBox() { m_redBox.clear(); }
+
+    // (ours) tree access for the host, searches and tests.
+    const std::vector<platform::ChildSlot>& GetChildren() const { return m_children; }
+    bool GetSlot(long& main, long& index) const;
+    // Detach a child without destroying it; returns it, or null when not a child.
+    CPO_ZR* DetachChild(CPO_ZR* child);
+    void SetDeleter(platform::ObjectDeleter d) { m_deleter = d; }
+    platform::ObjectDeleter GetDeleter() const { return m_deleter; }
+    bool ChildRunRequested() const { return m_childRunRequested; }
+    void SetChildRunRequested(bool b) { m_childRunRequested = b; }
+    long GetChildRunCount() const { return m_childRunCount; }
+    long GetBaseRunCount() const { return m_baseRunCount; }
+    void CountBaseRun() { ++m_baseRunCount; }
+    // Removed from the scene by VzDelete: invisible to searches, GUID lookup and probes.
+    bool IsRemoved() const;
+    void SetRemoved(bool b) { m_removed = b; }
+    // Bumped on every change of placement, size or contact boxes (probe index).
+    static unsigned long GeometryEpoch();
+
+    // ---- object-held outputs
+    CPolyline& GetOutlinePolyline() { return m_outline; }
+    CGraphicObject& GetGraphicObject() { return m_graphic; }
+    void InitGrafic() { m_graphic.Clear(); }
+    void CopyGeometry2GraphicObject(CZrExportViewData& view, long);
+    CGenLines& GetGenLines() { return m_genLines; }
+    CTableContainerString& GetTableContainerString() { return m_tables; }
+    std::vector<platform::PickBox>& GetPickBoxes() { return m_pickBoxes; }
+    std::vector<platform::ContactBox>& GetContactBoxes() { return m_contactBoxes; }
+    std::vector<std::string>& GetErpTexts() { return m_erpTexts; }
+    const CPolyline& GetOutlinePolyline() const { return m_outline; }
+    const CGraphicObject& GetGraphicObject() const { return m_graphic; }
+    const CGenLines& GetGenLines() const { return m_genLines; }
+    const CTableContainerString& GetTableContainerString() const { return m_tables; }
+    const std::vector<platform::PickBox>& GetPickBoxes() const { return m_pickBoxes; }
+    const std::vector<platform::ContactBox>& GetContactBoxes() const { return m_contactBoxes; }
+    const std::vector<std::string>& GetErpTexts() const { return m_erpTexts; }
+    static void TouchGeometry();
+
+protected:
+    bool m_isPlanningObject = false;
+
+private:
+    std::map<long, long> m_longs;
+    std::map<long, double> m_doubles;
+    std::map<long, std::string> m_strings;
+    std::map<long, long> m_longTemps;
+    std::map<long, double> m_doubleTemps;
+    std::map<long, std::string> m_stringTemps;
+    std::vector<long> m_keys;
+    std::map<std::string, platform::FeatureValue> m_features;
+
+    double m_dim[3] = {0, 0, 0};
+    double m_pos[3] = {0, 0, 0};
+    double m_rot[3] = {0, 0, 0};
+    bool m_hasP10 = false;
+    CZrPoint m_p10;
+    std::vector<CZrPoint> m_cftBottom;
+    std::vector<CZrPoint> m_cftTop;
+
+    std::string m_typeText;
+    std::string m_manufacturer;
+    std::string m_guid;
+    long m_guidNumber = 0;
+    long m_instanceId = 0;
+
+    CPO_ZR* m_parent = nullptr;
+    std::vector<platform::ChildSlot> m_children;
+    platform::ObjectDeleter m_deleter = nullptr;
+    bool m_ueberfluessig = false;
+    bool m_markedForDeletion = false;
+    bool m_childRunRequested = false;
+    bool m_removed = false;
+    long m_runCounter = 0;
+    long m_childRunCount = 0;
+    long m_baseRunCount = 0;
+
+    std::vector<std::string> m_redBox;
+    CPolyline m_outline;
+    CGraphicObject m_graphic;
+    CGenLines m_genLines;
+    CTableContainerString m_tables;
+    std::vector<platform::PickBox> m_pickBoxes;
+    std::vector<platform::ContactBox> m_contactBoxes;
+    std::vector<std::string> m_erpTexts;
+};
+
+namespace platform {
+// GUID lookup over every live object (ours; the controller's SearchLObyGuid uses it).
+CPO_ZR* FindObjectByGuid(const std::string& guid);
+// Counters behind GUIDs and instance ids; reset by ResetAll for deterministic runs.
+void ResetObjectCounters();
+} // namespace platform
+
+// The typed get-or-create: the child at the key pair when it has the wanted class; a child of
+// another class is removed (with a developer notice unless it is marked superfluous) and a new T
+// is constructed directly and attached with AddLO.
+template <class T> T* CPO_ZR::CreateAndGetLo(long, long main, long index, long) {
+    CPO_ZR* existing = CheckIfChildIsBorn(main, index);
+    if (existing) {
+        if (T* t = dynamic_cast<T*>(existing))
+            return t;
+        if (!existing->GetIsUeberfluessig())
+            GetZrDaInfo()->InfoAdd(__LINE__, "CPO_ZR::CreateAndGetLo", "Remark",
+                                   "Type wird versucht zu bauen aber da ist schon eine 'andere' "
+                                   "Type an der Stelle %s  beim Bau des Kindes mit Indexe: %ld|%ld",
+                                   I(false).c_str(), main, index);
+        DeleteChild(existing);
+    }
+    T* created = new (std::nothrow) T;
+    CPO_ZR* attached = created ? AddLO(created, main, index) : nullptr;
+    if (!attached) {
+        // AddLO did not take the object: it is still ours to free.
+        delete created;
+        Pikrel_File2(__LINE__, "CPO_ZR::CreateAndGetLo",
+                     "FEHLER/Error konnte LO nicht erzeugen!!! Kind %d|%d fuer %d|%s",
+                     static_cast<int>(main), static_cast<int>(index),
+                     static_cast<int>(GetInstanzIdent()), GetTypeText().c_str());
+        return nullptr;
+    }
+    return created;
+}

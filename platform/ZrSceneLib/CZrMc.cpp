@@ -1,0 +1,160 @@
+#include "ZrSceneLib/CZrMc.h"
+
+#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrHelpers.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+CZrMc* g_mc = nullptr;
+
+bool IEquals(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+} // namespace
+
+void _SetZrMc(CZrMc* mc) {
+    g_mc = mc;
+    platform::Rec("_SetZrMc", "", mc ? "controller" : "null");
+}
+
+CZrMc* GetZrMc() { return g_mc; }
+
+CZrMc::CZrMc() = default;
+
+CZrMc::~CZrMc() { Clear(); }
+
+void CZrMc::Clear() {
+    auto top = std::move(m_topLevel);
+    m_topLevel.clear();
+    for (auto* o : top)
+        platform::DestroyObject(o);
+    m_dropped = m_dropHit = nullptr;
+    m_dialogCalls.clear();
+}
+
+void CZrMc::AddTopLevel(CPO_ZR* obj) {
+    if (obj && std::find(m_topLevel.begin(), m_topLevel.end(), obj) == m_topLevel.end()) {
+        m_topLevel.push_back(obj);
+        CPO_ZR::TouchGeometry();
+    }
+}
+
+CPO_ZR* CZrMc::RemoveTopLevel(CPO_ZR* obj) {
+    auto it = std::find(m_topLevel.begin(), m_topLevel.end(), obj);
+    if (it == m_topLevel.end())
+        return nullptr;
+    m_topLevel.erase(it);
+    CPO_ZR::TouchGeometry();
+    return obj;
+}
+
+void CZrMc::SetCreateInstanceHook(platform::CreateInstanceFn create,
+                                  platform::DeleteInstanceFn del) {
+    m_create = create;
+    m_delete = del;
+}
+
+CPO_ZR* CZrMc::CreateLibraryObject(long classId) {
+    if (!m_create)
+        return nullptr;
+    CPO_ZR* obj = nullptr;
+    long r = m_create(&obj, 0, classId);
+    if (r != 1 || !obj)
+        return nullptr;
+    obj->SetDeleter(m_delete);
+    return obj;
+}
+
+CPO_ZR* CZrMc::CreateGenericObject(long classId, bool planningObject) {
+    CPO_ZR* obj = planningObject ? static_cast<CPO_ZR*>(new CPO_GENERIC_MASTERPO(classId))
+                                 : static_cast<CPO_ZR*>(new CPO_GENERIC(classId));
+    return obj;
+}
+
+CPO_ZR* CZrMc::CreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
+                                  const char* name, void*) {
+    std::string nm = name ? name : "";
+    auto& hooks = platform::TestHooks::Get();
+    auto record = [&](CPO_ZR* r) {
+        platform::Rec("CZrMc::CreateOrGetChildLO", r ? r->I(false) : "null",
+                      parent ? parent->I(false) : "null", Zr2String(main), Zr2String(index),
+                      Zr2String(classId), nm);
+        return r;
+    };
+    if (!parent)
+        return record(nullptr);
+    if (hooks.IsNullChild(parent, main, index, classId, nm))
+        return record(nullptr);
+
+    CPO_ZR* existing = parent->CheckIfChildIsBorn(main, index);
+    if (existing && existing->GetClassId() == classId && !existing->IsRemoved())
+        return record(existing);
+
+    CPO_ZR* created = nullptr;
+    if (IEquals(nm, "_global") || nm.empty()) {
+        created = CreateGenericObject(classId, false);
+    } else {
+        created = CreateLibraryObject(classId);
+        if (!created)
+            return record(nullptr);
+    }
+    // A child of another class at the slot is replaced by AddLO.
+    CPO_ZR* attached = parent->AddLO(created, main, index);
+    if (!attached) {
+        platform::DestroyObject(created);
+        return record(nullptr);
+    }
+    return record(attached);
+}
+
+CPO_ZR* CZrMc::SearchLObyGuid(const std::string& guid, long) {
+    CPO_ZR* r = platform::FindObjectByGuid(guid);
+    platform::Rec("CZrMc::SearchLObyGuid", r ? r->I(false) : "null", guid);
+    return r;
+}
+
+void CZrMc::HostRecompute(CPO_ZR* obj) {
+    if (m_recompute && obj)
+        m_recompute(obj);
+}
+
+CPO_ZR* CZrMc::PointerGetScenePointer() {
+    if (!m_sceneObject)
+        m_sceneObject = std::make_unique<CPO_GENERIC>(0);
+    return m_sceneObject.get();
+}
+
+bool CZrMc::IsDeveloperSwitchOn() const { return platform::TestHooks::Get().developerSwitch; }
+
+bool CZrMc::ShowDialog(long mode) {
+    std::string page = GetVarGlobalTemp()->GetStringLocalTemp(1000, "");
+    m_dialogCalls.emplace_back(mode, page);
+    platform::Rec("CZrMc::ShowDialog", "true", Zr2String(mode), page);
+    return true;
+}
+
+void CZrMc::SetDropState(CPO_ZR* dropped, CPO_ZR* hit, const CZrPoint& pickLocal) {
+    m_dropped = dropped;
+    m_dropHit = hit;
+    m_pickLocal = pickLocal;
+}
+
+void CZrMc::ClearDropState() {
+    m_dropped = nullptr;
+    m_dropHit = nullptr;
+    m_pickLocal = CZrPoint();
+}
+
+bool CZrMc::IsLOinDropInBuffer(CPO_ZR* obj) const {
+    for (CPO_ZR* o = obj; o; o = o->GetParentLO())
+        if (o == m_dropped)
+            return true;
+    return false;
+}

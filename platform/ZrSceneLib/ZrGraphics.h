@@ -1,0 +1,158 @@
+// Polylines, generated lines and print graphics held by objects.
+#pragma once
+
+#include "ZrGeometry/CZrMath3D.h"
+
+#include <string>
+#include <vector>
+
+class CPO_ZR;
+
+class CPolyline {
+public:
+    virtual ~CPolyline() = default;
+    void AddVertex(const double p[3], double = 0.0, bool = false, double = 0.0, void* = nullptr) {
+        m_v.emplace_back(p);
+    }
+    void Reset() { m_v.clear(); }
+    long GetVertexCount() const { return static_cast<long>(m_v.size()); }
+    CZrPoint GetVertex(long i) const { return m_v.at(static_cast<size_t>(i)); }
+    const std::vector<CZrPoint>& Vertices() const { return m_v; }
+
+private:
+    std::vector<CZrPoint> m_v;
+};
+
+// One generated line; points are in the owner's object coordinates. Public members in the
+// platform's order.
+class CGenLine {
+public:
+    CGenLine() { Reset(); }
+    void Reset();
+    void SetPolyIdGuid(const std::string& s) { m_PolyId = s; }
+    void SetGuidName(const std::string& s) { m_GuidName = s; }
+    void SetManufacturer(const std::string& s) { m_Manufacturer = s; }
+    const std::string& GetPolyIdGuid() const { return m_PolyId; }
+    const std::string& GetGuidName() const { return m_GuidName; }
+    const std::string& GetManufacturer() const { return m_Manufacturer; }
+
+    double A[3];
+    double B[3];
+    double C[3];
+    long m_lFlag1;
+    long m_lFlag2;
+    long m_lFlag3;
+    CPO_ZR* m_pOwner;
+    long m_lKind;
+    long m_lClassId;
+    double m_d[6];
+    double m_dProfileDepth;
+    double m_dProfileHeight;
+    long m_lFlag4;
+
+private:
+    std::string m_PolyId;
+    std::string m_GuidName;
+    std::string m_Manufacturer;
+};
+
+class CGenLines {
+public:
+    void Reset() { m_lines.clear(); }
+    void Add(const CGenLine& l) { m_lines.push_back(l); }
+    size_t size() const { return m_lines.size(); }
+    const CGenLine& at(size_t i) const { return m_lines.at(i); }
+    CGenLine& at(size_t i) { return m_lines.at(i); }
+
+private:
+    std::vector<CGenLine> m_lines;
+};
+
+class CGraphicBase {
+public:
+    virtual ~CGraphicBase() = default;
+    void Set_DGUID(long n) { m_DGUID = n; }
+    long Get_DGUID() const { return m_DGUID; }
+
+private:
+    long m_DGUID = 0;
+};
+
+class CGraphicText : public CGraphicBase {
+public:
+    long m_lAlign = 0;       // set by the library to 2
+    double m_dHeight = 0.0;  // set by the library to 3.0
+    // recorded data (ours)
+    double m[4][4] = {};
+    CZrPoint p[3];
+    std::string text;
+    long a = 0;
+    long b = 0;
+    bool hasMatrix = false;
+};
+
+class CGraphicDimension : public CGraphicBase {
+public:
+    double m_d1 = 0.0, m_d2 = 0.0, m_d3 = 0.0, m_d4 = 0.0, m_d5 = 0.0;
+    // recorded data (ours)
+    double m[4][4] = {};
+    CZrPoint p[6];
+    CZrPoint dir;
+    std::string text;
+    long a = 0;
+    long style = 0;
+};
+
+struct CGraphicInfoPoint {
+    double m[4][4] = {};
+    long type = 0;
+    std::string text;
+    std::vector<CZrPoint> poly;
+};
+
+struct CGraphicGeometry {
+    double box[6] = {}; // x, y, z, dx, dy, dz in object coordinates
+    double m[4][4] = {};
+};
+
+class CGraphicObject {
+public:
+    CGraphicObject() = default;
+    CGraphicObject(const CGraphicObject&) = delete;
+    CGraphicObject& operator=(const CGraphicObject&) = delete;
+    ~CGraphicObject();
+
+    void AddText(const double p1[3], const double p2[3], const double p3[3],
+                 const std::string& text, long a, long b);
+    CGraphicText* AddText(const double m[4][4], const double a[3], const double b[3],
+                          const double c[3], const std::string& text, long x, long style);
+    void AddInfoPoint(const double m[4][4], long type, const std::string& text,
+                      const class CPolyline& poly);
+    CGraphicDimension* AddDimLinear(const double m[4][4], const double a[3], const double b[3],
+                                    const double c[3], const double d[3], const double e[3],
+                                    const double f[3], const double dir[3],
+                                    const std::string& text, long x, long style);
+    void AddGeometry(const CGraphicGeometry& g) { m_geometry.push_back(g); }
+    void Clear();
+    bool Empty() const {
+        return m_texts.empty() && m_infoPoints.empty() && m_dims.empty() && m_geometry.empty();
+    }
+
+    const std::vector<CGraphicText*>& Texts() const { return m_texts; }
+    const std::vector<CGraphicInfoPoint>& InfoPoints() const { return m_infoPoints; }
+    const std::vector<CGraphicDimension*>& Dimensions() const { return m_dims; }
+    const std::vector<CGraphicGeometry>& Geometry() const { return m_geometry; }
+
+private:
+    std::vector<CGraphicText*> m_texts;
+    std::vector<CGraphicInfoPoint> m_infoPoints;
+    std::vector<CGraphicDimension*> m_dims;
+    std::vector<CGraphicGeometry> m_geometry;
+};
+
+// Print view data handed to EvaluateData4Print: the view type first, then its graphic.
+class CZrExportViewData {
+public:
+    long m_lViewType = 0; // 10 or 50
+    CGraphicObject m_Graphic;
+};

@@ -1,0 +1,107 @@
+// The platform's shared numbers: variable indices, temporaries, keys, class ids, filters and
+// placement modes the platform defines and the plug-in reads or writes.
+#pragma once
+
+// Variables of catalogue objects.
+constexpr long VAR_ZR_BG_S = 1000;
+constexpr long VAR_ZR_KOLLISION_TYP_L = 1000;
+constexpr long VAR_ZR_FI_CODE_S = 1001;
+constexpr long VAR_ZR_FI_TYP_S = 1003;
+constexpr long VAR_ZR_FI_DX_STANDARD_D = 1006;
+constexpr long VAR_ZR_FI_DY_STANDARD_D = 1012;
+constexpr long VAR_ZR_HINWEIS_S = 4000;
+constexpr long VAR_ZR_HERSTELLER_S = 10499;
+constexpr long VAR_ZR_PROGRAMM_S = 10500;
+constexpr long VAR_ZR_ARTIKELNR_S = 10501;
+constexpr long VAR_ZR_ANSCHLAG_S = 10503;
+constexpr long VAR_ZR_TYPGRUPPE_L = 10504;
+constexpr long VAR_ZR_DX_MIN_D = 10505;
+constexpr long VAR_ZR_DX_STANDARD_D = 10506;
+constexpr long VAR_ZR_DY_MIN_D = 10507;
+constexpr long VAR_ZR_DY_STANDARD_D = 10508;
+constexpr long VAR_ZR_DZ_MIN_D = 10509;
+constexpr long VAR_ZR_DZ_STANDARD_D = 10510;
+constexpr long VAR_ZR_GRUNDANBAU_S = 10512;
+constexpr long VAR_ZR_GLOBAL_PROGRAMM_S = 10513;
+constexpr long VAR_ZR_SCHLUESSEL_BITS_L = 10519;
+constexpr long VAR_ZR_ANSCHLAG_FIX_S = 10529;
+constexpr long VAR_ZR_GRUPPEN_GUID_S = 10530;
+constexpr long VAR_ZR_GRUPPEN_ARTIKELNR_S = 10532;
+constexpr long VAR_ZR_AP_KOPIE_STATUS_L = 10541;
+constexpr long VAR_ZR_ERP_ARTIKELNR_S = 10542;
+constexpr long VAR_ZR_VERSATZ_PZ_D = 10562;
+constexpr long VAR_ZR_DX_KUERZUNG_D = 10565;
+constexpr long VAR_ZR_BG_SUFFIX_S = 10580;
+constexpr long VAR_ZR_HINWEIS_TEXT_S = 10604;
+constexpr long VAR_ZR_SOCKEL_HOEHE_D = 10700;
+constexpr long VAR_ZR_SOCKEL_HOEHE_2_D = 10701;
+constexpr long VAR_ZR_VAR1_S = 10781;
+constexpr long VAR_ZR_VAR2_S = 10782;
+constexpr long VAR_ZR_VAR3_S = 10783;
+constexpr long VAR_ZR_VAR4_S = 10784;
+constexpr long VAR_ZR_VAR5_S = 10785;
+constexpr long VAR_ZR_POS_PREIS_D = 10793;
+constexpr long VAR_ZR_CONSTR_TYPE_S = 10809;
+constexpr long VAR_ZR_GA_TYP_S = 10901;
+constexpr long VAR_ZR_GA_TYP_VORGABE_S = 10902;
+constexpr long VAR_ZR_TEIL_BG_S = 14099;
+constexpr long VAR_ZR_NAMENSSUFFIX_S = 14114;
+constexpr long VAR_ZR_TUER_SEITE_L = 14159;
+constexpr long VAR_ZR_ROOF_TYP_L = 31000;
+constexpr long VAR_ZR_ROOF_TIEFSTER_PUNKT_L = 31001;
+constexpr long VAR_ZR_ROOF_ABSTAND_SEITE_D = 31020;
+constexpr long VAR_ZR_ROOF_ABSTAND_HINTEN_D = 31021;
+constexpr long VAR_ZR_SPRACHE_S = 35001;
+constexpr long VAR_ZR_EIGNER_GUID_S = 123473;
+
+// Host variables of a cornice object made from a merged generated line.
+constexpr long VAR_ZR_GENLINE_P1_D = -6000;
+constexpr long VAR_ZR_GENLINE_P2_D = -6003;
+constexpr long VAR_ZR_GENLINE_EIGNER_GUID_S = -6012;
+constexpr long VAR_ZR_GENLINE_DY_D = -6021;
+constexpr long VAR_ZR_GENLINE_DZ_D = -6022;
+
+// Temporaries of an article position.
+constexpr long TMP_ZR_POS_TEXT_S = 2000;
+constexpr long TMP_ZR_POS_MENGE_L = 2010;
+constexpr long TMP_ZR_POS_ART_L = 2020;
+constexpr long TMP_ZR_POS_DX_D = 2030;
+constexpr long TMP_ZR_POS_DY_D = 2040;
+constexpr long TMP_ZR_POS_DZ_D = 2050;
+constexpr long TMP_ZR_POS_HINWEIS_L = 2210;
+
+// Global temporaries.
+constexpr long GTMP_ZR_DROP_SEITE_L = 50;
+constexpr long GTMP_ZR_HTML_PFAD_S = 1000;
+constexpr long GTABELLE_ZR_SONDERBREITE = 2105684;
+
+// Platform class ids (also their keys).
+constexpr long CLASSID_ZR_BG_AUFRUF = 30000;
+constexpr long CLASSID_ZR_ARTIKELPOSITION = 30010;
+constexpr long CLASSID_ZR_PLANUNGSGRUPPE = 30012;
+constexpr long CLASSID_ZR_HINWEISOBJEKT = 30013;
+constexpr long CLASSID_ZR_KOLLISIONSKOERPER = 30016;
+constexpr long CLASSID_ZR_LINIENCONTAINER = 30050; // host line container
+constexpr long CLASSID_ZR_WAND = 90013;
+constexpr long CLASSID_ZR_FITTING = 100030;
+
+// Platform keys.
+constexpr long KEY_ZR_ROOF_OBJEKT = 31010;
+constexpr long KEY_ZR_BG_TEIL = 100001;
+
+// Probe filters, boxes and pick types.
+constexpr long FILTER_ZR_PLANUNGSOBJEKTE = 10;
+constexpr long FILTER_ZR_WAENDE = 20;
+constexpr long QUADER_ZR_SEITEN_MASKE = 63;
+constexpr long PP_ZR_PICK_TYP = 50010;
+
+// Placement modes and menu ids.
+constexpr long ALIGN_ZR_MODUS_STANDARD = 11;
+constexpr long ALIGN_ZR_MODUS_BB_BETT = 12;
+
+// AP-table list entries.
+constexpr long AP_ZR_MODUL_BREITEN = 3000;
+constexpr long AP_ZR_MODUL_ANSCHLAG = 3001;
+constexpr long AP_ZR_MODUL_FRONT_TYP = 3002;
+constexpr long AP_ZR_MODUL_ANZAHL_FRONT_SK = 3003;
+constexpr long AP_ZR_MODUL_INNEN_BG = 3004;

@@ -14,6 +14,17 @@ class CRangeInList;
 class CSearchLODistanceList;
 
 namespace platform {
+// One roof of the room as the planning gives it: type, low-point bits, the four lengths, the
+// four values, and the region (world box) it covers.
+struct RoofRecord {
+    long type = 0;
+    long low = 0;
+    double l[4] = {0, 0, 0, 0};
+    double values[4] = {0, 0, 0, 0};
+    double min[3] = {0, 0, 0};
+    double max[3] = {0, 0, 0};
+};
+
 // The plug-in's factory as the host installs it: CreateInstanceLO and DeleteInstanceLO.
 using CreateInstanceFn = long (*)(CPO_ZR** out, long second, long classId);
 using DeleteInstanceFn = void (*)(CPO_ZR* obj);
@@ -66,6 +77,8 @@ public:
     // ---- probes (touch and contact queries)
 
     // ---- room and sloped ceilings
+    void SetRoofs(std::vector<platform::RoofRecord> roofs) { m_roofs = std::move(roofs); }
+    const std::vector<platform::RoofRecord>& GetRoofs() const { return m_roofs; }
 
     // ---- range-in lists, line styles
 
@@ -89,6 +102,7 @@ private:
     // ---- probe state
 
     // ---- room state
+    std::vector<platform::RoofRecord> m_roofs;
 
     // ---- range-in state
 };

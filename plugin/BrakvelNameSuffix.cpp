@@ -1,0 +1,15 @@
+#include "BrakvelNameSuffix.h"
+
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+namespace brakvel_da {
+
+void SetNameSuffix(CPO_ZR &object, const char *suffix) {
+    object.DelString(VAR_ZR_NAMENSSUFFIX_3_S);
+    object.AddString(VAR_ZR_NAMENSSUFFIX_S, suffix, true);
+    object.DelString(VAR_ZR_NAMENSSUFFIX_4_S);
+    object.DelString(VAR_ZR_NAMENSSUFFIX_2_S);
+}
+
+} // namespace brakvel_da

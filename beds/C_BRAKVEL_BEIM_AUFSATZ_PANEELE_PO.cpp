@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.h"
 
-#include "plugin/BrakvelNameSuffix.h"
+#include "plugin/BrakvelIdentity.h"
 #include "plugin/BrakvelNumbers.h"
 
 C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO() {

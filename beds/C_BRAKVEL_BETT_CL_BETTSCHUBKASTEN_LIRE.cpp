@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE.h"
 
-#include "plugin/BrakvelNameSuffix.h"
+#include "plugin/BrakvelIdentity.h"
 #include "plugin/BrakvelNumbers.h"
 
 C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE() {

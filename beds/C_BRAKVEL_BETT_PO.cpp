@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_BETT_PO.h"
 
-#include "plugin/BrakvelNameSuffix.h"
+#include "plugin/BrakvelIdentity.h"
 #include "plugin/BrakvelNumbers.h"
 
 C_BRAKVEL_BETT_PO::C_BRAKVEL_BETT_PO() {

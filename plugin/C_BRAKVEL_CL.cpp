@@ -1,13 +1,9 @@
 #include "C_BRAKVEL_CL.h"
 
-#include "BrakvelKeys.h"
+#include "BrakvelIdentity.h"
 #include "BrakvelTrace.h"
-#include "ZrSceneLib/ZrNumbers.h"
 
-C_BRAKVEL_CL::C_BRAKVEL_CL() {
-    SetManufacturerName(brakvel);
-    AddString(VAR_ZR_HERSTELLER_S, brakvel, true);
-}
+C_BRAKVEL_CL::C_BRAKVEL_CL() { brakvel_da::SetManufacturer(*this); }
 
 C_BRAKVEL_CL::~C_BRAKVEL_CL() = default;
 

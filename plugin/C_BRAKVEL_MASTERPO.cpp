@@ -1,13 +1,9 @@
 #include "C_BRAKVEL_MASTERPO.h"
 
-#include "BrakvelKeys.h"
+#include "BrakvelIdentity.h"
 #include "BrakvelTrace.h"
-#include "ZrSceneLib/ZrNumbers.h"
 
-C_BRAKVEL_MASTERPO::C_BRAKVEL_MASTERPO() {
-    SetManufacturerName(brakvel);
-    AddString(VAR_ZR_HERSTELLER_S, brakvel, true);
-}
+C_BRAKVEL_MASTERPO::C_BRAKVEL_MASTERPO() { brakvel_da::SetManufacturer(*this); }
 
 C_BRAKVEL_MASTERPO::~C_BRAKVEL_MASTERPO() = default;
 

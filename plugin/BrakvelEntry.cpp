@@ -59,13 +59,13 @@ namespace {
 
 // The controller the host handed over. Kept for the host's sake only: every use goes through
 // the platform's GetZrMc().
-CZrMc *g_zrMc = nullptr;
+CZrMc* g_zrMc = nullptr;
 
-using Constructor = CPO_ZR *(*)();
+using Constructor = CPO_ZR* (*)();
 
 // Allocation never throws; a throwing constructor releases its memory and the exception is
 // handled by CreateInstanceLO.
-template <class T> CPO_ZR *Construct() { return new (std::nothrow) T; }
+template <class T> CPO_ZR* Construct() { return new (std::nothrow) T; }
 
 struct FactoryEntry {
     long classId;
@@ -133,7 +133,7 @@ constexpr FactoryEntry kFactory[] = {
 };
 
 Constructor FindConstructor(long classId) {
-    for (const FactoryEntry &e : kFactory)
+    for (const FactoryEntry& e : kFactory)
         if (e.classId == classId)
             return e.construct;
     return nullptr;
@@ -143,18 +143,18 @@ Constructor FindConstructor(long classId) {
 
 extern "C" {
 
-void SetZrMcPointer(CZrMc *controller) {
+void SetZrMcPointer(CZrMc* controller) {
     g_zrMc = controller;
     _SetZrMc(controller);
     if (controller)
         CPO_ZR::_SetZrMcIntern(controller);
 }
 
-long CreateInstanceLO(CPO_ZR **out, long /*second*/, long classId) {
+long CreateInstanceLO(CPO_ZR** out, long /*second*/, long classId) {
     const Constructor construct = FindConstructor(classId);
     if (!construct || !out)
         return BRAKVEL_CREATE_UNKNOWN_CLASS;
-    CPO_ZR *object = nullptr;
+    CPO_ZR* object = nullptr;
     try {
         object = construct();
     } catch (...) {
@@ -165,5 +165,5 @@ long CreateInstanceLO(CPO_ZR **out, long /*second*/, long classId) {
     return object ? BRAKVEL_CREATE_DONE : BRAKVEL_CREATE_FAILED;
 }
 
-void DeleteInstanceLO(CPO_ZR *object) { delete object; }
+void DeleteInstanceLO(CPO_ZR* object) { delete object; }
 }

@@ -16,13 +16,13 @@ extern "C" {
 
 // Keeps the controller and registers it with the platform; a null controller is passed to
 // _SetZrMc only.
-BRAKVEL_EXPORT void SetZrMcPointer(CZrMc *controller);
+BRAKVEL_EXPORT void SetZrMcPointer(CZrMc* controller);
 
 // Creates the object of class classId into *out. second is not read. Results: 1 created; 2 the
 // object could not be had (*out = null); 0 an id outside the table (*out untouched) or a null
 // out (nothing created, nothing written).
-BRAKVEL_EXPORT long CreateInstanceLO(CPO_ZR **out, long second, long classId);
+BRAKVEL_EXPORT long CreateInstanceLO(CPO_ZR** out, long second, long classId);
 
 // Destroys an object made by CreateInstanceLO; null is ignored.
-BRAKVEL_EXPORT void DeleteInstanceLO(CPO_ZR *object);
+BRAKVEL_EXPORT void DeleteInstanceLO(CPO_ZR* object);
 }

@@ -11,10 +11,10 @@ inline constexpr char NAMENSSUFFIX_BETT[] = "_bett";
 
 // Sets the manufacturer "brakvel" as the object's manufacturer name and as its manufacturer
 // variable, which children read through the parent chain.
-void SetManufacturer(CPO_ZR &object);
+void SetManufacturer(CPO_ZR& object);
 
 // Sets the name suffix and clears the other name parts, in the order the platform expects, so
 // names are built from the suffix alone.
-void SetNameSuffix(CPO_ZR &object, const char *suffix);
+void SetNameSuffix(CPO_ZR& object, const char* suffix);
 
 } // namespace brakvel_da

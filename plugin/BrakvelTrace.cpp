@@ -11,14 +11,14 @@ void TraceEnter(long entryLine) {
         Pikrel_AddLine2NumberFile(-entryLine);
 }
 
-void TraceBegin(long entryLine, const char *name) {
+void TraceBegin(long entryLine, const char* name) {
     CZRErrorBaseXII::m_ErrorIndex = 0;
     _ZRLineTracer.PushBuffer(entryLine, name, 1);
 }
 
-void TraceMark(long line, const char *name) { _ZRLineTracer.PushBuffer(line, name, 3); }
+void TraceMark(long line, const char* name) { _ZRLineTracer.PushBuffer(line, name, 3); }
 
-void TraceCaught(const std::exception &e, long handlerLine, const char *name) {
+void TraceCaught(const std::exception& e, long handlerLine, const char* name) {
     SendCatchInfoToListener(e.what(), handlerLine, name);
     CZRErrorBaseXII::m_CatchCount += 1;
     const std::string lastFunction = _ZRLineTracer.GetLastQKLFunction();
@@ -30,7 +30,7 @@ void TraceCaught(const std::exception &e, long handlerLine, const char *name) {
                  static_cast<int>(GetPikrel()->GetLastChildRunInstanceIdent()), lastLines.c_str());
 }
 
-void TraceCaughtUnknown(long handlerLine, const char *name) {
+void TraceCaughtUnknown(long handlerLine, const char* name) {
     SendCatchInfoToListener("", handlerLine, name);
     CZRErrorBaseXII::m_CatchCount += 1;
     const std::string lastFunction = _ZRLineTracer.GetLastQKLFunction();

@@ -26,17 +26,17 @@ namespace brakvel_da {
 // Entry: the negated entry line goes to the line-number file when line logging is on.
 void TraceEnter(long entryLine);
 // Start of the try block: clears the error index and records the entry in the line tracer.
-void TraceBegin(long entryLine, const char *name);
+void TraceBegin(long entryLine, const char* name);
 // A progress marker inside the body.
-void TraceMark(long line, const char *name);
+void TraceMark(long line, const char* name);
 // The two handlers: report to the listener, count the catch and write the CATCH line.
-void TraceCaught(const std::exception &e, long handlerLine, const char *name);
-void TraceCaughtUnknown(long handlerLine, const char *name);
+void TraceCaught(const std::exception& e, long handlerLine, const char* name);
+void TraceCaughtUnknown(long handlerLine, const char* name);
 
 } // namespace brakvel_da
 
 #define BRAKVEL_TRACE_ENTER(name)                                                                  \
-    static constexpr const char *brakvelTraceName_ = name;                                         \
+    static constexpr const char* brakvelTraceName_ = name;                                         \
     const long brakvelTraceLine_ = __LINE__;                                                       \
     ::brakvel_da::TraceEnter(brakvelTraceLine_)
 
@@ -45,7 +45,7 @@ void TraceCaughtUnknown(long handlerLine, const char *name);
 #define BRAKVEL_TRACE_MARK() ::brakvel_da::TraceMark(__LINE__, brakvelTraceName_)
 
 #define BRAKVEL_TRACE_CATCH(...)                                                                   \
-    catch (const std::exception &brakvelTraceError_) {                                             \
+    catch (const std::exception& brakvelTraceError_) {                                             \
         ::brakvel_da::TraceCaught(brakvelTraceError_, __LINE__, brakvelTraceName_);                \
         return __VA_ARGS__;                                                                        \
     }                                                                                              \

@@ -4,12 +4,12 @@ BrakvelUtil::BrakvelUtil() {}
 
 BrakvelUtil::~BrakvelUtil() {}
 
-BrakvelUtil &BrakvelUtil::operator=(const BrakvelUtil &) { return *this; }
+BrakvelUtil& BrakvelUtil::operator=(const BrakvelUtil&) { return *this; }
 
 void BrakvelUtil::Reset() {}
 
-BrakvelUtil *GetBrakvelUtil() {
+BrakvelUtil* GetBrakvelUtil() {
     // Deliberately never deleted: callers may still reach it while other statics are torn down.
-    static BrakvelUtil *const instance = new BrakvelUtil();
+    static BrakvelUtil* const instance = new BrakvelUtil();
     return instance;
 }

@@ -8,9 +8,9 @@
 class BRAKVEL_EXPORT BrakvelUtil {
   public:
     BrakvelUtil();
-    BrakvelUtil(const BrakvelUtil &) = default;
+    BrakvelUtil(const BrakvelUtil&) = default;
     ~BrakvelUtil();
-    BrakvelUtil &operator=(const BrakvelUtil &other);
+    BrakvelUtil& operator=(const BrakvelUtil& other);
 
     // Nothing to reset: the class keeps no state.
     void Reset();
@@ -18,4 +18,4 @@ class BRAKVEL_EXPORT BrakvelUtil {
 
 // The shared instance, created on first use and never destroyed, so it stays usable until the
 // library is unloaded.
-BRAKVEL_EXPORT BrakvelUtil *GetBrakvelUtil();
+BRAKVEL_EXPORT BrakvelUtil* GetBrakvelUtil();

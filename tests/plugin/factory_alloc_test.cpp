@@ -18,42 +18,42 @@ namespace {
 // Allocations to let through before one fails; negative: never fail.
 long g_allocationsBeforeFailure = -1;
 
-void *Allocate(std::size_t size) {
+void* Allocate(std::size_t size) {
     if (g_allocationsBeforeFailure == 0) {
         g_allocationsBeforeFailure = -1;
         throw std::bad_alloc();
     }
     if (g_allocationsBeforeFailure > 0)
         --g_allocationsBeforeFailure;
-    if (void *p = std::malloc(size ? size : 1))
+    if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
 }
 
-void *AllocateNoThrow(std::size_t size) noexcept {
+void* AllocateNoThrow(std::size_t size) noexcept {
     try {
         return Allocate(size);
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
 
 } // namespace
 
-void *operator new(std::size_t size) { return Allocate(size); }
-void *operator new[](std::size_t size) { return Allocate(size); }
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return AllocateNoThrow(size);
 }
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept {
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return AllocateNoThrow(size);
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
-void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
-void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_P(FactoryOutOfMemory, EveryFailedAllocationGivesTwoAndANullObject) {
     const long classId = GetParam();
     long failures = 0;
     for (long n = 0; n < 1000; ++n) {
-        CPO_ZR *out = reinterpret_cast<CPO_ZR *>(&failures); // any non-null marker
+        CPO_ZR* out = reinterpret_cast<CPO_ZR*>(&failures); // any non-null marker
         long result = -1;
         g_allocationsBeforeFailure = n;
         EXPECT_NO_THROW(result = CreateInstanceLO(&out, 0, classId)) << n;

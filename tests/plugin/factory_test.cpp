@@ -27,13 +27,13 @@ enum class Kind { Planning, Component, FittingInsert };
 
 struct ClassCase {
     long id;
-    const char *typeText;
+    const char* typeText;
     Kind kind;
     std::vector<long> keys; // in the order the constructors add them
-    const char *nameSuffix; // "" when the class sets none
+    const char* nameSuffix; // "" when the class sets none
 };
 
-void PrintTo(const ClassCase &c, std::ostream *os) { *os << c.typeText; }
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.typeText; }
 
 // What the constructor of each class leaves on its object.
 const std::vector<ClassCase> kClasses = {
@@ -102,8 +102,8 @@ class FactoryClass : public ::testing::TestWithParam<ClassCase> {
 };
 
 TEST_P(FactoryClass, CreatesTheObjectWithItsIdTypeTextAndKeys) {
-    const ClassCase &c = GetParam();
-    CPO_ZR *raw = nullptr;
+    const ClassCase& c = GetParam();
+    CPO_ZR* raw = nullptr;
     // The second argument is not read.
     ASSERT_EQ(CreateInstanceLO(&raw, 12345, c.id), 1);
     ASSERT_NE(raw, nullptr);
@@ -115,16 +115,16 @@ TEST_P(FactoryClass, CreatesTheObjectWithItsIdTypeTextAndKeys) {
 
     switch (c.kind) {
     case Kind::Planning:
-        EXPECT_NE(dynamic_cast<C_BRAKVEL_MASTERPO *>(object.get()), nullptr);
+        EXPECT_NE(dynamic_cast<C_BRAKVEL_MASTERPO*>(object.get()), nullptr);
         EXPECT_TRUE(object->IsPlanningObject());
         break;
     case Kind::Component:
-        EXPECT_NE(dynamic_cast<C_BRAKVEL_CL *>(object.get()), nullptr);
+        EXPECT_NE(dynamic_cast<C_BRAKVEL_CL*>(object.get()), nullptr);
         EXPECT_FALSE(object->IsPlanningObject());
         break;
     case Kind::FittingInsert:
-        EXPECT_NE(dynamic_cast<CQ_FITTING_MASTER *>(object.get()), nullptr);
-        EXPECT_EQ(dynamic_cast<C_BRAKVEL_CL *>(object.get()), nullptr);
+        EXPECT_NE(dynamic_cast<CQ_FITTING_MASTER*>(object.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<C_BRAKVEL_CL*>(object.get()), nullptr);
         break;
     }
 
@@ -143,9 +143,8 @@ TEST_P(FactoryClass, CreatesTheObjectWithItsIdTypeTextAndKeys) {
     // The row wardrobe's base marks it for the platform; the two wardrobe bases sit where
     // they belong.
     EXPECT_EQ(object->GetLongLocal(21209, 0), c.id == 8300130 ? 7 : 0);
-    EXPECT_EQ(dynamic_cast<C_BRAKVEL_GA_SCHRA_MASTERPO *>(object.get()) != nullptr,
-              c.id == 8300130);
-    EXPECT_EQ(dynamic_cast<C_BRAKVEL_MSCHRANK_MASTERPO *>(object.get()) != nullptr,
+    EXPECT_EQ(dynamic_cast<C_BRAKVEL_GA_SCHRA_MASTERPO*>(object.get()) != nullptr, c.id == 8300130);
+    EXPECT_EQ(dynamic_cast<C_BRAKVEL_MSCHRANK_MASTERPO*>(object.get()) != nullptr,
               c.id == 8300109 || c.id == 8300123);
 }
 
@@ -159,13 +158,13 @@ TEST_P(FactoryClass, RecomputeRunsThePlatformBaseOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, FactoryClass, ::testing::ValuesIn(kClasses),
-                         [](const ::testing::TestParamInfo<ClassCase> &info) {
+                         [](const ::testing::TestParamInfo<ClassCase>& info) {
                              return std::to_string(info.param.id);
                          });
 
 TEST_F(PluginTest, EveryIdOfTheRangeIsInTheTableOnce) {
     std::vector<long> ids;
-    for (const ClassCase &c : kClasses)
+    for (const ClassCase& c : kClasses)
         ids.push_back(c.id);
     for (long id = 8300102; id <= 8300149; ++id)
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
@@ -174,7 +173,7 @@ TEST_F(PluginTest, EveryIdOfTheRangeIsInTheTableOnce) {
 TEST_F(PluginTest, IdsOutsideTheTableGiveZeroAndLeaveTheOutPointer) {
     CPO_CL sentinel;
     for (long id : {8300101L, 8300150L, 0L, -8300130L, 30000L}) {
-        CPO_ZR *out = &sentinel;
+        CPO_ZR* out = &sentinel;
         EXPECT_EQ(CreateInstanceLO(&out, 0, id), 0) << id;
         EXPECT_EQ(out, &sentinel) << id;
     }
@@ -191,10 +190,10 @@ TEST_F(PluginTest, DeleteInstanceDestroysTheObjectAndItsChildren) {
     CZrMc mc;
     _SetZrMc(&mc);
     mc.SetCreateInstanceHook(&CreateInstanceLO, &DeleteInstanceLO);
-    CPO_ZR *wardrobe = nullptr;
+    CPO_ZR* wardrobe = nullptr;
     ASSERT_EQ(CreateInstanceLO(&wardrobe, 0, 8300109), 1);
     const std::string guid = wardrobe->GetGUID();
-    CPO_ZR *module = mc.CreateOrGetChildLO(33, 1, wardrobe, 8300110, "brakvel", nullptr);
+    CPO_ZR* module = mc.CreateOrGetChildLO(33, 1, wardrobe, 8300110, "brakvel", nullptr);
     ASSERT_NE(module, nullptr);
     const std::string moduleGuid = module->GetGUID();
     ASSERT_EQ(platform::FindObjectByGuid(moduleGuid), module);
@@ -209,7 +208,7 @@ TEST_F(PluginTest, OwnChildrenAreMadeThroughTheFactoryAndFoundAgain) {
     mc.SetCreateInstanceHook(&CreateInstanceLO, &DeleteInstanceLO);
     PluginObject wardrobe = CreateThroughEntry(8300130);
     ASSERT_NE(wardrobe, nullptr);
-    CPO_ZR *light = mc.CreateOrGetChildLO(3333, 0, wardrobe.get(), 8300131, "brakvel", nullptr);
+    CPO_ZR* light = mc.CreateOrGetChildLO(3333, 0, wardrobe.get(), 8300131, "brakvel", nullptr);
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->GetTypeText(), "C_BRAKVEL_CL_BELEUCHTUNG");
     EXPECT_EQ(light->GetParentLO(), wardrobe.get());
@@ -219,7 +218,7 @@ TEST_F(PluginTest, OwnChildrenAreMadeThroughTheFactoryAndFoundAgain) {
 }
 
 TEST_F(PluginTest, SetZrMcPointerRegistersTheControllerAndNullOnlyWithTheFreeFunction) {
-    auto &hooks = platform::TestHooks::Get();
+    auto& hooks = platform::TestHooks::Get();
     hooks.callLog = true;
 
     CZrMc mc;
@@ -242,7 +241,7 @@ TEST_F(PluginTest, ComponentCarriesTheManufacturerForItsChildren) {
     EXPECT_EQ(frame->GetManufacturerName(), "brakvel");
     EXPECT_EQ(frame->GetStringLocal(10499, ""), "brakvel");
     // A child reads it through the parent chain.
-    CPO_ZR *child = frame->AddLO(CZrMc::CreateGenericObject(30000, false), 10, 0);
+    CPO_ZR* child = frame->AddLO(CZrMc::CreateGenericObject(30000, false), 10, 0);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetStringGlobal(10499, "", 0), "brakvel");
 }

@@ -10,8 +10,8 @@
 namespace {
 
 struct KeyName {
-    const char *constant;
-    const char *name;
+    const char* constant;
+    const char* name;
 };
 
 const KeyName kKeyNames[] = {
@@ -288,7 +288,7 @@ const KeyName kKeyNames[] = {
 
 TEST(KeyNames, EveryConstantHoldsItsOwnName) {
     std::set<std::string> seen;
-    for (const KeyName &k : kKeyNames) {
+    for (const KeyName& k : kKeyNames) {
         EXPECT_STREQ(k.constant, k.name);
         EXPECT_TRUE(seen.insert(k.constant).second) << "twice: " << k.name;
     }

@@ -18,7 +18,7 @@ using plugintest::CreateThroughEntry;
 using plugintest::PluginObject;
 using plugintest::SourceLineOf;
 
-const char *const kThisFile = "tests/plugin/trace_frame_test.cpp";
+const char* const kThisFile = "tests/plugin/trace_frame_test.cpp";
 
 // Traced operations of three result types, each failing on request.
 double Half(double width, bool fail) {
@@ -44,7 +44,7 @@ bool Check(bool fail) {
     BRAKVEL_TRACE_CATCH(false)
 }
 
-void Touch(int &counter, bool fail) {
+void Touch(int& counter, bool fail) {
     BRAKVEL_TRACE_ENTER("Test::Touch");
     try {
         BRAKVEL_TRACE_BEGIN();
@@ -68,12 +68,12 @@ class TraceFrame : public ::testing::Test {
         GetPikrel()->m_LastChildRunInstanceIdent = 42;
     }
 
-    static std::string StandardCatch(const std::string &what, long entry, const std::string &name) {
+    static std::string StandardCatch(const std::string& what, long entry, const std::string& name) {
         const std::string e = std::to_string(entry);
         return "CATCH: [" + what + "]   LQKL " + e + "|" + name +
                " \nLast TraceLines (backwards): RII=41  CRII=42\n" + e + "|" + name + "|1";
     }
-    static std::string UnknownCatch(long handler, long entry, const std::string &name) {
+    static std::string UnknownCatch(long handler, long entry, const std::string& name) {
         const std::string e = std::to_string(entry);
         return "CATCH: unknown  in " + std::to_string(handler) + "|" + name + " LQKL " + e + "|" +
                name + "  RII=41  CRII=42 \nLast TraceLines (backwards):\n" + e + "|" + name + "|1";
@@ -93,7 +93,7 @@ TEST_F(TraceFrame, ComponentBaseRecomputeCatchesAStandardException) {
     const long handler = SourceLineOf("plugin/C_BRAKVEL_CL.cpp", "BRAKVEL_TRACE_CATCH(");
     ASSERT_GT(entry, 0);
     ASSERT_GT(handler, entry);
-    const auto &sinks = platform::GetSinks();
+    const auto& sinks = platform::GetSinks();
     ASSERT_EQ(sinks.trace.size(), 1u);
     EXPECT_EQ(sinks.trace[0].line, handler);
     EXPECT_EQ(sinks.trace[0].func, "C_BRAKVEL_CL::Run");
@@ -118,7 +118,7 @@ TEST_F(TraceFrame, ComponentBaseRecomputeCatchesANonStandardException) {
 
     const long entry = SourceLineOf("plugin/C_BRAKVEL_CL.cpp", "BRAKVEL_TRACE_ENTER(");
     const long handler = SourceLineOf("plugin/C_BRAKVEL_CL.cpp", "BRAKVEL_TRACE_CATCH(");
-    const auto &sinks = platform::GetSinks();
+    const auto& sinks = platform::GetSinks();
     ASSERT_EQ(sinks.trace.size(), 2u);
     EXPECT_EQ(sinks.trace[0].line, handler);
     EXPECT_EQ(sinks.trace[0].text, UnknownCatch(handler, entry, "C_BRAKVEL_CL::Run"));
@@ -142,7 +142,7 @@ TEST_F(TraceFrame, PlanningObjectBaseRecomputeCatchesUnderItsOwnName) {
 
         const long entry = SourceLineOf("plugin/C_BRAKVEL_MASTERPO.cpp", "BRAKVEL_TRACE_ENTER(");
         const long handler = SourceLineOf("plugin/C_BRAKVEL_MASTERPO.cpp", "BRAKVEL_TRACE_CATCH(");
-        const auto &trace = platform::GetSinks().trace;
+        const auto& trace = platform::GetSinks().trace;
         ASSERT_EQ(trace.size(), 1u) << id;
         EXPECT_EQ(trace[0].func, "C_BRAKVEL_MASTERPO::Run");
         EXPECT_EQ(trace[0].text, UnknownCatch(handler, entry, "C_BRAKVEL_MASTERPO::Run")) << id;
@@ -180,7 +180,7 @@ TEST_F(TraceFrame, AValueOperationReturnsTheCallersValueAfterACatch) {
     const long handler = SourceLineOf(kThisFile, "// Half: handler");
     ASSERT_TRUE(entry > 0 && marker > entry && handler > marker);
 
-    const auto &sinks = platform::GetSinks();
+    const auto& sinks = platform::GetSinks();
     // Two runs: entry and marker each time, the marker last before the failure.
     ASSERT_EQ(sinks.pushes.size(), 4u);
     EXPECT_EQ(sinks.pushes[2].line, entry);

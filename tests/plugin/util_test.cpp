@@ -6,7 +6,7 @@
 namespace {
 
 TEST(BrakvelUtilInstance, OneSharedInstanceCreatedOnFirstUse) {
-    BrakvelUtil *first = GetBrakvelUtil();
+    BrakvelUtil* first = GetBrakvelUtil();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(GetBrakvelUtil(), first);
     first->Reset();

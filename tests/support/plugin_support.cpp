@@ -7,16 +7,16 @@
 
 namespace plugintest {
 
-void DeleteThroughEntry::operator()(CPO_ZR *object) const { DeleteInstanceLO(object); }
+void DeleteThroughEntry::operator()(CPO_ZR* object) const { DeleteInstanceLO(object); }
 
 PluginObject CreateThroughEntry(long classId) {
-    CPO_ZR *object = nullptr;
+    CPO_ZR* object = nullptr;
     if (CreateInstanceLO(&object, 0, classId) != 1)
         return PluginObject();
     return PluginObject(object);
 }
 
-long SourceLineOf(const std::string &relativePath, const std::string &text) {
+long SourceLineOf(const std::string& relativePath, const std::string& text) {
     // This file lies at tests/support/ below the repository root.
     const std::filesystem::path root =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();

@@ -10,7 +10,7 @@
 namespace plugintest {
 
 struct DeleteThroughEntry {
-    void operator()(CPO_ZR *object) const;
+    void operator()(CPO_ZR* object) const;
 };
 
 // An object owned by the test and destroyed through DeleteInstanceLO.
@@ -21,6 +21,6 @@ PluginObject CreateThroughEntry(long classId);
 
 // The 1-based number of the first line of a source file of the repository (path relative to
 // the repository root, "plugin/C_BRAKVEL_CL.cpp") that contains text; 0 when there is none.
-long SourceLineOf(const std::string &relativePath, const std::string &text);
+long SourceLineOf(const std::string& relativePath, const std::string& text);
 
 } // namespace plugintest

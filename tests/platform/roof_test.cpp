@@ -136,8 +136,8 @@ TEST_F(RoofTest, RoofTestsAreRecordedWithWorldPointsAndDistance) {
     EXPECT_EQ(calls[0].args, (std::vector<std::string>{"", "1000,50,2200", "1500,50,2200",
                                                        "1000,650,2200", "7.5"}));
     ASSERT_TRUE(SideBackTest(w, 3, 4));
-    calls = platform::TestHooks::Get().CallsOf(
-        "ClRoofTools::RoofWithRoofIntersection_SeitlichHinten");
+    calls =
+        platform::TestHooks::Get().CallsOf("ClRoofTools::RoofWithRoofIntersection_SeitlichHinten");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args.front(), w->I(false));
     EXPECT_EQ(calls[0].args.back(), "4");

@@ -272,6 +272,10 @@ unsigned long CPO_ZR::GeometryEpoch() { return g_geometryEpoch; }
 void CPO_ZR::TouchGeometry() { ++g_geometryEpoch; }
 
 void CPO_ZR::SetDim(double x, double y, double z) {
+    // Setting the same values again is no change (likewise SetPos, SetRot): the probe index
+    // stays valid.
+    if (m_dim[0] == x && m_dim[1] == y && m_dim[2] == z)
+        return;
     m_dim[0] = x;
     m_dim[1] = y;
     m_dim[2] = z;
@@ -282,6 +286,8 @@ void CPO_ZR::SetDimY(double y) { SetDim(m_dim[0], y, m_dim[2]); }
 void CPO_ZR::SetDimZ(double z) { SetDim(m_dim[0], m_dim[1], z); }
 
 void CPO_ZR::SetPos(double x, double y, double z) {
+    if (m_pos[0] == x && m_pos[1] == y && m_pos[2] == z)
+        return;
     m_pos[0] = x;
     m_pos[1] = y;
     m_pos[2] = z;
@@ -290,6 +296,8 @@ void CPO_ZR::SetPos(double x, double y, double z) {
 void CPO_ZR::SetPosZ(double z) { SetPos(m_pos[0], m_pos[1], z); }
 
 void CPO_ZR::SetRot(double x, double y, double z) {
+    if (m_rot[0] == x && m_rot[1] == y && m_rot[2] == z)
+        return;
     m_rot[0] = x;
     m_rot[1] = y;
     m_rot[2] = z;

@@ -54,10 +54,12 @@ void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, 
         target->box[i] = box[i];
     }
     if (changed)
-        CPO_ZR::TouchGeometry();
-    platform::Rec("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false), Zr2String(key),
-                  Zr2String(x), Zr2String(y), Zr2String(z), Zr2String(dx), Zr2String(dy),
-                  Zr2String(dz), flag ? "true" : "false");
+        CPO_ZR::TouchGeometry(obj);
+    // Called for every component on every recompute: format only when the log is on.
+    if (platform::TestHooks::Get().callLog)
+        platform::Rec("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false),
+                      Zr2String(key), Zr2String(x), Zr2String(y), Zr2String(z), Zr2String(dx),
+                      Zr2String(dy), Zr2String(dz), flag ? "true" : "false");
 }
 
 bool CClPolygonHelper::ContactInfoWholeFace(long n, const double p1[3], const double p2[3],

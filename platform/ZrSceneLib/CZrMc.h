@@ -101,8 +101,8 @@ public:
     // normalised; a zero direction hits nothing. The nearest box met at 0 <= t <= maxLen wins
     // (1e-6 mm tolerance on the faces); a ray starting inside a box or on its face meets it at
     // t = 0, so a length of 0 finds only boxes at the start point. Equal distances: a box the ray
-    // goes into before one it only grazes, then the earlier object in scene order. On a hit,
-    // maxLen := t and hit := the world hit point; no hit: null, maxLen and hit unchanged.
+    // goes into before one it only grazes, then the earlier-made object. On a hit, maxLen := t
+    // and hit := the world hit point; no hit: null, maxLen and hit unchanged.
     CPO_ZR *TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double start[3],
                                                  const double dir[3], double hit[3], double &maxLen,
                                                  long, const char *);
@@ -125,14 +125,16 @@ public:
     bool TouchInfoContactsCoverFace(long n, const double p1[3], const double p2[3],
                                     const double p3[3]);
     // World points: the rectangle p5, p6, p8 extruded by height along (p6-p5) x (p8-p5).
-    // Clears the table and writes, in column 0 from row 0 and in scene order, the GUIDs of the
-    // candidates whose box shares a positive volume with it (self, its descendants and its
-    // ancestors excepted); returns their number. A null table only counts.
+    // Clears the table and writes, in column 0 from row 0 in the order the objects were made,
+    // the GUIDs of the candidates whose box shares a positive volume with it (self, its
+    // descendants and its ancestors excepted); returns their number. A null table only counts.
     long TouchGetVolumeInfo(const double p5[3], const double p6[3], const double p8[3],
                             double height, long, CQsStringDataTable *table, CPO_ZR *self, double,
                             const char *, bool);
-    // (ours, for tests and benchmarks) how often the probe index was built.
+    // (ours, for tests and benchmarks) how often the probe index was built whole, and how
+    // often it followed changes piece by piece.
     unsigned long TouchInfoIndexBuildCount();
+    unsigned long TouchInfoIndexUpdateCount();
 
     // ---- room and sloped ceilings
     void SetRoofs(std::vector<platform::RoofRecord> roofs) { m_roofs = std::move(roofs); }

@@ -369,7 +369,7 @@ struct CZrMc::ProbeState {
         std::string guid;
         double minU = 0;
         double minW = 0;
-        std::size_t order = 0;
+        long order = 0;
         std::vector<platform::ProbeBox> boxes;
     };
     double rectWorld[4][4] = {};
@@ -384,6 +384,8 @@ CZrMc::ProbeState &CZrMc::Probes() {
 }
 
 unsigned long CZrMc::TouchInfoIndexBuildCount() { return Probes().index.BuildCount(); }
+
+unsigned long CZrMc::TouchInfoIndexUpdateCount() { return Probes().index.UpdateCount(); }
 
 // ---- filter
 
@@ -420,14 +422,16 @@ std::string FilterText(const std::vector<long> &filter) {
 CPO_ZR *CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double start[3],
                                                     const double dir[3], double hit[3],
                                                     double &maxLen, long, const char *) {
+    // Copies first: a caller may pass the same array as start and hit point.
+    const Vec startIn = V(start), dirIn = V(dir);
     const double lenIn = maxLen;
     double m[4][4];
     WorldMatrix(obj, m);
-    Vec S = Transform(m, V(start)), D = Rotate(m, V(dir));
+    Vec S = Transform(m, startIn), D = Rotate(m, dirIn);
     double len = Norm(D);
     CPO_ZR *best = nullptr;
     RayHit bestHit;
-    std::size_t bestOrder = 0;
+    long bestOrder = 0;
     if (len > kTiny && std::isfinite(len) && maxLen >= 0.0) {
         D = Scale(D, 1.0 / len);
         auto &index = Probes().index;
@@ -465,8 +469,9 @@ CPO_ZR *CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double st
     }
     if (platform::TestHooks::Get().callLog)
         platform::Rec("CZrMc::TouchInfoGetIntersectionLineWithPoly", ObjText(best), ObjText(obj),
-                      platform::ProbePointText(start), platform::ProbePointText(dir),
-                      Zr2String(lenIn), Zr2String(maxLen), FilterText(m_touchFilter),
+                      platform::ProbePointText(startIn.data()),
+                      platform::ProbePointText(dirIn.data()), Zr2String(lenIn), Zr2String(maxLen),
+                      FilterText(m_touchFilter),
                       best ? platform::ProbePointText(hit) : std::string());
     return best;
 }
@@ -590,7 +595,7 @@ long CZrMc::TouchGetVolumeInfo(const double p5[3], const double p6[3], const dou
                                const char *, bool) {
     if (table)
         table->Clear();
-    std::vector<std::pair<std::size_t, CPO_ZR *>> found;
+    std::vector<std::pair<long, CPO_ZR *>> found;
     Vec o = V(p5), a = Sub(V(p6), o), b = Sub(V(p8), o), n = Cross(a, b);
     double la = Norm(a), lb = Norm(b), ln = Norm(n);
     if (la > kTiny && lb > kTiny && ln > kTiny * la * lb && std::isfinite(ln) &&

@@ -149,202 +149,63 @@ struct RayCase {
     Vec hit; // world
 };
 
+// clang-format off
 const RayCase kRayCases[] = {
-    {"nearest box beyond a gap",
-     "right",
-     {500, 300, 1000},
-     {1, 0, 0},
-     1000,
-     {10},
-     "far",
-     300,
-     {1800, 300, 1000}},
-    {"direction is normalised",
-     "right",
-     {500, 300, 1000},
-     {25, 0, 0},
-     1000,
-     {10},
-     "far",
-     300,
-     {1800, 300, 1000}},
-    {"length cut-off", "right", {500, 300, 1000}, {1, 0, 0}, 299, {10}, nullptr, 0, {}},
-    {"length exactly to the face",
-     "right",
-     {500, 300, 1000},
-     {1, 0, 0},
-     300,
-     {10},
-     "far",
-     300,
-     {1800, 300, 1000}},
-    {"touching face at t = 0",
-     "row",
-     {1000, 300, 1000},
-     {1, 0, 0},
-     50,
-     {10},
-     "right",
-     0,
-     {1000, 300, 1000}},
-    {"length 0 finds the touching box",
-     "row",
-     {1000, 300, 1000},
-     {1, 0, 0},
-     0,
-     {10},
-     "right",
-     0,
-     {1000, 300, 1000}},
-    {"length 0 finds nothing away from boxes",
-     "row",
-     {500, -10, 1000},
-     {1, 0, 0},
-     0,
-     {10},
-     nullptr,
-     0,
-     {}},
-    {"start inside a box",
-     "left",
-     {1900, 300, 1000},
-     {1, 0, 0},
-     1000,
-     {10},
-     "right",
-     0,
-     {1200, 300, 1000}},
-    {"rotated box met on its oriented face",
-     "row",
-     {2500, 100, 1000},
-     {1, 0, 0},
-     1000,
-     {10},
-     "turned",
-     442.26497308103742,
-     {2942.2649730810374, 100, 1000}},
-    {"rotated box missed inside its bounding box",
-     "row",
-     {2810, 540, 1000},
-     {0, -1, 0},
-     100,
-     {10},
-     nullptr,
-     0,
-     {}},
-    {"ray from rotated coordinates",
-     "spun",
-     {50, -50, 50},
-     {1, 0, 0},
-     1000,
-     {10},
-     "north",
-     450,
-     {5050, 500, 50}},
-    {"zero direction", "row", {1000, 300, 1000}, {0, 0, 0}, 100, {10}, nullptr, 0, {}},
-    {"self never hit", "row", {500, 300, 1000}, {1, 0, 0}, 400, {10}, nullptr, 0, {}},
-    {"self skipped, next box hit",
-     "row",
-     {500, 300, 1000},
-     {1, 0, 0},
-     600,
-     {10},
-     "right",
-     500,
-     {1000, 300, 1000}},
-    {"descendants never hit",
-     "row",
-     {0, 200, 200},
-     {1, 0, 0},
-     2000,
-     {10},
-     "right",
-     1000,
-     {1000, 200, 200}},
-    {"ancestors never hit",
-     "part",
-     {500, 300, 1000},
-     {1, 0, 0},
-     2000,
-     {10},
-     "right",
-     500,
-     {1000, 300, 1000}},
-    {"removed objects never hit",
-     "far",
-     {500, 300, 1000},
-     {1, 0, 0},
-     1000,
-     {10},
-     "turned",
-     526.79491924311228,
-     {2826.7949192431123, 300, 1000}},
-    {"contact-box key",
-     "row",
-     {1050, -1000, 50},
-     {0, 1, 0},
-     1000,
-     {KEY_INSERT},
-     "marker",
-     500,
-     {1050, -500, 50}},
-    {"contact boxes are not planning objects",
-     "row",
-     {1050, -1000, 50},
-     {0, 1, 0},
-     1000,
-     {10},
-     "right",
-     1000,
-     {1050, 0, 50}},
-    {"walls with filter 20",
-     "row",
-     {500, 300, 1000},
-     {0, 1, 0},
-     1000,
-     {20},
-     "wall",
-     300,
-     {500, 600, 1000}},
-    {"walls are not filter 10", "row", {500, 300, 1000}, {0, 1, 0}, 1000, {10}, nullptr, 0, {}},
-    {"planning objects before walls",
-     "row",
-     {1250, -300, 1000},
-     {0, 1, 0},
-     2000,
-     {10, 20},
-     "right",
-     300,
-     {1250, 0, 1000}},
-    {"walls after planning objects",
-     "row",
-     {1250, -300, 1000},
-     {0, 1, 0},
-     2000,
-     {20},
-     "wall",
-     900,
-     {1250, 600, 1000}},
-    {"empty filter behaves as 10",
-     "row",
-     {1050, -1000, 50},
-     {0, 1, 0},
-     1000,
-     {},
-     "right",
-     1000,
-     {1050, 0, 50}},
-    {"empty filter ignores walls", "row", {500, 300, 1000}, {0, 1, 0}, 1000, {}, nullptr, 0, {}},
-    {"line containers never hit",
-     "row",
-     {-250, -400, 100},
-     {0, 1, 0},
-     1000,
-     {10},
-     "left",
-     400,
-     {-250, 0, 100}},
+    // what, caller, start, direction, length, filter, expected, t, world hit point
+    {"nearest box beyond a gap", "right", {500, 300, 1000}, {1, 0, 0}, 1000, {10},
+     "far", 300, {1800, 300, 1000}},
+    {"direction is normalised", "right", {500, 300, 1000}, {25, 0, 0}, 1000, {10},
+     "far", 300, {1800, 300, 1000}},
+    {"length cut-off", "right", {500, 300, 1000}, {1, 0, 0}, 299, {10},
+     nullptr, 0, {}},
+    {"length exactly to the face", "right", {500, 300, 1000}, {1, 0, 0}, 300, {10},
+     "far", 300, {1800, 300, 1000}},
+    {"touching face at t = 0", "row", {1000, 300, 1000}, {1, 0, 0}, 50, {10},
+     "right", 0, {1000, 300, 1000}},
+    {"length 0 finds the touching box", "row", {1000, 300, 1000}, {1, 0, 0}, 0, {10},
+     "right", 0, {1000, 300, 1000}},
+    {"length 0 finds nothing away from boxes", "row", {500, -10, 1000}, {1, 0, 0}, 0, {10},
+     nullptr, 0, {}},
+    {"start inside a box", "left", {1900, 300, 1000}, {1, 0, 0}, 1000, {10},
+     "right", 0, {1200, 300, 1000}},
+    {"rotated box met on its oriented face", "row", {2500, 100, 1000}, {1, 0, 0}, 1000, {10},
+     "turned", 442.26497308103742, {2942.2649730810374, 100, 1000}},
+    {"rotated box missed inside its bounding box", "row", {2810, 540, 1000}, {0, -1, 0}, 100, {10},
+     nullptr, 0, {}},
+    {"ray from rotated coordinates", "spun", {50, -50, 50}, {1, 0, 0}, 1000, {10},
+     "north", 450, {5050, 500, 50}},
+    {"zero direction", "row", {1000, 300, 1000}, {0, 0, 0}, 100, {10},
+     nullptr, 0, {}},
+    {"self never hit", "row", {500, 300, 1000}, {1, 0, 0}, 400, {10},
+     nullptr, 0, {}},
+    {"self skipped, next box hit", "row", {500, 300, 1000}, {1, 0, 0}, 600, {10},
+     "right", 500, {1000, 300, 1000}},
+    {"descendants never hit", "row", {0, 200, 200}, {1, 0, 0}, 2000, {10},
+     "right", 1000, {1000, 200, 200}},
+    {"ancestors never hit", "part", {500, 300, 1000}, {1, 0, 0}, 2000, {10},
+     "right", 500, {1000, 300, 1000}},
+    {"removed objects never hit", "far", {500, 300, 1000}, {1, 0, 0}, 1000, {10},
+     "turned", 526.79491924311228, {2826.7949192431123, 300, 1000}},
+    {"contact-box key", "row", {1050, -1000, 50}, {0, 1, 0}, 1000, {KEY_INSERT},
+     "marker", 500, {1050, -500, 50}},
+    {"contact boxes are not planning objects", "row", {1050, -1000, 50}, {0, 1, 0}, 1000, {10},
+     "right", 1000, {1050, 0, 50}},
+    {"walls with filter 20", "row", {500, 300, 1000}, {0, 1, 0}, 1000, {20},
+     "wall", 300, {500, 600, 1000}},
+    {"walls are not filter 10", "row", {500, 300, 1000}, {0, 1, 0}, 1000, {10},
+     nullptr, 0, {}},
+    {"planning objects before walls", "row", {1250, -300, 1000}, {0, 1, 0}, 2000, {10, 20},
+     "right", 300, {1250, 0, 1000}},
+    {"walls after planning objects", "row", {1250, -300, 1000}, {0, 1, 0}, 2000, {20},
+     "wall", 900, {1250, 600, 1000}},
+    {"empty filter behaves as 10", "row", {1050, -1000, 50}, {0, 1, 0}, 1000, {},
+     "right", 1000, {1050, 0, 50}},
+    {"empty filter ignores walls", "row", {500, 300, 1000}, {0, 1, 0}, 1000, {},
+     nullptr, 0, {}},
+    {"line containers never hit", "row", {-250, -400, 100}, {0, 1, 0}, 1000, {10},
+     "left", 400, {-250, 0, 100}},
 };
+// clang-format on
 
 TEST_F(RayTest, Cases) {
     for (const RayCase &c : kRayCases) {
@@ -391,6 +252,15 @@ TEST_F(ProbeTest, RayWithinTheFaceToleranceHits) {
     EXPECT_EQ(Ray(row, {1000, 300, 1000}, {1, 0, 0}, len, hit), nullptr);
 }
 
+TEST_F(ProbeTest, HitPointMayBeTheStartArray) {
+    CPO_ZR *row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    Planning("far", {1200, 0, 0}, {500, 600, 2000});
+    double p[3] = {1000, 300, 1000}, dir[3] = {1, 0, 0}, len = 500;
+    EXPECT_EQ(Name(mc.TouchInfoGetIntersectionLineWithPoly(row, p, dir, p, len, 1, "")), "far");
+    EXPECT_EQ(len, 200.0);
+    EXPECT_EQ(p[0], 1200.0);
+}
+
 // ---- rectangles and whole faces
 
 // The probing wardrobe: 1000 wide, 600 deep, 2000 high at the origin. Its right face is the
@@ -417,42 +287,32 @@ struct FaceCase {
     bool whole;
 };
 
+// clang-format off
 const FaceCase kFaceCases[] = {
+    // what, neighbours (position, size), contacts, whole face covered
     {"flush neighbour covers", {{{1000, 0, 0}, {500, 600, 2000}}}, 1, true},
     {"larger neighbour covers", {{{1000, -100, -50}, {500, 900, 2500}}}, 1, true},
     {"two stacked cover",
-     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1000}, {500, 600, 1000}}},
-     2,
-     true},
+     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1000}, {500, 600, 1000}}}, 2, true},
     {"two side by side cover",
-     {{{1000, 0, 0}, {500, 300, 2000}}, {{1000, 300, 0}, {500, 300, 2000}}},
-     2,
-     true},
+     {{{1000, 0, 0}, {500, 300, 2000}}, {{1000, 300, 0}, {500, 300, 2000}}}, 2, true},
     {"gap of 0.4 mm is covered",
-     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1000.4}, {500, 600, 999.6}}},
-     2,
-     true},
+     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1000.4}, {500, 600, 999.6}}}, 2, true},
     {"gap of 0.8 mm is not covered",
-     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1000.8}, {500, 600, 999.2}}},
-     2,
-     false},
+     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1000.8}, {500, 600, 999.2}}}, 2, false},
     {"gap of 5 mm",
-     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1005}, {500, 600, 995}}},
-     2,
-     false},
+     {{{1000, 0, 0}, {500, 600, 1000}}, {{1000, 0, 1005}, {500, 600, 995}}}, 2, false},
     {"partial: lower neighbour", {{{1000, 0, 0}, {500, 600, 1500}}}, 1, false},
     {"shortfall of 0.4 mm is covered", {{{1000, 0, 0}, {500, 600, 1999.6}}}, 1, true},
     {"shortfall of 0.6 mm is not covered", {{{1000, 0, 0}, {500, 599.4, 2000}}}, 1, false},
     {"0.9 mm away still touches", {{{1000.9, 0, 0}, {500, 600, 2000}}}, 1, true},
     {"1.5 mm away does not touch", {{{1001.5, 0, 0}, {500, 600, 2000}}}, 0, false},
     {"overlap of 0.05 mm does not count", {{{1000, 599.95, 0}, {500, 600, 2000}}}, 0, false},
-    {"overlap of 0.2 mm counts but does not cover",
-     {{{1000, 599.8, 0}, {500, 600, 2000}}},
-     1,
-     false},
+    {"overlap of 0.2 mm counts but does not cover", {{{1000, 599.8, 0}, {500, 600, 2000}}}, 1, false},
     {"box reaching through the face touches", {{{900, 0, 0}, {500, 600, 2000}}}, 1, true},
     {"nothing beside", {}, 0, false},
 };
+// clang-format on
 
 TEST_F(FaceTest, CountsAndCoverage) {
     for (const FaceCase &c : kFaceCases) {
@@ -677,8 +537,9 @@ TEST_F(ProbeTest, IndexFollowsChangesAndIsNotRebuiltWithoutThem) {
     EXPECT_EQ(probe(10), "none"); // the right neighbour is 500 away
     EXPECT_EQ(probe(KEY_INSERT), "insert");
     unsigned long builds = mc.TouchInfoIndexBuildCount();
+    unsigned long updates = mc.TouchInfoIndexUpdateCount();
 
-    // A recompute that sets every value again changes nothing: no rebuild.
+    // A recompute that sets every value again changes nothing: the index does no work.
     right->SetDim(500, 600, 2000);
     right->SetPos(1000, 0, 0);
     right->SetRot(0, 0, 0);
@@ -687,19 +548,32 @@ TEST_F(ProbeTest, IndexFollowsChangesAndIsNotRebuiltWithoutThem) {
     EXPECT_EQ(probe(KEY_INSERT), "insert");
     EXPECT_EQ(probe(10), "none");
     EXPECT_EQ(mc.TouchInfoIndexBuildCount(), builds);
+    EXPECT_EQ(mc.TouchInfoIndexUpdateCount(), updates);
 
-    // Real changes are seen by the next probe.
+    // Real changes are seen by the next probe, piece by piece.
     right->SetPos(1000, -250, 0);
     EXPECT_EQ(probe(10), "right");
-    EXPECT_GT(mc.TouchInfoIndexBuildCount(), builds);
     CClPolygonHelper::MakeContactpolyQuader11(insert, 0, 500, 0, 100, 100, 100, KEY_INSERT,
                                               QUADER_ZR_SEITEN_MASKE, false, false);
     EXPECT_EQ(probe(KEY_INSERT), "none");
+    // A box moving with its parent.
+    CPO_ZR *holder = Planning("holder", {0, 0, 0}, {10, 10, 10}, 0.0, right);
+    WithContactBox("held", KEY_INSERT, {50, 50, 0}, {100, 100, 100}, holder);
+    EXPECT_EQ(probe(KEY_INSERT), "held");
+    right->SetPos(1000, 400, 0);
+    EXPECT_EQ(probe(KEY_INSERT), "none");
+    EXPECT_EQ(mc.TouchInfoIndexBuildCount(), builds);
+    EXPECT_GT(mc.TouchInfoIndexUpdateCount(), updates);
+    // Destroyed, and the probe no longer finds it.
+    right->SetPos(1000, -250, 0);
+    EXPECT_EQ(probe(10), "right");
+    right->DeleteChild(holder);
     platform::DestroyObject(mc.RemoveTopLevel(right));
     EXPECT_EQ(probe(10), "none");
+    EXPECT_EQ(probe(KEY_INSERT), "none");
 }
 
-TEST_F(ProbeTest, RowOfNeighboursInOnePassBuildsTheIndexOnce) {
+TEST_F(ProbeTest, PassOverARowBuildsTheIndexAtMostOnce) {
     // 300 cabinets in a row with a tiny one, a wall of several kilometres and a floor below.
     std::vector<CPO_ZR *> row;
     for (int i = 0; i < 300; ++i)
@@ -708,23 +582,39 @@ TEST_F(ProbeTest, RowOfNeighboursInOnePassBuildsTheIndexOnce) {
     Make("wall", CLASSID_ZR_WAND, false, {-1e6, 600, 0}, {2e6, 100, 3000});
     Make("floor", CLASSID_ZR_WAND, false, {-1e6, -1e6, -10}, {2e6, 2e6, 10});
     mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0);
+    // Each cabinet recomputes (setting its sizes, growing when asked, making a child), then
+    // probes its neighbours, the wall and the floor.
+    auto pass = [&](double height, bool child) {
+        for (int i = 0; i < 300; ++i) {
+            CPO_ZR *c = row[i];
+            c->SetDim(600, 600, height);
+            if (child)
+                Planning("part" + std::to_string(i), {0, 0, 0}, {600, 600, 100}, 0.0, c);
+            double len = 10;
+            Vec hit{};
+            CPO_ZR *left = Ray(c, {0, 300, 1000}, {-1, 0, 0}, len, hit);
+            EXPECT_EQ(Name(left), i == 0 ? "none" : "c" + std::to_string(i - 1));
+            len = 10;
+            CPO_ZR *right = Ray(c, {600, 300, 1000}, {1, 0, 0}, len, hit);
+            EXPECT_EQ(Name(right), i == 299 ? "none" : "c" + std::to_string(i + 1));
+            len = 1000;
+            EXPECT_EQ(Name(Ray(c, {300, 300, 1000}, {0, 1, 0}, len, hit)), "wall");
+            len = 1000;
+            EXPECT_EQ(Name(Ray(c, {300, 300, 0}, {0, 0, -1}, len, hit)), "floor");
+        }
+    };
+    pass(2000, false);
     unsigned long builds = mc.TouchInfoIndexBuildCount();
-    for (int i = 0; i < 300; ++i) {
-        CPO_ZR *c = row[i];
-        c->SetDim(600, 600, 2000); // a recompute setting its sizes again
-        double len = 10;
-        Vec hit{};
-        CPO_ZR *left = Ray(c, {0, 300, 1000}, {-1, 0, 0}, len, hit);
-        EXPECT_EQ(Name(left), i == 0 ? "none" : "c" + std::to_string(i - 1));
-        len = 10;
-        CPO_ZR *right = Ray(c, {600, 300, 1000}, {1, 0, 0}, len, hit);
-        EXPECT_EQ(Name(right), i == 299 ? "none" : "c" + std::to_string(i + 1));
-        len = 1000;
-        EXPECT_EQ(Name(Ray(c, {300, 300, 1000}, {0, 1, 0}, len, hit)), "wall");
-        len = 1000;
-        EXPECT_EQ(Name(Ray(c, {300, 300, 0}, {0, 0, -1}, len, hit)), "floor");
-    }
+    unsigned long updates = mc.TouchInfoIndexUpdateCount();
+    EXPECT_EQ(builds, 1u);
+    // Nothing changes: no work at all.
+    pass(2000, false);
     EXPECT_EQ(mc.TouchInfoIndexBuildCount(), builds);
+    EXPECT_EQ(mc.TouchInfoIndexUpdateCount(), updates);
+    // Every cabinet changes before it probes: each probe follows one cabinet's change.
+    pass(2100, true);
+    EXPECT_EQ(mc.TouchInfoIndexBuildCount(), builds);
+    EXPECT_EQ(mc.TouchInfoIndexUpdateCount(), updates + 300);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrProbeIndex.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +106,7 @@ CPO_ZR::~CPO_ZR() {
         m_parent = nullptr;
     }
     ++g_geometryEpoch;
+    platform::JournalGeometryChange(g_geometryEpoch, this, true);
 }
 
 void CPO_ZR::_SetZrMcIntern(CZrMc* mc) {
@@ -269,31 +271,42 @@ bool CPO_ZR::HasLocalFeature(const std::string& name) const { return m_features.
 // ---- geometry
 
 unsigned long CPO_ZR::GeometryEpoch() { return g_geometryEpoch; }
-void CPO_ZR::TouchGeometry() { ++g_geometryEpoch; }
+void CPO_ZR::TouchGeometry(const CPO_ZR *changed) {
+    ++g_geometryEpoch;
+    platform::JournalGeometryChange(g_geometryEpoch, changed, false);
+}
 
 void CPO_ZR::SetDim(double x, double y, double z) {
+    // Setting the same values again is no change (likewise SetPos, SetRot): the probe index
+    // stays valid.
+    if (m_dim[0] == x && m_dim[1] == y && m_dim[2] == z)
+        return;
     m_dim[0] = x;
     m_dim[1] = y;
     m_dim[2] = z;
-    TouchGeometry();
+    TouchGeometry(this);
 }
 void CPO_ZR::SetDimX(double x) { SetDim(x, m_dim[1], m_dim[2]); }
 void CPO_ZR::SetDimY(double y) { SetDim(m_dim[0], y, m_dim[2]); }
 void CPO_ZR::SetDimZ(double z) { SetDim(m_dim[0], m_dim[1], z); }
 
 void CPO_ZR::SetPos(double x, double y, double z) {
+    if (m_pos[0] == x && m_pos[1] == y && m_pos[2] == z)
+        return;
     m_pos[0] = x;
     m_pos[1] = y;
     m_pos[2] = z;
-    TouchGeometry();
+    TouchGeometry(this);
 }
 void CPO_ZR::SetPosZ(double z) { SetPos(m_pos[0], m_pos[1], z); }
 
 void CPO_ZR::SetRot(double x, double y, double z) {
+    if (m_rot[0] == x && m_rot[1] == y && m_rot[2] == z)
+        return;
     m_rot[0] = x;
     m_rot[1] = y;
     m_rot[2] = z;
-    TouchGeometry();
+    TouchGeometry(this);
 }
 void CPO_ZR::SetRotZ(double a) { SetRot(m_rot[0], m_rot[1], a); }
 
@@ -461,7 +474,7 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
         child->m_parent->DetachChild(child);
     child->m_parent = this;
     m_children.push_back({main, index, child});
-    TouchGeometry();
+    TouchGeometry(child);
     return child;
 }
 
@@ -470,7 +483,7 @@ CPO_ZR* CPO_ZR::DetachChild(CPO_ZR* child) {
         if (it->obj == child) {
             m_children.erase(it);
             child->m_parent = nullptr;
-            TouchGeometry();
+            TouchGeometry(child);
             return child;
         }
     }

@@ -16,7 +16,7 @@ void CClPolygonHelper::PPQuader11(CPO_ZR* obj, double x, double y, double z, dou
     for (int i = 0; i < 6; ++i)
         b.box[i] = box[i];
     obj->GetPickBoxes().push_back(b);
-    platform::Rec("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), Zr2String(x),
+    ZR_REC("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), Zr2String(x),
                   Zr2String(y), Zr2String(z), Zr2String(dx), Zr2String(dy), Zr2String(dz));
 }
 
@@ -27,7 +27,7 @@ void CClPolygonHelper::PPQuader11(CPO_ZR* obj, long var, long, bool, long, long)
     b.var = var;
     b.whole = true;
     obj->GetPickBoxes().push_back(b);
-    platform::Rec("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), "whole");
+    ZR_REC("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), "whole");
 }
 
 void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, double z,
@@ -57,7 +57,7 @@ void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, 
         CPO_ZR::TouchGeometry(obj);
     // Called for every component on every recompute: format only when the log is on.
     if (platform::TestHooks::Get().callLog)
-        platform::Rec("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false),
+        ZR_REC("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false),
                       Zr2String(key), Zr2String(x), Zr2String(y), Zr2String(z), Zr2String(dx),
                       Zr2String(dy), Zr2String(dz), flag ? "true" : "false");
 }
@@ -67,7 +67,7 @@ bool CClPolygonHelper::ContactInfoWholeFace(long n, const double p1[3], const do
     CZrMc *mc = GetZrMc();
     bool covered = mc && mc->TouchInfoContactsCoverFace(n, p1, p2, p3);
     if (platform::TestHooks::Get().callLog)
-        platform::Rec("CClPolygonHelper::ContactInfoWholeFace", covered ? "true" : "false",
+        ZR_REC("CClPolygonHelper::ContactInfoWholeFace", covered ? "true" : "false",
                       Zr2String(n), platform::ProbePointText(p1), platform::ProbePointText(p2),
                       platform::ProbePointText(p3));
     return covered;

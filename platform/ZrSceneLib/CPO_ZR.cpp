@@ -111,7 +111,7 @@ CPO_ZR::~CPO_ZR() {
 
 void CPO_ZR::_SetZrMcIntern(CZrMc* mc) {
     g_mcIntern = mc;
-    platform::Rec("CPO_ZR::_SetZrMcIntern", "", mc ? "controller" : "null");
+    ZR_REC("CPO_ZR::_SetZrMcIntern", "", mc ? "controller" : "null");
 }
 
 // ---- virtual operations: the platform's base behaviour
@@ -379,7 +379,7 @@ void CPO_ZR::MovePOLeftRight(double d) {
     GetMatrixLocal(m);
     CZrMath3D::MatMulVector(m, x, axis);
     SetPos(m_pos[0] + d * axis[0], m_pos[1] + d * axis[1], m_pos[2] + d * axis[2]);
-    platform::Rec("CPO_ZR::MovePOLeftRight", "", I(false), Zr2String(d));
+    ZR_REC("CPO_ZR::MovePOLeftRight", "", I(false), Zr2String(d));
 }
 
 void CPO_ZR::MovePOFrontBack(double d) {
@@ -387,7 +387,7 @@ void CPO_ZR::MovePOFrontBack(double d) {
     GetMatrixLocal(m);
     CZrMath3D::MatMulVector(m, y, axis);
     SetPos(m_pos[0] + d * axis[0], m_pos[1] + d * axis[1], m_pos[2] + d * axis[2]);
-    platform::Rec("CPO_ZR::MovePOFrontBack", "", I(false), Zr2String(d));
+    ZR_REC("CPO_ZR::MovePOFrontBack", "", I(false), Zr2String(d));
 }
 
 CZrPoint CPO_ZR::GetP10() const { return m_hasP10 ? m_p10 : GetP6(); }
@@ -461,7 +461,7 @@ bool CPO_ZR::GetSlot(long& main, long& index) const {
 
 CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
     auto& hooks = platform::TestHooks::Get();
-    platform::Rec("CPO_ZR::AddLO", hooks.addLOFails ? "null" : "ok", I(false),
+    ZR_REC("CPO_ZR::AddLO", hooks.addLOFails ? "null" : "ok", I(false),
                   Zr2String(main), Zr2String(index));
     if (!child || hooks.addLOFails)
         return nullptr;
@@ -491,7 +491,7 @@ CPO_ZR* CPO_ZR::DetachChild(CPO_ZR* child) {
 }
 
 void CPO_ZR::DeleteChild(CPO_ZR* child) {
-    platform::Rec("CPO_ZR::DeleteChild", "", I(false), child ? child->I(false) : "null");
+    ZR_REC("CPO_ZR::DeleteChild", "", I(false), child ? child->I(false) : "null");
     if (!child || !DetachChild(child))
         return;
     platform::DestroyObject(child);
@@ -500,7 +500,7 @@ void CPO_ZR::DeleteChild(CPO_ZR* child) {
 void CPO_ZR::ChildRun(long) {
     m_childRunRequested = true;
     ++m_childRunCount;
-    platform::Rec("CPO_ZR::ChildRun", "", I(false));
+    ZR_REC("CPO_ZR::ChildRun", "", I(false));
 }
 
 bool CPO_ZR::IsRemoved() const {
@@ -520,7 +520,7 @@ void CPO_ZR::CopyGeometry2GraphicObject(CZrExportViewData& view, long) {
 }
 
 void CPO_ZR::HSRun(long) {
-    platform::Rec("CPO_ZR::HSRun", "", I(false));
+    ZR_REC("CPO_ZR::HSRun", "", I(false));
     if (CZrMc* mc = GetZrMc())
         mc->HostRecompute(this);
 }

@@ -468,7 +468,7 @@ CPO_ZR *CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double st
             hit[k] = S[k] + D[k] * bestHit.t;
     }
     if (platform::TestHooks::Get().callLog)
-        platform::Rec("CZrMc::TouchInfoGetIntersectionLineWithPoly", ObjText(best), ObjText(obj),
+        ZR_REC("CZrMc::TouchInfoGetIntersectionLineWithPoly", ObjText(best), ObjText(obj),
                       platform::ProbePointText(startIn.data()),
                       platform::ProbePointText(dirIn.data()), Zr2String(lenIn), Zr2String(maxLen),
                       FilterText(m_touchFilter),
@@ -533,7 +533,7 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR *obj, const double p1[3], const dou
     }
     long n = static_cast<long>(st.contacts.size());
     if (platform::TestHooks::Get().callLog)
-        platform::Rec("CZrMc::TouchInfoGetRectangleInfo", Zr2String(n), ObjText(obj),
+        ZR_REC("CZrMc::TouchInfoGetRectangleInfo", Zr2String(n), ObjText(obj),
                       platform::ProbePointText(p1), platform::ProbePointText(p2),
                       platform::ProbePointText(p3), Zr2String(mode), FilterText(m_touchFilter));
     return n;
@@ -553,7 +553,7 @@ CPO_ZR *CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline *poly, long &l
         r = live == contact.obj ? live : nullptr;
     }
     if (platform::TestHooks::Get().callLog)
-        platform::Rec("CZrMc::TouchInfoGetRectangleContactdata", ObjText(r), Zr2String(i));
+        ZR_REC("CZrMc::TouchInfoGetRectangleContactdata", ObjText(r), Zr2String(i));
     return r;
 }
 
@@ -635,7 +635,7 @@ long CZrMc::TouchGetVolumeInfo(const double p5[3], const double p6[3], const dou
             table->SetString(0, static_cast<long>(r), found[r].second->GetGUID());
     long count = static_cast<long>(found.size());
     if (platform::TestHooks::Get().callLog)
-        platform::Rec("CZrMc::TouchGetVolumeInfo", Zr2String(count), platform::ProbePointText(p5),
+        ZR_REC("CZrMc::TouchGetVolumeInfo", Zr2String(count), platform::ProbePointText(p5),
                       platform::ProbePointText(p6), platform::ProbePointText(p8), Zr2String(height),
                       ObjText(self), FilterText(m_touchFilter));
     return count;

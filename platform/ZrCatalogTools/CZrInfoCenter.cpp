@@ -157,6 +157,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
                                                const std::string& entry, const std::string& def,
                                                long col, long flag, CPO_ZR*, const std::string&,
                                                long) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, entry, col);
     std::string r = v ? *v : def;
     Rec("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
@@ -167,6 +168,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
 double CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::string& p,
                                           const std::string& a, const std::string&, long entry,
                                           double def, long col, long flag, CPO_ZR*, long, long) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, Zr2String(entry), col);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
     Rec("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
@@ -300,9 +302,8 @@ std::string CZrInfoCenter::GetTextFromManufacturerDirectory(const std::string& n
     return r;
 }
 
-const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name,
-                                                      const std::string& m, long,
-                                                      const char* file, long line, bool,
+const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, const std::string& m,
+                                                      long, const char* file, long line, bool,
                                                       const std::string&) {
     const auto& t = GetCatalog().namedTables;
     auto it = t.find({Catalog::Lower(m), name});
@@ -325,8 +326,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
 
 std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                                  const std::string& a, const std::string&,
-                                                 const std::string& def, long col, CPO_ZR*,
-                                                 bool) {
+                                                 const std::string& def, long col, CPO_ZR*, bool) {
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     std::string r = it == t.end() ? def : it->second;

@@ -135,6 +135,7 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
 std::string CZrInfoCenter::ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std::string& suffix,
                                                          const std::string& table, double a,
                                                          double b) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ZweiBereicheTableGetInfoValue");
     double v[2] = {a, b};
     std::string r = RangeLookup(GetCatalog().range2, obj, table, v, 2);
     Rec("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,

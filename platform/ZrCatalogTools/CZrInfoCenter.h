@@ -25,7 +25,8 @@ public:
                               const std::string& sel1, const std::string& sel2, bool flag);
 
     // Range tables: the first row (stored order) whose ranges hold the values; rows of the
-    // object's programme first, then rows for every programme; "" when none.
+    // object's programme first, then rows for every programme; "" when none. The two-range
+    // lookup can be made to throw (test hooks, "CZrInfoCenter::ZweiBereicheTableGetInfoValue").
     std::string ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std::string& suffix,
                                               const std::string& table, double a, double b);
     std::string DreiBereicheTableGetInfoValue(CPO_ZR* obj, const std::string& suffix,

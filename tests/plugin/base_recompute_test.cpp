@@ -372,49 +372,33 @@ TEST_F(BaseRecompute, AccessoryProgrammeTakesTheAccessoryModelNumber) {
 }
 
 TEST_F(BaseRecompute, DeliverabilityMessages) {
+    // One catalogue entry each: key, selectors, value; the programme; the messages posted.
     struct Case {
-        const char* what;
-        void (*catalogue)();
-        std::string programme;
+        const char* key;
+        const char* sel1;
+        const char* sel2;
+        const char* value;
+        const char* programme;
         std::vector<std::string> keys;
     };
+    const char* const notIn = CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S;
+    const char* const notInFront = CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S;
     const Case cases[] = {
-        {"article in carcass finish",
-         [] { Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "SCHRANK1", "weiss", "x"); },
-         "VQ10",
-         {"NichtInAusfuehrungLieferbar"}},
-        {"alternative article",
-         [] { Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "ALT1", "weiss", "x"); },
-         "VQ10",
-         {"NichtInAusfuehrungLieferbar"}},
-        {"front finish that is named",
-         [] { Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, "SCHRANK1", "513", "front1"); },
-         "VQ10",
-         {"NichtInFrontAusfuehrungLieferbar"}},
-        {"front finish that is another",
-         [] { Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, "SCHRANK1", "513", "front2"); },
-         "VQ10",
-         {}},
-        {"SPEV front with 527",
-         [] { Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "front1", "w527", "NEIN"); },
-         "spev",
-         {"NichtInAusfuehrungLieferbar"}},
-        {"SPEV front with 527 allowed",
-         [] { Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "front1", "w527", "JA"); },
-         "SPEV",
-         {}},
-        {"not SPEV",
-         [] { Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "front1", "w527", "NEIN"); },
-         "VQ10",
-         {}},
+        {notIn, "SCHRANK1", "weiss", "x", "VQ10", {"NichtInAusfuehrungLieferbar"}}, // article
+        {notIn, "ALT1", "weiss", "x", "VQ10", {"NichtInAusfuehrungLieferbar"}},     // alternative
+        {notInFront, "SCHRANK1", "513", "front1", "VQ10", {"NichtInFrontAusfuehrungLieferbar"}},
+        {notInFront, "SCHRANK1", "513", "front2", "VQ10", {}}, // names another front finish
+        {notIn, "front1", "w527", "NEIN", "spev", {"NichtInAusfuehrungLieferbar"}},
+        {notIn, "front1", "w527", "JA", "SPEV", {}},
+        {notIn, "front1", "w527", "NEIN", "VQ10", {}}, // only in SPEV
     };
     for (const Case& c : cases) {
         platform::GetCatalog().Clear();
-        c.catalogue();
+        Ctp(c.key, c.sel1, c.sel2, c.value);
         CPO_ZR* piece = Piece(CLASSID_BRAKVEL_START_PO, c.programme);
         piece->F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "ALT1");
         Base(piece);
-        EXPECT_EQ(piece->GetRedBoxEntries(), c.keys) << c.what;
+        EXPECT_EQ(piece->GetRedBoxEntries(), c.keys) << c.sel1 << " " << c.sel2 << " " << c.value;
     }
 }
 

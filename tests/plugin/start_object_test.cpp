@@ -35,8 +35,6 @@ std::vector<std::string> Journal() {
     return lines;
 }
 
-std::string Line(long n) { return std::to_string(n); }
-
 class StartObject : public plugintest::PluginScene {
 protected:
     CPO_ZR* Start(const std::string& programme = "VQ10", const std::string& article = "START1") {
@@ -55,8 +53,22 @@ protected:
                          {"col", "5"},
                          {"value", assembly}});
     }
-    // The journal line the placement writes at its call in the start object's source.
-    static long PlacementLine() { return SourceLineOf(kStartFile, "kPlatzierung, __LINE__"); }
+    // The journal lines of the start object's placement; they name the line of its call.
+    static std::string PlacementLine() {
+        return std::to_string(SourceLineOf(kStartFile, "kPlatzierung, __LINE__"));
+    }
+    static std::string Entry(const CPO_ZR* o) {
+        return "\n->" + std::string(kName) + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
+               ",__LINE__=" + PlacementLine() + "\n";
+    }
+    static std::string Exit(const CPO_ZR* o) {
+        return "\n<-" + std::string(kName) + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
+               ",__LINE__=" + PlacementLine() + "\n\n";
+    }
+    static std::string Table(bool placed) {
+        return std::string("SetAlignByDropWithPositionFromAlignTable = ") +
+               (placed ? "true" : "false") + ", __LINE__=" + PlacementLine();
+    }
 
     double drop[4][4];
     void SetUp() override {
@@ -152,12 +164,7 @@ TEST_F(StartObject, AlignTablePlacesTheObject) {
     EXPECT_DOUBLE_EQ(start->GetPosX(), 1050);
     EXPECT_DOUBLE_EQ(start->GetPosY(), -450);
     EXPECT_DOUBLE_EQ(start->GetRotZ(), 90);
-    const long line = PlacementLine();
-    const std::string ii = std::to_string(start->GetInstanzIdent());
-    EXPECT_THAT(
-        Journal(),
-        ElementsAre("\n->" + std::string(kName) + "(): ii=" + ii + ",__LINE__=" + Line(line) + "\n",
-                    "SetAlignByDropWithPositionFromAlignTable = true, __LINE__=" + Line(line)));
+    EXPECT_THAT(Journal(), ElementsAre(Entry(start), Table(true)));
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
     const auto calls = platform::TestHooks::Get().CallsOf(
@@ -173,13 +180,8 @@ TEST_F(StartObject, WithoutAnAlignTableRowTheMasterPlacementPlaces) {
     EXPECT_TRUE(start->SetAlignByDrop(1, drop));
     EXPECT_EQ(start->GetPosX(), 3000);
     EXPECT_EQ(start->GetPosY(), 1000);
-    const long line = PlacementLine();
-    const std::string ii = std::to_string(start->GetInstanzIdent());
-    EXPECT_THAT(
-        Journal(),
-        ElementsAre("\n->" + std::string(kName) + "(): ii=" + ii + ",__LINE__=" + Line(line) + "\n",
-                    "SetAlignByDropWithPositionFromAlignTable = false, __LINE__=" + Line(line),
-                    "SetAlignByDrop_Masterpo = true"));
+    EXPECT_THAT(Journal(),
+                ElementsAre(Entry(start), Table(false), "SetAlignByDrop_Masterpo = true"));
 }
 
 TEST_F(StartObject, BothPlacementsFailing) {
@@ -187,15 +189,8 @@ TEST_F(StartObject, BothPlacementsFailing) {
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
     EXPECT_FALSE(start->SetAlignByDrop(1, drop));
     EXPECT_EQ(start->GetPosX(), 0);
-    const long line = PlacementLine();
-    const std::string ii = std::to_string(start->GetInstanzIdent());
-    EXPECT_THAT(
-        Journal(),
-        ElementsAre("\n->" + std::string(kName) + "(): ii=" + ii + ",__LINE__=" + Line(line) + "\n",
-                    "SetAlignByDropWithPositionFromAlignTable = false, __LINE__=" + Line(line),
-                    "SetAlignByDrop_Masterpo = false",
-                    "\n<-" + std::string(kName) + "(): ii=" + ii + ",__LINE__=" + Line(line) +
-                        "\n\n"));
+    EXPECT_THAT(Journal(), ElementsAre(Entry(start), Table(false),
+                                       "SetAlignByDrop_Masterpo = false", Exit(start)));
 }
 
 TEST_F(StartObject, PlacementMarksItsProgressAndCatchesUnderItsOwnName) {

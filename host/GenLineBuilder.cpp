@@ -116,37 +116,26 @@ std::string ManufacturerOf(const CPO_ZR *owner, const CGenLine &line) {
 
 std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     std::vector<WorldLine> out;
-    for (CPO_ZR *top : m_scene.Mc().GetTopLevel()) {
-        if (m_scene.IsLineContainer(top))
+    for (CPO_ZR *o : m_scene.ObjectsOutsideLineContainers()) {
+        if (o->IsRemoved())
             continue;
-        std::vector<CPO_ZR *> stack{top};
-        while (!stack.empty()) {
-            CPO_ZR *o = stack.back();
-            stack.pop_back();
-            const auto &children = o->GetChildren();
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                if (it->obj)
-                    stack.push_back(it->obj);
-            if (o->IsRemoved())
+        const CGenLines &lines = o->GetGenLines();
+        if (lines.size() == 0)
+            continue;
+        double m[4][4];
+        o->GetMatrixWorld(m);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const CGenLine &l = lines.at(i);
+            // Lines with neither a class nor a key build nothing.
+            if (l.m_lClassId == 0 && l.GetPolyIdGuid().empty())
                 continue;
-            const CGenLines &lines = o->GetGenLines();
-            if (lines.size() == 0)
-                continue;
-            double m[4][4];
-            o->GetMatrixWorld(m);
-            for (size_t i = 0; i < lines.size(); ++i) {
-                const CGenLine &l = lines.at(i);
-                // Lines with neither a class nor a key build nothing.
-                if (l.m_lClassId == 0 && l.GetPolyIdGuid().empty())
-                    continue;
-                WorldLine w;
-                w.owner = o;
-                w.line = l;
-                CZrMath3D::MatMulPunkt(m, l.A, w.a);
-                CZrMath3D::MatMulPunkt(m, l.B, w.b);
-                CZrMath3D::MatMulPunkt(m, l.C, w.c);
-                out.push_back(std::move(w));
-            }
+            WorldLine w;
+            w.owner = o;
+            w.line = l;
+            CZrMath3D::MatMulPunkt(m, l.A, w.a);
+            CZrMath3D::MatMulPunkt(m, l.B, w.b);
+            CZrMath3D::MatMulPunkt(m, l.C, w.c);
+            out.push_back(std::move(w));
         }
     }
     return out;

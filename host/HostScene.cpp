@@ -20,6 +20,12 @@ void CollectSubtree(CPO_ZR *obj, std::vector<CPO_ZR *> &out) {
 
 } // namespace
 
+std::vector<CPO_ZR *> HostScene::Subtree(CPO_ZR *obj) {
+    std::vector<CPO_ZR *> out;
+    CollectSubtree(obj, out);
+    return out;
+}
+
 HostScene::HostScene() = default;
 
 HostScene::~HostScene() {
@@ -66,27 +72,15 @@ std::string HostScene::Ref(const CPO_ZR *obj) const {
 }
 
 std::vector<CPO_ZR *> HostScene::PlanningObjects() const {
-    std::vector<CPO_ZR *> out;
-    for (CPO_ZR *o : m_mc.GetTopLevel())
-        if (!IsWall(o) && !IsLineContainer(o))
-            out.push_back(o);
-    return out;
+    return TopLevelWhere([this](const CPO_ZR *o) { return !IsWall(o) && !IsLineContainer(o); });
 }
 
 std::vector<CPO_ZR *> HostScene::Walls() const {
-    std::vector<CPO_ZR *> out;
-    for (CPO_ZR *o : m_mc.GetTopLevel())
-        if (IsWall(o))
-            out.push_back(o);
-    return out;
+    return TopLevelWhere([this](const CPO_ZR *o) { return IsWall(o); });
 }
 
 std::vector<CPO_ZR *> HostScene::LineContainers() const {
-    std::vector<CPO_ZR *> out;
-    for (CPO_ZR *o : m_mc.GetTopLevel())
-        if (IsLineContainer(o))
-            out.push_back(o);
-    return out;
+    return TopLevelWhere([this](const CPO_ZR *o) { return IsLineContainer(o); });
 }
 
 bool HostScene::Contains(const CPO_ZR *obj) const {
@@ -112,6 +106,14 @@ std::vector<CPO_ZR *> HostScene::AllObjects() const {
     std::vector<CPO_ZR *> out;
     for (CPO_ZR *top : m_mc.GetTopLevel())
         CollectSubtree(top, out);
+    return out;
+}
+
+std::vector<CPO_ZR *> HostScene::ObjectsOutsideLineContainers() const {
+    std::vector<CPO_ZR *> out;
+    for (CPO_ZR *top : m_mc.GetTopLevel())
+        if (!IsLineContainer(top))
+            CollectSubtree(top, out);
     return out;
 }
 

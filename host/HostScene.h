@@ -51,6 +51,11 @@ class HostScene {
     bool Contains(const CPO_ZR *obj) const;
     // Every object of the scene tree, depth-first pre-order, children in slot order.
     std::vector<CPO_ZR *> AllObjects() const;
+    // The same without the line containers and what hangs below them (the objects a planning
+    // and the library made).
+    std::vector<CPO_ZR *> ObjectsOutsideLineContainers() const;
+    // obj and everything below it, pre-order.
+    static std::vector<CPO_ZR *> Subtree(CPO_ZR *obj);
     // Takes a top-level object out of the scene and destroys it with its subtree.
     void DestroyTopLevel(CPO_ZR *obj);
 
@@ -67,6 +72,14 @@ class HostScene {
     long ClassOfType(const std::string &typeText);
 
   private:
+    template <class Pred> std::vector<CPO_ZR *> TopLevelWhere(Pred pred) const {
+        std::vector<CPO_ZR *> out;
+        for (CPO_ZR *o : m_mc.GetTopLevel())
+            if (pred(o))
+                out.push_back(o);
+        return out;
+    }
+
     CZrMc m_mc;
     std::map<std::string, std::string> m_nameToGuid;
     std::map<std::string, std::string> m_guidToName;

@@ -25,13 +25,6 @@ bool IsStillChild(const CPO_ZR *parent, const CPO_ZR *child, long instanceId) {
     return false;
 }
 
-void CollectSubtree(CPO_ZR *obj, std::vector<CPO_ZR *> &out) {
-    out.push_back(obj);
-    for (const auto &c : obj->GetChildren())
-        if (c.obj)
-            CollectSubtree(c.obj, out);
-}
-
 } // namespace
 
 RunLoop::RunLoop(HostScene &scene) : m_scene(scene), m_assemblies(scene), m_genLines(scene) {
@@ -123,9 +116,7 @@ void RunLoop::DestroyPendingDeletes() {
             // Gone already, with an ancestor or by an earlier entry.
             if (!live.count(p))
                 continue;
-            std::vector<CPO_ZR *> subtree;
-            CollectSubtree(p, subtree);
-            for (CPO_ZR *s : subtree)
+            for (CPO_ZR *s : HostScene::Subtree(p))
                 live.erase(s);
             if (CPO_ZR *parent = p->GetParentLO())
                 parent->DeleteChild(p);

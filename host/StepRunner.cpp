@@ -75,38 +75,24 @@ Json StepRunner::Recompute(const PlanningStep &step) {
 CPO_ZR *StepRunner::FindHit(const CPO_ZR *dropped, const double at[3]) const {
     CPO_ZR *best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
-    for (CPO_ZR *top : m_scene.Mc().GetTopLevel()) {
-        if (m_scene.IsLineContainer(top))
+    for (CPO_ZR *o : m_scene.ObjectsOutsideLineContainers()) {
+        if (o == dropped || IsAncestorOf(dropped, o) || IsAncestorOf(o, dropped) ||
+            o->IsRemoved() || !o->IsPlanningObject())
             continue;
-        std::vector<CPO_ZR *> stack{top};
-        while (!stack.empty()) {
-            CPO_ZR *o = stack.back();
-            stack.pop_back();
-            if (o == dropped || o->IsRemoved())
-                continue; // nor anything below it
-            const auto &children = o->GetChildren();
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                if (it->obj)
-                    stack.push_back(it->obj);
-            if (!o->IsPlanningObject() || IsAncestorOf(o, dropped))
-                continue;
-            double m[4][4], local[3];
-            o->GetMatrixWorld(m);
-            CZrMath3D::MatMulPunktInverse(m, at, local);
-            const double eps = 1e-6;
-            if (local[0] < -DROP_HIT_MARGIN - eps ||
-                local[0] > o->GetDimX() + DROP_HIT_MARGIN + eps ||
-                local[1] < -DROP_HIT_MARGIN - eps ||
-                local[1] > o->GetDimY() + DROP_HIT_MARGIN + eps || local[2] < -eps ||
-                local[2] > o->GetDimZ() + eps)
-                continue;
-            const double mid[3] = {o->GetDimX() / 2, o->GetDimY() / 2, o->GetDimZ() / 2};
-            const CZrPoint centre = o->ToWorld(mid);
-            const double d = std::hypot(centre.x() - at[0], centre.y() - at[1]);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = o;
-            }
+        double m[4][4], local[3];
+        o->GetMatrixWorld(m);
+        CZrMath3D::MatMulPunktInverse(m, at, local);
+        const double eps = 1e-6;
+        if (local[0] < -DROP_HIT_MARGIN - eps || local[0] > o->GetDimX() + DROP_HIT_MARGIN + eps ||
+            local[1] < -DROP_HIT_MARGIN - eps || local[1] > o->GetDimY() + DROP_HIT_MARGIN + eps ||
+            local[2] < -eps || local[2] > o->GetDimZ() + eps)
+            continue;
+        const double mid[3] = {o->GetDimX() / 2, o->GetDimY() / 2, o->GetDimZ() / 2};
+        const CZrPoint centre = o->ToWorld(mid);
+        const double d = std::hypot(centre.x() - at[0], centre.y() - at[1]);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = o;
         }
     }
     return best;

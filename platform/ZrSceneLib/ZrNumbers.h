@@ -46,7 +46,13 @@ constexpr long VAR_ZR_GA_TYP_S = 10901;
 constexpr long VAR_ZR_GA_TYP_VORGABE_S = 10902;
 constexpr long VAR_ZR_TEIL_BG_S = 14099;
 constexpr long VAR_ZR_NAMENSSUFFIX_S = 14114;
+// Further name-part strings beside the name suffix (names ours); a class that sets its own
+// suffix clears them.
+constexpr long VAR_ZR_NAMENSSUFFIX_2_S = 14115;
+constexpr long VAR_ZR_NAMENSSUFFIX_3_S = 14116;
+constexpr long VAR_ZR_NAMENSSUFFIX_4_S = 14117;
 constexpr long VAR_ZR_TUER_SEITE_L = 14159;
+constexpr long VAR_ZR_GA_MARKER_L = 21209; // row wardrobe marker, read only by the platform
 constexpr long VAR_ZR_ROOF_TYP_L = 31000;
 constexpr long VAR_ZR_ROOF_TIEFSTER_PUNKT_L = 31001;
 constexpr long VAR_ZR_ROOF_ABSTAND_SEITE_D = 31020;
@@ -98,6 +104,15 @@ constexpr long PP_ZR_PICK_TYP = 50010;
 // Placement modes and menu ids.
 constexpr long ALIGN_ZR_MODUS_STANDARD = 11;
 constexpr long ALIGN_ZR_MODUS_BB_BETT = 12;
+
+// Drop sides (global temporary GTMP_ZR_DROP_SEITE_L): 4 the dropped object's left side meets
+// the hit object (it stands right of it), 8 its right side does (it stands left of it).
+constexpr long DROP_ZR_SEITE_RECHTS = 4;
+constexpr long DROP_ZR_SEITE_LINKS = 8;
+
+// Tolerance (mm, x and y) of range-in members registered by the row placement and of the
+// range-in ids a saved planning keeps.
+constexpr double RANGEIN_ZR_TOLERANZ = 1.0;
 
 // AP-table list entries.
 constexpr long AP_ZR_MODUL_BREITEN = 3000;

@@ -1,0 +1,12 @@
+#include "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN.h"
+
+#include "plugin/BrakvelNumbers.h"
+
+C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN::C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN() {
+    m_ClassId = CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN;
+    SetTypeText("C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN");
+    AddKey(CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN);
+}
+
+// Recompute: the base recompute until this class's own rules are built.
+void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN::Run() { C_BRAKVEL_CL::Run(); }

@@ -1,0 +1,11 @@
+// Drawer of a bed's drawer container.
+#pragma once
+
+#include "plugin/C_BRAKVEL_CL.h"
+
+class C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE : public C_BRAKVEL_CL {
+  public:
+    C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE();
+
+    void Run() override;
+};

@@ -1,0 +1,11 @@
+#include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1.h"
+
+#include "plugin/BrakvelNumbers.h"
+
+C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1::C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1() {
+    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1;
+    SetTypeText("C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1");
+}
+
+// Recompute: the base recompute until this class's own rules are built.
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1::Run() { C_BRAKVEL_CL::Run(); }

@@ -1,0 +1,12 @@
+#include "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.h"
+
+#include "plugin/BrakvelNumbers.h"
+
+C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK() {
+    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK;
+    SetTypeText("C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK");
+    AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
+}
+
+// Recompute: the base recompute until this class's own rules are built.
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() { C_BRAKVEL_CL::Run(); }

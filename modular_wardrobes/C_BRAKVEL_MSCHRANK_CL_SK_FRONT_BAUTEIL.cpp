@@ -1,0 +1,12 @@
+#include "C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL.h"
+
+#include "plugin/BrakvelNumbers.h"
+
+C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL::C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL() {
+    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL;
+    SetTypeText("C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL");
+    AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL);
+}
+
+// Recompute: the base recompute until this class's own rules are built.
+void C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL::Run() { C_BRAKVEL_CL::Run(); }

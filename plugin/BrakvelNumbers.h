@@ -1,0 +1,169 @@
+// The library's own numbers: class ids, variable ids and keys (8300700 to 8300892), finish
+// numbers, child slots and menu ids. The platform's numbers live in ZrSceneLib/ZrNumbers.h;
+// nothing here repeats one of them. Kept by family; add new numbers to their family.
+#pragma once
+
+// ---- Class ids, one per concrete class (also the key a class adds to its objects).
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN = 8300102;
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN = 8300103;
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND = 8300104;
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT = 8300105;
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_LI = 8300106;
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_RE = 8300107;
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI = 8300108;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_PO = 8300109;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK = 8300110;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_FRONT = 8300111;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG = 8300112;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK = 8300113;
+constexpr long CLASSID_BRAKVEL_BEIM_PO = 8300114;
+constexpr long CLASSID_BRAKVEL_BETT_PO = 8300115;
+constexpr long CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO = 8300116;
+constexpr long CLASSID_BRAKVEL_BETT_BB_PO = 8300117;
+constexpr long CLASSID_BRAKVEL_BETT_CL_BETTSEITE = 8300118;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL = 8300119;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG = 8300120;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL = 8300121;
+constexpr long CLASSID_BRAKVEL_CL_PPRAHMEN = 8300122;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_STS_PO = 8300123;
+constexpr long CLASSID_BRAKVEL_ECKSCHRANK_PO = 8300124;
+constexpr long CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO = 8300125;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS = 8300126;
+constexpr long CLASSID_BRAKVEL_BETT_SOLO_PO = 8300127;
+constexpr long CLASSID_BRAKVEL_BEIM_SOLO_PO = 8300128;
+constexpr long CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO = 8300129;
+constexpr long CLASSID_BRAKVEL_GA_SCHRA_PO = 8300130;
+constexpr long CLASSID_BRAKVEL_CL_BELEUCHTUNG = 8300131;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE = 8300132;
+constexpr long CLASSID_BRAKVEL_START_PO = 8300133;
+constexpr long CLASSID_BRAKVEL_BETT_SOLO_BG_PO = 8300134;
+constexpr long CLASSID_BRAKVEL_BEIM_SOLO_BG_PO = 8300135;
+constexpr long CLASSID_BRAKVEL_CL_LATTENROST = 8300136;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_LED_LICHTBLENDE = 8300137;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1 = 8300138;
+constexpr long CLASSID_BRAKVEL_REGALELEMENT_PO = 8300139;
+constexpr long CLASSID_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO = 8300140;
+constexpr long CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT = 8300141;
+constexpr long CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN = 8300142;
+constexpr long CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE = 8300143;
+constexpr long CLASSID_BRAKVEL_CL_GRIFF = 8300144;
+constexpr long CLASSID_BRAKVEL_SCHRA_GENKRANZ = 8300145;
+constexpr long CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ = 8300146;
+constexpr long CLASSID_BRAKVEL_BEIM_CL_ABDECKPLATTE = 8300147;
+constexpr long CLASSID_BRAKVEL_BEIM_PLANUNGSLUECKE = 8300148;
+constexpr long CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL = 8300149;
+
+// ---- Variables of a planning object read by several pieces.
+constexpr long VAR_BRAKVEL_GRUNDANBAU_S = 8300790;      // basic or add-on unit
+constexpr long VAR_BRAKVEL_ARTNR_ANSCHLAG_S = 8300799;  // hinge code of the article
+constexpr long VAR_BRAKVEL_PP_KRANZ_SUFFIX_S = 8300863; // frame and cornice name suffix
+
+// ---- Module data (written on the wardrobe and on each carcass module).
+constexpr long VAR_BRAKVEL_MODUL_ANZAHL_L = 8300701; // on the wardrobe
+// 3: no door, 1: left leaf, 2: right leaf may not be shortened. Also an AP-table list entry.
+constexpr long VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L = 8300702;
+constexpr long VAR_BRAKVEL_MODUL_INDEX_L = 8300703; // 1 to n from the left
+constexpr long VAR_BRAKVEL_MODUL_BREITE_D = 8300704;
+constexpr long VAR_BRAKVEL_MODUL_KUERZUNG_LI_D = 8300705;
+constexpr long VAR_BRAKVEL_MODUL_KUERZUNG_RE_D = 8300706;
+constexpr long VAR_BRAKVEL_MODUL_FRONT_TYP_S = 8300710;
+constexpr long VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S = 8300711; // "0Z": no drawer front
+constexpr long VAR_BRAKVEL_MODUL_INNEN_BG_S = 8300719;
+constexpr long VAR_BRAKVEL_FRONT_SK_SUFFIX_S = 8300812; // on the wardrobe
+
+// ---- Shortening places.
+constexpr long KEY_BRAKVEL_KUERZUNGSSTELLE = 8300708;
+constexpr long VAR_BRAKVEL_KUERZUNG_JE_STELLE_D = 8300709;
+
+// ---- Sloped ceiling.
+constexpr long KEY_BRAKVEL_ROOF_SCHRAEG = 8300785; // top cut by the sloped ceiling
+constexpr long VAR_BRAKVEL_ROOF_SCHNITTHOEHE_D = 8300786;
+
+// ---- Frame and cornice.
+constexpr long VAR_BRAKVEL_PP_KRANZ_TYP_S = 8300813;
+constexpr long VAR_BRAKVEL_PP_LED_STOLLEN_S = 8300814;
+constexpr long VAR_BRAKVEL_SEITENSTOLLEN_S = 8300847;
+constexpr long VAR_BRAKVEL_STOLLEN_ZUSATZ_S = 8300848;
+constexpr long VAR_BRAKVEL_PP_KRANZ_AUSF_S = 8300853;
+
+// ---- Lighting.
+constexpr long VAR_BRAKVEL_LED_ANZAHL_L = 8300779;
+constexpr long VAR_BRAKVEL_STRUKTUREINLAGE_LED_S = 8300861;
+constexpr long KEY_BRAKVEL_BEL_SET = 8300878; // object takes part in the lighting-set evaluation
+
+// ---- Fronts and doors.
+constexpr long VAR_BRAKVEL_FRONT_TYP_LI_S = 8300712; // parts of a module's front type
+constexpr long VAR_BRAKVEL_FRONT_TYP_RE_S = 8300713;
+constexpr long VAR_BRAKVEL_FRONT_TYP_3_S = 8300721;
+constexpr long VAR_BRAKVEL_FRONT_TYP_4_S = 8300722;
+constexpr long VAR_BRAKVEL_ABSCHLUSSSEITE_S = 8300718;  // "_seite_li", "_seite_re", "_seite_lire"
+constexpr long VAR_BRAKVEL_TUER_SOLLBREITE_D = 8300784; // nominal leaf width
+constexpr long KEY_BRAKVEL_TUER_HOEHENKUERZUNG = 8300789;
+constexpr long VAR_BRAKVEL_ECK_FRONT_AUSF_S = 8300815;
+constexpr long VAR_BRAKVEL_AUSF504_FAMILIE_S = 8300837;
+constexpr long VAR_BRAKVEL_AUSF505_FAMILIE_S = 8300838;
+constexpr long VAR_BRAKVEL_GRIFF_OFFSET_PZ_D = 8300844;
+constexpr long VAR_BRAKVEL_FRONT_AUSF_S = 8300857;      // front finish value
+constexpr long VAR_BRAKVEL_STS_TUER_ANZAHL_L = 8300892; // sliding-door fronts
+
+// ---- Bed part sizes.
+constexpr long VAR_BRAKVEL_BETTSEITE_HOEHE_D = 8300714;
+constexpr long VAR_BRAKVEL_BETTSEITE_OK_D = 8300715;
+constexpr long VAR_BRAKVEL_KOPFTEIL_TIEFE_D = 8300717;
+constexpr long VAR_BRAKVEL_FUSSTEIL_TIEFE_D = 8300723;
+
+// ---- Finish numbers: a catalogue property addressed by number; the variable that holds the
+// chosen finish comes from ClTools::GetAusfKey_Von_VI_Mit_DaModellNr.
+constexpr long VI_KORPUS = 500;
+constexpr long VI_KORPUS_INNEN = 501;
+constexpr long VI_AUSF_503 = 503;
+constexpr long VI_AUSF_504 = 504;
+constexpr long VI_AUSF_505 = 505;
+constexpr long VI_AUSF_508 = 508;
+constexpr long VI_AUSF_509 = 509;
+constexpr long VI_AUSF_511 = 511;
+constexpr long VI_FRONT = 513;
+constexpr long VI_PP_KRANZ_TYP = 514;
+constexpr long VI_AUSF_515 = 515;
+constexpr long VI_AUSF_521 = 521;
+constexpr long VI_PP_KRANZ_AUSF = 525;
+constexpr long VI_AUSF_527 = 527;
+constexpr long VI_FRONT_STS = 528;
+constexpr long VI_FRONT_2 = 530;
+constexpr long VI_AUSF_533 = 533;
+constexpr long VI_AUSF_535 = 535;
+constexpr long VI_AUSF_537 = 537;
+constexpr long VI_GRIFF = 538;
+constexpr long VI_FRONT_3 = 545;
+constexpr long VI_KRANZ_TYP = 546;
+constexpr long VI_AUSF_550 = 550;
+constexpr long VI_AUSF_551 = 551;
+constexpr long VI_PP_TYP_STS = 552;
+
+// ---- Child slots: the (main call key, index call key) pair under which a child is asked for.
+struct AufrufSlot {
+    long main = 0;
+    long index = 0;
+    // The same main key with another index (module i, a numbered position).
+    constexpr AufrufSlot WithIndex(long i) const { return {main, i}; }
+};
+
+constexpr AufrufSlot AUFRUF_BG_STANDARD{10, 0}; // main assembly call
+constexpr AufrufSlot AUFRUF_MODUL{33, 1};       // module i from 1: AUFRUF_MODUL.WithIndex(i)
+constexpr AufrufSlot AUFRUF_BELEUCHTUNG{3333, 0};
+constexpr AufrufSlot AUFRUF_BG_PP_KRANZ{97, 0};
+constexpr AufrufSlot AUFRUF_BG_SEITENSTOLLEN{910, 0};
+constexpr AufrufSlot AUFRUF_BG_AUFLAGE_LI{129, 0};
+constexpr AufrufSlot AUFRUF_BG_AUFLAGE_RE{130, 0};
+constexpr AufrufSlot AUFRUF_POS_AUFLAGE_LI{777129, 1};
+constexpr AufrufSlot AUFRUF_POS_AUFLAGE_RE{777130, 1};
+constexpr AufrufSlot AUFRUF_POS_STOLLEN_ZUSATZ{777788, 1};
+constexpr AufrufSlot AUFRUF_POS_HOEHE{112, 0};
+constexpr AufrufSlot AUFRUF_POS_TIEFE{172, 0};
+constexpr AufrufSlot AUFRUF_POS_STRUKTUREINLAGE_LED{161, 1};
+constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_LI{61, 1};
+constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_RE{62, 1};
+constexpr AufrufSlot AUFRUF_HINWEIS{999999, 99};
+
+// ---- Menu ids.
+constexpr long MENUID_BRAKVEL_SONDERBREITE = 4070; // special-width dialog

@@ -1,0 +1,17 @@
+#include "C_BRAKVEL_CL.h"
+
+#include "BrakvelIdentity.h"
+#include "BrakvelTrace.h"
+
+C_BRAKVEL_CL::C_BRAKVEL_CL() { brakvel_da::SetManufacturer(*this); }
+
+C_BRAKVEL_CL::~C_BRAKVEL_CL() = default;
+
+void C_BRAKVEL_CL::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_CL::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        CPO_CL::Run();
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -1,0 +1,16 @@
+// Base of every component object of the library (all but the two fitting inserts): a platform
+// component that carries the manufacturer's name, and the base recompute every component
+// runs before its own work.
+#pragma once
+
+#include "ZrCatalogTools/CPO_Bases.h"
+
+class C_BRAKVEL_CL : public CPO_CL {
+  public:
+    C_BRAKVEL_CL();
+    ~C_BRAKVEL_CL() override;
+
+    // The platform's component recompute inside the trace frame, nothing else: a failure of
+    // the platform is reported and the component goes on with its own work.
+    void Run() override;
+};

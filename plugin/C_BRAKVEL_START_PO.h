@@ -1,0 +1,11 @@
+// Start object: the simplest planning object, a piece that is one catalogue assembly.
+#pragma once
+
+#include "plugin/C_BRAKVEL_MASTERPO.h"
+
+class C_BRAKVEL_START_PO : public C_BRAKVEL_MASTERPO {
+  public:
+    C_BRAKVEL_START_PO();
+
+    void Run() override;
+};

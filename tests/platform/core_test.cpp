@@ -1,0 +1,323 @@
+// The object model, the controller's children and searches, tables, text helpers, geometry and
+// the trace library of the platform stand-in.
+#include "PikrelTrace/Pikrel.h"
+#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+class PlatformCore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ResetAll();
+        _SetZrMc(&mc);
+    }
+    void TearDown() override {
+        mc.Clear();
+        _SetZrMc(nullptr);
+    }
+    CPO_ZR* Top(long classId, bool planning = true) {
+        CPO_ZR* o = CZrMc::CreateGenericObject(classId, planning);
+        mc.AddTopLevel(o);
+        return o;
+    }
+    CZrMc mc;
+};
+
+TEST_F(PlatformCore, VariablesHaveThreeScopesAndInheritUpTheParentChain) {
+    CPO_ZR* parent = Top(1);
+    CPO_ZR* child = mc.CreateOrGetChildLO(10, 0, parent, 30000, "_global", nullptr);
+    ASSERT_NE(child, nullptr);
+    parent->AddString(10500, "VQ10", true);
+    parent->AddDouble(10506, 1000.0, true);
+    EXPECT_EQ(child->GetStringGlobal(10500, "", 0), "VQ10");
+    EXPECT_EQ(child->GetStringLocal(10500, "none"), "none");
+    EXPECT_DOUBLE_EQ(child->GetDoubleGlobal(10506, 0.0, 0), 1000.0);
+    // One value per type and index: the same index of another type is independent.
+    child->AddLong(10500, 7, true);
+    EXPECT_EQ(child->GetLongLocal(10500, 0), 7);
+    EXPECT_EQ(child->GetStringGlobal(10500, "", 0), "VQ10");
+    // AddX reports whether the stored value changed.
+    EXPECT_TRUE(child->AddDouble(5, 1.5, true));
+    EXPECT_FALSE(child->AddDouble(5, 1.5, true));
+    EXPECT_TRUE(child->DelDouble(5));
+    EXPECT_FALSE(child->DelDouble(5));
+    // Temporaries are never inherited.
+    parent->AddLongTemp(2010, 3);
+    EXPECT_EQ(child->GetLongLocalTemp(2010, -1), -1);
+    EXPECT_EQ(parent->GetLongLocalTemp(2010, -1), 3);
+}
+
+TEST_F(PlatformCore, FeaturesFallBackToAncestorsAndConvertByTextRules) {
+    CPO_ZR* parent = Top(1);
+    CPO_ZR* child = mc.CreateOrGetChildLO(1, 1, parent, 30000, "_global", nullptr);
+    parent->F_SD("FN_X_D", 12.5);
+    EXPECT_EQ(child->F_GS("FN_X_D", "", 0, false, false), "12.5");
+    EXPECT_EQ(child->F_GL("FN_X_D", 0, 0, false, false), 12);
+    child->F_SS("FN_X_D", "3.25abc");
+    EXPECT_DOUBLE_EQ(child->F_GD("FN_X_D", 0.0, 0, false, false), 3.25);
+    EXPECT_TRUE(child->HasLocalFeature("FN_X_D"));
+    child->FeatureDelFeature("FN_X_D");
+    EXPECT_DOUBLE_EQ(child->F_GD("FN_X_D", 0.0, 0, false, false), 12.5);
+    EXPECT_EQ(child->F_GS("FN_NONE_S", "def", 0, false, false), "def");
+}
+
+TEST_F(PlatformCore, KeysKeepInsertionOrderWithoutDuplicates) {
+    CPO_ZR* o = Top(5);
+    o->AddKey(8);
+    o->AddKey(-3);
+    o->AddKey(8);
+    EXPECT_EQ(o->GetKeys(), (std::vector<long>{5, 8, -3}));
+    o->DelKey(5);
+    EXPECT_FALSE(o->IfIsKey(5));
+    EXPECT_TRUE(o->IfIsKey(-3));
+}
+
+TEST_F(PlatformCore, CornerPointsFollowTheWorldMatrixOfParentAndChild) {
+    CPO_ZR* parent = Top(1);
+    parent->SetDim(1000, 600, 2000);
+    parent->SetPos(100, 200, 0);
+    parent->SetRot(0, 0, 90);
+    CPO_ZR* child = mc.CreateOrGetChildLO(1, 0, parent, 30000, "_global", nullptr);
+    child->SetDim(10, 20, 30);
+    child->SetPos(50, 0, 5);
+    EXPECT_EQ(parent->GetP3().x(), 1000);
+    EXPECT_EQ(parent->GetP8().z(), 2000);
+    CZrPoint p2w = parent->GetP2w(); // (1000,0,0) rotated by 90 degrees, then moved
+    EXPECT_NEAR(p2w.x(), 100, 1e-9);
+    EXPECT_NEAR(p2w.y(), 1200, 1e-9);
+    CZrPoint c1 = child->GetP1w();
+    EXPECT_NEAR(c1.x(), 100, 1e-9);
+    EXPECT_NEAR(c1.y(), 250, 1e-9);
+    EXPECT_NEAR(c1.z(), 5, 1e-9);
+    // Moving left/right follows the object's own x axis in parent coordinates.
+    parent->MovePOLeftRight(10);
+    EXPECT_NEAR(parent->GetPosX(), 100, 1e-9);
+    EXPECT_NEAR(parent->GetPosY(), 210, 1e-9);
+}
+
+TEST_F(PlatformCore, ChildrenAreFoundAgainByKeyPairAndReplacedOnAnotherClass) {
+    CPO_ZR* parent = Top(1);
+    CPO_ZR* a = mc.CreateOrGetChildLO(10, 0, parent, 30000, "_global", nullptr);
+    EXPECT_EQ(mc.CreateOrGetChildLO(10, 0, parent, 30000, "_global", nullptr), a);
+    EXPECT_TRUE(a->IfIsKey(30000));
+    CPO_ZR* b = mc.CreateOrGetChildLO(10, 1, parent, 30010, "_global", nullptr);
+    EXPECT_NE(a, b);
+    CPO_ZR* c = mc.CreateOrGetChildLO(10, 0, parent, 30013, "_global", nullptr);
+    EXPECT_EQ(c->GetClassId(), 30013);
+    ASSERT_EQ(parent->GetChildren().size(), 2u);
+    EXPECT_EQ(parent->CheckIfChildIsBorn(10, 0), c);
+    EXPECT_EQ(mc.CreateOrGetChildLO(1, 0, nullptr, 30000, "_global", nullptr), nullptr);
+    // A library class without a factory cannot be had.
+    EXPECT_EQ(mc.CreateOrGetChildLO(2, 0, parent, 8300131, "brakvel", nullptr), nullptr);
+}
+
+TEST_F(PlatformCore, InjectedNullChildrenBySlotClassAndName) {
+    CPO_ZR* parent = Top(1);
+    auto& h = platform::TestHooks::Get();
+    h.nullSlots.insert({parent, 112, 0});
+    h.nullClassIds.insert(30013);
+    EXPECT_EQ(mc.CreateOrGetChildLO(112, 0, parent, 30010, "_global", nullptr), nullptr);
+    EXPECT_EQ(mc.CreateOrGetChildLO(1, 0, parent, 30013, "_global", nullptr), nullptr);
+    EXPECT_NE(mc.CreateOrGetChildLO(112, 1, parent, 30010, "_global", nullptr), nullptr);
+    h.addLOFails = true;
+    EXPECT_EQ(mc.CreateOrGetChildLO(5, 0, parent, 30010, "_global", nullptr), nullptr);
+    EXPECT_EQ(parent->GetChildren().size(), 1u);
+}
+
+class TypedA : public CPO_CL {};
+class TypedB : public CPO_CL {};
+
+TEST_F(PlatformCore, TypedGetOrCreateReusesSameClassAndReplacesAnotherWithANotice) {
+    CPO_ZR* parent = Top(1);
+    TypedA* a = parent->CreateAndGetLo<TypedA>(0, 7, 1, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(parent->CreateAndGetLo<TypedA>(0, 7, 1, 0), a);
+    EXPECT_TRUE(platform::GetSinks().notices.empty());
+    TypedB* b = parent->CreateAndGetLo<TypedB>(0, 7, 1, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(parent->GetChildren().size(), 1u);
+    ASSERT_EQ(platform::GetSinks().notices.size(), 1u);
+    EXPECT_NE(platform::GetSinks().notices[0].text.find("Indexe: 7|1"), std::string::npos);
+    // A superfluous child is replaced silently; a failing AddLO writes the trace line.
+    b->SetIsUeberfluessig(true);
+    platform::TestHooks::Get().addLOFails = true;
+    EXPECT_EQ(parent->CreateAndGetLo<TypedA>(0, 7, 1, 0), nullptr);
+    EXPECT_EQ(platform::GetSinks().notices.size(), 1u);
+    ASSERT_EQ(platform::GetSinks().trace.size(), 1u);
+    EXPECT_NE(platform::GetSinks().trace[0].text.find("FEHLER/Error konnte LO nicht erzeugen!!! Kind 7|1"),
+              std::string::npos);
+}
+
+TEST_F(PlatformCore, SearchesGoUpNearestFirstAndDownInPreOrder) {
+    CPO_ZR* root = Top(1);
+    root->AddKey(99);
+    CPO_ZR* a = mc.CreateOrGetChildLO(1, 0, root, 99, "_global", nullptr);
+    CPO_ZR* a1 = mc.CreateOrGetChildLO(1, 0, a, 99, "_global", nullptr);
+    CPO_ZR* b = mc.CreateOrGetChildLO(2, 0, root, 99, "_global", nullptr);
+    CSearchLOList down;
+    down.SearchKeyRecursivDown(99, root, false, false);
+    ASSERT_EQ(down.GetLOCount(), 3);
+    EXPECT_EQ(down.GetLO(0), a);
+    EXPECT_EQ(down.GetLO(1), a1);
+    EXPECT_EQ(down.GetLO(2), b);
+    CSearchLOList up;
+    up.SearchKey(a1, 99, SUCHMODUS_ZR_VORFAHREN);
+    ASSERT_EQ(up.GetLOCount(), 2);
+    EXPECT_EQ(up.GetLO(0), a);
+    EXPECT_EQ(up.GetLO(1), root);
+    EXPECT_EQ(up.GetLOViaGuid(1), root);
+    EXPECT_EQ(up.GetLO(5), nullptr);
+    // An injected null entry shows as a null entry.
+    platform::TestHooks::Get().nullEntryAt = 0;
+    CSearchLOList withNull;
+    withNull.SearchKey(root, 99, SUCHMODUS_ZR_NACHKOMMEN);
+    ASSERT_EQ(withNull.GetLOCount(), 4);
+    EXPECT_EQ(withNull.GetLO(0), nullptr);
+    EXPECT_EQ(withNull.GetLOViaGuid(0), nullptr);
+}
+
+TEST_F(PlatformCore, GuidLookupFindsLiveObjectsOnly) {
+    CPO_ZR* o = Top(1);
+    std::string guid = o->GetGUID();
+    EXPECT_EQ(guid, "{00000000-0000-0000-0000-000000000001}");
+    EXPECT_EQ(mc.SearchLObyGuid(guid, -1), o);
+    EXPECT_EQ(mc.SearchLObyGuid("", -1), nullptr);
+    o->SetGUID("{given}");
+    EXPECT_EQ(mc.SearchLObyGuid("{given}", -1), o);
+    EXPECT_EQ(mc.SearchLObyGuid(guid, -1), nullptr);
+    o->SetRemoved(true);
+    EXPECT_EQ(mc.SearchLObyGuid("{given}", -1), nullptr);
+}
+
+TEST_F(PlatformCore, OwningPlanningObjectNearestAndTopmost) {
+    CPO_ZR* po = Top(1, true);
+    CPO_ZR* inner = mc.CreateOrGetChildLO(1, 0, po, 2, "_global", nullptr);
+    EXPECT_EQ(inner->GetPOFromLO(), po);
+    EXPECT_EQ(Top(3, false)->GetPOFromLO(), nullptr);
+}
+
+TEST(PlatformText, NumbersAsTextAndBack) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {{600.0, "600"}, {12.5, "12.5"}, {0.1, "0.1"}, {-0.0, "0"}, {-3.75, "-3.75"},
+                 {1e-7, "0.0000001"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Zr2String(c.v), c.text) << c.v;
+    EXPECT_EQ(Zr2String(3000.0, 0), "3000");
+    EXPECT_EQ(Zr2String(2.345, 2), "2.35");
+    EXPECT_EQ(Zr2String(42L), "42");
+    EXPECT_EQ(atol_ZR("12abc", 0, ""), 12);
+    EXPECT_EQ(atol_ZR("abc", 0, ""), 0);
+    std::string s = "vq50";
+    EXPECT_EQ(ZRStringToUpper_(s), "VQ50");
+    EXPECT_EQ(s, "VQ50");
+}
+
+TEST(PlatformText, SubstringsFromEitherEnd) {
+    struct Case {
+        const char* s;
+        long start, count;
+        const char* expect;
+    } cases[] = {{"abcdef", 0, 3, "abc"},  {"abcdef", -2, 0, "ef"}, {"abcdef", 2, 0, "cdef"},
+                 {"abcdef", 0, -2, "abcd"}, {"abcdef", 9, 1, "DEF"}, {"abcdef", 0, -9, "DEF"},
+                 {"", 0, 0, "DEF"},         {"abc", -9, 2, "ab"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZRSubstr(c.s, c.start, c.count, "DEF"), c.expect) << c.s << " " << c.start;
+}
+
+TEST(PlatformGeometry, RoundingAndEquality) {
+    EXPECT_EQ(CZrMath3D::Round1mm(2.5), 3.0);
+    EXPECT_EQ(CZrMath3D::Round1mm(-2.5), -3.0);
+    EXPECT_EQ(CZrMath3D::RoundRaster(2199.0, 32.0), 2176.0);
+    EXPECT_EQ(CZrMath3D::RoundRaster(2176.0, 32.0), 2176.0);
+    EXPECT_EQ(CZrMath3D::RoundRaster(2175.9999999999, 32.0), 2176.0);
+    EXPECT_TRUE(CZrMath3D::Equal(1.0, 3.0, 2.0));
+    EXPECT_FALSE(CZrMath3D::Equal(1.0, 3.5, 2.0));
+    double m[4][4], inv[4][4], id[4][4], p[3] = {1, 2, 3}, q[3], r[3];
+    CZrMath3D::MatRotZ(m, 30);
+    m[0][3] = 5;
+    ASSERT_TRUE(CZrMath3D::MatInverse(m, inv));
+    CZrMath3D::MatMul(m, inv, id);
+    EXPECT_NEAR(id[0][0], 1, 1e-12);
+    EXPECT_NEAR(id[0][1], 0, 1e-12);
+    CZrMath3D::MatMulPunkt(m, p, q);
+    CZrMath3D::MatMulPunktInverse(m, q, r, false);
+    EXPECT_NEAR(r[1], 2, 1e-12);
+    double v[3] = {1, 0, 0};
+    CZrMath3D::PerpendicularVector2D(v);
+    EXPECT_EQ(v[1], 1);
+    EXPECT_EQ(CZrMath3D::MaxDouble(3, 1.0, 7.5, -2.0), 7.5);
+}
+
+TEST(PlatformTables, StringTableGrowsAndQueriesFilterRows) {
+    CQsStringDataTable t;
+    t.SetString(0, 2, "PO");
+    t.SetDouble(1, 2, 12.5);
+    t.SetLong(2, 0, 7);
+    t.SetString(-1, 0, "ignored");
+    EXPECT_EQ(t.GetRowCount(), 3);
+    EXPECT_EQ(t.GetString(0, 2, ""), "PO");
+    EXPECT_DOUBLE_EQ(t.GetDouble(1, 2, 0.0), 12.5);
+    EXPECT_EQ(t.GetLong(1, 1, -1), -1); // absent cell
+    EXPECT_EQ(t.FindRow(0, "PO"), 2);
+    EXPECT_EQ(t.FindRow(0, "po"), -1);
+    CQsStringDataTableQuery q;
+    CZrVectorLong rows;
+    q.ResetSearch(true);
+    q.AddFilter(2, 0, 7L);
+    EXPECT_EQ(q.StartSearch(&t, rows, false), 1);
+    EXPECT_EQ(rows.at(0), 0);
+    EXPECT_THROW(rows.at(1), std::out_of_range);
+    EXPECT_EQ(q.StartSearch(nullptr, rows, false), 0);
+}
+
+TEST(PlatformTrace, LineTracerKeepsTheLast32NewestFirst) {
+    platform::ResetAll();
+    for (long i = 1; i <= 40; ++i)
+        _ZRLineTracer.PushBuffer(i, "F", 1);
+    EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 40);
+    EXPECT_EQ(_ZRLineTracer.GetLastQKLFunction(), "F");
+    std::string lines = _ZRLineTracer.GetLastLinesAsString("\n");
+    EXPECT_EQ(lines.substr(0, 7), "40|F|1\n");
+    EXPECT_EQ(lines.substr(lines.size() - 6), "\n9|F|1"); // the oldest kept entry
+    EXPECT_EQ(lines.find("\n8|F|1"), std::string::npos);
+    EXPECT_EQ(platform::GetSinks().pushes.size(), 40u);
+    Pikrel_File2(12, "Op", "value %d %s", 5, "x");
+    ASSERT_EQ(platform::GetSinks().trace.size(), 1u);
+    EXPECT_EQ(platform::GetSinks().trace[0].text, "value 5 x");
+    platform::ResetAll();
+    EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 0);
+}
+
+TEST(PlatformHooks, InjectedThrowsFireAlwaysOnceOrOnTheNthCall) {
+    platform::ResetAll();
+    auto& h = platform::TestHooks::Get();
+    platform::ThrowSpec once;
+    once.when = platform::ThrowSpec::When::Once;
+    h.ThrowOn("A", once);
+    EXPECT_THROW(h.MaybeThrow("A"), std::runtime_error);
+    EXPECT_NO_THROW(h.MaybeThrow("A"));
+    platform::ThrowSpec third;
+    third.when = platform::ThrowSpec::When::Nth;
+    third.n = 3;
+    third.standard = false;
+    h.ThrowOn("B", third);
+    EXPECT_NO_THROW(h.MaybeThrow("B"));
+    EXPECT_NO_THROW(h.MaybeThrow("B"));
+    EXPECT_THROW(h.MaybeThrow("B"), platform::NonStandardException);
+    platform::ResetAll();
+    EXPECT_NO_THROW(h.MaybeThrow("B"));
+}
+
+} // namespace

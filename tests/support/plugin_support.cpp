@@ -1,0 +1,31 @@
+#include "plugin_support.h"
+
+#include "plugin/BrakvelEntry.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace plugintest {
+
+void DeleteThroughEntry::operator()(CPO_ZR* object) const { DeleteInstanceLO(object); }
+
+PluginObject CreateThroughEntry(long classId) {
+    CPO_ZR* object = nullptr;
+    if (CreateInstanceLO(&object, 0, classId) != 1)
+        return PluginObject();
+    return PluginObject(object);
+}
+
+long SourceLineOf(const std::string& relativePath, const std::string& text) {
+    // This file lies at tests/support/ below the repository root.
+    const std::filesystem::path root =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    std::ifstream in(root / relativePath);
+    std::string line;
+    for (long n = 1; std::getline(in, line); ++n)
+        if (line.find(text) != std::string::npos)
+            return n;
+    return 0;
+}
+
+} // namespace plugintest

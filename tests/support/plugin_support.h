@@ -1,0 +1,26 @@
+// Fixture helpers for the plug-in's tests: objects made and destroyed through the entry points,
+// and the source lines of the library's own text (the trace frame reports real lines).
+#pragma once
+
+#include "ZrSceneLib/CPO_ZR.h"
+
+#include <memory>
+#include <string>
+
+namespace plugintest {
+
+struct DeleteThroughEntry {
+    void operator()(CPO_ZR* object) const;
+};
+
+// An object owned by the test and destroyed through DeleteInstanceLO.
+using PluginObject = std::unique_ptr<CPO_ZR, DeleteThroughEntry>;
+
+// Creates the object of classId through CreateInstanceLO; null unless the result is 1.
+PluginObject CreateThroughEntry(long classId);
+
+// The 1-based number of the first line of a source file of the repository (path relative to
+// the repository root, "plugin/C_BRAKVEL_CL.cpp") that contains text; 0 when there is none.
+long SourceLineOf(const std::string& relativePath, const std::string& text);
+
+} // namespace plugintest

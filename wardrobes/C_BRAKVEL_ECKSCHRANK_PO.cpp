@@ -1,0 +1,13 @@
+#include "C_BRAKVEL_ECKSCHRANK_PO.h"
+
+#include "plugin/BrakvelNumbers.h"
+
+C_BRAKVEL_ECKSCHRANK_PO::C_BRAKVEL_ECKSCHRANK_PO() {
+    m_ClassId = CLASSID_BRAKVEL_ECKSCHRANK_PO;
+    SetTypeText("C_BRAKVEL_ECKSCHRANK_PO");
+    AddKey(CLASSID_BRAKVEL_ECKSCHRANK_PO);
+    AddKey(KEY_BRAKVEL_BEL_SET);
+}
+
+// Recompute: the base recompute until this class's own rules are built.
+void C_BRAKVEL_ECKSCHRANK_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }

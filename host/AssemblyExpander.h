@@ -17,22 +17,22 @@ namespace host {
 class HostScene;
 
 class AssemblyExpander {
-  public:
-    explicit AssemblyExpander(HostScene &scene) : m_scene(scene) {}
+public:
+    explicit AssemblyExpander(HostScene& scene) : m_scene(scene) {}
 
     // Called after the call's Run. An unknown (or empty) assembly name builds nothing and writes a
     // trace line naming it; so does an assembly that would expand inside itself.
-    void Expand(CPO_ZR *call);
+    void Expand(CPO_ZR* call);
 
     // What was expanded on a call, for tests and the output: the name, "" when never expanded.
-    std::string ExpandedName(const CPO_ZR *call) const;
+    std::string ExpandedName(const CPO_ZR* call) const;
 
     // Applies an item's variables, features and keys to an object; a malformed entry is a trace
     // line naming context. (Shared with the parts of generated lines.)
-    static void ApplyValues(CPO_ZR *obj, const platform::AssemblyItem &item,
-                            const std::string &context);
+    static void ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
+                            const std::string& context);
 
-  private:
+private:
     struct Made {
         long main = 0, index = 0;
         long instanceId = 0;
@@ -44,12 +44,12 @@ class AssemblyExpander {
         std::vector<Made> made;
     };
 
-    void Build(CPO_ZR *call, Expansion &e);
+    void Build(CPO_ZR* call, Expansion& e);
     // Sizes, position and rotation of one item from its rules over the call's size.
-    static void Place(CPO_ZR *call, CPO_ZR *child, const platform::AssemblyItem &item,
-                      const std::string &context);
+    static void Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
+                      const std::string& context);
 
-    HostScene &m_scene;
+    HostScene& m_scene;
     std::map<long, Expansion> m_expanded; // by the call's instance id (never reused)
 };
 

@@ -24,7 +24,7 @@ namespace {
 
 // The columns of each catalogue table. A column outside its table's list is a typo in the
 // catalogue and is reported rather than read as empty; a missing column reads as empty.
-const std::map<std::string, std::vector<std::string>> &KnownColumns() {
+const std::map<std::string, std::vector<std::string>>& KnownColumns() {
     static const std::map<std::string, std::vector<std::string>> cols = {
         {"ctp", {"key", "sel1", "sel2", "value"}},
         {"prog_info", {"manufacturer", "programme", "key", "value"}},
@@ -60,16 +60,16 @@ const std::map<std::string, std::vector<std::string>> &KnownColumns() {
 }
 
 struct DbClose {
-    void operator()(sqlite3 *db) const { sqlite3_close(db); }
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 struct StmtFinalize {
-    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 using Db = std::unique_ptr<sqlite3, DbClose>;
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
 
-Stmt Prepare(sqlite3 *db, const std::string &sql, const std::string &label) {
-    sqlite3_stmt *s = nullptr;
+Stmt Prepare(sqlite3* db, const std::string& sql, const std::string& label) {
+    sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
         std::string msg = sqlite3_errmsg(db);
         sqlite3_finalize(s);
@@ -78,7 +78,7 @@ Stmt Prepare(sqlite3 *db, const std::string &sql, const std::string &label) {
     return Stmt(s);
 }
 
-bool TableExists(sqlite3 *db, const std::string &table, const std::string &label) {
+bool TableExists(sqlite3* db, const std::string& table, const std::string& label) {
     Stmt s = Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", label);
     sqlite3_bind_text(s.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
     int rc = sqlite3_step(s.get());
@@ -89,7 +89,7 @@ bool TableExists(sqlite3 *db, const std::string &table, const std::string &label
 
 // A cell as the catalogue's text: integers in plain decimal, reals in the platform's shortest
 // form (so 600.0 reads "600"), texts as stored; NULL is an absent cell.
-bool CellText(sqlite3_stmt *s, int col, std::string &out) {
+bool CellText(sqlite3_stmt* s, int col, std::string& out) {
     switch (sqlite3_column_type(s, col)) {
     case SQLITE_NULL:
         return false;
@@ -100,18 +100,18 @@ bool CellText(sqlite3_stmt *s, int col, std::string &out) {
         out = Zr2String(sqlite3_column_double(s, col));
         return true;
     default: {
-        const unsigned char *t = sqlite3_column_text(s, col);
+        const unsigned char* t = sqlite3_column_text(s, col);
         int n = sqlite3_column_bytes(s, col);
-        out.assign(t ? reinterpret_cast<const char *>(t) : "", t ? static_cast<size_t>(n) : 0);
+        out.assign(t ? reinterpret_cast<const char*>(t) : "", t ? static_cast<size_t>(n) : 0);
         return true;
     }
     }
 }
 
-void ReadTable(sqlite3 *db, const std::string &table, const std::string &label) {
+void ReadTable(sqlite3* db, const std::string& table, const std::string& label) {
     // The table name comes from the catalogue's own fixed list, never from the input.
     Stmt s = Prepare(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid", label);
-    const auto &known = KnownColumns().at(table);
+    const auto& known = KnownColumns().at(table);
     const int n = sqlite3_column_count(s.get());
     std::vector<std::string> names(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
@@ -120,7 +120,7 @@ void ReadTable(sqlite3 *db, const std::string &table, const std::string &label) 
             throw InputError(label, "table " + table,
                              "unknown column '" + names[static_cast<size_t>(c)] + "'");
     }
-    auto &catalog = platform::GetCatalog();
+    auto& catalog = platform::GetCatalog();
     long rowNumber = 0;
     for (;;) {
         int rc = sqlite3_step(s.get());
@@ -138,18 +138,18 @@ void ReadTable(sqlite3 *db, const std::string &table, const std::string &label) 
         }
         try {
             catalog.AddRow(table, row);
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             throw InputError(label, "table " + table + ", row " + std::to_string(rowNumber),
                              e.what());
         }
     }
 }
 
-void ReadTables(sqlite3 *db, const std::string &label) {
-    auto &catalog = platform::GetCatalog();
+void ReadTables(sqlite3* db, const std::string& label) {
+    auto& catalog = platform::GetCatalog();
     catalog.Clear();
     try {
-        for (const auto &table : platform::Catalog::TableNames())
+        for (const auto& table : platform::Catalog::TableNames())
             if (TableExists(db, table, label))
                 ReadTable(db, table, label);
         catalog.Finish();
@@ -159,8 +159,8 @@ void ReadTables(sqlite3 *db, const std::string &label) {
     }
 }
 
-Db OpenMemory(const std::string &label) {
-    sqlite3 *raw = nullptr;
+Db OpenMemory(const std::string& label) {
+    sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK)
@@ -172,9 +172,9 @@ Db OpenMemory(const std::string &label) {
 
 } // namespace
 
-void CatalogLoader::LoadSqlText(const std::string &sql, const std::string &label) {
+void CatalogLoader::LoadSqlText(const std::string& sql, const std::string& label) {
     Db db = OpenMemory(label);
-    char *err = nullptr;
+    char* err = nullptr;
     if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errmsg(db.get());
         sqlite3_free(err);
@@ -184,7 +184,7 @@ void CatalogLoader::LoadSqlText(const std::string &sql, const std::string &label
     ReadTables(db.get(), label);
 }
 
-void CatalogLoader::LoadFile(const std::string &path) {
+void CatalogLoader::LoadFile(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         platform::GetCatalog().Clear();
@@ -206,7 +206,7 @@ void CatalogLoader::LoadFile(const std::string &path) {
         LoadSqlText(data, path);
         return;
     }
-    sqlite3 *raw = nullptr;
+    sqlite3* raw = nullptr;
     // Read-only, and the name is a plain file name (no URI interpretation).
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     Db db(raw);

@@ -9,13 +9,13 @@
 namespace host {
 
 class CatalogLoader {
-  public:
+public:
     // A database file (recognised by its header) or a file of SQL text. Errors (a missing or
     // unreadable file, an SQL error, a table with an unknown column or a bad row) throw
     // InputError naming the file; the catalogue is then left empty.
-    static void LoadFile(const std::string &path);
+    static void LoadFile(const std::string& path);
     // SQL text (tests, and the text files above); label names it in errors.
-    static void LoadSqlText(const std::string &sql, const std::string &label = "catalogue SQL");
+    static void LoadSqlText(const std::string& sql, const std::string& label = "catalogue SQL");
 };
 
 } // namespace host

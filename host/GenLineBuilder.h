@@ -22,10 +22,10 @@ namespace host {
 class HostScene;
 
 class GenLineBuilder {
-  public:
+public:
     // A line in world coordinates with the object that holds it.
     struct WorldLine {
-        CPO_ZR *owner = nullptr;
+        CPO_ZR* owner = nullptr;
         CGenLine line; // the registered line (object coordinates)
         double a[3] = {0, 0, 0}, b[3] = {0, 0, 0}, c[3] = {0, 0, 0};
     };
@@ -39,11 +39,11 @@ class GenLineBuilder {
         std::vector<std::pair<double, double>> stretches;
     };
 
-    explicit GenLineBuilder(HostScene &scene) : m_scene(scene) {}
+    explicit GenLineBuilder(HostScene& scene) : m_scene(scene) {}
 
     // One step: merge, keep the containers and their objects, then recompute each container with
     // recompute (the run loop's host recompute).
-    void Step(const std::function<void(CPO_ZR *)> &recompute);
+    void Step(const std::function<void(CPO_ZR*)>& recompute);
 
     // The lines of every object outside the line containers, in scene order (ours: the object
     // holding a line is its owner).
@@ -51,9 +51,9 @@ class GenLineBuilder {
     // Groups lines of equal kind, class id, poly id, manufacturer and profile sizes whose front
     // edges A->B are parallel and collinear and at equal height (0.5 mm), each starting at most
     // 20.0 mm after the end of the ones before it; each run ordered along its direction.
-    static std::vector<Run> Merge(const std::vector<WorldLine> &lines);
+    static std::vector<Run> Merge(const std::vector<WorldLine>& lines);
 
-  private:
+private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
     struct ContainerState {
         long instanceId = 0;
@@ -61,11 +61,11 @@ class GenLineBuilder {
         bool unknownKeyTraced = false;
     };
 
-    CPO_ZR *ContainerFor(const ContainerKey &key, ContainerState &state);
-    void BuildCornice(CPO_ZR *container, const Run &run, ContainerState &state);
-    void BuildParts(CPO_ZR *container, const Run &run, ContainerState &state);
+    CPO_ZR* ContainerFor(const ContainerKey& key, ContainerState& state);
+    void BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
+    void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
 
-    HostScene &m_scene;
+    HostScene& m_scene;
     std::map<ContainerKey, ContainerState> m_containers;
 };
 

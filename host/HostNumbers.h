@@ -25,11 +25,11 @@ constexpr double GENLINE_MAX_GAP = 20.0;
 constexpr long GENLINE_SLOT_MAIN = -6145;
 constexpr long GENLINE_SLOT_INDEX = 0;
 // Owner tables written on the objects built from merged lines.
-constexpr const char *GENLINE_OWNER_TABLE = "ZR_GENLINEOWNER";
-constexpr const char *GENLINE_PART_OWNER_TABLE = "ZR_GENLINE_PART_OWNER";
+constexpr const char* GENLINE_OWNER_TABLE = "ZR_GENLINEOWNER";
+constexpr const char* GENLINE_PART_OWNER_TABLE = "ZR_GENLINE_PART_OWNER";
 
 // Name under which platform children are asked for.
-constexpr const char *NAME_GLOBAL = "_global";
+constexpr const char* NAME_GLOBAL = "_global";
 
 // Drops: the default placement mode, and how far (x and y, mm) a drop point may lie outside an
 // object's box and still hit it.
@@ -43,9 +43,6 @@ constexpr long PRINT_STATUS_QUERY = -100000;
 
 // Menu: the scene object's variable the special-width dialog reports through.
 constexpr long MENU_SCENE_RESULT_VAR = 8300781;
-
-// Range-in lists named by a planning are registered with this tolerance (mm, x and y).
-constexpr double RANGEIN_TOLERANCE = 1.0;
 
 // Exit codes of the program.
 constexpr int EXIT_DONE = 0;

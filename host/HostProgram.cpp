@@ -21,7 +21,7 @@ namespace host {
 
 namespace {
 
-void CheckWritable(const std::string &path) {
+void CheckWritable(const std::string& path) {
     // Appending creates the file when needed and never truncates it before the run is done.
     std::ofstream probe(path, std::ios::app);
     if (!probe)
@@ -29,7 +29,7 @@ void CheckWritable(const std::string &path) {
                          std::string("cannot write the JSON result: ") + std::strerror(errno));
 }
 
-void WriteJson(const std::string &path, const Json &doc) {
+void WriteJson(const std::string& path, const Json& doc) {
     std::ofstream f(path, std::ios::trunc);
     f << doc.dump(2) << "\n";
     if (!f)
@@ -39,9 +39,9 @@ void WriteJson(const std::string &path, const Json &doc) {
 
 } // namespace
 
-int RunHost(const HostOptions &options, std::ostream &out, std::ostream &err) {
+int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     platform::ResetAll();
-    auto &hooks = platform::TestHooks::Get();
+    auto& hooks = platform::TestHooks::Get();
     hooks.companyDataPath = options.companyData;
     hooks.callLog = options.callLog;
     try {
@@ -73,10 +73,10 @@ int RunHost(const HostOptions &options, std::ostream &out, std::ostream &err) {
                 code = EXIT_STEP_FAILED;
         }
         return code;
-    } catch (const InputError &e) {
+    } catch (const InputError& e) {
         err << e.what() << "\n";
         return EXIT_BAD_INPUT;
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         err << "brakvel-host: internal error: " << e.what() << "\n";
         return EXIT_STEP_FAILED;
     }

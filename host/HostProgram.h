@@ -18,6 +18,6 @@ struct HostOptions {
 
 // Returns the exit code: 0 done, 1 a step failed, 2 bad input (one line on err naming the file
 // and the place).
-int RunHost(const HostOptions &options, std::ostream &out, std::ostream &err);
+int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace host

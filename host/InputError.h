@@ -8,20 +8,20 @@
 namespace host {
 
 class InputError : public std::runtime_error {
-  public:
+public:
     // "file: place: what", or "file: what" without a place.
-    InputError(const std::string &file, const std::string &place, const std::string &what)
+    InputError(const std::string& file, const std::string& place, const std::string& what)
         : std::runtime_error(Compose(file, place, what)) {}
 
-  private:
-    static std::string Compose(const std::string &file, const std::string &place,
-                               const std::string &what) {
+private:
+    static std::string Compose(const std::string& file, const std::string& place,
+                               const std::string& what) {
         std::string s = file;
         if (!place.empty())
             s += ": " + place;
         s += ": " + what;
         // One line on standard error, whatever the parts hold.
-        for (char &c : s)
+        for (char& c : s)
             if (c == '\n' || c == '\r')
                 c = ' ';
         return s;

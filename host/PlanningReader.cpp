@@ -23,22 +23,22 @@ namespace {
 
 // Fields of an object in a planning. The last group is written by the host's output and read
 // back without effect (the run makes them anew).
-const std::vector<const char *> kObjectKeys = {
+const std::vector<const char*> kObjectKeys = {
     "class",   "type",      "name",    "guid",          "planning",  "slot", "dim",      "pos",
     "rot",     "long",      "double",  "string",        "temp",      "keys", "features", "p10",
     "contour", "tables",    "rangein", "master",        "children",  "id",   "redbox",   "genlines",
     "graphic", "erp_texts", "outline", "contact_boxes", "pick_boxes"};
 
-std::string JoinPlace(const std::string &place, const std::string &field) {
+std::string JoinPlace(const std::string& place, const std::string& field) {
     return place.empty() ? field : place + "." + field;
 }
 
-std::string Item(const std::string &place, size_t i) {
+std::string Item(const std::string& place, size_t i) {
     return place + "[" + std::to_string(i) + "]";
 }
 
 // The parser's message without its library prefix ("[json.exception.parse_error.101] ").
-std::string ParseMessage(const std::string &what) {
+std::string ParseMessage(const std::string& what) {
     auto p = what.find("] ");
     return p == std::string::npos ? what : what.substr(p + 2);
 }
@@ -49,7 +49,7 @@ bool InLibraryBlock(long classId) {
 
 } // namespace
 
-void PlanningReader::Fail(const std::string &place, const std::string &what) const {
+void PlanningReader::Fail(const std::string& place, const std::string& what) const {
     throw InputError(m_file, place, what);
 }
 
@@ -65,24 +65,24 @@ std::vector<PlanningStep> PlanningReader::ReadFile() {
     return ReadText(text.str());
 }
 
-std::vector<PlanningStep> PlanningReader::ReadText(const std::string &text) {
+std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
     Json planning;
     try {
         planning = Json::parse(text);
-    } catch (const Json::parse_error &e) {
+    } catch (const Json::parse_error& e) {
         Fail("", "malformed JSON: " + ParseMessage(e.what()));
     }
     return Read(planning);
 }
 
-std::vector<PlanningStep> PlanningReader::Read(const Json &planning) {
+std::vector<PlanningStep> PlanningReader::Read(const Json& planning) {
     ObjectOnly(planning, "");
     KnownKeys(planning, "", {"objects", "room", "scene", "steps", "lines", "results", "sinks"});
     const Json empty = Json::array();
-    const Json &objects = planning.contains("objects") ? planning["objects"] : empty;
+    const Json& objects = planning.contains("objects") ? planning["objects"] : empty;
     if (!objects.is_array())
         Fail("objects", "expected a list of objects");
-    const Json *walls = nullptr;
+    const Json* walls = nullptr;
     if (planning.contains("room")) {
         ObjectOnly(planning["room"], "room");
         if (planning["room"].contains("walls")) {
@@ -102,8 +102,8 @@ std::vector<PlanningStep> PlanningReader::Read(const Json &planning) {
         BuildObject(objects[i], Item("objects", i), nullptr, 0, true);
     if (planning.contains("room"))
         ReadRoom(planning["room"]);
-    for (const PendingLink &link : m_links) {
-        CPO_ZR *master = m_scene.FindByRef(link.master);
+    for (const PendingLink& link : m_links) {
+        CPO_ZR* master = m_scene.FindByRef(link.master);
         if (!master)
             Fail(link.place, "no object named '" + link.master + "'");
         m_scene.LinkFittingMaster(link.insert, master);
@@ -118,12 +118,12 @@ std::vector<PlanningStep> PlanningReader::Read(const Json &planning) {
     return ReadSteps(planning["steps"]);
 }
 
-void PlanningReader::ReserveGuids(const Json &objects, const std::string &place,
-                                  std::vector<std::string> &seen) {
+void PlanningReader::ReserveGuids(const Json& objects, const std::string& place,
+                                  std::vector<std::string>& seen) {
     if (!objects.is_array())
         return;
     for (size_t i = 0; i < objects.size(); ++i) {
-        const Json &o = objects[i];
+        const Json& o = objects[i];
         const std::string here = Item(place, i);
         if (!o.is_object())
             continue;
@@ -141,7 +141,7 @@ void PlanningReader::ReserveGuids(const Json &objects, const std::string &place,
     }
 }
 
-CPO_ZR *PlanningReader::BuildObject(const Json &j, const std::string &place, CPO_ZR *parent,
+CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO_ZR* parent,
                                     long defaultClass, bool defaultPlanning) {
     ObjectOnly(j, place);
     KnownKeys(j, place, kObjectKeys);
@@ -180,8 +180,8 @@ CPO_ZR *PlanningReader::BuildObject(const Json &j, const std::string &place, CPO
         Fail(JoinPlace(place, "slot"), "only children have a slot");
     }
 
-    CZrMc &mc = m_scene.Mc();
-    CPO_ZR *obj = mc.HasFactory() ? mc.CreateLibraryObject(classId) : nullptr;
+    CZrMc& mc = m_scene.Mc();
+    CPO_ZR* obj = mc.HasFactory() ? mc.CreateLibraryObject(classId) : nullptr;
     if (!obj) {
         if (InLibraryBlock(classId))
             Fail(JoinPlace(place, "class"), "unknown class id " + std::to_string(classId));
@@ -201,7 +201,7 @@ CPO_ZR *PlanningReader::BuildObject(const Json &j, const std::string &place, CPO
     }
     ApplyFields(obj, j, place);
     if (j.contains("children")) {
-        const Json &children = j["children"];
+        const Json& children = j["children"];
         const std::string cp = JoinPlace(place, "children");
         if (!children.is_array())
             Fail(cp, "expected a list of objects");
@@ -211,11 +211,11 @@ CPO_ZR *PlanningReader::BuildObject(const Json &j, const std::string &place, CPO
     return obj;
 }
 
-void PlanningReader::ApplyFields(CPO_ZR *obj, const Json &j, const std::string &place) {
-    auto at = [&](const char *field) { return JoinPlace(place, field); };
+void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("guid")) {
         const std::string guid = Text(j["guid"], at("guid"));
-        CPO_ZR *other = platform::FindObjectByGuid(guid);
+        CPO_ZR* other = platform::FindObjectByGuid(guid);
         if (other && other != obj)
             Fail(at("guid"), "GUID " + guid + " is already used");
         obj->SetGUID(guid);
@@ -240,9 +240,9 @@ void PlanningReader::ApplyFields(CPO_ZR *obj, const Json &j, const std::string &
         Point(j["rot"], at("rot"), p);
         obj->SetRot(p[0], p[1], p[2]);
     }
-    auto variables = [&](const Json &vars, const std::string &vp, char type, bool temp) {
+    auto variables = [&](const Json& vars, const std::string& vp, char type, bool temp) {
         ObjectOnly(vars, vp);
-        for (const auto &[key, value] : vars.items()) {
+        for (const auto& [key, value] : vars.items()) {
             const std::string here = vp + "." + key;
             const long i = Index(key, here);
             if (type == 'L') {
@@ -264,7 +264,7 @@ void PlanningReader::ApplyFields(CPO_ZR *obj, const Json &j, const std::string &
     if (j.contains("string"))
         variables(j["string"], at("string"), 'S', false);
     if (j.contains("temp")) {
-        const Json &t = j["temp"];
+        const Json& t = j["temp"];
         ObjectOnly(t, at("temp"));
         KnownKeys(t, at("temp"), {"long", "double", "string"});
         if (t.contains("long"))
@@ -275,18 +275,18 @@ void PlanningReader::ApplyFields(CPO_ZR *obj, const Json &j, const std::string &
             variables(t["string"], at("temp") + ".string", 'S', true);
     }
     if (j.contains("keys")) {
-        const Json &keys = j["keys"];
+        const Json& keys = j["keys"];
         if (!keys.is_array())
             Fail(at("keys"), "expected a list of keys");
         for (size_t i = 0; i < keys.size(); ++i)
             obj->AddKey(Integer(keys[i], Item(at("keys"), i)));
     }
     if (j.contains("features")) {
-        const Json &f = j["features"];
+        const Json& f = j["features"];
         ObjectOnly(f, at("features"));
-        for (const auto &[name, value] : f.items()) {
+        for (const auto& [name, value] : f.items()) {
             const std::string here = at("features") + "." + name;
-            auto ends = [&](const char *suffix) {
+            auto ends = [&](const char* suffix) {
                 const size_t n = std::strlen(suffix);
                 return name.size() > n && name.compare(name.size() - n, n, suffix) == 0;
             };
@@ -312,15 +312,15 @@ void PlanningReader::ApplyFields(CPO_ZR *obj, const Json &j, const std::string &
         obj->SetP10(CZrPoint(p));
     }
     if (j.contains("contour")) {
-        const Json &c = j["contour"];
+        const Json& c = j["contour"];
         ObjectOnly(c, at("contour"));
         KnownKeys(c, at("contour"), {"bottom", "top"});
         std::vector<CZrPoint> lists[2];
-        const char *names[2] = {"bottom", "top"};
+        const char* names[2] = {"bottom", "top"};
         for (int k = 0; k < 2; ++k) {
             if (!c.contains(names[k]))
                 continue;
-            const Json &pts = c[names[k]];
+            const Json& pts = c[names[k]];
             const std::string here = at("contour") + "." + names[k];
             if (!pts.is_array())
                 Fail(here, "expected a list of points");
@@ -334,13 +334,13 @@ void PlanningReader::ApplyFields(CPO_ZR *obj, const Json &j, const std::string &
         obj->SetCftContour(lists[0], lists[1]);
     }
     if (j.contains("tables")) {
-        const Json &tables = j["tables"];
+        const Json& tables = j["tables"];
         ObjectOnly(tables, at("tables"));
-        for (const auto &[name, rows] : tables.items()) {
+        for (const auto& [name, rows] : tables.items()) {
             const std::string here = at("tables") + "." + name;
             if (!rows.is_array())
                 Fail(here, "expected a list of rows");
-            CQsStringDataTable *table = obj->GetTableContainerString().GetTablePointer(name);
+            CQsStringDataTable* table = obj->GetTableContainerString().GetTablePointer(name);
             table->Clear();
             for (size_t r = 0; r < rows.size(); ++r) {
                 if (!rows[r].is_array())
@@ -352,26 +352,29 @@ void PlanningReader::ApplyFields(CPO_ZR *obj, const Json &j, const std::string &
         }
     }
     if (j.contains("rangein")) {
-        const Json &ids = j["rangein"];
+        const Json& ids = j["rangein"];
         if (!ids.is_array())
             Fail(at("rangein"), "expected a list of range-in ids");
-        for (size_t i = 0; i < ids.size(); ++i)
-            m_scene.RegisterRangeIn(obj, Text(ids[i], Item(at("rangein"), i)));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::string id = Text(ids[i], Item(at("rangein"), i));
+            if (!m_scene.RegisterRangeIn(obj, id))
+                Fail(Item(at("rangein"), i), "expected a non-empty range-in id");
+        }
     }
     if (j.contains("master"))
         m_links.push_back({obj, Text(j["master"], at("master")), at("master")});
 }
 
-void PlanningReader::ReadScene(const Json &j) {
+void PlanningReader::ReadScene(const Json& j) {
     ObjectOnly(j, "scene");
     KnownKeys(j, "scene", {"long", "double", "string"});
-    CPO_ZR *scene = m_scene.Mc().PointerGetScenePointer();
-    for (const char *type : {"long", "double", "string"}) {
+    CPO_ZR* scene = m_scene.Mc().PointerGetScenePointer();
+    for (const char* type : {"long", "double", "string"}) {
         if (!j.contains(type))
             continue;
         const std::string vp = std::string("scene.") + type;
         ObjectOnly(j[type], vp);
-        for (const auto &[key, value] : j[type].items()) {
+        for (const auto& [key, value] : j[type].items()) {
             const std::string here = vp + "." + key;
             const long i = Index(key, here);
             if (type[0] == 'l')
@@ -384,15 +387,15 @@ void PlanningReader::ReadScene(const Json &j) {
     }
 }
 
-void PlanningReader::ReadRoom(const Json &j) {
+void PlanningReader::ReadRoom(const Json& j) {
     KnownKeys(j, "room", {"roofs", "walls"});
     if (j.contains("roofs")) {
-        const Json &roofs = j["roofs"];
+        const Json& roofs = j["roofs"];
         if (!roofs.is_array())
             Fail("room.roofs", "expected a list of roofs");
         std::vector<platform::RoofRecord> records;
         for (size_t i = 0; i < roofs.size(); ++i) {
-            const Json &r = roofs[i];
+            const Json& r = roofs[i];
             const std::string here = Item("room.roofs", i);
             ObjectOnly(r, here);
             KnownKeys(r, here, {"type", "low", "l", "values", "region"});
@@ -406,7 +409,7 @@ void PlanningReader::ReadRoom(const Json &j) {
             if (r.contains("values"))
                 Numbers(r["values"], here + ".values", rec.values, 4);
             if (r.contains("region")) {
-                const Json &g = r["region"];
+                const Json& g = r["region"];
                 ObjectOnly(g, here + ".region");
                 KnownKeys(g, here + ".region", {"min", "max"});
                 if (g.contains("min"))
@@ -419,16 +422,16 @@ void PlanningReader::ReadRoom(const Json &j) {
         m_scene.Mc().SetRoofs(std::move(records));
     }
     if (j.contains("walls")) {
-        const Json &walls = j["walls"];
+        const Json& walls = j["walls"];
         for (size_t i = 0; i < walls.size(); ++i) {
-            CPO_ZR *wall =
+            CPO_ZR* wall =
                 BuildObject(walls[i], Item("room.walls", i), nullptr, CLASSID_ZR_WAND, false);
             m_scene.MarkWall(wall);
         }
     }
 }
 
-std::vector<PlanningStep> PlanningReader::ReadSteps(const Json &j) {
+std::vector<PlanningStep> PlanningReader::ReadSteps(const Json& j) {
     if (!j.is_array())
         Fail("steps", "expected a list of steps");
     std::vector<PlanningStep> steps;
@@ -437,11 +440,11 @@ std::vector<PlanningStep> PlanningReader::ReadSteps(const Json &j) {
     return steps;
 }
 
-PlanningStep PlanningReader::ReadStep(const Json &j, const std::string &place) {
+PlanningStep PlanningReader::ReadStep(const Json& j, const std::string& place) {
     ObjectOnly(j, place);
     PlanningStep s;
     s.source = j;
-    auto at = [&](const char *field) { return JoinPlace(place, field); };
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("recompute")) {
         KnownKeys(j, place, {"recompute"});
         s.kind = PlanningStep::Kind::Recompute;
@@ -476,7 +479,7 @@ PlanningStep PlanningReader::ReadStep(const Json &j, const std::string &place) {
     } else if (j.contains("print")) {
         KnownKeys(j, place, {"print"});
         s.kind = PlanningStep::Kind::Print;
-        const Json &views = j["print"];
+        const Json& views = j["print"];
         if (!views.is_array())
             Fail(at("print"), "expected a list of view types");
         for (size_t i = 0; i < views.size(); ++i)
@@ -494,14 +497,14 @@ PlanningStep PlanningReader::ReadStep(const Json &j, const std::string &place) {
     return s;
 }
 
-std::string PlanningReader::ReadRef(const Json &j, const std::string &place) const {
+std::string PlanningReader::ReadRef(const Json& j, const std::string& place) const {
     const std::string ref = Text(j, place);
     if (!m_scene.FindByRef(ref))
         Fail(place, "no object named '" + ref + "'");
     return ref;
 }
 
-long PlanningReader::Integer(const Json &j, const std::string &place) const {
+long PlanningReader::Integer(const Json& j, const std::string& place) const {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned() &&
             j.get<unsigned long long>() > static_cast<unsigned long long>(LONG_MAX))
@@ -516,38 +519,38 @@ long PlanningReader::Integer(const Json &j, const std::string &place) const {
     Fail(place, "expected an integer");
 }
 
-double PlanningReader::Number(const Json &j, const std::string &place) const {
+double PlanningReader::Number(const Json& j, const std::string& place) const {
     if (!j.is_number())
         Fail(place, "expected a number");
     return j.get<double>();
 }
 
-std::string PlanningReader::Text(const Json &j, const std::string &place) const {
+std::string PlanningReader::Text(const Json& j, const std::string& place) const {
     if (!j.is_string())
         Fail(place, "expected a text");
     return j.get<std::string>();
 }
 
-bool PlanningReader::Flag(const Json &j, const std::string &place) const {
+bool PlanningReader::Flag(const Json& j, const std::string& place) const {
     if (!j.is_boolean())
         Fail(place, "expected true or false");
     return j.get<bool>();
 }
 
-void PlanningReader::Point(const Json &j, const std::string &place, double out[3]) const {
+void PlanningReader::Point(const Json& j, const std::string& place, double out[3]) const {
     Numbers(j, place, out, 3);
 }
 
-void PlanningReader::Numbers(const Json &j, const std::string &place, double *out, size_t n) const {
+void PlanningReader::Numbers(const Json& j, const std::string& place, double* out, size_t n) const {
     if (!j.is_array() || j.size() != n)
         Fail(place, "expected " + std::to_string(n) + " numbers");
     for (size_t i = 0; i < n; ++i)
         out[i] = Number(j[i], Item(place, i));
 }
 
-long PlanningReader::Index(const std::string &key, const std::string &place) const {
+long PlanningReader::Index(const std::string& key, const std::string& place) const {
     errno = 0;
-    char *end = nullptr;
+    char* end = nullptr;
     const long v = std::strtol(key.c_str(), &end, 10);
     if (key.empty() || !end || *end != '\0' || errno == ERANGE ||
         std::isspace(static_cast<unsigned char>(key[0])))
@@ -555,16 +558,16 @@ long PlanningReader::Index(const std::string &key, const std::string &place) con
     return v;
 }
 
-void PlanningReader::ObjectOnly(const Json &j, const std::string &place) const {
+void PlanningReader::ObjectOnly(const Json& j, const std::string& place) const {
     if (!j.is_object())
         Fail(place.empty() ? std::string() : place, "expected a JSON object");
 }
 
-void PlanningReader::KnownKeys(const Json &j, const std::string &place,
-                               const std::vector<const char *> &keys) const {
-    for (const auto &[key, value] : j.items()) {
+void PlanningReader::KnownKeys(const Json& j, const std::string& place,
+                               const std::vector<const char*>& keys) const {
+    for (const auto& [key, value] : j.items()) {
         (void)value;
-        bool known = std::any_of(keys.begin(), keys.end(), [&](const char *k) { return key == k; });
+        bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
         if (!known)
             Fail(JoinPlace(place, key), "unknown field");
     }

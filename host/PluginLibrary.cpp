@@ -10,9 +10,9 @@ namespace host {
 
 namespace {
 
-void *Resolve(void *handle, const char *name, const std::string &path) {
+void* Resolve(void* handle, const char* name, const std::string& path) {
     dlerror();
-    void *sym = dlsym(handle, name);
+    void* sym = dlsym(handle, name);
     if (!sym)
         throw InputError(path, "", std::string("the plug-in has no entry point '") + name + "'");
     return sym;
@@ -20,7 +20,7 @@ void *Resolve(void *handle, const char *name, const std::string &path) {
 
 } // namespace
 
-PluginLibrary::PluginLibrary(const std::string &path) : m_path(path) {
+PluginLibrary::PluginLibrary(const std::string& path) : m_path(path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         throw InputError(path, "", "cannot load the plug-in: no such file");
@@ -28,7 +28,7 @@ PluginLibrary::PluginLibrary(const std::string &path) : m_path(path) {
     std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     m_handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
-        const char *err = dlerror();
+        const char* err = dlerror();
         throw InputError(path, "",
                          std::string("cannot load the plug-in: ") + (err ? err : "unknown error"));
     }
@@ -51,7 +51,7 @@ PluginLibrary::~PluginLibrary() {
         dlclose(m_handle);
 }
 
-void PluginLibrary::Install(CZrMc &mc) const {
+void PluginLibrary::Install(CZrMc& mc) const {
     m_setZrMc(&mc);
     mc.SetCreateInstanceHook(m_create, m_delete);
 }

@@ -15,7 +15,7 @@ namespace host {
 namespace {
 
 Json Pt(const double p[3]) { return Json::array({p[0], p[1], p[2]}); }
-Json Pt(const CZrPoint &p) { return Pt(p.v); }
+Json Pt(const CZrPoint& p) { return Pt(p.v); }
 
 Json Matrix(const double m[4][4]) {
     Json rows = Json::array();
@@ -24,14 +24,14 @@ Json Matrix(const double m[4][4]) {
     return rows;
 }
 
-template <class Map> Json VarMap(const Map &m) {
+template <class Map> Json VarMap(const Map& m) {
     Json out = Json::object();
-    for (const auto &[i, v] : m)
+    for (const auto& [i, v] : m)
         out[std::to_string(i)] = v;
     return out;
 }
 
-Json VariablesOf(const CPO_ZR *obj, Json &into) {
+Json VariablesOf(const CPO_ZR* obj, Json& into) {
     if (!obj->Longs().empty())
         into["long"] = VarMap(obj->Longs());
     if (!obj->Doubles().empty())
@@ -69,11 +69,11 @@ std::string Num(double v) { return Zr2String(v); }
 
 } // namespace
 
-Json ResultWriter::GraphicToJson(const CGraphicObject &g) {
+Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
     Json out = Json::object();
     if (!g.Texts().empty()) {
         Json texts = Json::array();
-        for (const CGraphicText *t : g.Texts()) {
+        for (const CGraphicText* t : g.Texts()) {
             Json e = {{"text", t->text},
                       {"points", Json::array({Pt(t->p[0]), Pt(t->p[1]), Pt(t->p[2])})},
                       {"a", t->a},
@@ -90,9 +90,9 @@ Json ResultWriter::GraphicToJson(const CGraphicObject &g) {
     }
     if (!g.InfoPoints().empty()) {
         Json points = Json::array();
-        for (const CGraphicInfoPoint &p : g.InfoPoints()) {
+        for (const CGraphicInfoPoint& p : g.InfoPoints()) {
             Json poly = Json::array();
-            for (const CZrPoint &v : p.poly)
+            for (const CZrPoint& v : p.poly)
                 poly.push_back(Pt(v));
             points.push_back(
                 {{"type", p.type}, {"text", p.text}, {"poly", poly}, {"matrix", Matrix(p.m)}});
@@ -101,9 +101,9 @@ Json ResultWriter::GraphicToJson(const CGraphicObject &g) {
     }
     if (!g.Dimensions().empty()) {
         Json dims = Json::array();
-        for (const CGraphicDimension *d : g.Dimensions()) {
+        for (const CGraphicDimension* d : g.Dimensions()) {
             Json pts = Json::array();
-            for (const CZrPoint &p : d->p)
+            for (const CZrPoint& p : d->p)
                 pts.push_back(Pt(p));
             Json e = {{"text", d->text},
                       {"points", pts},
@@ -120,7 +120,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject &g) {
     }
     if (!g.Geometry().empty()) {
         Json geo = Json::array();
-        for (const CGraphicGeometry &x : g.Geometry())
+        for (const CGraphicGeometry& x : g.Geometry())
             geo.push_back(
                 {{"box", Json::array({x.box[0], x.box[1], x.box[2], x.box[3], x.box[4], x.box[5]})},
                  {"matrix", Matrix(x.m)}});
@@ -129,7 +129,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject &g) {
     return out;
 }
 
-Json ResultWriter::ObjectToJson(const CPO_ZR *obj) const {
+Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     Json j;
     j["class"] = obj->GetClassId();
     if (!obj->GetTypeText().empty())
@@ -161,8 +161,8 @@ Json ResultWriter::ObjectToJson(const CPO_ZR *obj) const {
     j["keys"] = obj->GetKeys();
     if (!obj->Features().empty()) {
         Json f = Json::object();
-        for (const auto &[n, v] : obj->Features())
-            std::visit([&](const auto &x) { f[n] = x; }, v);
+        for (const auto& [n, v] : obj->Features())
+            std::visit([&](const auto& x) { f[n] = x; }, v);
         j["features"] = f;
     }
     const CZrPoint p10 = obj->GetP10(), p6 = obj->GetP6();
@@ -178,21 +178,21 @@ Json ResultWriter::ObjectToJson(const CPO_ZR *obj) const {
     }
     if (!obj->GetTableContainerString().Tables().empty()) {
         Json tables = Json::object();
-        for (const auto &[n, t] : obj->GetTableContainerString().Tables())
+        for (const auto& [n, t] : obj->GetTableContainerString().Tables())
             tables[n] = t->Rows();
         j["tables"] = tables;
     }
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
         j["rangein"] = ids;
-    if (const CPO_ZR *master = m_scene.FittingMasterOf(obj); master && m_scene.Contains(master))
+    if (const CPO_ZR* master = m_scene.FittingMasterOf(obj); master && m_scene.Contains(master))
         j["master"] = m_scene.Ref(master);
     if (!obj->GetRedBoxEntries().empty())
         j["redbox"] = obj->GetRedBoxEntries();
-    const CGenLines &lines = obj->GetGenLines();
+    const CGenLines& lines = obj->GetGenLines();
     if (lines.size() > 0) {
         Json gl = Json::array();
         for (size_t i = 0; i < lines.size(); ++i) {
-            const CGenLine &l = lines.at(i);
+            const CGenLine& l = lines.at(i);
             gl.push_back({{"a", Pt(l.A)},
                           {"b", Pt(l.B)},
                           {"c", Pt(l.C)},
@@ -212,13 +212,13 @@ Json ResultWriter::ObjectToJson(const CPO_ZR *obj) const {
         j["erp_texts"] = obj->GetErpTexts();
     if (obj->GetOutlinePolyline().GetVertexCount() > 0) {
         Json outline = Json::array();
-        for (const CZrPoint &v : obj->GetOutlinePolyline().Vertices())
+        for (const CZrPoint& v : obj->GetOutlinePolyline().Vertices())
             outline.push_back(Pt(v));
         j["outline"] = outline;
     }
     if (!obj->GetContactBoxes().empty()) {
         Json boxes = Json::array();
-        for (const auto &b : obj->GetContactBoxes())
+        for (const auto& b : obj->GetContactBoxes())
             boxes.push_back(
                 {{"key", b.key},
                  {"box", Json::array({b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]})},
@@ -227,7 +227,7 @@ Json ResultWriter::ObjectToJson(const CPO_ZR *obj) const {
     }
     if (!obj->GetPickBoxes().empty()) {
         Json boxes = Json::array();
-        for (const auto &b : obj->GetPickBoxes()) {
+        for (const auto& b : obj->GetPickBoxes()) {
             Json e = {{"var", b.var}};
             if (b.whole)
                 e["whole"] = true;
@@ -240,7 +240,7 @@ Json ResultWriter::ObjectToJson(const CPO_ZR *obj) const {
     }
     if (!obj->GetChildren().empty()) {
         Json children = Json::array();
-        for (const auto &c : obj->GetChildren())
+        for (const auto& c : obj->GetChildren())
             if (c.obj)
                 children.push_back(ObjectToJson(c.obj));
         j["children"] = children;
@@ -249,27 +249,27 @@ Json ResultWriter::ObjectToJson(const CPO_ZR *obj) const {
 }
 
 Json ResultWriter::SinksToJson() {
-    const platform::Sinks &s = platform::GetSinks();
+    const platform::Sinks& s = platform::GetSinks();
     Json trace = Json::array(), catches = Json::array(), journal = Json::array(),
          notices = Json::array(), calls = Json::array();
-    for (const auto &e : s.trace)
+    for (const auto& e : s.trace)
         trace.push_back({{"line", e.line}, {"func", e.func}, {"text", e.text}});
-    for (const auto &e : s.catches)
+    for (const auto& e : s.catches)
         catches.push_back({{"kind", e.kind},
                            {"text", e.text},
                            {"line", e.line},
                            {"line2", e.line2},
                            {"func", e.func}});
-    for (const auto &e : s.journal)
+    for (const auto& e : s.journal)
         journal.push_back({{"kind", e.kind},
                            {"instance", e.instanceId},
                            {"object", e.objData},
                            {"line", e.line},
                            {"func", e.func},
                            {"text", e.text}});
-    for (const auto &e : s.notices)
+    for (const auto& e : s.notices)
         notices.push_back({{"line", e.line}, {"func", e.func}, {"kind", e.kind}, {"text", e.text}});
-    for (const auto &c : platform::TestHooks::Get().calls)
+    for (const auto& c : platform::TestHooks::Get().calls)
         calls.push_back({{"op", c.op}, {"args", c.args}, {"result", c.result}});
     Json out = {{"trace", trace},
                 {"catch", catches},
@@ -281,15 +281,15 @@ Json ResultWriter::SinksToJson() {
     return out;
 }
 
-Json ResultWriter::Document(const std::vector<PlanningStep> &steps, const Json &results) const {
+Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& results) const {
     Json doc;
     Json objects = Json::array();
-    for (const CPO_ZR *o : m_scene.PlanningObjects())
+    for (const CPO_ZR* o : m_scene.PlanningObjects())
         objects.push_back(ObjectToJson(o));
     doc["objects"] = objects;
     Json room = Json::object();
     Json roofs = Json::array();
-    for (const auto &r : m_scene.Mc().GetRoofs())
+    for (const auto& r : m_scene.Mc().GetRoofs())
         roofs.push_back(
             {{"type", r.type},
              {"low", r.low},
@@ -299,7 +299,7 @@ Json ResultWriter::Document(const std::vector<PlanningStep> &steps, const Json &
     if (!roofs.empty())
         room["roofs"] = roofs;
     Json walls = Json::array();
-    for (const CPO_ZR *w : m_scene.Walls())
+    for (const CPO_ZR* w : m_scene.Walls())
         walls.push_back(ObjectToJson(w));
     if (!walls.empty())
         room["walls"] = walls;
@@ -308,11 +308,11 @@ Json ResultWriter::Document(const std::vector<PlanningStep> &steps, const Json &
     VariablesOf(m_scene.Mc().PointerGetScenePointer(), scene);
     doc["scene"] = scene;
     Json lines = Json::array();
-    for (const CPO_ZR *c : m_scene.LineContainers())
+    for (const CPO_ZR* c : m_scene.LineContainers())
         lines.push_back(ObjectToJson(c));
     doc["lines"] = lines;
     Json stepList = Json::array();
-    for (const auto &s : steps)
+    for (const auto& s : steps)
         stepList.push_back(s.source);
     doc["steps"] = stepList;
     doc["results"] = results;
@@ -320,7 +320,7 @@ Json ResultWriter::Document(const std::vector<PlanningStep> &steps, const Json &
     return doc;
 }
 
-void ResultWriter::SummaryObject(std::ostream &out, const CPO_ZR *obj, int depth) const {
+void ResultWriter::SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const {
     out << std::string(static_cast<size_t>(2 + 2 * depth), ' ');
     long main = 0, index = 0;
     if (obj->GetSlot(main, index))
@@ -348,35 +348,35 @@ void ResultWriter::SummaryObject(std::ostream &out, const CPO_ZR *obj, int depth
     out << "\n";
     if (!obj->GetRedBoxEntries().empty()) {
         out << std::string(static_cast<size_t>(4 + 2 * depth), ' ') << "messages:";
-        for (const auto &k : obj->GetRedBoxEntries())
+        for (const auto& k : obj->GetRedBoxEntries())
             out << " " << k;
         out << "\n";
     }
-    for (const auto &c : obj->GetChildren())
+    for (const auto& c : obj->GetChildren())
         if (c.obj)
             SummaryObject(out, c.obj, depth + 1);
 }
 
-void ResultWriter::Summary(std::ostream &out, const Json &results) const {
+void ResultWriter::Summary(std::ostream& out, const Json& results) const {
     out << "objects:\n";
-    for (const CPO_ZR *o : m_scene.PlanningObjects())
+    for (const CPO_ZR* o : m_scene.PlanningObjects())
         SummaryObject(out, o, 0);
     if (!m_scene.Walls().empty()) {
         out << "walls:\n";
-        for (const CPO_ZR *w : m_scene.Walls())
+        for (const CPO_ZR* w : m_scene.Walls())
             SummaryObject(out, w, 0);
     }
     if (!m_scene.LineContainers().empty()) {
         out << "generated lines:\n";
-        for (const CPO_ZR *c : m_scene.LineContainers())
+        for (const CPO_ZR* c : m_scene.LineContainers())
             SummaryObject(out, c, 0);
     }
     out << "article positions:\n";
     long articles = 0;
-    for (const CPO_ZR *o : m_scene.AllObjects())
+    for (const CPO_ZR* o : m_scene.AllObjects())
         if (o->GetClassId() == CLASSID_ZR_ARTIKELPOSITION && !o->IsRemoved()) {
             ++articles;
-            const CPO_ZR *owner = o->GetParentLO();
+            const CPO_ZR* owner = o->GetParentLO();
             out << "  " << o->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0) << " x \""
                 << o->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") << "\"";
             if (owner)
@@ -390,21 +390,21 @@ void ResultWriter::Summary(std::ostream &out, const Json &results) const {
         out << "  none\n";
     out << "message keys:\n";
     long messages = 0;
-    for (const CPO_ZR *o : m_scene.AllObjects())
-        for (const auto &k : o->GetRedBoxEntries()) {
+    for (const CPO_ZR* o : m_scene.AllObjects())
+        for (const auto& k : o->GetRedBoxEntries()) {
             ++messages;
             out << "  " << k << "  (" << o->I(false) << ")\n";
         }
     if (messages == 0)
         out << "  none\n";
-    const platform::Sinks &sinks = platform::GetSinks();
+    const platform::Sinks& sinks = platform::GetSinks();
     out << "notices: " << sinks.notices.size() << "\n";
-    for (const auto &n : sinks.notices)
+    for (const auto& n : sinks.notices)
         out << "  " << n.kind << " " << n.func << ": " << n.text << "\n";
     out << "trace lines: " << sinks.trace.size() << ", caught exceptions: " << sinks.catches.size()
         << ", journal lines: " << sinks.journal.size() << "\n";
     out << "steps:\n";
-    for (const auto &r : results) {
+    for (const auto& r : results) {
         out << "  " << r.value("step", 0L) << ": ";
         if (r.contains("recompute"))
             out << "recompute " << r["recompute"].dump();

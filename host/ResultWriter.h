@@ -17,22 +17,22 @@ namespace host {
 class HostScene;
 
 class ResultWriter {
-  public:
-    explicit ResultWriter(HostScene &scene) : m_scene(scene) {}
+public:
+    explicit ResultWriter(HostScene& scene) : m_scene(scene) {}
 
     // One object with its subtree.
-    Json ObjectToJson(const CPO_ZR *obj) const;
-    static Json GraphicToJson(const CGraphicObject &graphic);
+    Json ObjectToJson(const CPO_ZR* obj) const;
+    static Json GraphicToJson(const CGraphicObject& graphic);
     // trace, catch, journal, notices, calls (and the line-number file when it has entries).
     static Json SinksToJson();
     // The whole result: objects, room, scene, lines, steps, results, sinks.
-    Json Document(const std::vector<PlanningStep> &steps, const Json &results) const;
-    void Summary(std::ostream &out, const Json &results) const;
+    Json Document(const std::vector<PlanningStep>& steps, const Json& results) const;
+    void Summary(std::ostream& out, const Json& results) const;
 
-  private:
-    void SummaryObject(std::ostream &out, const CPO_ZR *obj, int depth) const;
+private:
+    void SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const;
 
-    HostScene &m_scene;
+    HostScene& m_scene;
 };
 
 } // namespace host

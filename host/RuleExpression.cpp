@@ -15,8 +15,8 @@ constexpr int kMaxNesting = 64;
 // Recursive descent over: expr = term {(+|-) term}; term = factor {(*|/) factor};
 // factor = (+|-) factor | number | name | "(" expr ")".
 class Parser {
-  public:
-    Parser(const std::string &text, const std::map<std::string, double> &names)
+public:
+    Parser(const std::string& text, const std::map<std::string, double>& names)
         : m_s(text), m_names(names) {}
 
     RuleExpression::Result Run() {
@@ -41,13 +41,13 @@ class Parser {
         return r;
     }
 
-  private:
+private:
     void SkipSpace() {
         while (m_pos < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[m_pos])))
             ++m_pos;
     }
 
-    void Fail(const std::string &what) {
+    void Fail(const std::string& what) {
         if (m_error.empty())
             m_error = what + " at position " + std::to_string(m_pos + 1);
     }
@@ -143,7 +143,7 @@ class Parser {
             }
         }
         const std::string text = m_s.substr(start, m_pos - start);
-        char *end = nullptr;
+        char* end = nullptr;
         double v = std::strtod(text.c_str(), &end);
         if (text.empty() || !end || *end != '\0') {
             m_pos = start;
@@ -168,22 +168,22 @@ class Parser {
         return it->second;
     }
 
-    const std::string &m_s;
-    const std::map<std::string, double> &m_names;
+    const std::string& m_s;
+    const std::map<std::string, double>& m_names;
     size_t m_pos = 0;
     std::string m_error;
 };
 
 } // namespace
 
-RuleExpression::Result RuleExpression::Evaluate(const std::string &text,
-                                                const std::map<std::string, double> &names) {
+RuleExpression::Result RuleExpression::Evaluate(const std::string& text,
+                                                const std::map<std::string, double>& names) {
     return Parser(text, names).Run();
 }
 
-double RuleExpression::EvaluateOr(const std::string &text,
-                                  const std::map<std::string, double> &names, double def,
-                                  const std::string &context) {
+double RuleExpression::EvaluateOr(const std::string& text,
+                                  const std::map<std::string, double>& names, double def,
+                                  const std::string& context) {
     if (text.find_first_not_of(" \t") == std::string::npos)
         return def;
     Result r = Evaluate(text, names);

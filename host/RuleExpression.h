@@ -8,7 +8,7 @@
 namespace host {
 
 class RuleExpression {
-  public:
+public:
     struct Result {
         bool ok = false;
         double value = 0.0;
@@ -17,11 +17,11 @@ class RuleExpression {
 
     // Evaluates text over the named values. A malformed rule, an unknown name, a division by zero
     // or nesting deeper than 64 parentheses gives ok = false with the reason; it never throws.
-    static Result Evaluate(const std::string &text, const std::map<std::string, double> &names);
+    static Result Evaluate(const std::string& text, const std::map<std::string, double>& names);
     // The rule's value; def for an empty rule; def and a trace line naming context and the
     // reason for a malformed one.
-    static double EvaluateOr(const std::string &text, const std::map<std::string, double> &names,
-                             double def, const std::string &context);
+    static double EvaluateOr(const std::string& text, const std::map<std::string, double>& names,
+                             double def, const std::string& context);
 };
 
 } // namespace host

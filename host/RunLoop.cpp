@@ -14,12 +14,12 @@ namespace host {
 
 namespace {
 
-constexpr const char *kRecompute = "brakvel-host Recompute";
+constexpr const char* kRecompute = "brakvel-host Recompute";
 
 // True when child (with that instance id) is still a child of parent; child is never
 // dereferenced unless it is found among parent's live children.
-bool IsStillChild(const CPO_ZR *parent, const CPO_ZR *child, long instanceId) {
-    for (const auto &c : parent->GetChildren())
+bool IsStillChild(const CPO_ZR* parent, const CPO_ZR* child, long instanceId) {
+    for (const auto& c : parent->GetChildren())
         if (c.obj == child)
             return child->GetInstanzIdent() == instanceId;
     return false;
@@ -27,18 +27,18 @@ bool IsStillChild(const CPO_ZR *parent, const CPO_ZR *child, long instanceId) {
 
 } // namespace
 
-RunLoop::RunLoop(HostScene &scene) : m_scene(scene), m_assemblies(scene), m_genLines(scene) {
-    m_scene.Mc().SetRecomputeHook([this](CPO_ZR *obj) { Recompute(obj); });
+RunLoop::RunLoop(HostScene& scene) : m_scene(scene), m_assemblies(scene), m_genLines(scene) {
+    m_scene.Mc().SetRecomputeHook([this](CPO_ZR* obj) { Recompute(obj); });
 }
 
 RunLoop::~RunLoop() { m_scene.Mc().SetRecomputeHook(nullptr); }
 
-bool RunLoop::Guarded(const CPO_ZR *obj, const std::string &op, const std::function<void()> &fn) {
+bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn) {
     const std::string who = (obj ? obj->I(false) : std::string("null")) + " " + op;
     try {
         fn();
         return true;
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         SendCatchInfoToListener(who + ": " + e.what(), __LINE__, kRecompute);
     } catch (...) {
         SendCatchInfoToListener(who + ": unknown exception", __LINE__, kRecompute);
@@ -47,7 +47,7 @@ bool RunLoop::Guarded(const CPO_ZR *obj, const std::string &op, const std::funct
     return false;
 }
 
-void RunLoop::Recompute(CPO_ZR *obj) {
+void RunLoop::Recompute(CPO_ZR* obj) {
     if (!obj || obj->IsRemoved())
         return;
     if (m_running.count(obj)) {
@@ -69,7 +69,7 @@ void RunLoop::Recompute(CPO_ZR *obj) {
         DestroyPendingDeletes();
 }
 
-void RunLoop::RunOne(CPO_ZR *obj) {
+void RunLoop::RunOne(CPO_ZR* obj) {
     obj->ClearRedBox();
     obj->GetErpTexts().clear();
     obj->GetPickBoxes().clear();
@@ -87,38 +87,38 @@ void RunLoop::RunOne(CPO_ZR *obj) {
     }
 }
 
-void RunLoop::RunChildren(CPO_ZR *obj) {
+void RunLoop::RunChildren(CPO_ZR* obj) {
     GetPikrel()->m_LastChildRunInstanceIdent = obj->GetInstanzIdent();
-    std::vector<CPO_ZR *> marked;
-    for (const auto &c : obj->GetChildren())
+    std::vector<CPO_ZR*> marked;
+    for (const auto& c : obj->GetChildren())
         if (c.obj && c.obj->IsMarkedForDeletion())
             marked.push_back(c.obj);
-    for (CPO_ZR *m : marked)
+    for (CPO_ZR* m : marked)
         obj->DeleteChild(m);
     // Children made while these run wait for the next pass.
-    std::vector<std::pair<CPO_ZR *, long>> snapshot;
-    for (const auto &c : obj->GetChildren())
+    std::vector<std::pair<CPO_ZR*, long>> snapshot;
+    for (const auto& c : obj->GetChildren())
         if (c.obj)
             snapshot.emplace_back(c.obj, c.obj->GetInstanzIdent());
-    for (const auto &[child, id] : snapshot)
+    for (const auto& [child, id] : snapshot)
         if (IsStillChild(obj, child, id))
             Recompute(child);
 }
 
 void RunLoop::DestroyPendingDeletes() {
-    auto &pending = platform::PendingVzDeletes();
+    auto& pending = platform::PendingVzDeletes();
     while (!pending.empty()) {
-        std::vector<CPO_ZR *> list;
+        std::vector<CPO_ZR*> list;
         list.swap(pending);
-        std::vector<CPO_ZR *> all = m_scene.AllObjects();
-        std::unordered_set<CPO_ZR *> live(all.begin(), all.end());
-        for (CPO_ZR *p : list) {
+        std::vector<CPO_ZR*> all = m_scene.AllObjects();
+        std::unordered_set<CPO_ZR*> live(all.begin(), all.end());
+        for (CPO_ZR* p : list) {
             // Gone already, with an ancestor or by an earlier entry.
             if (!live.count(p))
                 continue;
-            for (CPO_ZR *s : HostScene::Subtree(p))
+            for (CPO_ZR* s : HostScene::Subtree(p))
                 live.erase(s);
-            if (CPO_ZR *parent = p->GetParentLO())
+            if (CPO_ZR* parent = p->GetParentLO())
                 parent->DeleteChild(p);
             else
                 m_scene.DestroyTopLevel(p);
@@ -127,14 +127,14 @@ void RunLoop::DestroyPendingDeletes() {
 }
 
 void RunLoop::Pass() {
-    std::vector<std::pair<CPO_ZR *, long>> snapshot;
-    for (CPO_ZR *o : m_scene.Mc().GetTopLevel())
+    std::vector<std::pair<CPO_ZR*, long>> snapshot;
+    for (CPO_ZR* o : m_scene.Mc().GetTopLevel())
         if (!m_scene.IsLineContainer(o))
             snapshot.emplace_back(o, o->GetInstanzIdent());
-    for (const auto &[obj, id] : snapshot) {
-        const auto &top = m_scene.Mc().GetTopLevel();
+    for (const auto& [obj, id] : snapshot) {
+        const auto& top = m_scene.Mc().GetTopLevel();
         bool live = false;
-        for (CPO_ZR *t : top)
+        for (CPO_ZR* t : top)
             if (t == obj) {
                 live = obj->GetInstanzIdent() == id;
                 break;
@@ -151,7 +151,7 @@ void RunLoop::Passes(long n) {
 }
 
 void RunLoop::GenLineStep() {
-    m_genLines.Step([this](CPO_ZR *obj) { Recompute(obj); });
+    m_genLines.Step([this](CPO_ZR* obj) { Recompute(obj); });
 }
 
 } // namespace host

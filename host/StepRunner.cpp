@@ -15,8 +15,8 @@ namespace host {
 
 namespace {
 
-bool IsAncestorOf(const CPO_ZR *a, const CPO_ZR *obj) {
-    for (const CPO_ZR *o = obj->GetParentLO(); o; o = o->GetParentLO())
+bool IsAncestorOf(const CPO_ZR* a, const CPO_ZR* obj) {
+    for (const CPO_ZR* o = obj->GetParentLO(); o; o = o->GetParentLO())
         if (o == a)
             return true;
     return false;
@@ -24,15 +24,15 @@ bool IsAncestorOf(const CPO_ZR *a, const CPO_ZR *obj) {
 
 } // namespace
 
-Json StepRunner::Run(const std::vector<PlanningStep> &steps) {
+Json StepRunner::Run(const std::vector<PlanningStep>& steps) {
     Json results = Json::array();
     long n = 0;
-    for (const PlanningStep &s : steps)
+    for (const PlanningStep& s : steps)
         results.push_back(RunStep(s, ++n));
     return results;
 }
 
-Json StepRunner::RunStep(const PlanningStep &step, long number) {
+Json StepRunner::RunStep(const PlanningStep& step, long number) {
     Json r;
     switch (step.kind) {
     case PlanningStep::Kind::Recompute:
@@ -53,7 +53,7 @@ Json StepRunner::RunStep(const PlanningStep &step, long number) {
     return out;
 }
 
-Json StepRunner::Failure(Json result, const std::string &why) {
+Json StepRunner::Failure(Json result, const std::string& why) {
     m_failed = true;
     result["failed"] = true;
     result["error"] = why;
@@ -62,7 +62,7 @@ Json StepRunner::Failure(Json result, const std::string &why) {
 
 bool StepRunner::Escaped(long before) const { return m_loop.EscapedCount() != before; }
 
-Json StepRunner::Recompute(const PlanningStep &step) {
+Json StepRunner::Recompute(const PlanningStep& step) {
     const long before = m_loop.EscapedCount();
     m_loop.Passes(step.passes);
     Json r = {{"recompute", step.passes}};
@@ -72,10 +72,10 @@ Json StepRunner::Recompute(const PlanningStep &step) {
     return r;
 }
 
-CPO_ZR *StepRunner::FindHit(const CPO_ZR *dropped, const double at[3]) const {
-    CPO_ZR *best = nullptr;
+CPO_ZR* StepRunner::FindHit(const CPO_ZR* dropped, const double at[3]) const {
+    CPO_ZR* best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
-    for (CPO_ZR *o : m_scene.ObjectsOutsideLineContainers()) {
+    for (CPO_ZR* o : m_scene.ObjectsOutsideLineContainers()) {
         if (o == dropped || IsAncestorOf(dropped, o) || IsAncestorOf(o, dropped) ||
             o->IsRemoved() || !o->IsPlanningObject())
             continue;
@@ -98,12 +98,12 @@ CPO_ZR *StepRunner::FindHit(const CPO_ZR *dropped, const double at[3]) const {
     return best;
 }
 
-Json StepRunner::Drop(const PlanningStep &step) {
+Json StepRunner::Drop(const PlanningStep& step) {
     Json r = {{"drop", step.object}};
-    CPO_ZR *obj = m_scene.FindByRef(step.object);
+    CPO_ZR* obj = m_scene.FindByRef(step.object);
     if (!obj)
         return Failure(r, "the object '" + step.object + "' no longer exists");
-    CPO_ZR *hit = nullptr;
+    CPO_ZR* hit = nullptr;
     if (!step.hit.empty()) {
         hit = m_scene.FindByRef(step.hit);
         if (!hit)
@@ -125,7 +125,7 @@ Json StepRunner::Drop(const PlanningStep &step) {
     GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, side);
     const CZrPoint pick = step.hasPick ? CZrPoint(step.pick) : CZrPoint(local);
 
-    CZrMc &mc = m_scene.Mc();
+    CZrMc& mc = m_scene.Mc();
     mc.SetDropState(obj, hit, pick);
     double t[4][4], rz[4][4], drop[4][4];
     CZrMath3D::MatTranslation(t, step.at[0], step.at[1], step.at[2]);
@@ -152,12 +152,12 @@ Json StepRunner::Drop(const PlanningStep &step) {
     return r;
 }
 
-Json StepRunner::Print(const PlanningStep &step) {
+Json StepRunner::Print(const PlanningStep& step) {
     const long before = m_loop.EscapedCount();
     Json r = {{"print", step.views}};
     Json statuses = Json::array();
-    for (CPO_ZR *container : m_scene.LineContainers())
-        for (const auto &c : container->GetChildren()) {
+    for (CPO_ZR* container : m_scene.LineContainers())
+        for (const auto& c : container->GetChildren()) {
             if (!c.obj)
                 continue;
             long status = 0;
@@ -170,7 +170,7 @@ Json StepRunner::Print(const PlanningStep &step) {
     r["status"] = statuses;
     Json printed = Json::array();
     for (long view : step.views)
-        for (CPO_ZR *obj : m_scene.AllObjects()) {
+        for (CPO_ZR* obj : m_scene.AllObjects()) {
             if (obj->IsRemoved())
                 continue;
             CZrExportViewData data;
@@ -194,23 +194,23 @@ Json StepRunner::Print(const PlanningStep &step) {
     return r;
 }
 
-Json StepRunner::Menu(const PlanningStep &step) {
+Json StepRunner::Menu(const PlanningStep& step) {
     Json r = {{"menu", step.object}, {"id", step.menuId}};
-    CPO_ZR *obj = m_scene.FindByRef(step.object);
+    CPO_ZR* obj = m_scene.FindByRef(step.object);
     if (!obj)
         return Failure(r, "the object '" + step.object + "' no longer exists");
-    CZrMc &mc = m_scene.Mc();
+    CZrMc& mc = m_scene.Mc();
     const size_t dialogsBefore = mc.GetDialogCalls().size();
     const long before = m_loop.EscapedCount();
     bool result = false;
     m_loop.Guarded(obj, "OnMenuId", [&] { result = obj->OnMenuId(step.menuId); });
     r["result"] = result;
     Json dialogs = Json::array();
-    const auto &calls = mc.GetDialogCalls();
+    const auto& calls = mc.GetDialogCalls();
     for (size_t i = dialogsBefore; i < calls.size(); ++i)
         dialogs.push_back({{"mode", calls[i].first}, {"page", calls[i].second}});
     r["dialogs"] = dialogs;
-    const CPO_ZR *sceneObject = mc.PointerGetScenePointer();
+    const CPO_ZR* sceneObject = mc.PointerGetScenePointer();
     Json sceneVar = Json::object();
     const std::string index = std::to_string(MENU_SCENE_RESULT_VAR);
     if (sceneObject->HasLong(MENU_SCENE_RESULT_VAR))
@@ -220,7 +220,7 @@ Json StepRunner::Menu(const PlanningStep &step) {
     if (sceneObject->HasString(MENU_SCENE_RESULT_VAR))
         sceneVar["string"][index] = sceneObject->GetStringLocal(MENU_SCENE_RESULT_VAR, "");
     r["scene"] = sceneVar;
-    const auto &tables = GetVarGlobalTableContainer()->Tables();
+    const auto& tables = GetVarGlobalTableContainer()->Tables();
     auto t = tables.find(GTABELLE_ZR_SONDERBREITE);
     Json table = Json::object();
     if (t != tables.end())

@@ -17,29 +17,29 @@ class HostScene;
 class RunLoop;
 
 class StepRunner {
-  public:
-    StepRunner(HostScene &scene, RunLoop &loop) : m_scene(scene), m_loop(loop) {}
+public:
+    StepRunner(HostScene& scene, RunLoop& loop) : m_scene(scene), m_loop(loop) {}
 
     // The results, one entry per step ({"step": 1, ...}).
-    Json Run(const std::vector<PlanningStep> &steps);
-    Json RunStep(const PlanningStep &step, long number);
+    Json Run(const std::vector<PlanningStep>& steps);
+    Json RunStep(const PlanningStep& step, long number);
     bool Failed() const { return m_failed; }
 
     // The object a drop at (world) point at hits when the step names none: the planning object
     // (not dropped itself, nor below or above it) whose box, grown by 20 mm in x and y, holds
     // the point; the nearest centre (in plan) first. Null when none.
-    CPO_ZR *FindHit(const CPO_ZR *dropped, const double at[3]) const;
+    CPO_ZR* FindHit(const CPO_ZR* dropped, const double at[3]) const;
 
-  private:
-    Json Recompute(const PlanningStep &step);
-    Json Drop(const PlanningStep &step);
-    Json Print(const PlanningStep &step);
-    Json Menu(const PlanningStep &step);
-    Json Failure(Json result, const std::string &why);
+private:
+    Json Recompute(const PlanningStep& step);
+    Json Drop(const PlanningStep& step);
+    Json Print(const PlanningStep& step);
+    Json Menu(const PlanningStep& step);
+    Json Failure(Json result, const std::string& why);
     bool Escaped(long before) const;
 
-    HostScene &m_scene;
-    RunLoop &m_loop;
+    HostScene& m_scene;
+    RunLoop& m_loop;
     bool m_failed = false;
 };
 

@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     host::HostOptions options;
     CLI::App app{
         "brakvel-host: loads the brakvel_da plug-in, builds the scene of a planning (JSON) "
@@ -29,9 +29,9 @@ int main(int argc, char **argv) {
     app.add_option("PLANNING", options.planning, "the planning file (JSON)")->required();
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp &e) {
+    } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
-    } catch (const CLI::ParseError &e) {
+    } catch (const CLI::ParseError& e) {
         std::cerr << "brakvel-host: " << e.what() << " (see --help)\n";
         return host::EXIT_BAD_INPUT;
     }

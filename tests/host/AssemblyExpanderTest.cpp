@@ -52,8 +52,9 @@ TEST_F(AssemblyExpanderTest, ItemsAreSizedPlacedAndFilledFromTheCatalogue) {
 
     CPO_ZR* body = call->CheckIfChildIsBorn(1, 0);
     EXPECT_EQ(body->GetClassId(), CLASSID_ZR_KOLLISIONSKOERPER);
-    EXPECT_TRUE(body->IfIsKey(CLASSID_ZR_KOLLISIONSKOERPER)); // a "_global" child keeps its class key
-    EXPECT_EQ(body->GetDimX(), 1000); // empty size rules: the call's size
+    EXPECT_TRUE(
+        body->IfIsKey(CLASSID_ZR_KOLLISIONSKOERPER)); // a "_global" child keeps its class key
+    EXPECT_EQ(body->GetDimX(), 1000);                 // empty size rules: the call's size
     EXPECT_EQ(body->GetDimZ(), 2000);
     EXPECT_EQ(body->GetRotZ(), 90);
 

@@ -21,7 +21,7 @@ using platform::GetCatalog;
 
 // A fresh directory per test, removed afterwards.
 class TempDir {
-  public:
+public:
     TempDir() {
         m_path = fs::temp_directory_path() /
                  ("brakvel-host-test-" + std::to_string(::getpid()) + "-" +
@@ -30,21 +30,21 @@ class TempDir {
         fs::create_directories(m_path);
     }
     ~TempDir() { fs::remove_all(m_path); }
-    std::string File(const std::string &name, const std::string &content) const {
+    std::string File(const std::string& name, const std::string& content) const {
         const fs::path p = m_path / name;
         std::ofstream(p, std::ios::binary) << content;
         return p.string();
     }
-    std::string Path(const std::string &name) const { return (m_path / name).string(); }
+    std::string Path(const std::string& name) const { return (m_path / name).string(); }
 
-  private:
+private:
     fs::path m_path;
 };
 
-std::string LoadError(const std::string &sql) {
+std::string LoadError(const std::string& sql) {
     try {
         host::CatalogLoader::LoadSqlText(sql, "cat.sql");
-    } catch (const host::InputError &e) {
+    } catch (const host::InputError& e) {
         return e.what();
     }
     return "";
@@ -54,7 +54,7 @@ class CatalogLoaderTest : public fixture::SceneTest {};
 
 TEST_F(CatalogLoaderTest, SampleCatalogueHoldsARowOfEveryTable) {
     host::CatalogLoader::LoadFile(BRAKVEL_EXAMPLES_DIR "/sample_catalog.sql");
-    const auto &c = GetCatalog();
+    const auto& c = GetCatalog();
     EXPECT_FALSE(c.ctp.empty());
     EXPECT_FALSE(c.progInfo.empty());
     EXPECT_FALSE(c.progTable.empty());
@@ -74,8 +74,8 @@ TEST_F(CatalogLoaderTest, SampleCatalogueHoldsARowOfEveryTable) {
     EXPECT_FALSE(c.alignTable.empty());
     EXPECT_FALSE(c.genlineItems.empty());
     bool anyValues = false;
-    for (const auto &[name, items] : c.assemblyItems)
-        for (const auto &item : items)
+    for (const auto& [name, items] : c.assemblyItems)
+        for (const auto& item : items)
             anyValues = anyValues || !item.values.empty();
     EXPECT_TRUE(anyValues) << "no assembly_item_value row";
 }
@@ -96,11 +96,11 @@ TEST_F(CatalogLoaderTest, ReadsRowsByColumnNameWhateverTheColumnOrder) {
         INSERT INTO assembly_item_value VALUES ('KORPUS', 2, 'S', '500', 'weiss');
     )");
     GetZrInfoCenter(); // the catalogue is what the platform's lookups read
-    const auto &c = GetCatalog();
+    const auto& c = GetCatalog();
     EXPECT_EQ(c.ctp.at({"CTP_ZR_AUSSENSEITE_DICKE_D", "DT", "VQ10"}), "19");
     // Manufacturer names are kept case-insensitively.
     EXPECT_EQ(c.progInfo.at({"brakvel", "VQ10", "BEL_SET"}), "JA");
-    const auto &items = c.assemblyItems.at("KORPUS");
+    const auto& items = c.assemblyItems.at("KORPUS");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].seq, 1); // ordered by seq after loading
     EXPECT_EQ(items[0].rz, "90");
@@ -116,7 +116,7 @@ TEST_F(CatalogLoaderTest, NumbersReadAsThePlatformWritesThem) {
         INSERT INTO ctp VALUES ('REAL', '', '', 600.0), ('HALF', '', '', 12.5),
                                ('INT', '', '', 19), ('NULL', '', '', NULL), ('TEXT', '', '', '007');
     )");
-    const auto &ctp = GetCatalog().ctp;
+    const auto& ctp = GetCatalog().ctp;
     EXPECT_EQ(ctp.at({"REAL", "", ""}), "600");
     EXPECT_EQ(ctp.at({"HALF", "", ""}), "12.5");
     EXPECT_EQ(ctp.at({"INT", "", ""}), "19");
@@ -133,19 +133,19 @@ TEST_F(CatalogLoaderTest, StoredOrderIsTheRowid) {
         CREATE TABLE unrelated(x);
         INSERT INTO unrelated VALUES (1);
     )");
-    const auto &rows = GetCatalog().range2.at("T");
+    const auto& rows = GetCatalog().range2.at("T");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].value, "first");
     EXPECT_EQ(rows[1].value, "second");
 }
 
 struct BadCatalogue {
-    const char *what;
-    const char *sql;
-    const char *message; // a part of the error line
+    const char* what;
+    const char* sql;
+    const char* message; // a part of the error line
 };
 
-void PrintTo(const BadCatalogue &b, std::ostream *os) { *os << b.what; }
+void PrintTo(const BadCatalogue& b, std::ostream* os) { *os << b.what; }
 
 class CatalogLoaderErrors : public fixture::SceneTest,
                             public ::testing::WithParamInterface<BadCatalogue> {};
@@ -175,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"a table without rowid",
                      "CREATE TABLE ctp(key PRIMARY KEY, sel1, sel2, value) WITHOUT ROWID;",
                      "SQL error"}),
-    [](const auto &info) {
+    [](const auto& info) {
         std::string n = info.param.what;
-        for (char &c : n)
+        for (char& c : n)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';
         return n;
@@ -191,7 +191,7 @@ TEST_F(CatalogLoaderTest, FilesOfTextAndDatabaseFilesLoadAlike) {
     EXPECT_EQ(GetCatalog().dealerInfo.at("brakvel"), "PL-2024");
 
     const std::string db = dir.Path("cat.db");
-    sqlite3 *raw = nullptr;
+    sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(raw,
                            "CREATE TABLE dealer_info(manufacturer, pricelist_internal_name);"
@@ -205,10 +205,10 @@ TEST_F(CatalogLoaderTest, FilesOfTextAndDatabaseFilesLoadAlike) {
 
 TEST_F(CatalogLoaderTest, UnreadableFilesAreNamedInTheError) {
     TempDir dir;
-    auto error = [](const std::string &path) {
+    auto error = [](const std::string& path) {
         try {
             host::CatalogLoader::LoadFile(path);
-        } catch (const host::InputError &e) {
+        } catch (const host::InputError& e) {
             return std::string(e.what());
         }
         return std::string();

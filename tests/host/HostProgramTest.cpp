@@ -31,10 +31,11 @@ protected:
         std::ofstream(dir / name) << content;
         return (dir / name).string();
     }
-    int Run(host::HostOptions o) {
+    // Runs the host with the stand-in plug-in unless another one is named.
+    int Run(host::HostOptions o, bool realPlugin = false) {
         out.str("");
         err.str("");
-        if (o.plugin == BRAKVEL_DEFAULT_PLUGIN)
+        if (o.plugin == BRAKVEL_DEFAULT_PLUGIN && !realPlugin)
             o.plugin = BRAKVEL_FAKE_PLUGIN;
         return host::RunHost(o, out, err);
     }
@@ -86,6 +87,22 @@ TEST_F(HostProgramTest, RunsAPlanningAndSummarisesTheResult) {
     EXPECT_NE(s.find("wall (90013) \"wall-1\""), std::string::npos) << s;
     EXPECT_NE(s.find("2: drop start-1, placed"), std::string::npos) << s;
     EXPECT_NE(s.find("4: menu start-1 id 4070: handled"), std::string::npos) << s;
+}
+
+TEST_F(HostProgramTest, TheSamplePlanningRunsThroughThePlugin) {
+    host::HostOptions o;
+    o.planning = BRAKVEL_EXAMPLES_DIR "/sample_planning.json";
+    o.catalog = BRAKVEL_EXAMPLES_DIR "/sample_catalog.sql";
+    o.json = (dir / "sample.json").string();
+    ASSERT_EQ(Run(o, true), 0) << err.str();
+    const std::string s = out.str();
+    for (const char* line : {"C_BRAKVEL_START_PO (8300133) \"start-1\"",
+                             "C_BRAKVEL_GA_SCHRA_PO (8300130) \"row-1\"",
+                             "C_BRAKVEL_BETT_PO (8300115) \"bed-1\"", "wall (90013)"})
+        EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
+    const Json doc = ReadJson(o.json);
+    EXPECT_EQ(doc["objects"][3]["class"], 8300115); // given by its type text
+    EXPECT_EQ(doc["results"].size(), 3u);
 }
 
 // Everything but the instance ids, which a new run numbers anew.

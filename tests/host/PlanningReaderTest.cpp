@@ -1,5 +1,5 @@
-#include "InputError.h"
 #include "PlanningReader.h"
+#include "InputError.h"
 
 #include "fixture.h"
 #include "host_fake_plugin.h"
@@ -89,6 +89,7 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
     EXPECT_EQ(table->GetString(0, 1, ""), "MODUL");
     EXPECT_EQ(scene.hostScene().RangeInsOf(start),
               std::vector<std::string>{"GA_RANGEIN_ID_BRAKVEL"});
+    EXPECT_NE(scene.mc().GetRangeInList("GA_RANGEIN_ID_BRAKVEL"), nullptr);
     EXPECT_TRUE(start->GetRedBoxEntries().empty()); // output-only fields are not read back
 
     CPO_ZR* call = start->CheckIfChildIsBorn(10, 0);
@@ -157,7 +158,8 @@ TEST_F(PlanningReaderTest, GivenGuidsAreNeverTakenByObjectsMadeLater) {
     EXPECT_NE(later->GetGUID(), "{00000000-0000-0000-0000-000000000040}");
     EXPECT_EQ(scene.hostScene().FindByRef("{00000000-0000-0000-0000-000000000040}"),
               scene.hostScene().FindByRef("b"));
-    EXPECT_NE(scene.hostScene().FindByRef("a")->GetGUID(), "{00000000-0000-0000-0000-000000000040}");
+    EXPECT_NE(scene.hostScene().FindByRef("a")->GetGUID(),
+              "{00000000-0000-0000-0000-000000000040}");
 }
 
 struct BadPlanning {
@@ -243,6 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "planning.json: objects[0].contour.top: at most 8 points"},
         BadPlanning{R"({"objects": [{"class": 1, "tables": {"T": [["a", 1]]}}]})",
                     "planning.json: objects[0].tables.T[0][1]: expected a text"},
+        BadPlanning{R"({"objects": [{"class": 1, "rangein": ["A", ""]}]})",
+                    "planning.json: objects[0].rangein[1]: expected a non-empty range-in id"},
         BadPlanning{R"({"objects": [{"class": 1, "temp": {"longs": {}}}]})",
                     "planning.json: objects[0].temp.longs: unknown field"},
         BadPlanning{R"({"objects": [{"class": 1, "dimm": [1, 2, 3]}]})",
@@ -278,8 +282,9 @@ TEST_F(PlanningReaderTest, UnreadableFilesAreNamedInTheError) {
         host::PlanningReader(scene.hostScene(), "/nonexistent/planning.json").ReadFile();
         FAIL() << "no error";
     } catch (const host::InputError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "/nonexistent/planning.json: cannot read the planning: No such file or directory");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "/nonexistent/planning.json: cannot read the planning: No such file or directory");
     }
 }
 

@@ -1,5 +1,5 @@
-#include "InputError.h"
 #include "PluginLibrary.h"
+#include "InputError.h"
 
 #include "fixture.h"
 #include "host_fake_plugin.h"
@@ -34,7 +34,8 @@ TEST(PluginLibrary, AMissingOrUnloadableLibraryIsNamedInOneLine) {
 
 TEST(PluginLibrary, ALibraryWithoutTheEntryPointsIsRefused) {
     EXPECT_EQ(LoadError(BRAKVEL_PLATFORM_LIB),
-              std::string(BRAKVEL_PLATFORM_LIB) + ": the plug-in has no entry point 'SetZrMcPointer'");
+              std::string(BRAKVEL_PLATFORM_LIB) +
+                  ": the plug-in has no entry point 'SetZrMcPointer'");
 }
 
 TEST(PluginLibrary, InstallHandsOverTheControllerAndTheFactory) {

@@ -10,11 +10,11 @@ namespace {
 const std::map<std::string, double> kCall = {{"DX", 600}, {"DY", 400}, {"DZ", 2000}};
 
 struct Good {
-    const char *rule;
+    const char* rule;
     double value;
 };
 
-void PrintTo(const Good &g, std::ostream *os) { *os << '"' << g.rule << '"'; }
+void PrintTo(const Good& g, std::ostream* os) { *os << '"' << g.rule << '"'; }
 
 class RuleValue : public ::testing::TestWithParam<Good> {};
 
@@ -33,11 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleValue,
                                            Good{"+DY", 400}));
 
 struct Bad {
-    const char *rule;
-    const char *reason; // a part of the message
+    const char* rule;
+    const char* reason; // a part of the message
 };
 
-void PrintTo(const Bad &b, std::ostream *os) { *os << '"' << b.rule << '"'; }
+void PrintTo(const Bad& b, std::ostream* os) { *os << '"' << b.rule << '"'; }
 
 class RuleMalformed : public ::testing::TestWithParam<Bad> {};
 
@@ -74,7 +74,7 @@ TEST(RuleExpression, EvaluateOrFallsBackAndTracesOnlyMalformedRules) {
     EXPECT_TRUE(platform::GetSinks().trace.empty());
     EXPECT_DOUBLE_EQ(host::RuleExpression::EvaluateOr("DX/", kCall, 7.0, "item 1 dx"), 7.0);
     ASSERT_EQ(platform::GetSinks().trace.size(), 1u);
-    const std::string &text = platform::GetSinks().trace[0].text;
+    const std::string& text = platform::GetSinks().trace[0].text;
     EXPECT_NE(text.find("item 1 dx"), std::string::npos);
     EXPECT_NE(text.find("'DX/'"), std::string::npos);
 }

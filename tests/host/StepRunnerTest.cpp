@@ -1,5 +1,5 @@
-#include "PlanningReader.h"
 #include "StepRunner.h"
+#include "PlanningReader.h"
 
 #include "fixture.h"
 #include "host_fake_plugin.h"

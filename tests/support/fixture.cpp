@@ -8,50 +8,50 @@
 
 namespace fixture {
 
-ObjectBuilder &ObjectBuilder::dim(double x, double y, double z) {
+ObjectBuilder& ObjectBuilder::dim(double x, double y, double z) {
     m_obj->SetDim(x, y, z);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::pos(double x, double y, double z) {
+ObjectBuilder& ObjectBuilder::pos(double x, double y, double z) {
     m_obj->SetPos(x, y, z);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::rotz(double degrees) {
+ObjectBuilder& ObjectBuilder::rotz(double degrees) {
     m_obj->SetRotZ(degrees);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::lng(long index, long value) {
+ObjectBuilder& ObjectBuilder::lng(long index, long value) {
     m_obj->AddLong(index, value, true);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::dbl(long index, double value) {
+ObjectBuilder& ObjectBuilder::dbl(long index, double value) {
     m_obj->AddDouble(index, value, true);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::str(long index, const std::string &value) {
+ObjectBuilder& ObjectBuilder::str(long index, const std::string& value) {
     m_obj->AddString(index, value, true);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::feature(const std::string &name, const std::string &value) {
+ObjectBuilder& ObjectBuilder::feature(const std::string& name, const std::string& value) {
     m_obj->F_SS(name, value);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::feature(const std::string &name, const char *value) {
+ObjectBuilder& ObjectBuilder::feature(const std::string& name, const char* value) {
     return feature(name, std::string(value));
 }
-ObjectBuilder &ObjectBuilder::feature(const std::string &name, double value) {
+ObjectBuilder& ObjectBuilder::feature(const std::string& name, double value) {
     m_obj->F_SD(name, value);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::feature(const std::string &name, long value) {
+ObjectBuilder& ObjectBuilder::feature(const std::string& name, long value) {
     m_obj->F_SL(name, value);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::key(long k) {
+ObjectBuilder& ObjectBuilder::key(long k) {
     m_obj->AddKey(k);
     return *this;
 }
-ObjectBuilder &ObjectBuilder::guid(const std::string &g) {
+ObjectBuilder& ObjectBuilder::guid(const std::string& g) {
     m_obj->SetGUID(g);
     return *this;
 }
@@ -74,8 +74,8 @@ void Scene::useFactory(platform::CreateInstanceFn create, platform::DeleteInstan
     mc().SetCreateInstanceHook(create, del);
 }
 
-ObjectBuilder Scene::add(long classId, const std::string &name) {
-    CPO_ZR *obj = mc().HasFactory() ? mc().CreateLibraryObject(classId) : nullptr;
+ObjectBuilder Scene::add(long classId, const std::string& name) {
+    CPO_ZR* obj = mc().HasFactory() ? mc().CreateLibraryObject(classId) : nullptr;
     if (!obj)
         obj = CZrMc::CreateGenericObject(classId, true);
     mc().AddTopLevel(obj);
@@ -85,32 +85,32 @@ ObjectBuilder Scene::add(long classId, const std::string &name) {
 }
 
 ObjectBuilder Scene::addGeneric(long classId, bool planningObject) {
-    CPO_ZR *obj = CZrMc::CreateGenericObject(classId, planningObject);
+    CPO_ZR* obj = CZrMc::CreateGenericObject(classId, planningObject);
     mc().AddTopLevel(obj);
     return ObjectBuilder(obj);
 }
 
-ObjectBuilder Scene::child(CPO_ZR *parent, long main, long index, long classId) {
-    CPO_ZR *obj = mc().HasFactory() ? mc().CreateLibraryObject(classId) : nullptr;
+ObjectBuilder Scene::child(CPO_ZR* parent, long main, long index, long classId) {
+    CPO_ZR* obj = mc().HasFactory() ? mc().CreateLibraryObject(classId) : nullptr;
     if (!obj)
         obj = CZrMc::CreateGenericObject(classId, false);
     parent->AddLO(obj, main, index);
     return ObjectBuilder(obj);
 }
 
-void Scene::loadCatalog(const std::string &sql) { host::CatalogLoader::LoadSqlText(sql); }
+void Scene::loadCatalog(const std::string& sql) { host::CatalogLoader::LoadSqlText(sql); }
 
-void Scene::defineFinish(const std::string &programme, long n, long index,
-                         const std::string &manufacturer) {
+void Scene::defineFinish(const std::string& programme, long n, long index,
+                         const std::string& manufacturer) {
     defineFinishValue(programme, n, "", "", false, index, manufacturer);
 }
 
-void Scene::defineFinishValue(const std::string &programme, long n, const std::string &value,
-                              const std::string &family, bool isDefault, long index,
-                              const std::string &manufacturer) {
-    auto &catalog = platform::GetCatalog();
+void Scene::defineFinishValue(const std::string& programme, long n, const std::string& value,
+                              const std::string& family, bool isDefault, long index,
+                              const std::string& manufacturer) {
+    auto& catalog = platform::GetCatalog();
     const std::string name = programme + "-progproperties";
-    auto &table = catalog.namedTables[{platform::Catalog::Lower(manufacturer), name}];
+    auto& table = catalog.namedTables[{platform::Catalog::Lower(manufacturer), name}];
     const long row = table.GetRowCount();
     const std::string cells[] = {Zr2String(n), family, Zr2String(index < 0 ? n : index),
                                  "",           value,  isDefault ? "1" : ""};

@@ -17,8 +17,8 @@ namespace hostfake {
 namespace {
 
 template <class Base> class Fake : public Base {
-  public:
-    Fake(long classId, const char *type) {
+public:
+    Fake(long classId, const char* type) {
         this->m_ClassId = classId;
         this->SetTypeText(type);
         this->SetManufacturerName("brakvel");
@@ -28,7 +28,7 @@ template <class Base> class Fake : public Base {
 };
 
 class Start : public Fake<CPO_MASTERPO> {
-  public:
+public:
     Start() : Fake(START, "C_FAKE_START_PO") {}
     void Run() override {
         CPO_MASTERPO::Run();
@@ -37,7 +37,7 @@ class Start : public Fake<CPO_MASTERPO> {
                                        14710, 1, 0.0, 2, false, GetGUID(), false);
         const std::string assembly = GetStringLocal(ASSEMBLY_VAR, "");
         if (!assembly.empty()) {
-            CPO_ZR *call = GetZrMc()->CreateOrGetChildLO(10, 0, this, CLASSID_ZR_BG_AUFRUF,
+            CPO_ZR* call = GetZrMc()->CreateOrGetChildLO(10, 0, this, CLASSID_ZR_BG_AUFRUF,
                                                          host::NAME_GLOBAL, nullptr);
             if (!call)
                 return;
@@ -56,7 +56,7 @@ class Start : public Fake<CPO_MASTERPO> {
         GetZrMc()->PointerGetScenePointer()->AddString(host::MENU_SCENE_RESULT_VAR, "shown", true);
         return true;
     }
-    long EvaluateData4Print(CZrExportViewData &view, double m[4][4]) override {
+    long EvaluateData4Print(CZrExportViewData& view, double m[4][4]) override {
         if (view.m_lViewType != 50)
             return CPO_MASTERPO::EvaluateData4Print(view, m);
         CopyGeometry2GraphicObject(view, -1);
@@ -65,7 +65,7 @@ class Start : public Fake<CPO_MASTERPO> {
 };
 
 class Wardrobe : public Fake<CPO_MASTERPO> {
-  public:
+public:
     Wardrobe() : Fake(WARDROBE, "C_FAKE_WARDROBE_PO") {}
     void Run() override {
         CPO_MASTERPO::Run();
@@ -91,7 +91,7 @@ class Wardrobe : public Fake<CPO_MASTERPO> {
 };
 
 class Cornice : public Fake<CPO_CL> {
-  public:
+public:
     Cornice() : Fake(CORNICE, "C_FAKE_GENKRANZ") {}
     void Run() override {
         CPO_CL::Run();
@@ -103,7 +103,7 @@ class Cornice : public Fake<CPO_CL> {
 };
 
 class Plate : public Fake<CPO_CL> {
-  public:
+public:
     Plate() : Fake(PLATE, "C_FAKE_PLATE") {}
     void Run() override {
         CPO_CL::Run();
@@ -112,7 +112,7 @@ class Plate : public Fake<CPO_CL> {
 };
 
 class Part : public Fake<CPO_CL> {
-  public:
+public:
     Part() : Fake(PART, "C_FAKE_PART") {}
     void Run() override {
         CPO_CL::Run();
@@ -121,23 +121,23 @@ class Part : public Fake<CPO_CL> {
 };
 
 class Thrower : public Fake<CPO_CL> {
-  public:
+public:
     Thrower() : Fake(THROWER, "C_FAKE_THROWER") {}
     void Run() override { throw std::runtime_error("fake failure"); }
 };
 
-template <class T> CPO_ZR *Make() { return new (std::nothrow) T; }
+template <class T> CPO_ZR* Make() { return new (std::nothrow) T; }
 
 } // namespace
 
-void SetZrMc(CZrMc *mc) {
+void SetZrMc(CZrMc* mc) {
     _SetZrMc(mc);
     if (mc)
         CPO_ZR::_SetZrMcIntern(mc);
 }
 
-long CreateInstance(CPO_ZR **out, long, long classId) {
-    CPO_ZR *obj = nullptr;
+long CreateInstance(CPO_ZR** out, long, long classId) {
+    CPO_ZR* obj = nullptr;
     switch (classId) {
     case START:
         obj = Make<Start>();
@@ -168,6 +168,6 @@ long CreateInstance(CPO_ZR **out, long, long classId) {
     return obj ? 1 : 2;
 }
 
-void DeleteInstance(CPO_ZR *obj) { delete obj; }
+void DeleteInstance(CPO_ZR* obj) { delete obj; }
 
 } // namespace hostfake

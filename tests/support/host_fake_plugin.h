@@ -31,8 +31,8 @@ constexpr long MENU_ID = 4070;
 constexpr double CORNICE_DEPTH = 40.0;
 constexpr double CORNICE_HEIGHT = 60.0;
 
-void SetZrMc(CZrMc *mc);
-long CreateInstance(CPO_ZR **out, long second, long classId);
-void DeleteInstance(CPO_ZR *obj);
+void SetZrMc(CZrMc* mc);
+long CreateInstance(CPO_ZR** out, long second, long classId);
+void DeleteInstance(CPO_ZR* obj);
 
 } // namespace hostfake

@@ -3,14 +3,14 @@
 
 extern "C" {
 
-__attribute__((visibility("default"))) void SetZrMcPointer(CZrMc *mc) { hostfake::SetZrMc(mc); }
+__attribute__((visibility("default"))) void SetZrMcPointer(CZrMc* mc) { hostfake::SetZrMc(mc); }
 
-__attribute__((visibility("default"))) long CreateInstanceLO(CPO_ZR **out, long second,
+__attribute__((visibility("default"))) long CreateInstanceLO(CPO_ZR** out, long second,
                                                              long classId) {
     return hostfake::CreateInstance(out, second, classId);
 }
 
-__attribute__((visibility("default"))) void DeleteInstanceLO(CPO_ZR *obj) {
+__attribute__((visibility("default"))) void DeleteInstanceLO(CPO_ZR* obj) {
     hostfake::DeleteInstance(obj);
 }
 }

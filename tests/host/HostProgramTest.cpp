@@ -96,9 +96,9 @@ TEST_F(HostProgramTest, TheSamplePlanningRunsThroughThePlugin) {
     o.json = (dir / "sample.json").string();
     ASSERT_EQ(Run(o, true), 0) << err.str();
     const std::string s = out.str();
-    for (const char* line : {"C_BRAKVEL_START_PO (8300133) \"start-1\"",
-                             "C_BRAKVEL_GA_SCHRA_PO (8300130) \"row-1\"",
-                             "C_BRAKVEL_BETT_PO (8300115) \"bed-1\"", "wall (90013)"})
+    for (const char* line :
+         {"C_BRAKVEL_START_PO (8300133) \"start-1\"", "C_BRAKVEL_GA_SCHRA_PO (8300130) \"row-1\"",
+          "C_BRAKVEL_BETT_PO (8300115) \"bed-1\"", "wall (90013)"})
         EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
     const Json doc = ReadJson(o.json);
     EXPECT_EQ(doc["objects"][3]["class"], 8300115); // given by its type text
@@ -124,6 +124,7 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     o.catalog = Write("catalog.sql", kCatalogue);
     o.json = (dir / "first.json").string();
     o.callLog = true;
+    o.companyData = "/srv/company";
     ASSERT_EQ(Run(o), 0) << err.str();
     const Json first = ReadJson(o.json);
     for (const char* key : {"objects", "room", "scene", "lines", "steps", "results", "sinks"})
@@ -139,6 +140,7 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     EXPECT_EQ(first["scene"]["string"]["35001"], "de");
     EXPECT_EQ(first["room"]["walls"][0]["class"], 90013);
     EXPECT_EQ(first["results"][1]["placed"], true);
+    EXPECT_EQ(first["results"][3]["dialogs"][0]["page"], "/srv/company/page.html");
     EXPECT_EQ(first["lines"].size(), 1u);
 
     o.planning = o.json;

@@ -199,7 +199,7 @@ TEST_F(StepRunnerTest, MenuReportsTheResultTheDialogAndWhatTheObjectWrote) {
     EXPECT_EQ(r[0]["result"], true);
     ASSERT_EQ(r[0]["dialogs"].size(), 1u);
     EXPECT_EQ(r[0]["dialogs"][0]["mode"], 10);
-    EXPECT_EQ(r[0]["dialogs"][0]["page"], "page.html");
+    EXPECT_EQ(r[0]["dialogs"][0]["page"], "companydata/page.html");
     EXPECT_EQ(r[0]["scene"]["string"]["8300781"], "shown");
     EXPECT_EQ(r[0]["global_tables"]["2105684"][0][1], "x");
     EXPECT_EQ(r[1]["result"], false);

@@ -51,7 +51,8 @@ public:
     bool OnMenuId(long id) override {
         if (id != MENU_ID)
             return false;
-        GetVarGlobalTemp()->AddStringTemp(GTMP_ZR_HTML_PFAD_S, "page.html");
+        GetVarGlobalTemp()->AddStringTemp(GTMP_ZR_HTML_PFAD_S,
+                                          CZrEnviromentInfo::PathCompanyDataGet() + "/page.html");
         GetZrMc()->ShowDialog(10);
         GetZrMc()->PointerGetScenePointer()->AddString(host::MENU_SCENE_RESULT_VAR, "shown", true);
         return true;

@@ -11,7 +11,7 @@ namespace hostfake {
 
 // A planning object: posts "FakeStartMessage", orders its article ("ART-" + programme, 2 pieces,
 // slot 14710|1), asks for an assembly call (10|0) named by its string ASSEMBLY_VAR, answers menu
-// id MENU_ID with a dialog, prints a box in view 50.
+// id MENU_ID with a dialog (page: company data path + "/page.html"), prints a box in view 50.
 constexpr long START = 8300133;
 // A planning object registering a cornice line (kind 123, class CORNICE, profile 40 x 60) along
 // its top front edge, and a keyed line when its string KEY_VAR is set.

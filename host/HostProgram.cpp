@@ -31,7 +31,8 @@ void CheckWritable(const std::string& path) {
 
 void WriteJson(const std::string& path, const Json& doc) {
     std::ofstream f(path, std::ios::trunc);
-    f << doc.dump(2) << "\n";
+    // Texts from a catalogue need not be UTF-8; they are written with replacement characters.
+    f << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
     if (!f)
         throw InputError(path, "",
                          std::string("cannot write the JSON result: ") + std::strerror(errno));

@@ -177,6 +177,21 @@ TEST_F(HostProgramTest, BadInputIsOneLineAndExitCode2) {
     EXPECT_EQ(err.str().rfind(o.json + ": cannot write the JSON result", 0), 0u) << err.str();
 }
 
+TEST_F(HostProgramTest, CatalogueTextsThatAreNotUtf8StillGiveAJsonResult) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", std::string(kCatalogue) +
+                                         "CREATE TABLE assembly_item_value(assembly, seq, kind, "
+                                         "id_or_name, value);"
+                                         "INSERT INTO assembly_item_value VALUES "
+                                         "('S-100', 1, 'S', '500', 'Kiefer gebl\xE4ut');");
+    o.json = (dir / "out.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json doc = ReadJson(o.json);
+    const Json& part = doc["objects"][0]["children"][1]["children"][0];
+    EXPECT_EQ(part["string"]["500"], "Kiefer gebl\xEF\xBF\xBDut");
+}
+
 TEST_F(HostProgramTest, AFailedStepGivesExitCode1) {
     host::HostOptions o;
     o.planning = Write("planning.json", R"({"objects": [{"class": 8300104}],

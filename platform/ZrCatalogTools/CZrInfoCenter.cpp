@@ -10,7 +10,6 @@
 
 using platform::Catalog;
 using platform::GetCatalog;
-using platform::Rec;
 
 namespace {
 
@@ -105,7 +104,7 @@ std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& 
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = FindCtp(key, sel1, sel2);
     std::string r = v ? *v : def;
-    Rec("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
+    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
         sel2, flag ? "true" : "false");
     return r;
 }
@@ -116,7 +115,7 @@ double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, 
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = FindCtp(key, sel1, sel2);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
-    Rec("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
+    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
         Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
 }
@@ -127,7 +126,7 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = FindCtp(key, sel1, sel2);
     long r = (v && !v->empty()) ? platform::TextToLong(*v) : def;
-    Rec("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
+    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
         Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
 }
@@ -138,7 +137,7 @@ std::string CZrInfoCenter::ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std:
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ZweiBereicheTableGetInfoValue");
     double v[2] = {a, b};
     std::string r = RangeLookup(GetCatalog().range2, obj, table, v, 2);
-    Rec("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
+    ZR_REC("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
         table, Zr2String(a), Zr2String(b));
     return r;
 }
@@ -148,7 +147,7 @@ std::string CZrInfoCenter::DreiBereicheTableGetInfoValue(CPO_ZR* obj, const std:
                                                          double b, double c) {
     double v[3] = {a, b, c};
     std::string r = RangeLookup(GetCatalog().range3, obj, table, v, 3);
-    Rec("CZrInfoCenter::DreiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
+    ZR_REC("CZrInfoCenter::DreiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
         table, Zr2String(a), Zr2String(b), Zr2String(c));
     return r;
 }
@@ -161,7 +160,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, entry, col);
     std::string r = v ? *v : def;
-    Rec("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
+    ZR_REC("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
         Zr2String(flag));
     return r;
 }
@@ -172,7 +171,7 @@ double CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::strin
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, Zr2String(entry), col);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
-    Rec("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
+    ZR_REC("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
         Zr2String(def), Zr2String(col), Zr2String(flag));
     return r;
 }
@@ -184,7 +183,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
     if (const auto* l = ApList(m, p, a, entry))
         for (const auto& [seq, v] : *l)
             out.Add(platform::TextToDouble(v));
-    Rec("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
+    ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
         Zr2String(entry), Zr2String(flag));
 }
 
@@ -195,7 +194,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
     if (const auto* l = ApList(m, p, a, entry))
         for (const auto& [seq, v] : *l)
             out.Add(v);
-    Rec("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
+    ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
         Zr2String(entry), Zr2String(flag));
 }
 
@@ -206,7 +205,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
     if (const auto* l = ApList(m, p, a, entry))
         for (const auto& [seq, v] : *l)
             out.Add(platform::TextToLong(v));
-    Rec("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
+    ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
         Zr2String(entry), Zr2String(flag));
 }
 
@@ -241,7 +240,7 @@ void CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_ZR* obj, long col
             }
         }
     }
-    Rec("CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex", Zr2String(n), obj->I(false), m, p,
+    ZR_REC("CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex", Zr2String(n), obj->I(false), m, p,
         a, Zr2String(col));
 }
 
@@ -251,7 +250,7 @@ std::string CZrInfoCenter::ProgInfoGetInfoValue(const std::string& m, const std:
     const auto& t = GetCatalog().progInfo;
     auto it = t.find({Catalog::Lower(m), p, key});
     std::string r = it == t.end() ? def : it->second;
-    Rec("CZrInfoCenter::ProgInfoGetInfoValue", r, m, p, key, def);
+    ZR_REC("CZrInfoCenter::ProgInfoGetInfoValue", r, m, p, key, def);
     return r;
 }
 
@@ -260,7 +259,7 @@ long CZrInfoCenter::ProgInfoGetInfoValue(const std::string& m, const std::string
     const auto& t = GetCatalog().progInfo;
     auto it = t.find({Catalog::Lower(m), p, key});
     long r = (it == t.end() || it->second.empty()) ? def : platform::TextToLong(it->second);
-    Rec("CZrInfoCenter::ProgInfoGetInfoValue", Zr2String(r), m, p, key, Zr2String(def));
+    ZR_REC("CZrInfoCenter::ProgInfoGetInfoValue", Zr2String(r), m, p, key, Zr2String(def));
     return r;
 }
 
@@ -269,14 +268,14 @@ void CZrInfoCenter::SetArtikel(const std::string& m, const std::string& p, const
     m_curM = m;
     m_curP = p;
     m_curA = a;
-    Rec("CZrInfoCenter::SetArtikel", "", m, p, a);
+    ZR_REC("CZrInfoCenter::SetArtikel", "", m, p, a);
 }
 
 std::string CZrInfoCenter::ArtikelInfoBaseTabelGetString(long col, const std::string& def) {
     const auto& t = GetCatalog().articleInfo;
     auto it = t.find({Catalog::Lower(m_curM), m_curP, m_curA, col});
     std::string r = it == t.end() ? def : it->second;
-    Rec("CZrInfoCenter::ArtikelInfoBaseTabelGetString", r, Zr2String(col), def);
+    ZR_REC("CZrInfoCenter::ArtikelInfoBaseTabelGetString", r, Zr2String(col), def);
     return r;
 }
 
@@ -285,7 +284,7 @@ double CZrInfoCenter::ArtikelInfoGetPrice(long, const std::string&, const std::s
     const auto& t = GetCatalog().articlePrice;
     auto it = t.find({Catalog::Lower(m_curM), m_curP, articleText});
     double r = it == t.end() ? 0.0 : it->second;
-    Rec("CZrInfoCenter::ArtikelInfoGetPrice", Zr2String(r), articleText);
+    ZR_REC("CZrInfoCenter::ArtikelInfoGetPrice", Zr2String(r), articleText);
     return r;
 }
 
@@ -299,7 +298,7 @@ std::string CZrInfoCenter::GetTextFromManufacturerDirectory(const std::string& n
     if (it == t.end())
         it = t.find({ml, "", section, key});
     std::string r = it == t.end() ? "" : it->second;
-    Rec("CZrInfoCenter::GetTextFromManufacturerDirectory", r, name, key, section, m);
+    ZR_REC("CZrInfoCenter::GetTextFromManufacturerDirectory", r, name, key, section, m);
     return r;
 }
 
@@ -309,7 +308,7 @@ const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, c
     const auto& t = GetCatalog().namedTables;
     auto it = t.find({Catalog::Lower(m), name});
     const CQsStringDataTable* r = it == t.end() ? nullptr : &it->second;
-    Rec("CZrInfoCenter::ProgTableGet", r ? "table" : "null", name, m, file ? file : "",
+    ZR_REC("CZrInfoCenter::ProgTableGet", r ? "table" : "null", name, m, file ? file : "",
         Zr2String(line));
     return r;
 }
@@ -320,7 +319,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
-    Rec("CZrInfoCenter::ProgTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(def),
+    ZR_REC("CZrInfoCenter::ProgTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(def),
         Zr2String(col));
     return r;
 }
@@ -331,7 +330,7 @@ std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     std::string r = it == t.end() ? def : it->second;
-    Rec("CZrInfoCenter::ProgTableGetInfoValue", r, m, p, a, def, Zr2String(col));
+    ZR_REC("CZrInfoCenter::ProgTableGetInfoValue", r, m, p, a, def, Zr2String(col));
     return r;
 }
 
@@ -341,7 +340,7 @@ double CZrInfoCenter::BgApDataTableGetInfoValue(CPO_ZR* obj, const std::string& 
     const auto& t = GetCatalog().assemblyApData;
     auto it = t.find({assembly, name});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
-    Rec("CZrInfoCenter::BgApDataTableGetInfoValue", Zr2String(r), assembly, name, Zr2String(def));
+    ZR_REC("CZrInfoCenter::BgApDataTableGetInfoValue", Zr2String(r), assembly, name, Zr2String(def));
     return r;
 }
 
@@ -351,6 +350,6 @@ std::string CZrInfoCenter::TulmDealerInfoGetPriceListInternalName(const std::str
     const auto& t = GetCatalog().dealerInfo;
     auto it = t.find(Catalog::Lower(m));
     std::string r = it == t.end() ? "" : it->second;
-    Rec("CZrInfoCenter::TulmDealerInfoGetPriceListInternalName", r, m);
+    ZR_REC("CZrInfoCenter::TulmDealerInfoGetPriceListInternalName", r, m);
     return r;
 }

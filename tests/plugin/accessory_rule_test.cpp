@@ -1,7 +1,8 @@
 // The accessory-catalogue rule shared by the components: which catalogue orders the article,
 // the programme the component carries, its assembly call and its one article position; the
 // per-user differences as parameters.
-#include "plugin_scene.h"
+
+#include "plugin_support.h"
 
 #include "plugin/BrakvelAccessoryRule.h"
 #include "plugin/BrakvelKeys.h"
@@ -19,18 +20,18 @@ namespace {
 using brakvel_da::ZubehoerRegel;
 using brakvel_da::ZubehoerRegelAnwenden;
 
-class AccessoryRule : public plugintest::PluginScene {
+class AccessoryRule : public plugintest::PluginSceneTest {
 protected:
     // A modular wardrobe of programme P with a door accessory component two levels below it.
     void SetUpScene(const std::string& programme = "VQ10") {
-        wardrobe = Add(CLASSID_BRAKVEL_MSCHRANK_PO);
+        wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO);
         Programme(wardrobe, programme);
-        Finish(programme, VI_KORPUS);
-        Finish(programme, VI_KORPUS_INNEN);
+        scene.defineFinish(programme, VI_KORPUS);
+        scene.defineFinish(programme, VI_KORPUS_INNEN);
         wardrobe->AddString(VI_KORPUS, "weiss", true);
         wardrobe->AddString(VI_KORPUS_INNEN, "innen", true);
-        CPO_ZR* module = Child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
-        component = Child(module, 99, 2, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1);
+        CPO_ZR* module = scene.child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
+        component = scene.child(module, 99, 2, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1);
         component->SetDim(400, 20, 1800);
         component->SetPos(5, 6, 7);
     }
@@ -44,9 +45,10 @@ protected:
 
 TEST_F(AccessoryRule, AccessoryArticleFromTheAccessoryCatalogue) {
     SetUpScene();
-    ProgInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
-    Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "GRIFF7", "zubehoer", "Z-GRIFF7");
-    Ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", "M9");
+    scene.progInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "GRIFF7", "zubehoer",
+              "Z-GRIFF7");
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", "M9");
 
     const auto wahl = ZubehoerRegelAnwenden(component, "GRIFF7", ZubehoerRegel{});
 
@@ -75,7 +77,7 @@ TEST_F(AccessoryRule, AccessoryArticleFromTheAccessoryCatalogue) {
 
 TEST_F(AccessoryRule, WithoutAnAccessoryArticleTheOwnCatalogueOrders) {
     SetUpScene();
-    ProgInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
+    scene.progInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
 
     ZubehoerRegelAnwenden(component, "GRIFF7", ZubehoerRegel{});
 
@@ -96,10 +98,10 @@ TEST_F(AccessoryRule, ModelNumberAsTextPrefix) {
     for (const char* modelNumber : {"", "M9"}) {
         SetUpScene();
         platform::GetCatalog().Clear();
-        Finish("VQ10", VI_KORPUS);
-        Finish("VQ10", VI_KORPUS_INNEN);
-        ProgInfo("VQ10", ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S, "ZUB1");
-        Ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", modelNumber);
+        scene.defineFinish("VQ10", VI_KORPUS);
+        scene.defineFinish("VQ10", VI_KORPUS_INNEN);
+        scene.progInfo("VQ10", ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S, "ZUB1");
+        scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", modelNumber);
         const auto wahl = ZubehoerRegelAnwenden(component, "GRIFF7", ZubehoerRegel{});
         const std::string prefix = *modelNumber ? modelNumber : "weiss";
         EXPECT_EQ(wahl.textPraefix, prefix);
@@ -121,11 +123,12 @@ TEST_F(AccessoryRule, AnEmptyArticleMakesNoChildButStillDecides) {
 // The programme settings are looked up under the wardrobe's programme as stored.
 TEST_F(AccessoryRule, ProgrammeAsStored) {
     SetUpScene("vq10");
-    ProgInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
-    Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "GRIFF7", "zubehoer", "Z-GRIFF7");
+    scene.progInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "GRIFF7", "zubehoer",
+              "Z-GRIFF7");
     EXPECT_TRUE(
         ZubehoerRegelAnwenden(component, "GRIFF7", ZubehoerRegel{}).zubehoerArtikel.empty());
-    ProgInfo("vq10", GLOBAL_PROGRAMM, "ZUB1");
+    scene.progInfo("vq10", GLOBAL_PROGRAMM, "ZUB1");
     EXPECT_EQ(ZubehoerRegelAnwenden(component, "GRIFF7", ZubehoerRegel{}).zubehoerArtikel,
               "Z-GRIFF7");
 }
@@ -134,10 +137,10 @@ TEST_F(AccessoryRule, ProgrammeAsStored) {
 // interior light's position without 10513, and a user without the GLOBAL_PROGRAMM test.
 TEST_F(AccessoryRule, PerUserDifferences) {
     SetUpScene();
-    ProgInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
-    ProgInfo("VQ10", ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S, "ZUB1");
-    Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "L1", "zubehoer", "Z-L1");
-    Ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", "M9");
+    scene.progInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
+    scene.progInfo("VQ10", ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S, "ZUB1");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "L1", "zubehoer", "Z-L1");
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", "M9");
 
     ZubehoerRegel light;
     light.zubehoerPosition = AUFRUF_POS_ZUB1_BELEUCHTUNG;
@@ -196,8 +199,8 @@ TEST_F(AccessoryRule, AMissingChildSkipsOnlyItself) {
 
 TEST_F(AccessoryRule, AComponentWithoutPlanningObject) {
     CPO_ZR* loose = CZrMc::CreateGenericObject(CLASSID_ZR_BG_AUFRUF, false);
-    mc.AddTopLevel(loose);
-    CPO_ZR* part = Child(loose, 1, 1, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1);
+    scene.mc().AddTopLevel(loose);
+    CPO_ZR* part = scene.child(loose, 1, 1, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1);
     ASSERT_NE(part, nullptr);
     const auto wahl = ZubehoerRegelAnwenden(part, "GRIFF7", ZubehoerRegel{});
     EXPECT_TRUE(wahl.zubehoerArtikel.empty());

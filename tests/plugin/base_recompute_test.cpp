@@ -3,7 +3,6 @@
 // third front finish, model numbers, deliverability messages, the graphic-name suffix, frame
 // features, the lighting set and the default material. Undefined finishes (index 0) are never
 // written to nor keyed.
-#include "plugin_scene.h"
 #include "plugin_support.h"
 
 #include "plugin/BrakvelKeys.h"
@@ -28,18 +27,18 @@ using ::testing::IsEmpty;
 
 bool HasKey(const CPO_ZR* obj, long key) { return obj->IfIsKey(key); }
 
-class BaseRecompute : public plugintest::PluginScene {
+class BaseRecompute : public plugintest::PluginSceneTest {
 protected:
     // A planning object of the given class with a programme, an article and the finishes the
     // recompute reads, each held in the variable of its own number.
     CPO_ZR* Piece(long classId = CLASSID_BRAKVEL_START_PO, const std::string& programme = "VQ10") {
-        CPO_ZR* piece = Add(classId);
+        CPO_ZR* piece = scene.add(classId);
         Programme(piece, programme);
         piece->SetDim(1000, 600, 2200);
         piece->AddString(VAR_ZR_ARTIKELNR_S, "SCHRANK1", true);
         for (long n : {VI_KORPUS, VI_KORPUS_INNEN, VI_AUSF_502, VI_FRONT, VI_AUSF_527, VI_AUSF_529,
                        VI_AUSF_533, VI_AUSF_536, VI_AUSF_541, VI_FRONT_3, VI_KRANZ_TYP})
-            Finish(programme, n);
+            scene.defineFinish(programme, n);
         piece->AddString(VI_KORPUS, "weiss", true);
         piece->AddString(VI_KORPUS_INNEN, "innenweiss", true);
         piece->AddString(VI_AUSF_502, "w502", true);
@@ -60,13 +59,13 @@ protected:
 
 TEST_F(BaseRecompute, MainPathWritesTheObjectsValues) {
     CPO_ZR* piece = Piece();
-    Row("ap_value", {{"manufacturer", "brakvel"},
-                     {"programme", "VQ10"},
-                     {"article", "SCHRANK1"},
-                     {"entry", "10510"},
-                     {"col", "5"},
-                     {"value", "2300"},
-                     {"type", "D"}});
+    scene.row("ap_value", {{"manufacturer", "brakvel"},
+                           {"programme", "VQ10"},
+                           {"article", "SCHRANK1"},
+                           {"entry", "10510"},
+                           {"col", "5"},
+                           {"value", "2300"},
+                           {"type", "D"}});
     Base(piece);
 
     EXPECT_EQ(piece->GetBaseRunCount(), 1);
@@ -86,12 +85,12 @@ TEST_F(BaseRecompute, MainPathWritesTheObjectsValues) {
 }
 
 TEST_F(BaseRecompute, ApValuesAreCopiedOnlyUntilThePlatformHasCopiedThem) {
-    Row("ap_value", {{"manufacturer", "brakvel"},
-                     {"programme", "VQ10"},
-                     {"article", "SCHRANK1"},
-                     {"entry", "8300999"},
-                     {"col", "5"},
-                     {"value", "kopiert"}});
+    scene.row("ap_value", {{"manufacturer", "brakvel"},
+                           {"programme", "VQ10"},
+                           {"article", "SCHRANK1"},
+                           {"entry", "8300999"},
+                           {"col", "5"},
+                           {"value", "kopiert"}});
     for (long status : {0L, 2L, 3L, 4L}) {
         CPO_ZR* piece = Piece();
         piece->AddLong(VAR_ZR_AP_KOPIE_STATUS_L, status, true);
@@ -163,11 +162,11 @@ TEST_F(BaseRecompute, LightingSetRunsForALitCorniceOnly) {
 // lighting set for the object.
 TEST_F(BaseRecompute, SetPositionsGoWhenTheObjectLeavesTheLightingSet) {
     CPO_ZR* wardrobe = Piece(CLASSID_BRAKVEL_GA_SCHRA_PO, "VQ10");
-    CPO_ZR* first = Child(wardrobe, AUFRUF_POS_BEL_SET.main, AUFRUF_POS_BEL_SET.index,
-                          CLASSID_ZR_ARTIKELPOSITION);
-    CPO_ZR* rest = Child(wardrobe, AUFRUF_POS_BEL_SET_REST.main, AUFRUF_POS_BEL_SET_REST.index,
-                         CLASSID_ZR_ARTIKELPOSITION);
-    CPO_ZR* other = Child(wardrobe, 18557, 52, CLASSID_ZR_ARTIKELPOSITION);
+    CPO_ZR* first = scene.child(wardrobe, AUFRUF_POS_BEL_SET.main, AUFRUF_POS_BEL_SET.index,
+                                CLASSID_ZR_ARTIKELPOSITION);
+    CPO_ZR* rest = scene.child(wardrobe, AUFRUF_POS_BEL_SET_REST.main,
+                               AUFRUF_POS_BEL_SET_REST.index, CLASSID_ZR_ARTIKELPOSITION);
+    CPO_ZR* other = scene.child(wardrobe, 18557, 52, CLASSID_ZR_ARTIKELPOSITION);
     wardrobe->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "kranz_b", true); // no lit cornice any more
     Base(wardrobe);
     EXPECT_TRUE(first->IsMarkedForDeletion());
@@ -176,21 +175,21 @@ TEST_F(BaseRecompute, SetPositionsGoWhenTheObjectLeavesTheLightingSet) {
 }
 
 TEST_F(BaseRecompute, PropertyKeysFromTheFinishBitsWhereTheProgrammeSaysSo) {
-    ProgInfo("VQ10", PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
-    Row("article_property_key", {{"manufacturer", "brakvel"},
-                                 {"programme", "VQ10"},
-                                 {"article", "SCHRANK1"},
-                                 {"key", "4711"}});
+    scene.progInfo("VQ10", PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
+    scene.row("article_property_key", {{"manufacturer", "brakvel"},
+                                       {"programme", "VQ10"},
+                                       {"article", "SCHRANK1"},
+                                       {"key", "4711"}});
     CPO_ZR* withoutBits = Piece();
     Base(withoutBits);
     EXPECT_FALSE(HasKey(withoutBits, 4711));
     EXPECT_FALSE(HasKey(withoutBits, VI_AUSF_529));
 
-    Row("article_info", {{"manufacturer", "brakvel"},
-                         {"programme", "VQ10"},
-                         {"article", "SCHRANK1"},
-                         {"col", "32"},
-                         {"value", "0101"}});
+    scene.row("article_info", {{"manufacturer", "brakvel"},
+                               {"programme", "VQ10"},
+                               {"article", "SCHRANK1"},
+                               {"col", "32"},
+                               {"value", "0101"}});
     CPO_ZR* withBits = Piece();
     Base(withBits);
     EXPECT_TRUE(HasKey(withBits, 4711));
@@ -199,7 +198,7 @@ TEST_F(BaseRecompute, PropertyKeysFromTheFinishBitsWhereTheProgrammeSaysSo) {
 
 // Ruling: an undefined finish (index 0) is never added as a key.
 TEST_F(BaseRecompute, UndefinedFinishesAreNeverKeys) {
-    CPO_ZR* piece = Add(CLASSID_BRAKVEL_START_PO);
+    CPO_ZR* piece = scene.add(CLASSID_BRAKVEL_START_PO);
     Programme(piece, "QERN"); // no finish defined for the programme
     Base(piece);
     EXPECT_FALSE(HasKey(piece, 0));
@@ -217,7 +216,7 @@ TEST_F(BaseRecompute, OnlyAnExactOffLimitsAnAxis) {
     for (const Axis& axis : axes)
         for (const char* value : {"OFF", "off", "ON", ""}) {
             platform::GetCatalog().Clear();
-            Ctp(axis.key, "proginfo", "VQ10", value);
+            scene.ctp(axis.key, "proginfo", "VQ10", value);
             CPO_ZR* piece = Piece(CLASSID_BRAKVEL_START_PO, "vq10");
             piece->AddDouble(axis.stdVar, 800, true);
             piece->AddDouble(axis.minVar, 300, true);
@@ -229,7 +228,8 @@ TEST_F(BaseRecompute, OnlyAnExactOffLimitsAnAxis) {
 }
 
 TEST_F(BaseRecompute, Vq50HeightPositionOnlyOffTheStandardHeight) {
-    Row("range2", {{"name", "ct_vq"}, {"a_max", "5000"}, {"b_max", "5"}, {"value", "HOEHE1"}});
+    scene.row("range2",
+              {{"name", "ct_vq"}, {"a_max", "5000"}, {"b_max", "5"}, {"value", "HOEHE1"}});
     for (double dz : {2000.0, 2002.0, 1998.0, 2002.5, 1997.5}) {
         CPO_ZR* piece = Piece(CLASSID_BRAKVEL_START_PO, "VQ50");
         piece->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_vq");
@@ -275,11 +275,11 @@ TEST_F(BaseRecompute, MissingHeightPositionSkipsOnlyItsSettings) {
 }
 
 TEST_F(BaseRecompute, FacingMaterialTextOnLowWardrobesOnly) {
-    Row("manufacturer_text", {{"manufacturer", "brakvel"},
-                              {"name", ""},
-                              {"section", "redbox"},
-                              {"key", "FlyoutVerblendMaterial"},
-                              {"text", "Verblendung in Korpusfarbe"}});
+    scene.row("manufacturer_text", {{"manufacturer", "brakvel"},
+                                    {"name", ""},
+                                    {"section", "redbox"},
+                                    {"key", "FlyoutVerblendMaterial"},
+                                    {"text", "Verblendung in Korpusfarbe"}});
     struct Case {
         long classId;
         double dz;
@@ -320,7 +320,7 @@ TEST_F(BaseRecompute, FacingMaterialTextOnLowWardrobesOnly) {
 TEST_F(BaseRecompute, ThirdFrontFinishFollowsTheCatalogue) {
     for (const char* w : {"500", "533", "502", ""}) {
         platform::GetCatalog().Clear();
-        Ctp(CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S, "533", "w533", w);
+        scene.ctp(CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S, "533", "w533", w);
         CPO_ZR* piece = Piece();
         piece->AddString(VI_FRONT_3, "eigen", true);
         Base(piece);
@@ -334,10 +334,10 @@ TEST_F(BaseRecompute, ThirdFrontFinishFollowsTheCatalogue) {
 // Ruling: a finish the programme does not define is never written: string variable 0 stays
 // untouched, so other undefined finishes do not read the front finish or the material.
 TEST_F(BaseRecompute, UndefinedFinishesAreNeverWritten) {
-    Ctp(CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S, "533", "", "500");
-    CPO_ZR* piece = Add(CLASSID_BRAKVEL_START_PO);
+    scene.ctp(CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S, "533", "", "500");
+    CPO_ZR* piece = scene.add(CLASSID_BRAKVEL_START_PO);
     Programme(piece, "QERN");
-    Finish("QERN", VI_KORPUS);
+    scene.defineFinish("QERN", VI_KORPUS);
     piece->AddString(VI_KORPUS, "weiss", true);
     Base(piece);
     Base(piece);
@@ -356,14 +356,14 @@ TEST_F(BaseRecompute, FinishFiveThirtySixIsCopiedOrRemoved) {
 }
 
 TEST_F(BaseRecompute, AccessoryProgrammeTakesTheAccessoryModelNumber) {
-    ProgInfo("VQ10", "ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S", "ZUB1");
+    scene.progInfo("VQ10", "ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S", "ZUB1");
     CPO_ZR* withoutNumber = Piece();
     Base(withoutNumber);
     EXPECT_TRUE(withoutNumber->HasString(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S));
     EXPECT_EQ(withoutNumber->GetStringLocal(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S, "-"), "");
     EXPECT_EQ(withoutNumber->GetStringLocal(VAR_BRAKVEL_MODELL_NR_S, ""), "weiss");
 
-    Ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innenweiss", "M77");
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innenweiss", "M77");
     CPO_ZR* withNumber = Piece();
     Base(withNumber);
     EXPECT_EQ(withNumber->GetStringLocal(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S, ""), "M77");
@@ -394,7 +394,7 @@ TEST_F(BaseRecompute, DeliverabilityMessages) {
     };
     for (const Case& c : cases) {
         platform::GetCatalog().Clear();
-        Ctp(c.key, c.sel1, c.sel2, c.value);
+        scene.ctp(c.key, c.sel1, c.sel2, c.value);
         CPO_ZR* piece = Piece(CLASSID_BRAKVEL_START_PO, c.programme);
         piece->F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "ALT1");
         Base(piece);
@@ -407,7 +407,7 @@ TEST_F(BaseRecompute, GraphicNameSuffixFromTheProgrammeSwitch) {
     piece->F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, "_alt");
     Base(piece);
     EXPECT_FALSE(piece->HasLocalFeature(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S));
-    Ctp(CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "VQ10", "progschalter", "_v2");
+    scene.ctp(CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "VQ10", "progschalter", "_v2");
     Base(piece);
     EXPECT_EQ(piece->F_GS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, ""), "_v2");
 }
@@ -416,8 +416,8 @@ TEST_F(BaseRecompute, FrameSizesOnlyWithAFrameBelow) {
     CPO_ZR* piece = Piece();
     piece->F_SD(FN_BRAKVEL_PP_KRANZ_DZ_D, 80.0);
     piece->F_SD(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D, 20.0);
-    CPO_ZR* call = Child(piece, 10, 0, CLASSID_ZR_BG_AUFRUF);
-    Child(call, 97, 0, CLASSID_BRAKVEL_CL_PPRAHMEN);
+    CPO_ZR* call = scene.child(piece, 10, 0, CLASSID_ZR_BG_AUFRUF);
+    scene.child(call, 97, 0, CLASSID_BRAKVEL_CL_PPRAHMEN);
     Base(piece);
     EXPECT_TRUE(piece->HasLocalFeature(FN_BRAKVEL_PP_KRANZ_DZ_D));
     EXPECT_TRUE(piece->HasLocalFeature(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D));
@@ -436,14 +436,14 @@ TEST_F(BaseRecompute, DefaultMaterial) {
     Base(plain);
     EXPECT_EQ(plain->GetStringLocal(VI_AUSF_541, ""), "MDF");
 
-    FinishValue("VQ10", VI_AUSF_541, "Spanplatte", false);
-    FinishValue("VQ10", VI_AUSF_502, "Glas", true);
+    scene.defineFinishValue("VQ10", VI_AUSF_541, "Spanplatte", "", false);
+    scene.defineFinishValue("VQ10", VI_AUSF_502, "Glas", "", true);
     CPO_ZR* noDefault = Piece();
     noDefault->AddString(VI_AUSF_541, "", true);
     Base(noDefault);
     EXPECT_EQ(noDefault->GetStringLocal(VI_AUSF_541, ""), "MDF");
 
-    FinishValue("VQ10", VI_AUSF_541, "Multiplex", true);
+    scene.defineFinishValue("VQ10", VI_AUSF_541, "Multiplex", "", true);
     CPO_ZR* withDefault = Piece();
     withDefault->AddString(VI_AUSF_541, "", true);
     Base(withDefault);
@@ -456,11 +456,11 @@ TEST_F(BaseRecompute, DefaultMaterial) {
 
 // The material is read through the parent chain: a value set on the parent is not replaced.
 TEST_F(BaseRecompute, MaterialSetAboveIsNotReplaced) {
-    CPO_ZR* group = Add(CLASSID_ZR_PLANUNGSGRUPPE);
+    CPO_ZR* group = scene.add(CLASSID_ZR_PLANUNGSGRUPPE);
     group->AddString(VI_AUSF_541, "Eiche", true);
-    CPO_ZR* piece = Child(group, 10, 0, CLASSID_BRAKVEL_START_PO);
+    CPO_ZR* piece = scene.child(group, 10, 0, CLASSID_BRAKVEL_START_PO);
     Programme(piece, "VQ10");
-    Finish("VQ10", VI_AUSF_541);
+    scene.defineFinish("VQ10", VI_AUSF_541);
     Base(piece);
     EXPECT_FALSE(piece->HasString(VI_AUSF_541));
 }

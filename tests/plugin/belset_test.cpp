@@ -1,7 +1,8 @@
 // The lighting-set evaluation over a wardrobe row: the lights of the row's range-in group are
 // counted, one designated member carries the set articles (up to ten lights, and the rest), and
 // positions this evaluation does not write are removed, so a light taken away is not ordered.
-#include "plugin_scene.h"
+
+#include "plugin_support.h"
 
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
@@ -20,22 +21,22 @@ namespace {
 
 const char* const kRow = "GA_RANGEIN_ID_BRAKVEL";
 
-class BelSet : public plugintest::PluginScene {
+class BelSet : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
-        PluginScene::SetUp();
-        Finish("vq10", VI_KORPUS);
-        Finish("vq10", VI_KRANZ_TYP);
-        Ctp(CTP_BRAKVEL_BEL_SET_AUSWERTEN_S, "proginfo", "VQ10", "JA");
+        PluginSceneTest::SetUp();
+        scene.defineFinish("vq10", VI_KORPUS);
+        scene.defineFinish("vq10", VI_KRANZ_TYP);
+        scene.ctp(CTP_BRAKVEL_BEL_SET_AUSWERTEN_S, "proginfo", "VQ10", "JA");
         for (long n = 1; n <= 10; ++n)
-            Ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", std::to_string(n),
-                "SET" + std::to_string(n));
+            scene.ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", std::to_string(n),
+                      "SET" + std::to_string(n));
     }
 
     // A lit wardrobe of the row at x, with its lights and a lit part below it.
     CPO_ZR* Wardrobe(double x, long lights, const std::string& cornice = "kranzleiste_led",
                      bool litPart = true) {
-        CPO_ZR* w = Add(CLASSID_BRAKVEL_GA_SCHRA_PO);
+        CPO_ZR* w = scene.add(CLASSID_BRAKVEL_GA_SCHRA_PO);
         Programme(w, "vq10");
         w->SetDim(1000, 600, 2200);
         w->SetPos(x, 0, 0);
@@ -43,8 +44,8 @@ protected:
         w->AddString(VI_KRANZ_TYP, cornice, true);
         w->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, lights, true);
         if (litPart)
-            Child(w, 97, 0, CLASSID_ZR_BG_AUFRUF)->AddKey(KEY_BRAKVEL_BEL_SET);
-        mc.RangeInRegister(w, kRow, 1.0, 1.0);
+            scene.child(w, 97, 0, CLASSID_ZR_BG_AUFRUF)->AddKey(KEY_BRAKVEL_BEL_SET);
+        scene.mc().RangeInRegister(w, kRow, 1.0, 1.0);
         return w;
     }
 
@@ -66,7 +67,7 @@ protected:
 };
 
 TEST_F(BelSet, ThirteenLightsMakeASetOfTenAndASetOfThree) {
-    Ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", "13", "falsch");
+    scene.ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", "13", "falsch");
     CPO_ZR* a = Wardrobe(0, 4);
     CPO_ZR* b = Wardrobe(1000, 4);
     CPO_ZR* c = Wardrobe(2000, 5);
@@ -115,10 +116,10 @@ TEST_F(BelSet, WithoutALitCorniceTheLastMemberIsDesignated) {
 TEST_F(BelSet, OnlyAnExactJaWrites) {
     for (const char* value : {"NEIN", "", "ja"}) {
         platform::GetCatalog().Clear();
-        Finish("vq10", VI_KORPUS);
-        Finish("vq10", VI_KRANZ_TYP);
-        Ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", "5", "SET5");
-        Ctp(CTP_BRAKVEL_BEL_SET_AUSWERTEN_S, "proginfo", "VQ10", value);
+        scene.defineFinish("vq10", VI_KORPUS);
+        scene.defineFinish("vq10", VI_KRANZ_TYP);
+        scene.ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", "5", "SET5");
+        scene.ctp(CTP_BRAKVEL_BEL_SET_AUSWERTEN_S, "proginfo", "VQ10", value);
         CPO_ZR* a = Wardrobe(10000.0 * (1 + std::string(value).size()), 5);
         EXPECT_EQ(EvaluateRow({a}), (std::vector<std::string>{"-|-"})) << value;
     }
@@ -144,8 +145,8 @@ TEST_F(BelSet, StalePositionsAreRemoved) {
               (std::vector<std::string>{"-|-", "weiss1000SET10|weiss1000SET6"}));
 
     platform::GetCatalog().Clear(); // no switch, no articles
-    Finish("vq10", VI_KORPUS);
-    Finish("vq10", VI_KRANZ_TYP);
+    scene.defineFinish("vq10", VI_KORPUS);
+    scene.defineFinish("vq10", VI_KRANZ_TYP);
     EXPECT_EQ(EvaluateRow({a, b}), (std::vector<std::string>{"-|-", "-|-"}));
 }
 
@@ -164,7 +165,7 @@ TEST_F(BelSet, FewerLightsMarkTheRestAndUpdateTheFirst) {
 }
 
 TEST_F(BelSet, NoRowNoPositions) {
-    CPO_ZR* alone = Add(CLASSID_BRAKVEL_GA_SCHRA_PO);
+    CPO_ZR* alone = scene.add(CLASSID_BRAKVEL_GA_SCHRA_PO);
     Programme(alone, "VQ10");
     alone->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 4, true);
     GetBrakvelUtil()->BelSetAusWerten(alone); // no range-in list at all
@@ -189,7 +190,7 @@ TEST_F(BelSet, UnresolvableMembersAreSkipped) {
 // Ruling: a position the controller does not give is skipped; the other is still written.
 TEST_F(BelSet, AMissingPositionIsSkipped) {
     CPO_ZR* a = Wardrobe(0, 13);
-    Ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", "3", "SET3");
+    scene.ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", "3", "SET3");
     platform::TestHooks::Get().nullSlots.insert(
         {a, AUFRUF_POS_BEL_SET.main, AUFRUF_POS_BEL_SET.index});
     EXPECT_EQ(EvaluateRow({a}), (std::vector<std::string>{"-|weiss0SET3"}));
@@ -207,3 +208,35 @@ TEST_F(BelSet, TheBaseRecomputeEvaluatesTheRow) {
 }
 
 } // namespace
+
+// Through the host: a start object that carries the set key and is recomputed by the host. The
+// position the evaluation no longer writes is gone after the recompute, and so is every set
+// position once the object no longer has a lit cornice.
+TEST_F(BelSet, TheHostRemovesWhatTheEvaluationNoLongerWrites) {
+    CPO_ZR* piece = scene.add(CLASSID_BRAKVEL_START_PO);
+    Programme(piece, "vq10");
+    piece->SetDim(1000, 600, 2200);
+    piece->AddKey(KEY_BRAKVEL_BEL_SET);
+    piece->AddString(VI_KORPUS, "weiss", true);
+    piece->AddString(VI_KRANZ_TYP, "kranzleiste_led", true);
+    piece->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 12, true);
+    scene.child(piece, 97, 0, CLASSID_ZR_BG_AUFRUF).key(KEY_BRAKVEL_BEL_SET);
+    scene.mc().RangeInRegister(piece, kRow, 1.0, 1.0);
+    scene.ctp(CTP_BRAKVEL_ARTNR_BEL_SET_S, "proginfo", "2", "SET2");
+
+    scene.recompute(piece);
+    EXPECT_EQ(Text(piece, AUFRUF_POS_BEL_SET), "weissSET10");
+    EXPECT_EQ(Text(piece, AUFRUF_POS_BEL_SET_REST), "weissSET2");
+
+    piece->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 4, true);
+    scene.recompute(piece);
+    EXPECT_EQ(Text(piece, AUFRUF_POS_BEL_SET), "weissSET4");
+    EXPECT_EQ(
+        piece->CheckIfChildIsBorn(AUFRUF_POS_BEL_SET_REST.main, AUFRUF_POS_BEL_SET_REST.index),
+        nullptr);
+
+    piece->AddString(VI_KRANZ_TYP, "kranz_b", true);
+    scene.recompute(piece);
+    EXPECT_EQ(piece->CheckIfChildIsBorn(AUFRUF_POS_BEL_SET.main, AUFRUF_POS_BEL_SET.index),
+              nullptr);
+}

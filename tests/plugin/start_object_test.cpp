@@ -1,7 +1,6 @@
 // The start object: its recompute builds the one assembly the piece is, and its drop placement
 // is the shared align-table placement (align table first, master placement as fallback) with
 // the journal lines written exactly and naming the start object's own source lines.
-#include "plugin_scene.h"
 #include "plugin_support.h"
 
 #include "plugin/BrakvelAlignTable.h"
@@ -35,23 +34,23 @@ std::vector<std::string> Journal() {
     return lines;
 }
 
-class StartObject : public plugintest::PluginScene {
+class StartObject : public plugintest::PluginSceneTest {
 protected:
     CPO_ZR* Start(const std::string& programme = "VQ10", const std::string& article = "START1") {
-        CPO_ZR* start = Add(CLASSID_BRAKVEL_START_PO);
+        CPO_ZR* start = scene.add(CLASSID_BRAKVEL_START_PO);
         Programme(start, programme);
         start->AddString(VAR_ZR_ARTIKELNR_S, article, true);
         start->SetDim(800, 450, 720);
         return start;
     }
-    static void ApAssembly(const std::string& programme, const std::string& article,
+    void ApAssembly(const std::string& programme, const std::string& article,
                            const std::string& assembly) {
-        Row("ap_value", {{"manufacturer", "brakvel"},
-                         {"programme", programme},
-                         {"article", article},
-                         {"entry", FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S},
-                         {"col", "5"},
-                         {"value", assembly}});
+        scene.row("ap_value", {{"manufacturer", "brakvel"},
+                               {"programme", programme},
+                               {"article", article},
+                               {"entry", FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S},
+                               {"col", "5"},
+                               {"value", assembly}});
     }
     // The journal lines of the start object's placement; they name the line of its call.
     static std::string PlacementLine() {
@@ -72,7 +71,7 @@ protected:
 
     double drop[4][4];
     void SetUp() override {
-        PluginScene::SetUp();
+        PluginSceneTest::SetUp();
         CZrMath3D::MatTranslation(drop, 3000, 1000, 0);
     }
 };
@@ -115,9 +114,9 @@ TEST_F(StartObject, LowerCaseProgrammeAsksTheApTableUpperCased) {
     start->Run();
     EXPECT_EQ(start->CheckIfChildIsBorn(10, 0)->GetStringLocal(VAR_ZR_BG_S, ""), "START1_TV");
 
-    Row("align_table", {{"name", "vq10-align"}, {"dx", "100"}});
-    CPO_ZR* hit = Add(CLASSID_ZR_PLANUNGSGRUPPE);
-    mc.SetDropState(start, hit, CZrPoint());
+    scene.row("align_table", {{"name", "vq10-align"}, {"dx", "100"}});
+    CPO_ZR* hit = scene.add(CLASSID_ZR_PLANUNGSGRUPPE);
+    scene.mc().SetDropState(start, hit, CZrPoint());
     EXPECT_TRUE(start->SetAlignByDrop(1, drop));
     EXPECT_EQ(start->GetPosX(), 100);
 }
@@ -148,15 +147,15 @@ TEST_F(StartObject, ThroughTheEntryPoints) {
 }
 
 TEST_F(StartObject, AlignTablePlacesTheObject) {
-    Row("align_table", {{"name", "VQ10-align"},
-                        {"article", "START1"},
-                        {"dx", "50"},
-                        {"dy", "-450"},
-                        {"rz", "90"}});
+    scene.row("align_table", {{"name", "VQ10-align"},
+                              {"article", "START1"},
+                              {"dx", "50"},
+                              {"dy", "-450"},
+                              {"rz", "90"}});
     CPO_ZR* start = Start();
-    CPO_ZR* hit = Add(CLASSID_ZR_PLANUNGSGRUPPE);
+    CPO_ZR* hit = scene.add(CLASSID_ZR_PLANUNGSGRUPPE);
     hit->SetPos(1000, 0, 0);
-    mc.SetDropState(start, hit, CZrPoint());
+    scene.mc().SetDropState(start, hit, CZrPoint());
     platform::TestHooks::Get().callLog = true;
 
     EXPECT_TRUE(start->SetAlignByDrop(1, drop));
@@ -255,8 +254,8 @@ TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
               "12");
 
     platform::GetSinks().journal.clear();
-    Row("align_table", {{"name", "VQ10-align"}});
-    mc.SetDropState(piece, Add(CLASSID_ZR_PLANUNGSGRUPPE), CZrPoint());
+    scene.row("align_table", {{"name", "VQ10-align"}});
+    scene.mc().SetDropState(piece, scene.add(CLASSID_ZR_PLANUNGSGRUPPE), CZrPoint());
     EXPECT_EQ(brakvel_da::AlignTablePlatzierung(piece, 2, drop, bb, 78),
               brakvel_da::AlignTableErgebnis::AlignTable);
     EXPECT_THAT(
@@ -269,7 +268,7 @@ TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
     const brakvel_da::AlignTableVorgabe quiet{"C_X::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD,
                                               false};
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
-    mc.ClearDropState();
+    scene.mc().ClearDropState();
     EXPECT_FALSE(
         brakvel_da::Platziert(brakvel_da::AlignTablePlatzierung(piece, 2, drop, quiet, 79)));
     EXPECT_TRUE(Journal().empty());

@@ -1,7 +1,6 @@
 // The small members of the utility class: minimum widths, the Soll/Ist comparison, the two
 // shortening checks and the fitting reset; none of them dereferences a null object, and each
 // reports a failure under its own name and returns its safe answer.
-#include "plugin_scene.h"
 #include "plugin_support.h"
 
 #include "plugin/BrakvelKeys.h"
@@ -23,20 +22,20 @@ using plugintest::SourceLineOf;
 
 const char* const kSmallFile = "plugin/BrakvelUtil_Small.cpp";
 
-class UtilSmall : public plugintest::PluginScene {
+class UtilSmall : public plugintest::PluginSceneTest {
 protected:
     BrakvelUtil& util = *GetBrakvelUtil();
 };
 
 TEST_F(UtilSmall, GetDxMinValueByKindOfObject) {
-    Row("range2", {{"name", "MODUL"}, {"a_max", "500"}, {"b_max", "5"}, {"value", "0.5"}});
-    Row("range2", {{"name", "MODUL"}, {"a_min", "501"}, {"b_max", "5"}, {"value", "1"}});
-    Row("range2", {{"name", "TUER"}, {"b_max", "5"}, {"value", "380.5"}});
-    Row("range2", {{"name", "TUER"}, {"b_max", "5"}, {"value", "kein"}});
-    CPO_ZR* wardrobe = Add(CLASSID_BRAKVEL_MSCHRANK_PO);
-    CPO_ZR* module = Child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
-    CPO_ZR* door = Child(module, 40, 0, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL);
-    CPO_ZR* handle = Child(module, 41, 0, CLASSID_BRAKVEL_CL_GRIFF);
+    scene.row("range2", {{"name", "MODUL"}, {"a_max", "500"}, {"b_max", "5"}, {"value", "0.5"}});
+    scene.row("range2", {{"name", "MODUL"}, {"a_min", "501"}, {"b_max", "5"}, {"value", "1"}});
+    scene.row("range2", {{"name", "TUER"}, {"b_max", "5"}, {"value", "380.5"}});
+    scene.row("range2", {{"name", "TUER"}, {"b_max", "5"}, {"value", "kein"}});
+    CPO_ZR* wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO);
+    CPO_ZR* module = scene.child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
+    CPO_ZR* door = scene.child(module, 40, 0, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL);
+    CPO_ZR* handle = scene.child(module, 41, 0, CLASSID_BRAKVEL_CL_GRIFF);
 
     EXPECT_EQ(util.GetDxMinValue(module, 450), 450); // table yields 0.5
     EXPECT_EQ(util.GetDxMinValue(module, 600), 1.0); // table yields 1
@@ -46,15 +45,15 @@ TEST_F(UtilSmall, GetDxMinValueByKindOfObject) {
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CZrInfoCenter::ZweiBereicheTableGetInfoValue").empty());
     platform::GetCatalog().Clear();
-    Row("range2", {{"name", "TUER"}, {"b_max", "5"}, {"value", "kein"}});
+    scene.row("range2", {{"name", "TUER"}, {"b_max", "5"}, {"value", "kein"}});
     EXPECT_EQ(util.GetDxMinValue(door, 450), 450); // not a number
 }
 
 TEST_F(UtilSmall, IstImSollIstCountsActualPositionsUpToTheGivenOne) {
-    CPO_ZR* wardrobe = Add(CLASSID_BRAKVEL_MSCHRANK_PO);
+    CPO_ZR* wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO);
     auto position = [&](CPO_ZR* parent, long index, const std::string& text, long kind,
                         long quantity) {
-        CPO_ZR* pos = Child(parent, 700, index, CLASSID_ZR_ARTIKELPOSITION);
+        CPO_ZR* pos = scene.child(parent, 700, index, CLASSID_ZR_ARTIKELPOSITION);
         pos->AddStringTemp(TMP_ZR_POS_TEXT_S, text);
         pos->AddLongTemp(TMP_ZR_POS_ART_L, kind);
         pos->AddLongTemp(TMP_ZR_POS_MENGE_L, quantity);
@@ -64,7 +63,7 @@ TEST_F(UtilSmall, IstImSollIstCountsActualPositionsUpToTheGivenOne) {
     CPO_ZR* actual1 = position(wardrobe, 2, "weissBODEN", 0, 1);
     position(wardrobe, 3, "weissANDERS", 0, 5);
     // In list order (depth first, children in creation order) the module's positions follow.
-    CPO_ZR* module = Child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
+    CPO_ZR* module = scene.child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
     CPO_ZR* actual2 = position(module, 4, "weissBODEN", 1, 1);
     CPO_ZR* actual3 = position(module, 5, "weissBODEN", 0, 1);
     position(module, 6, "weissBODEN", POS_ART_SOLL, 1); // targets count wherever they stand
@@ -79,19 +78,19 @@ TEST_F(UtilSmall, IstImSollIstCountsActualPositionsUpToTheGivenOne) {
 TEST_F(UtilSmall, IstImSollIstWithoutObjectOrOwner) {
     EXPECT_FALSE(util.IstImSollIst(nullptr, "x"));
     CPO_ZR* loose = CZrMc::CreateGenericObject(CLASSID_ZR_ARTIKELPOSITION, false);
-    mc.AddTopLevel(loose);
+    scene.mc().AddTopLevel(loose);
     loose->AddStringTemp(TMP_ZR_POS_TEXT_S, "x");
     loose->AddLongTemp(TMP_ZR_POS_MENGE_L, 3);
     EXPECT_TRUE(util.IstImSollIst(loose, "x"));
 }
 
 TEST_F(UtilSmall, PruefeAusfFuerKuerzungErlaubt) {
-    CPO_ZR* wardrobe = Add(CLASSID_BRAKVEL_MSCHRANK_PO);
+    CPO_ZR* wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO);
     Programme(wardrobe, "VQ10");
     wardrobe->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_dt");
-    Finish("VQ10", 513);
-    Ctp(CTP_BRAKVEL_AUSF_FRONT_TYP_ZUWEISUNG_L, "ct_schra_dt", "glas", "513");
-    Ctp(CTP_BRAKVEL_AUSF_FRONT_TYP_ZUWEISUNG_L, "ct_schra_dt", "spiegel", "530");
+    scene.defineFinish("VQ10", 513);
+    scene.ctp(CTP_BRAKVEL_AUSF_FRONT_TYP_ZUWEISUNG_L, "ct_schra_dt", "glas", "513");
+    scene.ctp(CTP_BRAKVEL_AUSF_FRONT_TYP_ZUWEISUNG_L, "ct_schra_dt", "spiegel", "530");
     EXPECT_TRUE(util.PruefeAusfFuerKuerzungErlaubt(wardrobe, "glas"));
     EXPECT_FALSE(util.PruefeAusfFuerKuerzungErlaubt(wardrobe, "spiegel")); // 530 undefined
     EXPECT_FALSE(util.PruefeAusfFuerKuerzungErlaubt(wardrobe, "holz"));    // no entry
@@ -99,8 +98,8 @@ TEST_F(UtilSmall, PruefeAusfFuerKuerzungErlaubt) {
 }
 
 TEST_F(UtilSmall, PruefeAusfTuerFuerKuerzungErlaubt) {
-    CPO_ZR* wardrobe = Add(CLASSID_BRAKVEL_MSCHRANK_PO);
-    CPO_ZR* door = Child(wardrobe, 40, 0, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL);
+    CPO_ZR* wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO);
+    CPO_ZR* door = scene.child(wardrobe, 40, 0, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL);
     const struct {
         const char* value;
         bool allowed;
@@ -116,8 +115,8 @@ TEST_F(UtilSmall, PruefeAusfTuerFuerKuerzungErlaubt) {
 }
 
 TEST_F(UtilSmall, ResetFittingToDefault) {
-    CPO_ZR* wardrobe = Add(CLASSID_BRAKVEL_MSCHRANK_PO);
-    CPO_ZR* fitting = Child(wardrobe, 60, 0, CLASSID_ZR_FITTING);
+    CPO_ZR* wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO);
+    CPO_ZR* fitting = scene.child(wardrobe, 60, 0, CLASSID_ZR_FITTING);
     util.ResetFittingToDefault(fitting);
     EXPECT_EQ(fitting->GetLongLocal(VAR_ZR_FITTING_RESET_L, 0), 1);
     EXPECT_TRUE(platform::GetSinks().notices.empty());
@@ -151,9 +150,9 @@ TEST_F(UtilSmall, GetDxMinValueWithoutObject) {
 
 // Each member runs in its own frame and gives its safe answer after a failure.
 TEST_F(UtilSmall, FailuresAreReportedUnderTheMembersNames) {
-    CPO_ZR* wardrobe = Add(CLASSID_BRAKVEL_MSCHRANK_PO);
-    CPO_ZR* module = Child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
-    CPO_ZR* pos = Child(wardrobe, 700, 1, CLASSID_ZR_ARTIKELPOSITION);
+    CPO_ZR* wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO);
+    CPO_ZR* module = scene.child(wardrobe, 33, 1, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
+    CPO_ZR* pos = scene.child(wardrobe, 700, 1, CLASSID_ZR_ARTIKELPOSITION);
     platform::TestHooks::Get().ThrowOn("CZrInfoCenter::CtpTableGetInfoValue");
     EXPECT_FALSE(util.PruefeAusfFuerKuerzungErlaubt(wardrobe, "glas"));
     ASSERT_EQ(platform::GetSinks().catches.size(), 1u);

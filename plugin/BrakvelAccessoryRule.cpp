@@ -1,11 +1,12 @@
 #include "BrakvelAccessoryRule.h"
 
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 namespace brakvel_da {
@@ -20,8 +21,7 @@ void WieKomponente(CPO_ZR* child, const CPO_ZR* component) {
 }
 
 CPO_ZR* Position(CPO_ZR* component, AufrufSlot slot) {
-    return GetZrMc()->CreateOrGetChildLO(slot.main, slot.index, component,
-                                         CLASSID_ZR_ARTIKELPOSITION, NAME_ZR_GLOBAL, nullptr);
+    return ChildLO(component, slot, CLASSID_ZR_ARTIKELPOSITION);
 }
 
 } // namespace
@@ -77,9 +77,7 @@ void ZubehoerPositionen(CPO_ZR* component, const std::string& assemblyArticle,
                         const ZubehoerRegel& regel) {
     if (!component)
         return;
-    if (CPO_ZR* call = GetZrMc()->CreateOrGetChildLO(
-            AUFRUF_BG_ZUBEHOER_REGEL.main, AUFRUF_BG_ZUBEHOER_REGEL.index, component,
-            CLASSID_ZR_BG_AUFRUF, NAME_ZR_GLOBAL, nullptr)) {
+    if (CPO_ZR* call = ChildLO(component, AUFRUF_BG_ZUBEHOER_REGEL, CLASSID_ZR_BG_AUFRUF)) {
         WieKomponente(call, component);
         call->AddString(VAR_ZR_BG_S, assemblyArticle, true);
     }

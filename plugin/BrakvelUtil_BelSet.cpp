@@ -4,12 +4,14 @@
 #include "BrakvelUtil_BelSet.h"
 #include "BrakvelUtil.h"
 
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CRangeInList.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
@@ -44,8 +46,7 @@ void SetPosition(CPO_ZR* member, AufrufSlot slot, long lights, bool write) {
         Entfernen(member, slot);
         return;
     }
-    CPO_ZR* pos = GetZrMc()->CreateOrGetChildLO(
-        slot.main, slot.index, member, CLASSID_ZR_ARTIKELPOSITION, NAME_ZR_GLOBAL, nullptr);
+    CPO_ZR* pos = brakvel_da::ChildLO(member, slot, CLASSID_ZR_ARTIKELPOSITION);
     if (!pos)
         return;
     pos->SetDeleteThisLoNextRunFromParentOrCheckToDo(false);

@@ -1,6 +1,7 @@
 #include "C_BRAKVEL_MASTERPO.h"
 
 #include "BrakvelAccessoryRule.h"
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
@@ -13,8 +14,8 @@
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CSearchLOList.h"
-#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -137,9 +138,8 @@ void C_BRAKVEL_MASTERPO::Run() {
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, ct, GetDimX(), 1.0);
             if (!CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
                                   HOEHE_TOLERANZ)) {
-                if (CPO_ZR* pos = GetZrMc()->CreateOrGetChildLO(
-                        AUFRUF_POS_OFRONT_HOEHE.main, AUFRUF_POS_OFRONT_HOEHE.index, this,
-                        CLASSID_ZR_ARTIKELPOSITION, NAME_ZR_GLOBAL, nullptr)) {
+                if (CPO_ZR* pos =
+                        ChildLO(this, AUFRUF_POS_OFRONT_HOEHE, CLASSID_ZR_ARTIKELPOSITION)) {
                     pos->SetDim(GetDimX(), GetDimY(), GetDimZ());
                     pos->SetPos(0, 0, 0);
                     pos->SetRot(0, 0, 0);

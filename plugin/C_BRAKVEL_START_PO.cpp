@@ -1,12 +1,13 @@
 #include "C_BRAKVEL_START_PO.h"
 
 #include "plugin/BrakvelAlignTable.h"
+#include "plugin/BrakvelChild.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -43,9 +44,7 @@ void C_BRAKVEL_START_PO::Run() {
             nullptr, "", -1);
         if (!fromAp.empty())
             assembly = fromAp;
-        if (CPO_ZR* call = GetZrMc()->CreateOrGetChildLO(
-                AUFRUF_BG_STANDARD.main, AUFRUF_BG_STANDARD.index, this, CLASSID_ZR_BG_AUFRUF,
-                NAME_ZR_GLOBAL, nullptr)) {
+        if (CPO_ZR* call = brakvel_da::ChildLO(this, AUFRUF_BG_STANDARD, CLASSID_ZR_BG_AUFRUF)) {
             call->SetDim(GetDimX(), GetDimY(), GetDimZ());
             call->SetPos(0, 0, 0);
             call->SetRot(0, 0, 0);

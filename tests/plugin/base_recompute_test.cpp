@@ -317,6 +317,23 @@ TEST_F(BaseRecompute, FacingMaterialTextOnLowWardrobesOnly) {
     }
 }
 
+// Recomputed by the host pass after pass, the wardrobe shows the text once.
+TEST_F(BaseRecompute, FacingMaterialTextOnceAfterSeveralRecomputes) {
+    scene.row("manufacturer_text", {{"manufacturer", "brakvel"},
+                                    {"section", "redbox"},
+                                    {"key", "FlyoutVerblendMaterial"},
+                                    {"text", "Blende"}});
+    CPO_ZR* piece = Piece(CLASSID_BRAKVEL_MSCHRANK_PO, "SPEV");
+    piece->SetDim(1000, 600, 1200);
+    for (int pass = 0; pass < 3; ++pass)
+        scene.recompute(piece);
+    const auto& texts = piece->GetGraphicObject().Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const CGraphicText* t) { return t->text == "Blende"; }),
+              1);
+    EXPECT_EQ(std::count(piece->GetErpTexts().begin(), piece->GetErpTexts().end(), "Blende"), 1);
+}
+
 TEST_F(BaseRecompute, ThirdFrontFinishFollowsTheCatalogue) {
     for (const char* w : {"500", "533", "502", ""}) {
         platform::GetCatalog().Clear();

@@ -4,12 +4,12 @@
 // GUID names.
 #include "BrakvelUtil.h"
 
+#include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -35,12 +35,6 @@ constexpr double MASS_OFFEN = 1.0;
 constexpr size_t LAENGE_537_OHNE_ENDUNG = 3;
 constexpr long TYPGRUPPE_BELIEBIG = -1;
 
-std::string FinishValue(CPO_ZR* wardrobe, long finish) {
-    const long index =
-        GetClTools()->GetAusfKey_Von_VI_Mit_DaModellNr(wardrobe, finish, false, false);
-    return wardrobe->GetStringGlobal(index, "", 0);
-}
-
 // The programme-table article for the sizes and the first four variant fields (the others and
 // the hinge, marker and further fields empty).
 std::string Lookup(const std::string& manufacturer, const std::string& programme, double dx,
@@ -58,12 +52,12 @@ void BrakvelUtil::VZ_DT_STS_ARTNR_ALTERNATIV(CPO_ZR* wardrobe) {
         return;
     const std::string manufacturer = wardrobe->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
     const std::string programme = wardrobe->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-    const std::string carcass = FinishValue(wardrobe, VI_KORPUS);
-    const std::string front = FinishValue(wardrobe, VI_FRONT);
-    const std::string finish537 = FinishValue(wardrobe, VI_AUSF_537);
-    const std::string front2 = FinishValue(wardrobe, VI_FRONT_2);
-    const std::string finish533 = FinishValue(wardrobe, VI_AUSF_533);
-    const std::string finish535 = FinishValue(wardrobe, VI_AUSF_535);
+    const std::string carcass = brakvel_da::AusfWertVonVI(wardrobe, VI_KORPUS);
+    const std::string front = brakvel_da::AusfWertVonVI(wardrobe, VI_FRONT);
+    const std::string finish537 = brakvel_da::AusfWertVonVI(wardrobe, VI_AUSF_537);
+    const std::string front2 = brakvel_da::AusfWertVonVI(wardrobe, VI_FRONT_2);
+    const std::string finish533 = brakvel_da::AusfWertVonVI(wardrobe, VI_AUSF_533);
+    const std::string finish535 = brakvel_da::AusfWertVonVI(wardrobe, VI_AUSF_535);
 
     const std::string groupGuid = wardrobe->GetStringLocal(VAR_ZR_GRUPPEN_GUID_S, "");
     CZrMc* mc = GetZrMc();
@@ -74,9 +68,8 @@ void BrakvelUtil::VZ_DT_STS_ARTNR_ALTERNATIV(CPO_ZR* wardrobe) {
                                          ? parent->GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0)
                                          : std::string();
 
-    const std::string recipe =
-        GetZrInfoCenter()->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_PARAM_S,
-                                                "", CTP_SELEKTOR_PROGINFO, programme, true);
+    const std::string recipe = GetZrInfoCenter()->CtpTableGetInfoValue(
+        wardrobe, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_PARAM_S, "", SEL_PROGINFO, programme, true);
 
     if (!recipe.empty() && parent) {
         const long typeGroup = parent->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);

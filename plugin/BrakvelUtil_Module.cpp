@@ -3,6 +3,7 @@
 // drawer-front suffix, its width lower limit and the shortening per shortening place.
 #include "BrakvelUtil.h"
 
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
@@ -12,7 +13,6 @@
 #include "ZrJournal/ZrJournal.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CSearchLOList.h"
-#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <string>
@@ -125,18 +125,15 @@ bool BrakvelUtil::AufTeilungsModul(CPO_ZR* wardrobe) {
         wardrobe->AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, count, true);
         LogCLFStamp2(0, __LINE__, "BrakvelUtil::AufTeilungsModul", "Hallo_Welt");
 
-        CZrMc* mc = GetZrMc();
         double x = 0.0;
         for (long i = 1; i <= count; ++i) {
             const size_t k = static_cast<size_t>(i - 1);
             const double width = widths.at(k);
             const long lock = k < locks.size() ? locks.at(k) : KEINE_TUER_KUERZUNG_SPERRE;
 
-            const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
-            CPO_ZR* module = mc ? mc->CreateOrGetChildLO(slot.main, slot.index, wardrobe,
-                                                         CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK,
-                                                         brakvel, nullptr)
-                                : nullptr;
+            CPO_ZR* module =
+                brakvel_da::ChildLO(wardrobe, AUFRUF_MODUL.WithIndex(i),
+                                    CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel);
             if (!module) {
                 // No record and no shortening search, but the module keeps its room so that the
                 // modules right of it stay in their places.

@@ -1,7 +1,7 @@
 // The combined article of a planning group: the search recipes, the sizes each passes, the
 // shortened finish-537 article, the parent's own article of one programme with its fallback, and
 // nothing written without a recipe result, a parent or a named object.
-#include "plugin_scene.h"
+#include "plugin_support.h"
 
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -28,26 +28,26 @@ constexpr long IDX_FRONT_2 = 20530;
 constexpr long IDX_533 = 20533;
 constexpr long IDX_535 = 20535;
 
-class GroupArticle : public plugintest::PluginScene {
+class GroupArticle : public plugintest::PluginSceneTest {
 protected:
     // A group of 2400 x 650 x 2300 with a sliding-door wardrobe 1200 x 640 x 2200 in it, and the
     // object the wardrobe's group GUID names.
     void Build(const std::string& programme, long parentClass = CLASSID_ZR_PLANUNGSGRUPPE) {
-        group = AddGenericObject(parentClass, true, 2400, 650, 2300);
-        group->AddString(VAR_ZR_ARTIKELNR_S, "GRP7", true);
-        group->AddLong(VAR_ZR_TYPGRUPPE_L, 12, true);
-        wardrobe = group->AddLO(mc.CreateLibraryObject(CLASSID_BRAKVEL_MSCHRANK_STS_PO), 1, 0);
-        ASSERT_NE(wardrobe, nullptr);
-        wardrobe->SetDim(1200, 640, 2200);
-        wardrobe->AddString(VAR_ZR_PROGRAMM_S, programme, true);
-        named = AddGenericObject(CLASSID_ZR_PLANUNGSGRUPPE, true, 1, 1, 1);
-        wardrobe->AddString(VAR_ZR_GRUPPEN_GUID_S, named->GetGUID(), true);
+        group = scene.add(parentClass)
+                    .dim(2400, 650, 2300)
+                    .str(VAR_ZR_ARTIKELNR_S, "GRP7")
+                    .lng(VAR_ZR_TYPGRUPPE_L, 12);
+        named = scene.add(CLASSID_ZR_PLANUNGSGRUPPE).dim(1, 1, 1);
+        wardrobe = scene.child(group, 1, 0, CLASSID_BRAKVEL_MSCHRANK_STS_PO)
+                       .dim(1200, 640, 2200)
+                       .str(VAR_ZR_PROGRAMM_S, programme)
+                       .str(VAR_ZR_GRUPPEN_GUID_S, named->GetGUID());
 
         const std::pair<long, long> finishes[] = {
             {VI_KORPUS, IDX_KORPUS},   {VI_FRONT, IDX_FRONT},  {VI_AUSF_537, IDX_537},
             {VI_FRONT_2, IDX_FRONT_2}, {VI_AUSF_533, IDX_533}, {VI_AUSF_535, IDX_535}};
         for (const auto& [n, index] : finishes)
-            DefineFinish(programme, n, index);
+            scene.defineFinish(programme, n, index);
         wardrobe->AddString(IDX_KORPUS, "weiss", true);
         wardrobe->AddString(IDX_FRONT, "glas", true);
         wardrobe->AddString(IDX_537, "spiegel", true);
@@ -57,11 +57,18 @@ protected:
     }
 
     void Recipe(const std::string& programme, const std::string& recipe) {
-        Ctp(CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_PARAM_S, "proginfo", programme, recipe);
+        scene.ctp(CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_PARAM_S, SEL_PROGINFO, programme, recipe);
+    }
+
+    // An article rule of the programme table: the columns given, the others empty.
+    void ArticleRule(const std::string& programme, const Columns& columns) {
+        platform::Row row{{"manufacturer", brakvel}, {"programme", programme}};
+        for (const auto& [name, value] : columns)
+            row[name] = value;
+        scene.row("prog_article_rule", row);
     }
 
     void Run() {
-        FinishCatalogue();
         platform::TestHooks::Get().callLog = true;
         GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(wardrobe);
     }
@@ -90,7 +97,7 @@ TEST_F(GroupArticle, Finish537ArticleLosesItsLastTwoCharactersWhenLongerThanThre
     for (const Case c : {Case{"AB123", "weissAB1"}, Case{"XYZ", "weissXYZ"}}) {
         SCOPED_TRACE(c.article);
         platform::GetCatalog().Clear();
-        mc.Clear();
+        scene.mc().Clear();
         platform::TestHooks::Get().calls.clear();
         Build("VQ70");
         Recipe("VQ70", "Var1-537_Var2-VZ");
@@ -119,7 +126,7 @@ TEST_F(GroupArticle, Recipe513PassesTheGroupHeightAndForOneProgrammeItsWidthAnd6
          {Case{"VQ70", {"1", "1", "2300"}}, Case{"VIMT", {"2400", "670", "2300"}}}) {
         SCOPED_TRACE(c.programme);
         platform::GetCatalog().Clear();
-        mc.Clear();
+        scene.mc().Clear();
         platform::TestHooks::Get().calls.clear();
         Build(c.programme);
         Recipe(c.programme, "Var1-513_Var2-VZ");
@@ -185,7 +192,7 @@ TEST_F(GroupArticle, NothingIsWrittenWithoutRecipeResultParentOrNamedObject) {
     // No parent.
     wardrobe->AddString(VAR_ZR_GRUPPEN_GUID_S, named->GetGUID(), true);
     CPO_ZR* alone = group->DetachChild(wardrobe);
-    mc.AddTopLevel(alone);
+    scene.mc().AddTopLevel(alone);
     Run();
     EXPECT_EQ(Erp(named), "");
     GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(nullptr);

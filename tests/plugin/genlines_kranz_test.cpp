@@ -1,6 +1,6 @@
 // Cornice generated lines: the line along the top front edge with its shifts, the end-piece
 // assembly calls at free ends, and the neighbour rules, which differ between left and right.
-#include "plugin_scene.h"
+#include "plugin_support.h"
 
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -30,38 +30,36 @@ constexpr double Z = 2040; // the height the caller passes
 // 12 right and 20 in front; outer sides 19, middle sides 16.
 constexpr double KX = 25, KY = 30, KZ = 50, UL = 10, UR = 12, UV = 20, DA = 19, DM = 16;
 
-class CorniceLine : public plugintest::PluginScene {
+class CorniceLine : public plugintest::PluginSceneTest {
 protected:
-    void SetUp() override {
-        PluginScene::SetUp();
-        Ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+    CorniceLine() {
+        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
+        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
         Cornice(KRANZ, 2);
         Cornice("ppt", 2);
         Cornice("ppt_led", 2);
         Cornice("kranzleiste_led", 3);
         Cornice("sonder", 7);
-        FinishCatalogue();
     }
 
     void Cornice(const std::string& k, long type) {
-        Ctp(CTP_BRAKVEL_KRANZ_TYP_L, "DT", k, std::to_string(type));
-        Ctp(CTP_BRAKVEL_KRANZ_DX_D, "DT", k, "25");
-        Ctp(CTP_BRAKVEL_KRANZ_DY_D, "DT", k, "30");
-        Ctp(CTP_BRAKVEL_KRANZ_DZ_D, "DT", k, "50");
-        Ctp(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D, "DT", k, "10");
-        Ctp(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D, "DT", k, "12");
-        Ctp(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D, "DT", k, "20");
+        scene.ctp(CTP_BRAKVEL_KRANZ_TYP_L, SEL_DT, k, std::to_string(type));
+        scene.ctp(CTP_BRAKVEL_KRANZ_DX_D, SEL_DT, k, "25");
+        scene.ctp(CTP_BRAKVEL_KRANZ_DY_D, SEL_DT, k, "30");
+        scene.ctp(CTP_BRAKVEL_KRANZ_DZ_D, SEL_DT, k, "50");
+        scene.ctp(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D, SEL_DT, k, "10");
+        scene.ctp(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D, SEL_DT, k, "12");
+        scene.ctp(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D, SEL_DT, k, "20");
     }
 
     // A wardrobe of the class at x, of the programme and construction type.
     CPO_ZR* Wardrobe(long classId, double x, const std::string& programme = LISTED,
                      const std::string& ct = "ct_schra_funk", double width = DX) {
-        CPO_ZR* w = AddLibraryObject(classId, width, DY, DZ, x);
-        EXPECT_NE(w, nullptr);
-        w->AddString(VAR_ZR_PROGRAMM_S, programme, true);
-        w->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, ct);
-        return w;
+        return scene.add(classId)
+            .dim(width, DY, DZ)
+            .pos(x, 0, 0)
+            .str(VAR_ZR_PROGRAMM_S, programme)
+            .feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S, ct);
     }
     CPO_ZR* Main(long classId = CLASSID_BRAKVEL_GA_SCHRA_PO, const std::string& programme = LISTED,
                  const std::string& ct = "ct_schra_funk") {
@@ -195,7 +193,7 @@ TEST_F(CorniceLine, TheFrameCorniceAlwaysHasFullHeightEndPieces) {
         CPO_ZR* w = Main();
         Line(w, c.k);
         EXPECT_EQ(Pieces(w), c.pieces);
-        mc.Clear();
+        scene.mc().Clear();
     }
 }
 
@@ -255,7 +253,7 @@ TEST_F(CorniceLine, LeftNeighbourFreeRight) {
         ExpectPoint(TheLine(w).B, c.bx, -UV, Z);
         ExpectPoint(TheLine(w).C, c.cx, DY, Z);
         EXPECT_EQ(Pieces(w), c.pieces);
-        mc.Clear();
+        scene.mc().Clear();
     }
 }
 
@@ -280,7 +278,7 @@ TEST_F(CorniceLine, FreeLeftRightNeighbour) {
         ExpectPoint(TheLine(w).A, -DA - UL, -UV, Z);
         ExpectPoint(TheLine(w).B, c.bx, -UV, Z);
         ExpectPoint(TheLine(w).C, -DA - UL, DY, Z);
-        mc.Clear();
+        scene.mc().Clear();
     }
 }
 
@@ -346,7 +344,7 @@ TEST_F(CorniceLine, ShelfElementsCountDifferentlyOnTheLeftAndOnTheRight) {
             RightOf(0, c.neighbourClass, c.neighbourCt);
         Line(w);
         EXPECT_EQ(Pieces(w), c.pieces);
-        mc.Clear();
+        scene.mc().Clear();
     }
 }
 
@@ -364,11 +362,11 @@ TEST_F(CorniceLine, NeighboursWithACabinetFormCountOnlyOutsideTheListedProgramme
         CPO_ZR* w = Main(CLASSID_BRAKVEL_GA_SCHRA_PO, programme);
         CPO_ZR* left = LeftOf(0, CLASSID_BRAKVEL_MSCHRANK_PO, "ct_schra_regal");
         left->F_SS(ZR_CFT, "2");
-        CPO_ZR* right = AddGenericObject(4711, true, 300, DY, DZ, DX + 10);
+        CPO_ZR* right = scene.add(4711).dim(300, DY, DZ).pos(DX + 10, 0, 0);
         right->F_SS(ZR_CFT, "2_BS");
         Line(w);
         EXPECT_EQ(Pieces(w), programme == std::string(LISTED) ? "58 68" : "");
-        mc.Clear();
+        scene.mc().Clear();
     }
 }
 

@@ -1,6 +1,6 @@
 // Module division: module children made through the factory from the AP lists, their records,
 // the drawer-front code and suffix, the shortening places and the wardrobe's limits.
-#include "plugin_scene.h"
+#include "plugin_support.h"
 
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -21,20 +21,31 @@ namespace {
 constexpr char PROG[] = "VQ10";
 constexpr char ARTICLE[] = "FS200";
 
-class ModuleDivision : public plugintest::PluginScene {
+class ModuleDivision : public plugintest::PluginSceneTest {
 protected:
-    void SetUp() override {
-        PluginScene::SetUp();
-        wardrobe = AddLibraryObject(CLASSID_BRAKVEL_GA_SCHRA_PO, 1200, 600, 2200);
-        ASSERT_NE(wardrobe, nullptr);
-        wardrobe->AddString(VAR_ZR_PROGRAMM_S, PROG, true);
-        wardrobe->AddString(VAR_ZR_ARTIKELNR_S, ARTICLE, true);
+    ModuleDivision() {
+        wardrobe = scene.add(CLASSID_BRAKVEL_GA_SCHRA_PO)
+                       .dim(1200, 600, 2200)
+                       .str(VAR_ZR_PROGRAMM_S, PROG)
+                       .str(VAR_ZR_ARTIKELNR_S, ARTICLE);
+    }
+
+    // One AP-table list of the wardrobe's article, in the order given.
+    void ApList(long entry, const std::vector<std::string>& values) {
+        long seq = 0;
+        for (const std::string& v : values)
+            scene.row("ap_list", {{"manufacturer", brakvel},
+                                  {"programme", PROG},
+                                  {"article", ARTICLE},
+                                  {"entry", std::to_string(entry)},
+                                  {"seq", std::to_string(++seq)},
+                                  {"value", v}});
     }
 
     // Two modules 600 and 500 wide, with a middle side of 19.
     void TwoModules() {
-        Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "19");
-        ApList(PROG, ARTICLE, AP_ZR_MODUL_BREITEN, {"600", "500"});
+        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "19");
+        ApList(AP_ZR_MODUL_BREITEN, {"600", "500"});
     }
 
     CPO_ZR* Module(long i) const {
@@ -46,11 +57,10 @@ protected:
 
     // A shortening place below module, its first corner at x in the module.
     CPO_ZR* ShorteningPlace(CPO_ZR* module, long index, double x) {
-        CPO_ZR* place =
-            AddChild(module, 500, index, CLASSID_ZR_BG_AUFRUF, KEY_BRAKVEL_KUERZUNGSSTELLE);
-        place->SetDim(10, 10, 10);
-        place->SetPos(x, 0, 0);
-        return place;
+        return scene.child(module, 500, index, CLASSID_ZR_BG_AUFRUF)
+            .key(KEY_BRAKVEL_KUERZUNGSSTELLE)
+            .dim(10, 10, 10)
+            .pos(x, 0, 0);
     }
 
     CPO_ZR* wardrobe = nullptr;
@@ -58,10 +68,9 @@ protected:
 
 TEST_F(ModuleDivision, ModulesSitSideBySideWithTheirRecords) {
     TwoModules();
-    ApList(PROG, ARTICLE, AP_ZR_MODUL_ANSCHLAG, {"L", "D"});
-    ApList(PROG, ARTICLE, AP_ZR_MODUL_FRONT_TYP, {"T1", ""});
-    ApList(PROG, ARTICLE, VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, {"1", "3"});
-    FinishCatalogue();
+    ApList(AP_ZR_MODUL_ANSCHLAG, {"L", "D"});
+    ApList(AP_ZR_MODUL_FRONT_TYP, {"T1", ""});
+    ApList(VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, {"1", "3"});
     wardrobe->AddDouble(VAR_ZR_DX_STANDARD_D, 1200, true);
 
     EXPECT_TRUE(Divide());
@@ -121,11 +130,10 @@ TEST_F(ModuleDivision, DrawerFrontCodeAndSuffix) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         platform::GetCatalog().Clear();
-        ApList(PROG, ARTICLE, AP_ZR_MODUL_BREITEN, {"600"});
-        ApList(PROG, ARTICLE, AP_ZR_MODUL_ANZAHL_FRONT_SK, {c.value});
+        ApList(AP_ZR_MODUL_BREITEN, {"600"});
+        ApList(AP_ZR_MODUL_ANZAHL_FRONT_SK, {c.value});
         if (*c.alternative)
-            Ctp(CTP_BRAKVEL_ANZAHL_FRONT_SK_ALTERNATIV_S, PROG, c.value, c.alternative);
-        FinishCatalogue();
+            scene.ctp(CTP_BRAKVEL_ANZAHL_FRONT_SK_ALTERNATIV_S, PROG, c.value, c.alternative);
         wardrobe->AddString(VAR_BRAKVEL_FRONT_SK_SUFFIX_S, "before", true);
         if (CPO_ZR* m = Module(1))
             m->DelString(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S);
@@ -143,10 +151,9 @@ TEST_F(ModuleDivision, DrawerFrontCodeAndSuffix) {
 
 TEST_F(ModuleDivision, ShorteListsLeaveTheMissingModulesAlone) {
     TwoModules();
-    ApList(PROG, ARTICLE, AP_ZR_MODUL_ANSCHLAG, {"R"});
-    ApList(PROG, ARTICLE, AP_ZR_MODUL_ANZAHL_FRONT_SK, {"2S_ko"});
-    ApList(PROG, ARTICLE, VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, {"3"});
-    FinishCatalogue();
+    ApList(AP_ZR_MODUL_ANSCHLAG, {"R"});
+    ApList(AP_ZR_MODUL_ANZAHL_FRONT_SK, {"2S_ko"});
+    ApList(VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, {"3"});
 
     ASSERT_TRUE(Divide());
     ASSERT_NE(Module(2), nullptr);
@@ -160,7 +167,6 @@ TEST_F(ModuleDivision, ShorteListsLeaveTheMissingModulesAlone) {
 
 TEST_F(ModuleDivision, AModuleTheControllerDoesNotGiveKeepsItsRoom) {
     TwoModules();
-    FinishCatalogue();
     const AufrufSlot first = AUFRUF_MODUL.WithIndex(1);
     platform::TestHooks::Get().nullSlots.insert({wardrobe, first.main, first.index});
 
@@ -173,8 +179,7 @@ TEST_F(ModuleDivision, AModuleTheControllerDoesNotGiveKeepsItsRoom) {
 }
 
 TEST_F(ModuleDivision, ShorteningPlacesWidenTheirModuleOnEitherSide) {
-    ApList(PROG, ARTICLE, AP_ZR_MODUL_BREITEN, {"600", "500"});
-    FinishCatalogue();
+    ApList(AP_ZR_MODUL_BREITEN, {"600", "500"});
     ASSERT_TRUE(Divide());
     // One place near the first module's start, one far from it; the second module has one
     // exactly 50 mm from its start, which belongs to the right side.
@@ -202,9 +207,8 @@ TEST_F(ModuleDivision, ShorteningPlacesWidenTheirModuleOnEitherSide) {
 }
 
 TEST_F(ModuleDivision, TheShorteningPerPlaceReachesTheModulesAtTheNextDivision) {
-    ApList(PROG, ARTICLE, AP_ZR_MODUL_BREITEN, {"600"});
-    Ctp(CTP_BRAKVEL_MSCHRANK_TUER_BKUERZUNG_DX_MAX_D, "", "", "100");
-    FinishCatalogue();
+    ApList(AP_ZR_MODUL_BREITEN, {"600"});
+    scene.ctp(CTP_BRAKVEL_MSCHRANK_TUER_BKUERZUNG_DX_MAX_D, "", "", "100");
     wardrobe->AddDouble(VAR_ZR_DX_STANDARD_D, 2000, true);
     wardrobe->AddDouble(VAR_ZR_DX_KUERZUNG_D, 60, true);
     ASSERT_TRUE(Divide());

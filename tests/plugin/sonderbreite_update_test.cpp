@@ -2,7 +2,7 @@
 // share-out over the free leaves with the carry of whole millimetres, the hand-on of what capped
 // leaves cannot take, the states of the dialog, the sums back into the module and wardrobe rows,
 // and a table that does not match its wardrobe left alone.
-#include "plugin_scene.h"
+#include "plugin_support.h"
 
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -36,16 +36,24 @@ struct Leaf {
     bool shortenable = true;
 };
 
-class SonderbreiteUpdate : public plugintest::PluginScene {
+class SonderbreiteUpdate : public plugintest::PluginSceneTest {
 protected:
-    void SetUp() override {
-        PluginScene::SetUp();
-        wardrobe = AddLibraryObject(CLASSID_BRAKVEL_MSCHRANK_PO, 1000, 600, 2200);
-        ASSERT_NE(wardrobe, nullptr);
-        wardrobe->AddString(VAR_ZR_PROGRAMM_S, PROG, true);
-        wardrobe->AddString(VAR_ZR_ARTIKELNR_S, ARTICLE, true);
+    SonderbreiteUpdate() {
+        wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_PO)
+                       .dim(1000, 600, 2200)
+                       .str(VAR_ZR_PROGRAMM_S, PROG)
+                       .str(VAR_ZR_ARTIKELNR_S, ARTICLE);
         table = wardrobe->GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
         Row(SONDERBREITE_ZEILE_PO, wardrobe->GetGUID());
+    }
+
+    // A programme-table value of the wardrobe's article.
+    void ProgTable(long col, const std::string& value) {
+        scene.row("prog_table", {{"manufacturer", brakvel},
+                                 {"programme", PROG},
+                                 {"article", ARTICLE},
+                                 {"col", std::to_string(col)},
+                                 {"value", value}});
     }
 
     long NextRow() const { return table->GetRowCount(); }
@@ -61,15 +69,15 @@ protected:
     CPO_ZR* AddModule(double width, long state, const std::vector<Leaf>& leaves) {
         const long i = static_cast<long>(modules.size()) + 1;
         const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
-        CPO_ZR* module =
-            mc.CreateOrGetChildLO(slot.main, slot.index, wardrobe,
-                                  CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel, nullptr);
+        CPO_ZR* module = scene.mc().CreateOrGetChildLO(slot.main, slot.index, wardrobe,
+                                                       CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK,
+                                                       brakvel, nullptr);
         const long r = Row(SONDERBREITE_ZEILE_MODUL, module->GetGUID());
         table->SetDouble(SONDERBREITE_SPALTE_BREITE, r, width);
         table->SetLong(SONDERBREITE_SPALTE_STATUS, r, state);
         long j = 0;
         for (const Leaf& l : leaves) {
-            CPO_ZR* leaf = mc.CreateOrGetChildLO(
+            CPO_ZR* leaf = scene.mc().CreateOrGetChildLO(
                 200, ++j, module, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, brakvel, nullptr);
             if (!l.shortenable)
                 leaf->F_SS(FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S, "NEIN");
@@ -100,9 +108,8 @@ protected:
 };
 
 TEST_F(SonderbreiteUpdate, FreeLeavesShareTheRestInWholeMillimetresCarryingTheFractions) {
-    ProgTable(PROG, ARTICLE, PROG_ZR_SPALTE_DX_MIN, "700");
-    ProgTable(PROG, ARTICLE, PROG_ZR_SPALTE_DX, "1300");
-    FinishCatalogue();
+    ProgTable(PROG_ZR_SPALTE_DX_MIN, "700");
+    ProgTable(PROG_ZR_SPALTE_DX, "1300");
     // Module 1 (share 30): three free leaves. Module 2 (share 15): one leaf that may not be
     // shortened, 50 wide with a gap of 5. FIX = 30 + 15 + 50 + 5 = 100.
     AddModule(900, 0, {{300, 200, 400}, {300, 200, 400}, {300, 200, 400}});
@@ -137,7 +144,6 @@ TEST_F(SonderbreiteUpdate, FreeLeavesShareTheRestInWholeMillimetresCarryingTheFr
 }
 
 TEST_F(SonderbreiteUpdate, TheCarryOfWholeMillimetresOverManyLeaves) {
-    FinishCatalogue();
     // Seven free leaves share 1000 - 30 = 970: 138.57... each. The fractions make whole
     // millimetres at leaves 2, 4, 6 and 7; nothing is lost.
     AddModule(0, 0, std::vector<Leaf>(7, Leaf{0, 100, 200}));
@@ -155,7 +161,6 @@ TEST_F(SonderbreiteUpdate, TheCarryOfWholeMillimetresOverManyLeaves) {
 }
 
 TEST_F(SonderbreiteUpdate, ALeafAboveItsMaximumHandsTheExcessOn) {
-    FinishCatalogue();
     AddModule(900, 0, {{300, 100, 280}, {300, 100, 400}, {300, 100, 400}});
     SetWidth(930);
     EXPECT_EQ(Update(), 2);
@@ -166,7 +171,6 @@ TEST_F(SonderbreiteUpdate, ALeafAboveItsMaximumHandsTheExcessOn) {
 }
 
 TEST_F(SonderbreiteUpdate, AWidthAboveTheMaximumIsClampedAndFillsEveryLeaf) {
-    FinishCatalogue();
     AddModule(600, 0, {{300, 100, 320}, {300, 100, 350}});
     // Clamped to MAX = 30 + 670 first; the excess of the capped leaf then fills the other one.
     SetWidth(5000);
@@ -177,7 +181,6 @@ TEST_F(SonderbreiteUpdate, AWidthAboveTheMaximumIsClampedAndFillsEveryLeaf) {
 }
 
 TEST_F(SonderbreiteUpdate, AWidthBelowTheMinimumSharesTheMeanOfTheMinimums) {
-    FinishCatalogue();
     AddModule(600, 0, {{300, 200, 400}, {300, 300, 400}});
     SetWidth(100);
     Update();
@@ -188,7 +191,6 @@ TEST_F(SonderbreiteUpdate, AWidthBelowTheMinimumSharesTheMeanOfTheMinimums) {
 }
 
 TEST_F(SonderbreiteUpdate, ModuleStatesOfTheDialog) {
-    FinishCatalogue();
     // Module state 2: its two leaves share the module width evenly, gaps taken off.
     AddModule(1000, SONDERBREITE_STATUS_MODUL_GLEICH_VERTEILEN,
               {{400, 300, 600, 3}, {400, 300, 600, 3}});
@@ -217,7 +219,6 @@ TEST_F(SonderbreiteUpdate, ModuleStatesOfTheDialog) {
 }
 
 TEST_F(SonderbreiteUpdate, AFixedModuleFixesEveryLeaf) {
-    FinishCatalogue();
     CPO_ZR* module = AddModule(800, 0, {{350, 200, 400}, {350, 200, 400}});
     module->F_SL(FN_BRAKVEL_BREITENKUERZUNG_MODUL_FIX_L, 1);
     SetWidth(500);
@@ -230,22 +231,21 @@ TEST_F(SonderbreiteUpdate, AFixedModuleFixesEveryLeaf) {
 }
 
 TEST_F(SonderbreiteUpdate, ATableThatDoesNotMatchItsWardrobeIsLeftAlone) {
-    FinishCatalogue();
     AddModule(600, 0, {{300, 100, 400}, {300, 100, 400}});
     SetWidth(500);
     const CQsStringDataTable before = *table;
     auto expectUnchanged = [&] { EXPECT_EQ(table->Rows(), before.Rows()); };
 
     // A leaf without its row.
-    mc.CreateOrGetChildLO(200, 9, modules[0], CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, brakvel,
-                          nullptr);
+    scene.mc().CreateOrGetChildLO(200, 9, modules[0], CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL,
+                                  brakvel, nullptr);
     EXPECT_EQ(Update(), -1);
     expectUnchanged();
     modules[0]->DeleteChild(modules[0]->CheckIfChildIsBorn(200, 9));
 
     // A module without its row.
-    mc.CreateOrGetChildLO(33, 9, wardrobe, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel,
-                          nullptr);
+    scene.mc().CreateOrGetChildLO(33, 9, wardrobe, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK,
+                                  brakvel, nullptr);
     EXPECT_EQ(Update(), -1);
     expectUnchanged();
     wardrobe->DeleteChild(wardrobe->CheckIfChildIsBorn(33, 9));
@@ -266,7 +266,6 @@ TEST_F(SonderbreiteUpdate, ATableThatDoesNotMatchItsWardrobeIsLeftAlone) {
 }
 
 TEST_F(SonderbreiteUpdate, NullEntriesOfTheSearchesAreSkipped) {
-    FinishCatalogue();
     AddModule(600, 0, {{300, 100, 400}, {300, 100, 400}});
     SetWidth(530);
     // A null entry after the first element of every search result.
@@ -279,7 +278,6 @@ TEST_F(SonderbreiteUpdate, NullEntriesOfTheSearchesAreSkipped) {
 }
 
 TEST_F(SonderbreiteUpdate, AFailureReturnsZero) {
-    FinishCatalogue();
     AddModule(600, 0, {{300, 100, 400}});
     platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ProgTableGetInfoValue");
     EXPECT_EQ(Update(), 0);

@@ -2,6 +2,11 @@
 // assembly calls at free ends, and the neighbour rules, which differ between left and right.
 #include "plugin_support.h"
 
+#include "GenLineBuilder.h"
+#include "HostNumbers.h"
+#include "HostScene.h"
+#include "ResultWriter.h"
+
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"
@@ -427,6 +432,52 @@ TEST_F(CorniceLine, TwoWardrobesInARow) {
     // middle side into it, so the host can merge the two.
     EXPECT_DOUBLE_EQ(b->GetPosX() + TheLine(b).A[0], DX);
     EXPECT_GT(a->GetPosX() + TheLine(a).B[0], b->GetPosX() + TheLine(b).A[0]);
+}
+
+// The same row through the host's generated-line step and its JSON output: the two lines make
+// one cornice object over the row, owned by both wardrobes, and the output shows each wardrobe's
+// line and its end piece.
+TEST_F(CorniceLine, TwoWardrobesInARowMakeOneCorniceInTheHostsOutput) {
+    CPO_ZR* a = Main();
+    CPO_ZR* b = RightOf(0);
+    Line(a);
+    Line(b);
+    host::GenLineBuilder(scene.hostScene()).Step([&](CPO_ZR* o) { scene.recompute(o); });
+
+    const auto containers = scene.hostScene().LineContainers();
+    ASSERT_EQ(containers.size(), 1u);
+    CPO_ZR* cornice =
+        containers[0]->CheckIfChildIsBorn(host::GENLINE_SLOT_MAIN, host::GENLINE_SLOT_INDEX);
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(cornice->GetClassId(), CLASSID_BRAKVEL_SCHRA_GENKRANZ);
+    // From a's left end over the middle side to b's right end.
+    EXPECT_DOUBLE_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P1_D, 0), -DA - UL);
+    EXPECT_DOUBLE_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P2_D, 0), DX + 500 + DA + UR);
+    EXPECT_DOUBLE_EQ(cornice->GetDimX(), DX + 500 + 2 * DA + UL + UR);
+    EXPECT_DOUBLE_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_DY_D, 0), KY);
+    EXPECT_DOUBLE_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_DZ_D, 0), KZ);
+    const CQsStringDataTable* owners =
+        cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+    ASSERT_NE(owners, nullptr);
+    ASSERT_EQ(owners->GetRowCount(), 2);
+    EXPECT_EQ(owners->GetString(0, 0, ""), a->GetGUID());
+    EXPECT_EQ(owners->GetString(0, 1, ""), b->GetGUID());
+
+    const host::ResultWriter writer(scene.hostScene());
+    for (CPO_ZR* w : {a, b}) {
+        const host::Json j = writer.ObjectToJson(w);
+        ASSERT_EQ(j.at("genlines").size(), 1u);
+        EXPECT_EQ(j.at("genlines")[0].at("class"), CLASSID_BRAKVEL_SCHRA_GENKRANZ);
+        EXPECT_EQ(j.at("genlines")[0].at("poly"), KRANZ);
+        ASSERT_EQ(j.at("children").size(), 1u);
+        const host::Json& piece = j.at("children")[0];
+        const bool left = w == a;
+        EXPECT_EQ(piece.at("slot"),
+                  host::Json::array(
+                      {left ? AUFRUF_BG_KRANZ_ENDE_LI.main : AUFRUF_BG_KRANZ_ENDE_RE.main, 0}));
+        EXPECT_EQ(piece.at("string").at(std::to_string(VAR_ZR_BG_S)),
+                  left ? "kranzleiste_L" : "kranzleiste_R");
+    }
 }
 
 } // namespace

@@ -145,7 +145,12 @@ TEST_F(TraceFrame, PlanningObjectBaseRecomputeCatchesUnderItsOwnName) {
         const auto& trace = platform::GetSinks().trace;
         ASSERT_EQ(trace.size(), 1u) << id;
         EXPECT_EQ(trace[0].func, "C_BRAKVEL_MASTERPO::Run");
-        EXPECT_EQ(trace[0].text, UnknownCatch(handler, entry, "C_BRAKVEL_MASTERPO::Run")) << id;
+        // The newest trace line is the base's entry; a class whose recompute wears its own
+        // frames around the base call lists them after it.
+        const std::string expected = UnknownCatch(handler, entry, "C_BRAKVEL_MASTERPO::Run");
+        EXPECT_EQ(trace[0].text.substr(0, expected.size()), expected) << id;
+        const std::string rest = trace[0].text.substr(expected.size());
+        EXPECT_TRUE(rest.empty() || rest[0] == '\n') << id << ": " << rest;
         EXPECT_EQ(CZRErrorBaseXII::m_CatchCount, 1) << id;
     }
 }

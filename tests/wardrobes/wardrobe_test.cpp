@@ -391,6 +391,38 @@ TEST_F(GaSchra, TheFramesLedCountIsGoneAfterTheRecompute) {
     EXPECT_TRUE(w->HasLong(VAR_BRAKVEL_LED_ANZAHL_L));
 }
 
+TEST_F(GaSchra, AFailureInTheWardrobesOwnStepsEndsTheRecomputeWithoutChildren) {
+    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "", "MEVR", "513Var7_535Var8");
+    auto* w = Prepared();
+    FinishCatalogue();
+    platform::ThrowSpec spec;
+    spec.text = "table gone";
+    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ProgTableGetInfoValue", spec);
+    EXPECT_NO_THROW(w->Run());
+    const auto& catches = platform::GetSinks().catches;
+    ASSERT_FALSE(catches.empty());
+    EXPECT_EQ(catches.back().func, "C_BRAKVEL_GA_SCHRA_PO::Run");
+    EXPECT_EQ(catches.back().text, "table gone");
+    EXPECT_FALSE(w->ChildRunRequested());
+    EXPECT_EQ(Child(w, AUFRUF_BELEUCHTUNG), nullptr); // built after the article number
+}
+
+TEST_F(GaSchra, AFailureInTheBaseRecomputesLeavesTheWardrobesOwnStepsToRun) {
+    auto* w = Prepared();
+    FinishCatalogue();
+    // The first parameter read fails; it belongs to the bases, which catch it themselves.
+    platform::ThrowSpec once;
+    once.when = platform::ThrowSpec::When::Once;
+    once.text = "no thickness";
+    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::CtpTableGetInfoValue", once);
+    w->Run();
+    const auto& catches = platform::GetSinks().catches;
+    ASSERT_EQ(catches.size(), 1u);
+    EXPECT_NE(catches[0].func, "C_BRAKVEL_GA_SCHRA_PO::Run");
+    EXPECT_TRUE(w->ChildRunRequested());
+    EXPECT_NE(Child(w, AUFRUF_BELEUCHTUNG), nullptr);
+}
+
 TEST_F(GaSchra, RepeatedRecomputesUpdateTheChildrenInPlace) {
     auto* w = Prepared();
     FinishCatalogue();

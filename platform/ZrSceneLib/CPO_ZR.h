@@ -237,7 +237,10 @@ public:
     const std::vector<platform::PickBox>& GetPickBoxes() const { return m_pickBoxes; }
     const std::vector<platform::ContactBox>& GetContactBoxes() const { return m_contactBoxes; }
     const std::vector<std::string>& GetErpTexts() const { return m_erpTexts; }
-    static void TouchGeometry();
+    // Marks a change of placement, size, contact boxes or children for the probe index;
+    // `changed` names the object concerned (its subtree moves with it), null when the change is
+    // not tied to one object.
+    static void TouchGeometry(const CPO_ZR *changed = nullptr);
 
 protected:
     bool m_isPlanningObject = false;

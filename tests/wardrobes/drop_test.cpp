@@ -18,8 +18,7 @@ class Drop : public WardrobeScene {
 protected:
     void SetUp() override {
         WardrobeScene::SetUp();
-        Ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         FinishCatalogue();
         platform::TestHooks::Get().callLog = true;
     }

@@ -20,8 +20,7 @@ protected:
     // Outer side thickness 19 mm, middle side 16 mm, and row kind "DT".
     void SetUp() override {
         WardrobeScene::SetUp();
-        Ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         FinishCatalogue();
     }
     C_BRAKVEL_GA_SCHRA_PO* RowWardrobe(double x, double dz = 2200, const std::string& cft = "",

@@ -66,6 +66,11 @@ void WardrobeScene::Ctp(const std::string& key, const std::string& sel1, const s
     Add("ctp", {{"key", key}, {"sel1", sel1}, {"sel2", sel2}, {"value", value}});
 }
 
+void WardrobeScene::SideThicknesses() {
+    Ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
+    Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+}
+
 void WardrobeScene::FinishFamily(const std::string& programme, long n, long index,
                                  const std::string& value, const std::string& family) {
     const long row = m_finishRows++;

@@ -32,6 +32,8 @@ protected:
     CPO_ZR* Generic(long classId, double x, double dx, double dy, double dz);
 
     // Catalogue rows; FinishCatalogue() after the last one.
+    // The carcass sides: outer side 19 mm, middle side 16 mm.
+    void SideThicknesses();
     void Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
              const std::string& value);
     // Finish n of programme held in string variable index; the finish value has that family.

@@ -16,8 +16,7 @@ class GaSchra : public WardrobeScene {
 protected:
     void SetUp() override {
         WardrobeScene::SetUp();
-        Ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
     }
     // A wardrobe of a programme without cornice line, carcass finish "weiss", article "GA100".
     C_BRAKVEL_GA_SCHRA_PO* Prepared(double x = 0, const std::string& prog = "MEVR") {

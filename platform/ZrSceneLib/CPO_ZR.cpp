@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace {
@@ -77,6 +78,21 @@ CPO_ZR* FindObjectByGuid(const std::string& guid) {
 void ResetObjectCounters() {
     g_nextInstanceId = 1;
     g_nextGuidNumber = 1;
+}
+
+void ReserveGuid(const std::string& guid) {
+    // The counter form: a fixed prefix, 12 hex digits, "}".
+    const std::string zero = MakeGuid(0);
+    const std::string prefix = zero.substr(0, zero.size() - 13);
+    if (guid.size() != prefix.size() + 13 || guid.compare(0, prefix.size(), prefix) != 0 ||
+        guid.back() != '}')
+        return;
+    const std::string digits = guid.substr(prefix.size(), 12);
+    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return;
+    long n = static_cast<long>(std::strtoul(digits.c_str(), nullptr, 16));
+    if (n >= g_nextGuidNumber)
+        g_nextGuidNumber = n + 1;
 }
 
 } // namespace platform

@@ -295,6 +295,9 @@ namespace platform {
 CPO_ZR* FindObjectByGuid(const std::string& guid);
 // Counters behind GUIDs and instance ids; reset by ResetAll for deterministic runs.
 void ResetObjectCounters();
+// A GUID given from outside (a saved planning) in the counter form: later counter GUIDs continue
+// after its number, so a made-up GUID never takes one a planning already uses.
+void ReserveGuid(const std::string& guid);
 } // namespace platform
 
 // The typed get-or-create: the child at the key pair when it has the wanted class; a child of

@@ -63,4 +63,7 @@ INSERT INTO assembly_item VALUES
   ('korpus_2dt', 2, 8300103, 'brakvel', 2, 0, 'DX', 'DY', '19', '0', '0', '0', '', ''),
   ('korpus_2dt', 3, 8300106, 'brakvel', 3, 0, '19', 'DY', 'DZ', '0', '0', '0', '', ''),
   ('korpus_2dt', 4, 8300107, 'brakvel', 4, 0, '19', 'DY', 'DZ', 'DX-19', '0', '0', '', ''),
-  ('korpus_2dt', 5, 8300104, 'brakvel', 5, 0, 'DX', '8', 'DZ', '0', 'DY-8', '0', '', '');
+  ('korpus_2dt', 5, 8300104, 'brakvel', 5, 0, 'DX', '8', 'DZ', '0', 'DY-8', '0', '', ''),
+  -- The cornice strip's end pieces at the free ends of the row.
+  ('kranzleiste_L', 1, 30020, '_global', 1, 0, '', '', '', '0', '0', '0', '', ''),
+  ('kranzleiste_R', 1, 30020, '_global', 1, 0, '', '', '', '0', '0', '0', '', '');

@@ -1,19 +1,15 @@
 #include "BrakvelChildren.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
-#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelChild.h"
 
 namespace brakvel_da {
 
 namespace {
 CPO_ZR* AskPlatformChild(CPO_ZR& owner, const AufrufSlot& slot, long classId, double dx, double dy,
                          double dz) {
-    CZrMc* mc = GetZrMc();
-    CPO_ZR* child =
-        mc ? mc->CreateOrGetChildLO(slot.main, slot.index, &owner, classId, NAME_ZR_GLOBAL, nullptr)
-           : nullptr;
+    CPO_ZR* child = ChildLO(&owner, slot, classId);
     if (child) {
         child->SetDim(dx, dy, dz);
         child->SetPos(0.0, 0.0, 0.0);

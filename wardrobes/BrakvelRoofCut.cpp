@@ -123,7 +123,7 @@ bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double 
 std::string RoofRangeInId(CPO_ZR& obj) {
     std::string manufacturer = obj.GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
     ZRStringToUpper_(manufacturer);
-    return DACH_RANGEIN_PRAEFIX + manufacturer;
+    return RANGEIN_ID_PRAEFIX + manufacturer;
 }
 
 void JoinRoofRow(CPO_ZR& obj, const char* caller, long line) {
@@ -173,7 +173,7 @@ bool RefuseUnderRoof(CPO_ZR& obj) {
     const bool reached = ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
         &obj, p5, p6, p8, m, -0.0, -0.0, DACH_SEITLICH_HINTEN_MODUS, false, 0, 0.0, "", 0, 0);
     if (reached)
-        obj.RedBoxAddEntry(MSG_KEINE_DACHSCHRAEGE_MOEGLICH);
+        obj.RedBoxAddEntry(RB_KEINE_DACHSCHRAEGE_MOEGLICH);
     return reached;
 }
 

@@ -40,12 +40,9 @@ inline constexpr long DACH_TEST_MODUS = 7;
 // Mode of the side-and-back roof test (refusal test).
 inline constexpr long DACH_SEITLICH_HINTEN_MODUS = 3;
 
-// Texts of the range-in registration.
-inline constexpr char DACH_RANGEIN_PRAEFIX[] = "GA_RANGEIN_ID_";
-
 // Message keys.
-inline constexpr char MSG_DACHSCHRAEGE_NICHT_MOEGLICH[] = "DachschraegeNichtMoeglich";
-inline constexpr char MSG_KEINE_DACHSCHRAEGE_MOEGLICH[] = "KeineDachschraegeMoeglich";
+inline constexpr char RB_DACHSCHRAEGE_NICHT_MOEGLICH[] = "DachschraegeNichtMoeglich";
+inline constexpr char RB_KEINE_DACHSCHRAEGE_MOEGLICH[] = "KeineDachschraegeMoeglich";
 
 // What the roof test found.
 struct RoofTest {
@@ -90,7 +87,7 @@ double RoundCutAndCode(CPO_ZR& obj, const std::string& programme, double width, 
                        double cut, const std::string& carcassFinish);
 
 // The refusal test of objects that may not be cut: true when a sloped ceiling reaches obj from
-// the side or the back; obj then carries MSG_KEINE_DACHSCHRAEGE_MOEGLICH.
+// the side or the back; obj then carries RB_KEINE_DACHSCHRAEGE_MOEGLICH.
 bool RefuseUnderRoof(CPO_ZR& obj);
 
 } // namespace brakvel_da

@@ -67,26 +67,12 @@ inline constexpr char GRUNDANBAU_ANBAU[] = "A";
 inline constexpr char ANSCHLAG_LINKS[] = "L";
 inline constexpr char ANSCHLAG_RECHTS[] = "R";
 
-// ---- Catalogue switch values.
-inline constexpr char SCHALTER_JA[] = "JA";
-inline constexpr char SCHALTER_ON[] = "ON";
-
-// ---- Selectors of the per-object parameter table, suffixes of the range tables and sections
-// of manufacturer-directory texts.
-inline constexpr char SEL_PROGINFO[] = "proginfo";
-inline constexpr char SEL_PROGSCHALTER[] = "progschalter";
-inline constexpr char ZWEI_BEREICHS_TABELLE[] = "-zwei_bereichs_tabelle";
-inline constexpr char DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";
-inline constexpr char SECTION_REDBOX[] = "redbox";
-
 // ---- Message keys of the wardrobe row.
-inline constexpr char MSG_HOEHENUNTERSCHIED_LINKS[] = "GrundAnbauHoehenUnterschiedLinks";
-inline constexpr char MSG_HOEHENUNTERSCHIED_RECHTS[] = "GrundAnbauHoehenUnterschiedRechts";
-inline constexpr char MSG_PASSEPARTOUT_NICHT_MOEGLICH[] = "PassepartoutNichtMoeglich";
-inline constexpr char MSG_NICHT_MIT_GLASAUFLAGE[] = "NichtInVerbindungMitGlasAuflage";
-inline constexpr char MSG_NICHT_IN_FRONTKOMBI_LIEFERBAR[] =
-    "NichtInFrontAusfuehrungsKombiLieferbar";
-inline constexpr char MSG_NICHT_IN_AUSFUEHRUNG_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";
+inline constexpr char RB_HOEHENUNTERSCHIED_LINKS[] = "GrundAnbauHoehenUnterschiedLinks";
+inline constexpr char RB_HOEHENUNTERSCHIED_RECHTS[] = "GrundAnbauHoehenUnterschiedRechts";
+inline constexpr char RB_PASSEPARTOUT_NICHT_MOEGLICH[] = "PassepartoutNichtMoeglich";
+inline constexpr char RB_NICHT_MIT_GLASAUFLAGE[] = "NichtInVerbindungMitGlasAuflage";
+inline constexpr char RB_NICHT_IN_FRONTKOMBI_LIEFERBAR[] = "NichtInFrontAusfuehrungsKombiLieferbar";
 // Key of the directory text about the facing material a roof-cut top needs.
 inline constexpr char TXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
 

@@ -156,9 +156,9 @@ void C_BRAKVEL_GA_SCHRA_MASTERPO::Run() {
 
         // Heights are compared exactly: the row is built from one carcass height.
         if (left.height > 0.0 && left.height != height)
-            RedBoxAddEntry(MSG_HOEHENUNTERSCHIED_LINKS);
+            RedBoxAddEntry(RB_HOEHENUNTERSCHIED_LINKS);
         if (right.height > 0.0 && right.height != height)
-            RedBoxAddEntry(MSG_HOEHENUNTERSCHIED_RECHTS);
+            RedBoxAddEntry(RB_HOEHENUNTERSCHIED_RECHTS);
 
         tools->GA_SetGrundAnbauMitNachbarFindung(this, gaTypVorgabe, middle,
                                                  GetDoubleLocal(VAR_ZR_DZ_MIN_D, height),

@@ -8,6 +8,7 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelTrace.h"
@@ -112,39 +113,32 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
-    ClTools* tools = GetClTools();
-    auto key = [&](long n) {
-        return tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, n, false, false);
-    };
-    auto value = [&](long k) { return GetStringGlobal(k, "", 0); };
-
-    const long korpus = key(VI_KORPUS);
+    const long korpus = AusfIndex(this, VI_KORPUS);
     // Bit 0 of the key bits makes the carcass finish a property key.
     if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
-        AddKey(korpus);
-    r.art.carcass = value(korpus);
+        AusfKeySetzen(this, korpus);
+    r.art.carcass = AusfWert(this, korpus);
 
-    const long front = key(VI_FRONT);
-    const long ausf533 = key(VI_AUSF_533);
+    const long front = AusfIndex(this, VI_FRONT);
     if (r.art.programme == PROG_EW10) {
-        AddKey(front);
-        AddKey(ausf533);
+        AusfKeySetzen(this, front);
+        AusfKeySetzen(this, AusfIndex(this, VI_AUSF_533));
     }
-    r.art.front = value(front);
+    r.art.front = AusfWert(this, front);
 
     auto keyIfDefined = [&](long n) {
-        const long k = key(n);
-        if (k > 0)
-            AddKey(k);
-        return k;
+        const long idx = AusfIndex(this, n);
+        if (idx > 0)
+            AddKey(idx);
+        return AusfWert(this, idx);
     };
-    r.ausf511 = value(keyIfDefined(VI_AUSF_511));
+    r.ausf511 = keyIfDefined(VI_AUSF_511);
     keyIfDefined(VI_AUSF_504);
     keyIfDefined(VI_AUSF_508);
     keyIfDefined(VI_AUSF_509);
-    r.ppAusf = value(keyIfDefined(VI_PP_KRANZ_AUSF));
-    r.ppKranzTyp = value(keyIfDefined(VI_PP_KRANZ_TYP));
-    r.kranzTyp = value(keyIfDefined(VI_KRANZ_TYP));
+    r.ppAusf = keyIfDefined(VI_PP_KRANZ_AUSF);
+    r.ppKranzTyp = keyIfDefined(VI_PP_KRANZ_TYP);
+    r.kranzTyp = keyIfDefined(VI_KRANZ_TYP);
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::AskDepthShortening(const Recompute& r) {

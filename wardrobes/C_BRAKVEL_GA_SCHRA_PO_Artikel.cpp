@@ -8,6 +8,7 @@
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 
@@ -57,13 +58,9 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     const std::string& ct = in.constrType;
     const std::string& h = in.hinge;
 
-    auto finishValue = [&](long n) {
-        return GetStringGlobal(tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, n, false, false), "",
-                               0);
-    };
+    auto finishValue = [&](long n) { return AusfWertVonVI(this, n); };
     auto family = [&](long n) {
-        return tools->GetAusfFamilie_VonProgproperties(
-            this, tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, n, false, false), 0, false);
+        return tools->GetAusfFamilie_VonProgproperties(this, AusfIndex(this, n), 0, false);
     };
     auto lookup = [&](const Lookup& q) {
         return GetArtikelTools()->GetArtikelNrFromProgTable(
@@ -93,7 +90,7 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
             q.typeGroup = typeGroup;
             found = lookup(q);
             if (boyOrGarv && found.empty())
-                RedBoxAddEntry(MSG_NICHT_IN_FRONTKOMBI_LIEFERBAR);
+                RedBoxAddEntry(RB_NICHT_IN_FRONTKOMBI_LIEFERBAR);
         } else {
             Lookup q;
             q.var[0] = famB;
@@ -175,7 +172,7 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
         if (!found.empty()) {
             article = found;
         } else {
-            RedBoxAddEntry(MSG_NICHT_IN_AUSFUEHRUNG_LIEFERBAR);
+            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
             article.clear();
         }
     }

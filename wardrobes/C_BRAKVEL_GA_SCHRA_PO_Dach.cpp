@@ -35,7 +35,7 @@ void C_BRAKVEL_GA_SCHRA_PO::CutUnderRoof(Recompute& r) {
     if (roof.hit) {
         std::string suffix;
         double lowerHeight = 0.0;
-        auto refuse = [this] { RedBoxAddEntry(MSG_DACHSCHRAEGE_NICHT_MOEGLICH); };
+        auto refuse = [this] { RedBoxAddEntry(RB_DACHSCHRAEGE_NICHT_MOEGLICH); };
         // A wardrobe can only be lowered at the back; a roof low at a side or at the front is
         // refused, once per refused bit.
         if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_8))

@@ -9,6 +9,7 @@
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChild.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 
@@ -26,7 +27,6 @@ constexpr std::string_view kTuerRahmen[] = {"pprahmen_dt", "pprahmen_dt_led", "p
                                             "pprahmen_dt_65_led"};
 constexpr std::string_view kLedRahmen[] = {"pprahmen_dt_led", "pprahmen_led", "pprahmen_dt_65_led",
                                            "pprahmen32_led"};
-constexpr char kKranzleisteLed[] = "kranzleiste_led";
 constexpr char kOhne[] = "ohne"; // no frame chosen
 // Suffix of the frame of a cabinet form "2", which begins at a corner.
 constexpr char kEckeBeginn[] = "_ecke_beg";
@@ -69,7 +69,8 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
             return;
         AskAssemblyCall(*this, call, width, depth, height, chosen);
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            this, ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, kEinzelwert, height);
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, kEinzelwert,
+            height);
         AskArticlePosition(*this, pos, width, depth, height, r.art.carcass + article, false);
     };
     build(r.glassLeft, AUFRUF_BG_AUFLAGE_LI, AUFRUF_POS_AUFLAGE_LI);
@@ -123,9 +124,9 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     if (!type.empty() && IsOneOf(type, kTuerRahmen)) {
         // A door frame needs free sides.
         if (r.leftHit)
-            RedBoxAddEntry(MSG_PASSEPARTOUT_NICHT_MOEGLICH);
+            RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
         if (r.rightHit)
-            RedBoxAddEntry(MSG_PASSEPARTOUT_NICHT_MOEGLICH);
+            RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
     }
     if (!r.ppKranzTyp.empty() && r.ppKranzTyp != kOhne)
         type = r.ppKranzTyp;
@@ -135,24 +136,25 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     if (!type.empty()) {
         if (cft == CFT_2)
             type += kEckeBeginn;
-        std::string article =
-            info->ZweiBereicheTableGetInfoValue(this, ZWEI_BEREICHS_TABELLE, type, width, height);
+        std::string article = info->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, type, width, height);
         const std::string article3 = info->DreiBereicheTableGetInfoValue(
-            this, DREI_BEREICHS_TABELLE, type + "_" + r.ppAusf, width, depth, height);
+            this, SUFFIX_DREI_BEREICHS_TABELLE, type + "_" + r.ppAusf, width, depth, height);
         if (!article3.empty())
             article = article3;
         bool build = true;
         if (IsOneOf(type, kLedRahmen)) {
             // An LED frame exists only for the widths the LED table covers.
             const std::string leds = info->ZweiBereicheTableGetInfoValue(
-                this, ZWEI_BEREICHS_TABELLE, kTabelleAnzahlLed, width, kEinzelwert);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleAnzahlLed, width, kEinzelwert);
             build = !leds.empty();
             if (!leds.empty())
                 type += "_" + leds;
         }
-        if (type == kKranzleisteLed) {
+        if (type == KRANZ_TYP_LED) {
             const std::string leds = info->ZweiBereicheTableGetInfoValue(
-                this, ZWEI_BEREICHS_TABELLE, kTabelleKranzleisteAnzahlLed, width, kEinzelwert);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleKranzleisteAnzahlLed, width,
+                kEinzelwert);
             if (!leds.empty())
                 type += "_" + leds;
         }
@@ -164,7 +166,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
             noStileOffer = true;
         }
         if (!r.glassLeft.empty() || !r.glassRight.empty())
-            RedBoxAddEntry(MSG_NICHT_MIT_GLASAUFLAGE);
+            RedBoxAddEntry(RB_NICHT_MIT_GLASAUFLAGE);
     }
 
     // Side stiles.
@@ -172,7 +174,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
         wholeBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
     if (!r.stiles.empty()) {
         const std::string article = info->ZweiBereicheTableGetInfoValue(
-            this, ZWEI_BEREICHS_TABELLE, kTabelleSeitenstollen, height, kEinzelwert);
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleSeitenstollen, height, kEinzelwert);
         AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, width, depth, height, r.stiles);
         AskArticlePosition(*this, AUFRUF_POS_SEITENSTOLLEN, width, depth, height, carcass + article,
                            false);

@@ -354,9 +354,13 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, Outline, ::testing::ValuesIn(kOutlines),
 TEST_F(GaSchra, AFrameWidensAndRaisesTheOutline) {
     Ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "pprahmen", "", "25");
     auto* w = Prepared();
-    w->F_SD(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, 12);
-    w->F_SD(FN_BRAKVEL_PP_KRANZ_DZ_D, 40);
     FinishCatalogue();
+    // What a frame component leaves on the wardrobe.
+    auto frameFeatures = [w] {
+        w->F_SD(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, 12);
+        w->F_SD(FN_BRAKVEL_PP_KRANZ_DZ_D, 40);
+    };
+    frameFeatures();
     // Without a frame component the features count for nothing.
     w->Run();
     auto v = w->GetOutlinePolyline().Vertices();
@@ -371,6 +375,7 @@ TEST_F(GaSchra, AFrameWidensAndRaisesTheOutline) {
     ASSERT_NE(call, nullptr);
     call->AddLO(CZrMc::CreateGenericObject(30000, false), 1, 0)
         ->AddKey(CLASSID_BRAKVEL_CL_PPRAHMEN);
+    frameFeatures();
     w->Run();
     v = w->GetOutlinePolyline().Vertices();
     ASSERT_EQ(v.size(), 2u);
@@ -391,19 +396,21 @@ TEST_F(GaSchra, TheFramesLedCountIsGoneAfterTheRecompute) {
 }
 
 TEST_F(GaSchra, AFailureInTheWardrobesOwnStepsEndsTheRecomputeWithoutChildren) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "", "MEVR", "513Var7_535Var8");
     auto* w = Prepared();
+    w->AddString(VAR_BRAKVEL_GLASAUFLAGE_LI_S, "glas_li", true);
     FinishCatalogue();
     platform::ThrowSpec spec;
     spec.text = "table gone";
-    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ProgTableGetInfoValue", spec);
+    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ZweiBereicheTableGetInfoValue", spec);
     EXPECT_NO_THROW(w->Run());
     const auto& catches = platform::GetSinks().catches;
     ASSERT_FALSE(catches.empty());
     EXPECT_EQ(catches.back().func, "C_BRAKVEL_GA_SCHRA_PO::Run");
     EXPECT_EQ(catches.back().text, "table gone");
     EXPECT_FALSE(w->ChildRunRequested());
-    EXPECT_EQ(Child(w, AUFRUF_BELEUCHTUNG), nullptr); // built after the article number
+    // The glass top's article was the failing lookup: the steps after it did not run.
+    EXPECT_EQ(Child(w, AUFRUF_POS_AUFLAGE_LI), nullptr);
+    EXPECT_TRUE(w->GetOutlinePolyline().Vertices().empty());
 }
 
 TEST_F(GaSchra, AFailureInTheBaseRecomputesLeavesTheWardrobesOwnStepsToRun) {

@@ -300,6 +300,10 @@ inline constexpr char KRANZ_TYP_LED[] = "kranzleiste_led";
 // Message key: the article cannot be had in the chosen finish.
 inline constexpr char RB_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";
 
+// ---- Cornice generated lines: first selector of the cornice parameters (the second is the
+// cornice type).
+inline constexpr char SEL_DT[] = "DT";
+
 // ---- Hinged-door wardrobe row: the suffix of the three-range tables and the switch value
 // that turns a catalogue rule on.
 inline constexpr char SUFFIX_DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";

@@ -316,6 +316,7 @@ const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, c
 double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                             const std::string& a, const std::string&, double def,
                                             long col, CPO_ZR*) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
@@ -327,6 +328,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
 std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                                  const std::string& a, const std::string&,
                                                  const std::string& def, long col, CPO_ZR*, bool) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     std::string r = it == t.end() ? def : it->second;

@@ -343,6 +343,9 @@ void ResultWriter::SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth
         out << "  assembly \"" << obj->GetStringLocal(VAR_ZR_BG_S, "") << "\"";
     if (cls == CLASSID_ZR_HINWEISOBJEKT)
         out << "  notice \"" << obj->GetStringLocal(VAR_ZR_HINWEIS_S, "") << "\"";
+    // The ERP article number a piece gives the order (its own article, or none).
+    if (obj->HasString(VAR_ZR_ERP_ARTIKELNR_S) && !m_scene.IsLineContainer(obj))
+        out << "  ERP article \"" << obj->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "") << "\"";
     if (obj->IsRemoved())
         out << "  (removed)";
     out << "\n";

@@ -257,6 +257,8 @@ BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_PO_BG_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_SOLL_AUFPREIS_EBODEN_OFFSET_DY_D);
+// Hinged-door wardrobe row: the feature under which a roof-cut wardrobe keeps its range-in id.
+BRAKVEL_KEY_NAME(FN_BRAKVEL_RANGEIN_ID_S);
 
 // Programme settings, construction-form features, table names and the manufacturer.
 BRAKVEL_KEY_NAME(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE);
@@ -301,3 +303,8 @@ inline constexpr char RB_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferba
 // ---- Cornice generated lines: first selector of the cornice parameters (the second is the
 // cornice type).
 inline constexpr char SEL_DT[] = "DT";
+
+// ---- Hinged-door wardrobe row: the suffix of the three-range tables and the switch value
+// that turns a catalogue rule on.
+inline constexpr char SUFFIX_DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";
+inline constexpr char SCHALTER_ON[] = "ON";

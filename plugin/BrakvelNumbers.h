@@ -57,6 +57,17 @@ constexpr long CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL = 8300149;
 constexpr long VAR_BRAKVEL_GRUNDANBAU_S = 8300790;      // basic or add-on unit
 constexpr long VAR_BRAKVEL_ARTNR_ANSCHLAG_S = 8300799;  // hinge code of the article
 constexpr long VAR_BRAKVEL_PP_KRANZ_SUFFIX_S = 8300863; // frame and cornice name suffix
+// Hinged-door wardrobe row: the neighbours found on either side (their cabinet-form type and a
+// found flag), the kind of each side ("seite_li", "seite_re" or the shared "seite_mi") and the
+// glass tops chosen on the left and right half.
+constexpr long VAR_BRAKVEL_NACHBAR_LI_CFT_S = 8300820;
+constexpr long VAR_BRAKVEL_NACHBAR_RE_CFT_S = 8300821;
+constexpr long VAR_BRAKVEL_NACHBAR_LI_L = 8300822;
+constexpr long VAR_BRAKVEL_NACHBAR_RE_L = 8300823;
+constexpr long VAR_BRAKVEL_SEITE_LI_S = 8300824;
+constexpr long VAR_BRAKVEL_SEITE_RE_S = 8300825;
+constexpr long VAR_BRAKVEL_GLASAUFLAGE_LI_S = 8300829;
+constexpr long VAR_BRAKVEL_GLASAUFLAGE_RE_S = 8300830;
 
 // ---- Module data (written on the wardrobe and on each carcass module).
 constexpr long VAR_BRAKVEL_MODUL_ANZAHL_L = 8300701; // on the wardrobe
@@ -174,6 +185,9 @@ constexpr AufrufSlot AUFRUF_BG_KRANZ_ENDE_LI{58, 0};
 constexpr AufrufSlot AUFRUF_BG_KRANZ_ENDE_RE{68, 0};
 constexpr AufrufSlot AUFRUF_BG_KRANZ_SEITE_LI{581, 0};
 constexpr AufrufSlot AUFRUF_BG_KRANZ_SEITE_RE{682, 0};
+// Hinged-door wardrobe row: the frame or cornice article and the side-stile article.
+constexpr AufrufSlot AUFRUF_POS_PP_KRANZ{777771, 1};
+constexpr AufrufSlot AUFRUF_POS_SEITENSTOLLEN{777772, 1};
 
 // ---- Menu ids.
 constexpr long MENUID_BRAKVEL_SONDERBREITE = 4070; // special-width dialog

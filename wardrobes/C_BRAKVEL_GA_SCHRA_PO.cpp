@@ -1,6 +1,30 @@
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelSchraCodes.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+#include "plugin/BrakvelUtil.h"
+
+using namespace brakvel_da;
+
+namespace {
+// Depths within this tolerance (mm) of the standard depth need no shortening article.
+constexpr double kTiefeToleranz = 2.0;
+// How far (mm) the rays look for the planning objects beside the wardrobe whose construction
+// types the article rules read.
+constexpr double kNachbarStrahl = 126.0;
+// Mode of the single-front hinge change.
+constexpr long kAnschlagWechselModus = 10;
+} // namespace
 
 C_BRAKVEL_GA_SCHRA_PO::C_BRAKVEL_GA_SCHRA_PO() {
     m_ClassId = CLASSID_BRAKVEL_GA_SCHRA_PO;
@@ -9,5 +33,148 @@ C_BRAKVEL_GA_SCHRA_PO::C_BRAKVEL_GA_SCHRA_PO() {
     AddKey(KEY_BRAKVEL_BEL_SET);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_GA_SCHRA_PO::Run() { C_BRAKVEL_GA_SCHRA_MASTERPO::Run(); }
+void C_BRAKVEL_GA_SCHRA_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_GA_SCHRA_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        C_BRAKVEL_GA_SCHRA_MASTERPO::Run();
+
+        Recompute r;
+        r.art.manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        ZRStringToUpper_(r.art.manufacturer);
+        r.art.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        ZRStringToUpper_(r.art.programme);
+        SetFinishKeys(r);
+
+        const double width = GetDimX();
+        const double depth = GetDimY();
+        const double height = GetDimZ();
+        r.art.constrType = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const std::string& ct = r.art.constrType;
+        const std::string& p = r.art.programme;
+        r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        r.typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        r.art.var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
+        AddString(VAR_ZR_CONSTR_TYPE_S, ct, true);
+        r.stiles = GetStringLocal(VAR_BRAKVEL_SEITENSTOLLEN_S, "");
+        r.stileExtra = GetStringLocal(VAR_BRAKVEL_STOLLEN_ZUSATZ_S, "");
+        r.glassLeft = GetStringLocal(VAR_BRAKVEL_GLASAUFLAGE_LI_S, "");
+        r.glassRight = GetStringLocal(VAR_BRAKVEL_GLASAUFLAGE_RE_S, "");
+        r.cut = height;
+
+        // Main assembly: the article's own when the AP table names one.
+        r.assembly = GetZrInfoCenter()->ApTableGetInfoValue(r.art.manufacturer, p, r.article, "",
+                                                            FN_BRAKVEL_GA_SCHRA_PO_BG_S, "",
+                                                            AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+        if (r.assembly.empty())
+            r.assembly = r.article;
+
+        // Hinge code of the article: single-door wardrobes change their hinge themselves.
+        r.art.hinge = GetStringLocal(VAR_ZR_BG_SUFFIX_S, "");
+        const bool singleDoor = ct == CT_SCHRA_GA_1DT || ct == CT_SCHRA_GA_FT ||
+                                (IsOneOf(p, PROGRAMME_EINZELTUER) && ct == CT_SCHRA_1DT);
+        if (singleDoor) {
+            GetClTools()->FrontAnschlagWechselEinzelFront(this, kAnschlagWechselModus);
+            r.art.hinge = GetStringLocal(VAR_ZR_ANSCHLAG_S, "");
+            const std::string fixed = GetStringGlobal(VAR_ZR_ANSCHLAG_FIX_S, "", 0);
+            if (!fixed.empty())
+                r.art.hinge = fixed;
+        }
+        AddString(VAR_BRAKVEL_ARTNR_ANSCHLAG_S, r.art.hinge, true);
+
+        // The cornice over the row is made by the host from every wardrobe's line.
+        if (IsOneOf(p, PROGRAMME_GENKRANZ)) {
+            GetBrakvelUtil()->ErzeugeGenlinesKranz(this, height, r.kranzTyp);
+            r.genLines = true;
+        }
+        if (ct == CT_SCHRA_FUNK)
+            GetBrakvelUtil()->AufTeilungsModul(this);
+
+        CutUnderRoof(r);
+
+        if (!r.assembly.empty()) {
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, width, depth, r.cut, r.assembly))
+                return;
+            AddDouble(VAR_ZR_VERSATZ_PZ_D, -(height - r.cut), true);
+        }
+        AskDepthShortening(r);
+        FindNeighbourTypes(r);
+        FindArticleNumber(r.art);
+        BuildLight();
+        BuildGlassTops(r);
+        BuildFrameStilesAndOutline(r);
+
+        // The frame writes its LED count for this recompute only.
+        if (GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1) > 0)
+            DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
+    const long korpus = AusfIndex(this, VI_KORPUS);
+    // Bit 0 of the key bits makes the carcass finish a property key.
+    if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
+        AusfKeySetzen(this, korpus);
+    r.art.carcass = AusfWert(this, korpus);
+
+    const long front = AusfIndex(this, VI_FRONT);
+    if (r.art.programme == PROG_EW10) {
+        AusfKeySetzen(this, front);
+        AusfKeySetzen(this, AusfIndex(this, VI_AUSF_533));
+    }
+    r.art.front = AusfWert(this, front);
+
+    auto keyIfDefined = [&](long n) {
+        const long idx = AusfIndex(this, n);
+        if (idx > 0)
+            AddKey(idx);
+        return AusfWert(this, idx);
+    };
+    r.ausf511 = keyIfDefined(VI_AUSF_511);
+    keyIfDefined(VI_AUSF_504);
+    keyIfDefined(VI_AUSF_508);
+    keyIfDefined(VI_AUSF_509);
+    r.ppAusf = keyIfDefined(VI_PP_KRANZ_AUSF);
+    r.ppKranzTyp = keyIfDefined(VI_PP_KRANZ_TYP);
+    r.kranzTyp = keyIfDefined(VI_KRANZ_TYP);
+}
+
+void C_BRAKVEL_GA_SCHRA_PO::AskDepthShortening(const Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const std::string article = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "", SEL_PROGINFO, "", true);
+    const std::string on = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "",
+                                                      SEL_PROGINFO, r.art.programme, true);
+    const double standard = GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0);
+    if (on == SCHALTER_ON && !CZrMath3D::Equal(GetDimY(), standard, kTiefeToleranz) &&
+        !article.empty())
+        AskArticlePosition(*this, AUFRUF_POS_TIEFE, GetDimX(), GetDimY(), r.cut,
+                           r.art.carcass + article, true);
+}
+
+void C_BRAKVEL_GA_SCHRA_PO::FindNeighbourTypes(Recompute& r) {
+    CZrMc* mc = GetZrMc();
+    if (!mc)
+        return;
+    mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
+    const double y = GetDimY() * 0.5;
+    const double z = GetDimZ() * 0.5;
+    double hit[3] = {0.0, 0.0, 0.0};
+
+    const double leftStart[3] = {0.0, y, z};
+    const double leftDir[3] = {-1.0, 0.0, 0.0};
+    double length = kNachbarStrahl;
+    r.leftHit = mc->TouchInfoGetIntersectionLineWithPoly(this, leftStart, leftDir, hit, length, 1,
+                                                         "") != nullptr;
+
+    const double rightStart[3] = {GetDimX(), y, z};
+    const double rightDir[3] = {1.0, 0.0, 0.0};
+    length = kNachbarStrahl;
+    CPO_ZR* right =
+        mc->TouchInfoGetIntersectionLineWithPoly(this, rightStart, rightDir, hit, length, 1, "");
+    r.rightHit = right != nullptr;
+    r.art.rightConstrType =
+        right ? right->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) : std::string();
+}

@@ -121,6 +121,22 @@ constexpr long AP_ZR_MODUL_FRONT_TYP = 3002;
 constexpr long AP_ZR_MODUL_ANZAHL_FRONT_SK = 3003;
 constexpr long AP_ZR_MODUL_INNEN_BG = 3004;
 
+// Row wardrobes: the row-placement parameter, the placer type, the two side thicknesses the
+// row tools read, and the side codes of the rectangle query on a left or right face.
+constexpr long VAR_ZR_GA_PARAM_S = 10517;
+constexpr long VAR_ZR_PLACER_TYP_L = 10520;
+constexpr long VAR_ZR_GA_SEITENDICKE_1_D = 10640;
+constexpr long VAR_ZR_GA_SEITENDICKE_2_D = 10641;
+constexpr long TOUCH_ZR_SEITE_LINKS = 7;
+constexpr long TOUCH_ZR_SEITE_RECHTS = 3;
+
+// Sloped ceilings: the roof type with a cut rule of its own, and the low-point bits of a roof.
+constexpr long ROOF_ZR_TYP_1 = 1;
+constexpr long ROOF_ZR_TIEFPUNKT_1 = 1;
+constexpr long ROOF_ZR_TIEFPUNKT_2 = 2;
+constexpr long ROOF_ZR_TIEFPUNKT_4 = 4;
+constexpr long ROOF_ZR_TIEFPUNKT_8 = 8;
+
 // Programme-properties tables (programme + "-progproperties"): column 0 the finish number, 1 its
 // family, 2 the index of the variable that holds it, 3 the label, 4 the value, 5 the default
 // flag ("1" marks the default value).

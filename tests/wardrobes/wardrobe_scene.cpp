@@ -1,0 +1,144 @@
+#include "wardrobe_scene.h"
+
+#include "ZrCatalogTools/Catalog.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelEntry.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+
+namespace wardrobetest {
+
+namespace {
+constexpr char kMaker[] = "brakvel";
+
+void Add(const std::string& table, platform::Row row) { platform::GetCatalog().AddRow(table, row); }
+} // namespace
+
+void WardrobeScene::SetUp() {
+    platform::ResetAll();
+    platform::GetCatalog().Clear();
+    _SetZrMc(&mc);
+    CPO_ZR::_SetZrMcIntern(&mc);
+    mc.SetCreateInstanceHook(CreateInstanceLO, DeleteInstanceLO);
+}
+
+void WardrobeScene::TearDown() {
+    mc.Clear();
+    _SetZrMc(nullptr);
+    CPO_ZR::_SetZrMcIntern(nullptr);
+    platform::GetCatalog().Clear();
+    platform::ResetAll();
+}
+
+C_BRAKVEL_GA_SCHRA_PO* WardrobeScene::Wardrobe(double x, double dx, double dy, double dz,
+                                               const std::string& prog, const std::string& ct) {
+    auto* w =
+        dynamic_cast<C_BRAKVEL_GA_SCHRA_PO*>(Library(CLASSID_BRAKVEL_GA_SCHRA_PO, x, dx, dy, dz));
+    if (!w)
+        return nullptr;
+    w->AddString(VAR_ZR_PROGRAMM_S, prog, true);
+    if (!ct.empty())
+        w->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, ct);
+    return w;
+}
+
+CPO_ZR* WardrobeScene::Library(long classId, double x, double dx, double dy, double dz) {
+    CPO_ZR* o = mc.CreateLibraryObject(classId);
+    if (!o)
+        return nullptr;
+    o->SetDim(dx, dy, dz);
+    o->SetPos(x, 0, 0);
+    mc.AddTopLevel(o);
+    return o;
+}
+
+CPO_ZR* WardrobeScene::Generic(long classId, double x, double dx, double dy, double dz) {
+    CPO_ZR* o = CZrMc::CreateGenericObject(classId, true);
+    o->SetDim(dx, dy, dz);
+    o->SetPos(x, 0, 0);
+    mc.AddTopLevel(o);
+    return o;
+}
+
+void WardrobeScene::Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
+                        const std::string& value) {
+    Add("ctp", {{"key", key}, {"sel1", sel1}, {"sel2", sel2}, {"value", value}});
+}
+
+void WardrobeScene::SideThicknesses() {
+    Ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
+    Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+}
+
+void WardrobeScene::FinishFamily(const std::string& programme, long n, long index,
+                                 const std::string& value, const std::string& family) {
+    const long row = m_finishRows++;
+    auto cell = [&](long col, const std::string& v) {
+        Add("named_table", {{"manufacturer", kMaker},
+                            {"name", programme + "-progproperties"},
+                            {"row", Zr2String(row)},
+                            {"col", Zr2String(col)},
+                            {"value", v}});
+    };
+    cell(0, Zr2String(n));
+    cell(1, family);
+    cell(2, Zr2String(index));
+    cell(4, value);
+}
+
+void WardrobeScene::Range2(const std::string& name, double aMin, double aMax, double bMin,
+                           double bMax, const std::string& value) {
+    Add("range2", {{"name", name},
+                   {"a_min", Zr2String(aMin)},
+                   {"a_max", Zr2String(aMax)},
+                   {"b_min", Zr2String(bMin)},
+                   {"b_max", Zr2String(bMax)},
+                   {"value", value}});
+}
+
+void WardrobeScene::Range3(const std::string& name, const std::string& value) {
+    Add("range3", {{"name", name}, {"value", value}});
+}
+
+void WardrobeScene::ProgTable(const std::string& programme, const std::string& article, long col,
+                              const std::string& value) {
+    Add("prog_table", {{"manufacturer", kMaker},
+                       {"programme", programme},
+                       {"article", article},
+                       {"col", Zr2String(col)},
+                       {"value", value}});
+}
+
+void WardrobeScene::Text(const std::string& section, const std::string& key,
+                         const std::string& text) {
+    Add("manufacturer_text", {{"manufacturer", kMaker},
+                              {"name", ""},
+                              {"section", section},
+                              {"key", key},
+                              {"text", text}});
+}
+
+void WardrobeScene::ArticleRule(const std::string& programme,
+                                const std::vector<std::pair<std::string, std::string>>& columns) {
+    platform::Row row{{"manufacturer", kMaker}, {"programme", programme}};
+    for (const auto& [name, value] : columns)
+        row[name] = value;
+    Add("prog_article_rule", row);
+}
+
+void WardrobeScene::FinishCatalogue() { platform::GetCatalog().Finish(); }
+
+void WardrobeScene::RoofForAll(long type, long low, double l1, double l2, double l3, double l4) {
+    platform::ScriptedRoof roof;
+    roof.hit = true;
+    roof.type = type;
+    roof.low = low;
+    roof.l[0] = l1;
+    roof.l[1] = l2;
+    roof.l[2] = l3;
+    roof.l[3] = l4;
+    platform::TestHooks::Get().scriptedRoofAll = roof;
+}
+
+} // namespace wardrobetest

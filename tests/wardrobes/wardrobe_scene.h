@@ -1,0 +1,72 @@
+// A small scene for the wardrobe tests: a controller with the plug-in's factory installed, an
+// empty catalogue and clean hooks, row wardrobes and other planning objects in a line, and
+// one-line catalogue rows.
+#pragma once
+
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "wardrobes/C_BRAKVEL_GA_SCHRA_PO.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wardrobetest {
+
+class WardrobeScene : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A row wardrobe of programme prog made through the factory, at x (world), standing on the
+    // floor; construction type ct when not empty.
+    C_BRAKVEL_GA_SCHRA_PO* Wardrobe(double x, double dx = 1000, double dy = 600, double dz = 2200,
+                                    const std::string& prog = "VQ10", const std::string& ct = "");
+    // A top-level object of a library class made through the factory.
+    CPO_ZR* Library(long classId, double x, double dx, double dy, double dz);
+    // A generic planning object (another maker's furniture, a wall ...).
+    CPO_ZR* Generic(long classId, double x, double dx, double dy, double dz);
+
+    // Catalogue rows; FinishCatalogue() after the last one.
+    // The carcass sides: outer side 19 mm, middle side 16 mm.
+    void SideThicknesses();
+    void Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
+             const std::string& value);
+    // Finish n of programme held in string variable index; the finish value has that family.
+    void FinishFamily(const std::string& programme, long n, long index, const std::string& value,
+                      const std::string& family);
+    void Range2(const std::string& name, double aMin, double aMax, double bMin, double bMax,
+                const std::string& value);
+    void Range3(const std::string& name, const std::string& value);
+    void ProgTable(const std::string& programme, const std::string& article, long col,
+                   const std::string& value);
+    void Text(const std::string& section, const std::string& key, const std::string& text);
+    void ArticleRule(const std::string& programme,
+                     const std::vector<std::pair<std::string, std::string>>& columns);
+    void FinishCatalogue();
+
+    // A roof answer for every roof test.
+    static void RoofForAll(long type, long low, double l1, double l2, double l3, double l4);
+
+    // The calls of op in the call log.
+    static std::vector<platform::CallRecord> Calls(const std::string& op) {
+        return platform::TestHooks::Get().CallsOf(op);
+    }
+    static long Count(const std::vector<std::string>& list, const std::string& v) {
+        return static_cast<long>(std::count(list.begin(), list.end(), v));
+    }
+    static long MessageCount(const CPO_ZR* o, const std::string& key) {
+        return Count(o->GetRedBoxEntries(), key);
+    }
+
+    CZrMc mc;
+
+private:
+    long m_finishRows = 0;
+};
+
+} // namespace wardrobetest

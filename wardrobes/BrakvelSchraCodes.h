@@ -1,0 +1,87 @@
+// Catalogue values the hinged-door wardrobes compare with: programme codes, construction types,
+// cabinet-form types, side kinds and basic/add-on markers. Each is defined once here; code
+// compares through these names and never retypes the text.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace brakvel_da {
+
+// ---- Programme codes (compared upper-cased where the rule says so).
+inline constexpr char PROG_BOY2[] = "BOY2";
+inline constexpr char PROG_EW10[] = "EW10";
+inline constexpr char PROG_EW20[] = "EW20";
+inline constexpr char PROG_GARV[] = "GARV";
+inline constexpr char PROG_KZ10[] = "KZ10";
+inline constexpr char PROG_KZ20[] = "KZ20";
+inline constexpr char PROG_RX10[] = "RX10";
+inline constexpr char PROG_RX20[] = "RX20";
+inline constexpr char PROG_TJ10[] = "TJ10";
+inline constexpr char PROG_TJ20[] = "TJ20";
+inline constexpr char PROG_VQ10[] = "VQ10";
+inline constexpr char PROG_VQ20[] = "VQ20";
+inline constexpr char PROG_VQ50[] = "VQ50";
+
+// The programmes whose wardrobes stand in rows with the modular hinged-door wardrobes.
+inline constexpr std::string_view PROGRAMME_MIT_MSCHRANK[] = {
+    PROG_VQ10, PROG_VQ20, PROG_TJ10, PROG_TJ20, PROG_VQ50, PROG_RX10,
+    PROG_RX20, PROG_KZ10, PROG_KZ20, PROG_EW10, PROG_EW20};
+// The programmes whose single-door wardrobes change their hinge, and whose roof-cut wardrobes
+// take the roof codes "D51" to "D54".
+inline constexpr std::string_view PROGRAMME_EINZELTUER[] = {PROG_VQ10, PROG_TJ10, PROG_RX10,
+                                                            PROG_KZ10, PROG_EW10};
+// The programmes whose wardrobes register a cornice generated line.
+inline constexpr std::string_view PROGRAMME_GENKRANZ[] = {
+    PROG_BOY2, PROG_GARV, PROG_VQ10, PROG_VQ20, PROG_VQ50, PROG_TJ10, PROG_TJ20,
+    PROG_RX10, PROG_RX20, PROG_EW10, PROG_EW20, PROG_KZ10, PROG_KZ20};
+// The programmes whose article-number translation table applies.
+inline constexpr std::string_view PROGRAMME_ARTNR_UEBERSETZEN[] = {PROG_TJ10, PROG_TJ20};
+
+// ---- Construction types (feature FN_ZR_PLANTYPE_CONSTR_TYPE_S).
+inline constexpr char CT_SCHRA_FUNK[] = "ct_schra_funk"; // function wardrobe
+inline constexpr char CT_SCHRA_DT[] = "ct_schra_dt";     // modular hinged-door wardrobe
+inline constexpr char CT_SCHRA_REGAL[] = "ct_schra_regal";
+inline constexpr char CT_SCHRA_1DT[] = "ct_schra_1dt";
+inline constexpr char CT_SCHRA_GA_1DT[] = "ct_schra_ga_1dt";
+inline constexpr char CT_SCHRA_GA_FT[] = "ct_schra_ga_ft";
+inline constexpr char CT_STS[] = "ct_sts";
+inline constexpr char CT_STS_ECKE_LI[] = "ct_sts_ecke_li";
+inline constexpr char CT_STS_ECKE_RE[] = "ct_sts_ecke_re";
+
+// ---- Cabinet-form types (feature ZR_CFT).
+inline constexpr char CFT_1[] = "1";
+inline constexpr char CFT_2[] = "2";
+inline constexpr char CFT_2_BS[] = "2_BS";
+
+// ---- Side kinds of a row wardrobe and the basic/add-on markers.
+inline constexpr char SEITE_LI[] = "seite_li";
+inline constexpr char SEITE_RE[] = "seite_re";
+inline constexpr char SEITE_MI[] = "seite_mi"; // shared with the neighbour
+inline constexpr char GRUNDANBAU_GRUND[] = "G";
+inline constexpr char GRUNDANBAU_ANBAU[] = "A";
+
+// ---- Hinge codes.
+inline constexpr char ANSCHLAG_LINKS[] = "L";
+inline constexpr char ANSCHLAG_RECHTS[] = "R";
+
+// ---- Message keys of the wardrobe row.
+inline constexpr char RB_HOEHENUNTERSCHIED_LINKS[] = "GrundAnbauHoehenUnterschiedLinks";
+inline constexpr char RB_HOEHENUNTERSCHIED_RECHTS[] = "GrundAnbauHoehenUnterschiedRechts";
+inline constexpr char RB_PASSEPARTOUT_NICHT_MOEGLICH[] = "PassepartoutNichtMoeglich";
+inline constexpr char RB_NICHT_MIT_GLASAUFLAGE[] = "NichtInVerbindungMitGlasAuflage";
+inline constexpr char RB_NICHT_IN_FRONTKOMBI_LIEFERBAR[] = "NichtInFrontAusfuehrungsKombiLieferbar";
+// Key of the directory text about the facing material a roof-cut top needs.
+inline constexpr char TXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
+
+// True when value is one of the texts of list.
+template <std::size_t N> bool IsOneOf(const std::string& value, const std::string_view (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+inline bool IsOneOf(const std::string& value, std::initializer_list<std::string_view> list) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace brakvel_da

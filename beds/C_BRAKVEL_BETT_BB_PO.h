@@ -1,4 +1,5 @@
-// Bed of the BB form: the assembled bed with its own side height and placement.
+// Bed of the BB form: the modular bed with its side height from the AP table, its total
+// standing depth printed into the plan, and its placement by the bed align mode.
 #pragma once
 
 #include "plugin/C_BRAKVEL_MASTERPO.h"

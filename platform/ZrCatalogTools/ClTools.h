@@ -30,6 +30,36 @@ public:
     void VzDelete(CPO_ZR* obj, const std::string&, long, bool, bool);
     void SetElementRelevantToPropTransfer(CPO_ZR* obj, long classId, long var);
     CPO_ZR* GetFittingMasterInsertPointer(CPO_ZR* insert);
+
+    // ---- row tools of wardrobes (ClTools_Rows.cpp)
+    // Recorded only.
+    void GA_SetDist4VerschiebungUmSeitendicke(CPO_ZR* obj);
+    // Writes local string 10512: "A" (add-on unit) when a filter-10 ray from (0, DY/2, DZ/2)
+    // along -x within dist hits a planning object whose local 10901 equals obj's, else "G"
+    // (basic unit). The probe filter is left set to 10. A scripted text (tests) is written
+    // instead. Recorded.
+    void GA_SetGrundAnbauMitNachbarFindung(CPO_ZR* obj, const std::string& gaTyp, double middle,
+                                           double dzMin, long, double dist, bool);
+    // Recorded only; returns "".
+    std::string GA_Artikelfindung(CPO_ZR* obj, long, const std::string&, const std::string& hinge,
+                                  long tg, const std::string& var1, const std::string& var2,
+                                  const std::string& var3, const std::string& var4,
+                                  const std::string& var5, const std::string& param,
+                                  const std::string&, double, double, double, long, long, bool,
+                                  long, long, long, long);
+    // Local 10503 := "L" when empty, otherwise unchanged; a scripted hinge (tests) is written
+    // instead. Recorded.
+    void FrontAnschlagWechselEinzelFront(CPO_ZR* obj, long);
+    // Registers obj's GUID in range-in list id (created when absent) with the tolerances.
+    // False for a null object, an empty id or without a controller. Recorded.
+    bool GA_SetNewRangeInInstanz(CPO_ZR* obj, bool, const char* caller, long line,
+                                 const std::string& id, double tolX, double tolY);
+    // Clears list and fills it with the GUIDs of obj's group under id, in group order (builds
+    // and sorts the groups first); an injected null entry (tests) gives an empty GUID. Returns
+    // the number of entries. Recorded.
+    long GA_SetRangeIn_MemberGuids_InGuidListe(CPO_ZR* obj, CZrVectorString& list, long,
+                                               const std::string& id, bool, const char* caller,
+                                               long line, const std::string& gaTyp, long);
 };
 
 ClTools* GetClTools();

@@ -25,14 +25,15 @@ public:
     // (ours) append an entry; a null object makes a null entry.
     void Append(CPO_ZR* obj);
     void AppendGuid(const std::string& guid);
+    // (ours) applies an injected null entry (tests) to the entries appended from firstNew on;
+    // searches and range-in member lists call it after appending.
+    void InjectNull(size_t firstNew);
 
 private:
     struct Entry {
         CPO_ZR* obj = nullptr;
         std::string guid;
     };
-    // Applies an injected null entry (tests) after a search.
-    void InjectNull(size_t firstNew);
     std::vector<Entry> m_entries;
 };
 

@@ -37,6 +37,11 @@ void CZrMc::Clear() {
         platform::DestroyObject(o);
     m_dropped = m_dropHit = nullptr;
     m_dialogCalls.clear();
+    // Registrations and the current roof refer to objects that are gone now.
+    m_hasCurrentRoof = false;
+    m_rangeInLists.clear();
+    m_rangeInIds.clear();
+    m_lineStyles.clear();
 }
 
 void CZrMc::AddTopLevel(CPO_ZR* obj) {

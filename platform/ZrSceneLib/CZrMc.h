@@ -79,8 +79,51 @@ public:
     // ---- room and sloped ceilings
     void SetRoofs(std::vector<platform::RoofRecord> roofs) { m_roofs = std::move(roofs); }
     const std::vector<platform::RoofRecord>& GetRoofs() const { return m_roofs; }
+    // The roof test: p1, p2, p3 are transformed to world with m and span the rectangle p1, p2,
+    // p3 (fourth corner p2 + p3 - p1). It hits the first roof (file order) whose region, grown
+    // by d on every side when d > 0, contains a corner of the rectangle (1e-6 mm); that roof
+    // becomes current, a miss clears the current roof. Recorded with the world points and d.
+    // Scripted answers (tests) override the room: the call has no object, so a per-object
+    // script applies when its object's world matrix equals m (the library passes the caller's
+    // placement matrix); where several scripted objects share that placement, the one the host
+    // is running (CPikrel::GetLastRunInstanceIdent) wins, else the first created. Without a
+    // matching per-object script the script for all objects applies.
+    bool RoofWithRoofIntersection(double p1[3], double p2[3], double p3[3], double m[4][4],
+                                  double d, long, long, long, bool);
+    // The current roof's type, low-point bits (1, 2, 4, 8) and lengths; 0 without one.
+    long RoofGetRoofType(long) const;
+    long RoofGetRoofLowPointType(long) const;
+    double RoofGetRoof_l1() const;
+    double RoofGetRoof_l2() const;
+    double RoofGetRoof_l3() const;
+    double RoofGetRoof_l4() const;
+    // (ours) the roof test on world points for a caller object (null: none): the caller's
+    // scripted answer, else the script for all, else the room. Records op with the caller, the
+    // world points and d.
+    bool RoofTestWorld(const char* op, const CPO_ZR* caller, const double w1[3], const double w2[3],
+                       const double w3[3], double d);
+    // (ours) the current roof, null without one.
+    const platform::RoofRecord* GetCurrentRoof() const {
+        return m_hasCurrentRoof ? &m_currentRoof : nullptr;
+    }
 
     // ---- range-in lists, line styles
+    // The range-in list of that id; null when none was registered.
+    CRangeInList* GetRangeInList(const std::string& name);
+    // Range-in registration slot: keeps id (and the feature name) per head-data GUID; recorded.
+    // True when kept (an empty GUID is refused).
+    bool RangeInSetId(const std::string& headGuid, const std::string& featureName,
+                      const std::string& id);
+    // A stable handle per line-style name: 1, 2, ... in first-use order; recorded.
+    long LineStyleGetLineStyleByName(const std::string& name, const char* scope);
+    // (ours) registers obj's GUID in range-in list id (created when absent) with the
+    // tolerances; the row tools and the host (saved range-in ids of a planning, with
+    // RANGEIN_ZR_TOLERANZ) use it. False for a null object or an empty id.
+    bool RangeInRegister(CPO_ZR* obj, const std::string& id, double tolX, double tolY);
+    // (ours) the id kept by RangeInSetId for a head-data GUID, "" when none.
+    std::string RangeInGetId(const std::string& headGuid) const;
+    // (ours) ids of the range-in lists obj is registered in, sorted (host output).
+    std::vector<std::string> RangeInListIdsOf(const CPO_ZR* obj) const;
 
     // ---- drop state (set by the host during a drop)
     void SetDropState(CPO_ZR* dropped, CPO_ZR* hit, const CZrPoint& pickLocal);
@@ -103,8 +146,14 @@ private:
 
     // ---- room state
     std::vector<platform::RoofRecord> m_roofs;
+    platform::RoofRecord m_currentRoof;
+    bool m_hasCurrentRoof = false;
 
     // ---- range-in state
+    // shared_ptr: the controller's destructor is compiled without the list's definition.
+    std::map<std::string, std::shared_ptr<CRangeInList>> m_rangeInLists;
+    std::map<std::string, std::pair<std::string, std::string>> m_rangeInIds; // guid -> (fn, id)
+    std::map<std::string, long> m_lineStyles;
 };
 
 // Registration of the controller: the free function stores the pointer (also null).

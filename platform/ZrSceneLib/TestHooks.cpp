@@ -3,6 +3,7 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrTables.h"
+#include "ZrCatalogTools/ClTools.h"
 
 #include <stdexcept>
 
@@ -61,6 +62,7 @@ void ResetAll() {
     ResetObjectCounters();
     GetVarGlobalTemp()->Clear();
     GetVarGlobalTableContainer()->Clear();
+    PendingVzDeletes().clear();
 }
 
 } // namespace platform

@@ -106,6 +106,15 @@ constexpr long PP_ZR_PICK_TYP = 50010;
 constexpr long ALIGN_ZR_MODUS_STANDARD = 11;
 constexpr long ALIGN_ZR_MODUS_BB_BETT = 12;
 
+// Drop sides (global temporary GTMP_ZR_DROP_SEITE_L): 4 the dropped object's left side meets
+// the hit object (it stands right of it), 8 its right side does (it stands left of it).
+constexpr long DROP_ZR_SEITE_RECHTS = 4;
+constexpr long DROP_ZR_SEITE_LINKS = 8;
+
+// Tolerance (mm, x and y) of range-in members registered by the row placement and of the
+// range-in ids a saved planning keeps.
+constexpr double RANGEIN_ZR_TOLERANZ = 1.0;
+
 // AP-table list entries.
 constexpr long AP_ZR_MODUL_BREITEN = 3000;
 constexpr long AP_ZR_MODUL_ANSCHLAG = 3001;

@@ -7,6 +7,7 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "plugin/C_BRAKVEL_MASTERPO.h"
 
 namespace brakvel_da::bett {
 
@@ -82,7 +83,13 @@ std::string BettkastenArtikel(CPO_ZR& bed, const std::string& name, double boxWi
                                                             boxWidth, boxDepth);
 }
 
-void SetzeAusfKeysModulBett(CPO_ZR& bed, ModulBett& v) {
+void BasisBett(C_BRAKVEL_MASTERPO& bed) {
+    bed.C_BRAKVEL_MASTERPO::Run();
+    bed.AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
+    bed.AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
+}
+
+void BeginneModulBett(C_BRAKVEL_MASTERPO& bed, ModulBett& v) {
     v.m = GetClTools()->GetManufacturerFromLo(&bed, 0);
     v.p = GetClTools()->GetProgrammFromLo(&bed);
     v.a = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
@@ -93,9 +100,9 @@ void SetzeAusfKeysModulBett(CPO_ZR& bed, ModulBett& v) {
     v.w534 = Ausfuehrung(bed, VI_AUSF_534);
     if (!SetzeKeysViaAusfBit(bed, v.m, v.p, v.a) && (bits & 1) != 0)
         bed.AddKey(k500);
-}
 
-void LiesModulBett(CPO_ZR& bed, ModulBett& v) {
+    BasisBett(bed);
+
     v.rahmen = bed.GetStringLocal(VAR_BRAKVEL_BETT_RAHMEN_S, "");
     v.option1 = bed.GetStringLocal(VAR_BRAKVEL_BETT_OPTION_1_S, "");
     v.polster = bed.GetStringLocal(VAR_BRAKVEL_BETT_POLSTER_S, "");
@@ -144,6 +151,15 @@ bool BaueOption(CPO_ZR& bed, const std::string& option, AufrufSlot bg, AufrufSlo
         return false;
     ArtikelPosition(bed, pos, w500 + option);
     return true;
+}
+
+bool BaueOptionenModulBett(CPO_ZR& bed, const ModulBett& v) {
+    if (v.bettseiteOk > BETTSEITE_OK_HOCH)
+        PickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S);
+    if (!BaueOption(bed, v.option1, AUFRUF_BG_BETT_OPTION_1, AUFRUF_POS_BETT_OPTION_1, v.w500))
+        return false;
+    PickBox(bed, VAR_BRAKVEL_BETT_OPTION_2_S);
+    return BaueOption(bed, v.option2, AUFRUF_BG_BETT_OPTION_2, AUFRUF_POS_BETT_OPTION_2, v.w500);
 }
 
 std::string BaueKopfteilPolster(CPO_ZR& bed, const ModulBett& v) {

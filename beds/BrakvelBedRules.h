@@ -8,6 +8,7 @@
 #include <string>
 
 class CPO_ZR;
+class C_BRAKVEL_MASTERPO;
 
 namespace brakvel_da::bett {
 
@@ -98,11 +99,14 @@ struct ModulBett {
     double bettseiteOk = 0.0;       // side edge height
 };
 
-// The finish keys of a modular bed (before its base recompute): the property keys of the
-// article, or the carcass finish key when the key bits ask for it. Fills m, p, a, w500, w534.
-void SetzeAusfKeysModulBett(CPO_ZR& bed, ModulBett& v);
-// The bed's choices and parts, read after its base recompute.
-void LiesModulBett(CPO_ZR& bed, ModulBett& v);
+// The base recompute of a bed: the planning object's, then both plinth heights 0 (a bed
+// stands on its own feet).
+void BasisBett(C_BRAKVEL_MASTERPO& bed);
+
+// The start of a modular bed's recompute: its finish keys (the property keys of the article, or
+// the carcass finish key when the key bits ask for it), the base recompute, then its choices and
+// parts as they stand after it.
+void BeginneModulBett(C_BRAKVEL_MASTERPO& bed, ModulBett& v);
 
 // The frame call of a modular bed when a frame is chosen: "_2" above the double-bed width, else
 // "_1". False when the controller gives no call.
@@ -119,6 +123,10 @@ bool BaueBettkasten(CPO_ZR& bed, const std::string& box, const std::string& arti
 // assembly call.
 bool BaueOption(CPO_ZR& bed, const std::string& option, AufrufSlot bg, AufrufSlot pos,
                 const std::string& w500);
+
+// Options 1 (offered on a high bed) and 2 of a modular bed; false when the controller gives no
+// call for one.
+bool BaueOptionenModulBett(CPO_ZR& bed, const ModulBett& v);
 
 // The head-part upholstery of a modular bed: the upholstery position, and the head assembly
 // name with its upholstery suffix (returned; the head itself when no upholstery is chosen).

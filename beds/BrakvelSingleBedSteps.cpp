@@ -3,6 +3,7 @@
 #include "BrakvelBedRules.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -14,6 +15,19 @@ namespace {
 // The mattress setting that orders the single frame whatever the width.
 constexpr char MATRATZE_EINZEL[] = "1";
 } // namespace
+
+void LiesEinzelBettAusfuehrungen(CPO_ZR& bed, EinzelBett& v) {
+    v.m = GetClTools()->GetManufacturerFromLo(&bed, 0);
+    v.p = GetClTools()->GetProgrammFromLo(&bed);
+    v.a = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    v.k500 = AusfKey(bed, VI_KORPUS);
+    v.k533 = AusfKey(bed, VI_AUSF_533);
+    v.k534 = AusfKey(bed, VI_AUSF_534);
+    v.w500 = bed.GetStringGlobal(v.k500, "", 0);
+    v.w533 = bed.GetStringGlobal(v.k533, "", 0);
+    v.w534 = bed.GetStringGlobal(v.k534, "", 0);
+    bed.AddString(AusfKey(bed, VI_AUSF_503), v.w500, true);
+}
 
 void LiesEinzelBett(CPO_ZR& bed, EinzelBett& v) {
     CZrInfoCenter* ic = GetZrInfoCenter();
@@ -75,6 +89,19 @@ std::string BettkastenArtikelEinzelBett(CPO_ZR& bed, const std::string& name) {
                          bed.F_GD(FN_BRAKVEL_BG_OFFSET_BETT_LI_DX_D, 0.0, 0, false, false) -
                          bed.F_GD(FN_BRAKVEL_BG_OFFSET_BETT_RE_DX_D, 0.0, 0, false, false);
     return BettkastenArtikel(bed, name, innen);
+}
+
+bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::string& drawer,
+                               const std::string& box) {
+    PickBox(bed, VAR_BRAKVEL_BETT_SCHUBKASTEN_S);
+    if (drawer.empty())
+        return true;
+    if (!box.empty() && box != BETTUNTERBAUKASTEN)
+        bed.RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
+    if (!BgAufruf(bed, AUFRUF_BG_BETT_SCHUBKASTEN, drawer))
+        return false;
+    ArtikelPosition(bed, AUFRUF_POS_BETT_SCHUBKASTEN, v.w500 + drawer);
+    return true;
 }
 
 bool BaueOption2EinzelBett(CPO_ZR& bed, const EinzelBett& v) {

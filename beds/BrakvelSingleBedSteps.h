@@ -11,8 +11,9 @@ namespace brakvel_da::bett {
 
 // Values of a single bed as its recompute reads them.
 struct EinzelBett {
-    std::string m, p; // manufacturer and programme
-    std::string a;    // article
+    std::string m, p;                  // manufacturer and programme
+    std::string a;                     // article
+    long k500 = 0, k533 = 0, k534 = 0; // their finish keys
     std::string w500, w533, w534;
     std::string rahmen; // frame assembly
     std::string mat;    // mattress: "1" orders the single frame
@@ -22,6 +23,10 @@ struct EinzelBett {
     std::string seiteOkText; // the side edge as text when the catalogue gives one
     std::string option1, option2;
 };
+
+// Reads the manufacturer, programme, article and the finishes 500, 533 and 534 (with their
+// keys), and gives finish 503 the carcass finish.
+void LiesEinzelBettAusfuehrungen(CPO_ZR& bed, EinzelBett& v);
 
 // Reads the frame, mattress, construction type, Var1 and the four part sizes of the catalogue
 // (and the article, both options). The finishes, manufacturer and programme are read before.
@@ -42,6 +47,12 @@ std::string OptionalesPolsterAngebot(CPO_ZR& bed);
 // The article of a box table name over the bed's inner width (less the left and right offsets
 // of its assembly).
 std::string BettkastenArtikelEinzelBett(CPO_ZR& bed, const std::string& name);
+
+// The drawer offer and, when a drawer is chosen, its call and position (a box other than the
+// under-bed box leaves no room for the foot part's drawer); false when the controller gives no
+// call.
+bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::string& drawer,
+                               const std::string& box);
 
 // Option 2 with its alternative article by finish 533; false when the controller gives no call.
 bool BaueOption2EinzelBett(CPO_ZR& bed, const EinzelBett& v);

@@ -30,26 +30,14 @@ void C_BRAKVEL_BETT_BB_PO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         ModulBett v;
-        SetzeAusfKeysModulBett(*this, v);
-        C_BRAKVEL_MASTERPO::Run();
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
-        LiesModulBett(*this, v);
+        BeginneModulBett(*this, v);
         const long typGruppe = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
         const double width = GetDimX();
 
         if (!BaueRahmenModulBett(*this, v))
             return;
 
-        const bool hoch = v.bettseiteOk > BETTSEITE_OK_HOCH;
-        if (hoch)
-            PickBox(*this, VAR_BRAKVEL_BETT_OPTION_1_S);
-        if (!BaueOption(*this, v.option1, AUFRUF_BG_BETT_OPTION_1, AUFRUF_POS_BETT_OPTION_1,
-                        v.w500))
-            return;
-        PickBox(*this, VAR_BRAKVEL_BETT_OPTION_2_S);
-        if (!BaueOption(*this, v.option2, AUFRUF_BG_BETT_OPTION_2, AUFRUF_POS_BETT_OPTION_2,
-                        v.w500))
+        if (!BaueOptionenModulBett(*this, v))
             return;
 
         FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
@@ -62,7 +50,7 @@ void C_BRAKVEL_BETT_BB_PO::Run() {
         if (!v.bettkasten.empty()) {
             SetzeSockelOffset(*this, v.ct, v.bettkasten);
             const std::string name = BettkastenNameModulBett(*this, v);
-            if (!hoch)
+            if (v.bettseiteOk <= BETTSEITE_OK_HOCH)
                 AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, seite - BB_BETTSEITE_BETTKASTEN_ABZUG,
                           true);
             const std::string article = BettkastenArtikel(*this, name, width);

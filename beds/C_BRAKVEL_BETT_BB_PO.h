@@ -5,7 +5,7 @@
 #include "plugin/C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BETT_BB_PO : public C_BRAKVEL_MASTERPO {
-  public:
+public:
     C_BRAKVEL_BETT_BB_PO();
 
     void Run() override;

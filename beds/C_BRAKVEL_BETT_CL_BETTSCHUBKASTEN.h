@@ -7,12 +7,12 @@
 class C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE;
 
 class C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN();
 
     void Run() override;
 
-  private:
+private:
     // The drawer at slot (made or found again), with the container's sizes and its marker;
     // null when it cannot be had.
     C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE* Schubkasten(AufrufSlot slot, long markerVar,

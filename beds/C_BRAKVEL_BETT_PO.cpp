@@ -24,11 +24,7 @@ void C_BRAKVEL_BETT_PO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         ModulBett v;
-        SetzeAusfKeysModulBett(*this, v);
-        C_BRAKVEL_MASTERPO::Run();
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
-        LiesModulBett(*this, v);
+        BeginneModulBett(*this, v);
         const double width = GetDimX();
 
         if (!BaueRahmenModulBett(*this, v))
@@ -51,15 +47,7 @@ void C_BRAKVEL_BETT_PO::Run() {
                 return;
         }
 
-        if (v.bettseiteOk > BETTSEITE_OK_HOCH)
-            PickBox(*this, VAR_BRAKVEL_BETT_OPTION_1_S);
-        if (!BaueOption(*this, v.option1, AUFRUF_BG_BETT_OPTION_1, AUFRUF_POS_BETT_OPTION_1,
-                        v.w500))
-            return;
-
-        PickBox(*this, VAR_BRAKVEL_BETT_OPTION_2_S);
-        if (!BaueOption(*this, v.option2, AUFRUF_BG_BETT_OPTION_2, AUFRUF_POS_BETT_OPTION_2,
-                        v.w500))
+        if (!BaueOptionenModulBett(*this, v))
             return;
 
         PickBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);

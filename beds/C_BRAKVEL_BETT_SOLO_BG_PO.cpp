@@ -178,22 +178,14 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         CZrInfoCenter* ic = GetZrInfoCenter();
         EinzelBett v;
         SoloWerte s;
-        v.m = GetClTools()->GetManufacturerFromLo(this, 0);
-        v.p = GetClTools()->GetProgrammFromLo(this);
-        v.a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        LiesEinzelBettAusfuehrungen(*this, v);
 
-        // Finishes and their keys.
-        const long k500 = AusfKey(*this, VI_KORPUS);
-        const long k534 = AusfKey(*this, VI_AUSF_534);
-        const long k533 = AusfKey(*this, VI_AUSF_533);
+        // The solo range's further finishes and their keys.
         const long k531 = AusfKey(*this, VI_AUSF_531);
         const long k539 = AusfKey(*this, VI_AUSF_539);
         const long k547 = AusfKey(*this, VI_AUSF_547);
         const long k527 = AusfKey(*this, VI_AUSF_527);
         const long k521 = AusfKey(*this, VI_AUSF_521);
-        v.w500 = GetStringGlobal(k500, "", 0);
-        v.w534 = GetStringGlobal(k534, "", 0);
-        v.w533 = GetStringGlobal(k533, "", 0);
         s.w531 = GetStringGlobal(k531, "", 0);
         s.w539 = GetStringGlobal(k539, "", 0);
         s.w521Familie = GetClTools()->GetAusfFamilie_VonProgproperties(this, k521, 0, false);
@@ -204,15 +196,11 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         F_SS(FN_BRAKVEL_BG_HANDLAUF_AUSF_S, s.w547);
         F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, s.w545);
         F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, s.w530);
-        AddString(AusfKey(*this, VI_AUSF_503), v.w500, true);
         if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a))
-            for (long k : {k500, k534, k533, k531, k539, k547, k527})
+            for (long k : {v.k500, v.k534, v.k533, k531, k539, k547, k527})
                 if (k > 0)
                     AddKey(k);
-
-        C_BRAKVEL_MASTERPO::Run();
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
+        BasisBett(*this);
 
         if (!s.w539.empty())
             AddString(VAR_BRAKVEL_BETT_FUSS_SUFFIX_S,
@@ -383,16 +371,10 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         }
 
         // Drawer.
-        PickBox(*this, VAR_BRAKVEL_BETT_SCHUBKASTEN_S);
         const std::string drawer = GetStringLocal(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, "");
         F_SS(FN_BRAKVEL_BEL_BETT_FUSSTEIL_GESETZT_S, drawer);
-        if (!drawer.empty()) {
-            if (!box.empty() && box != BETTUNTERBAUKASTEN)
-                RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
-            if (!BgAufruf(*this, AUFRUF_BG_BETT_SCHUBKASTEN, drawer))
-                return;
-            ArtikelPosition(*this, AUFRUF_POS_BETT_SCHUBKASTEN, v.w500 + drawer);
-        }
+        if (!BaueSchubkastenEinzelBett(*this, v, drawer, box))
+            return;
 
         // Structure insert.
         const std::string einlage = GetStringLocal(VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S, "");

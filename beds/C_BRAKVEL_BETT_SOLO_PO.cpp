@@ -47,26 +47,15 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
         BRAKVEL_TRACE_BEGIN();
         CZrInfoCenter* ic = GetZrInfoCenter();
         EinzelBett v;
-        v.m = GetClTools()->GetManufacturerFromLo(this, 0);
-        v.p = GetClTools()->GetProgrammFromLo(this);
-        v.a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        const long k500 = AusfKey(*this, VI_KORPUS);
-        const long k533 = AusfKey(*this, VI_AUSF_533);
-        v.w500 = GetStringGlobal(k500, "", 0);
-        v.w533 = GetStringGlobal(k533, "", 0);
-        v.w534 = Ausfuehrung(*this, VI_AUSF_534);
-        AddString(AusfKey(*this, VI_AUSF_503), v.w500, true);
+        LiesEinzelBettAusfuehrungen(*this, v);
         if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a) &&
             (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1) != 0) {
-            AddKey(k500);
-            AddKey(AusfKey(*this, VI_AUSF_534));
-            if (k533 > 0)
-                AddKey(k533);
+            AddKey(v.k500);
+            AddKey(v.k534);
+            if (v.k533 > 0)
+                AddKey(v.k533);
         }
-
-        C_BRAKVEL_MASTERPO::Run();
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
+        BasisBett(*this);
 
         LiesEinzelBett(*this, v);
         const std::string bg = ic->ApTableGetInfoValue(v.m, v.p, v.a, "", FN_BRAKVEL_BETT_PO_BG_S,
@@ -145,15 +134,9 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
                 RedBoxAddEntry(MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR);
         }
 
-        PickBox(*this, VAR_BRAKVEL_BETT_SCHUBKASTEN_S);
-        const std::string drawer = GetStringLocal(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, "");
-        if (!drawer.empty()) {
-            if (!box.empty() && box != BETTUNTERBAUKASTEN)
-                RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
-            if (!BgAufruf(*this, AUFRUF_BG_BETT_SCHUBKASTEN, drawer))
-                return;
-            ArtikelPosition(*this, AUFRUF_POS_BETT_SCHUBKASTEN, v.w500 + drawer);
-        }
+        if (!BaueSchubkastenEinzelBett(*this, v, GetStringLocal(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, ""),
+                                       box))
+            return;
 
         if (!BaueOption1EinzelBett(*this, v, edge))
             return;

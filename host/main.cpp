@@ -1,1 +1,39 @@
-int main(){}
+// brakvel-host: runs a planning through the brakvel_da plug-in on the platform stand-in.
+#include "HostNumbers.h"
+#include "HostProgram.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    host::HostOptions options;
+    CLI::App app{
+        "brakvel-host: loads the brakvel_da plug-in, builds the scene of a planning (JSON) "
+        "over a catalogue, runs the planning's steps (recompute, drop, print, menu) and "
+        "prints the result.\nExit codes: 0 done, 1 a step failed, 2 bad input."};
+    app.add_option("--plugin", options.plugin, "the plug-in library to load")
+        ->capture_default_str();
+    app.add_option("--catalog", options.catalog,
+                   "the catalogue: an SQLite database file or a file of SQL text (default: an "
+                   "empty catalogue)");
+    app.add_option("--json", options.json,
+                   "write the whole result (objects, step results, trace, journal, notices) as "
+                   "JSON to this file; it can be edited and run again as a planning");
+    app.add_option("--company-data", options.companyData,
+                   "the company data path the plug-in builds dialog pages from")
+        ->capture_default_str();
+    app.add_flag("--call-log", options.callLog,
+                 "record the platform calls (catalogue lookups, probes, child requests) into the "
+                 "JSON result");
+    app.add_option("PLANNING", options.planning, "the planning file (JSON)")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "brakvel-host: " << e.what() << " (see --help)\n";
+        return host::EXIT_BAD_INPUT;
+    }
+    return host::RunHost(options, std::cout, std::cerr);
+}

@@ -12,7 +12,6 @@
 
 #include <cmath>
 
-using platform::Rec;
 
 CClAlignAndDrop* GetClAlignAndDrop() {
     static CClAlignAndDrop tool;
@@ -88,13 +87,13 @@ bool CClAlignAndDrop::SetAlignByDrop_Masterpo(CPO_ZR* obj, long mode, double m[4
     bool r = true;
     if (!Scripted(op, r) && obj)
         platform::PlaceAtWorldMatrix(obj, m);
-    Rec(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode));
+    ZR_REC(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode));
     return r;
 }
 
 CPO_ZR* CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_ZR* obj) {
     CPO_ZR* hit = CurrentHit();
-    Rec("CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo", hit ? hit->I(false) : "null",
+    ZR_REC("CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo", hit ? hit->I(false) : "null",
         obj ? obj->I(false) : "null");
     return hit;
 }
@@ -121,7 +120,7 @@ bool CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(CPO_ZR* obj, long
             r = true;
         }
     }
-    Rec(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode),
+    ZR_REC(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode),
         Zr2String(alignMode), table, hit ? hit->I(false) : "null");
     return r;
 }
@@ -151,7 +150,7 @@ bool CClAlignAndDrop::GA_SetAlignByDrop(CPO_ZR* obj, long mode, double m[4][4], 
             mc->RangeInRegister(obj, id, RANGEIN_ZR_TOLERANZ, RANGEIN_ZR_TOLERANZ);
         }
     }
-    Rec(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode), Zr2String(outer),
+    ZR_REC(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode), Zr2String(outer),
         Zr2String(middle), gaTyp, hit ? hit->I(false) : "null", Zr2String(side));
     return r;
 }

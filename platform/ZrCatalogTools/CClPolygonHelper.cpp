@@ -1,8 +1,10 @@
 #include "ZrCatalogTools/CClPolygonHelper.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrProbeIndex.h"
 
 void CClPolygonHelper::PPQuader11(CPO_ZR* obj, double x, double y, double z, double dx, double dy,
                                   double dz, long var, long, bool, long, long) {
@@ -14,7 +16,7 @@ void CClPolygonHelper::PPQuader11(CPO_ZR* obj, double x, double y, double z, dou
     for (int i = 0; i < 6; ++i)
         b.box[i] = box[i];
     obj->GetPickBoxes().push_back(b);
-    platform::Rec("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), Zr2String(x),
+    ZR_REC("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), Zr2String(x),
                   Zr2String(y), Zr2String(z), Zr2String(dx), Zr2String(dy), Zr2String(dz));
 }
 
@@ -25,7 +27,7 @@ void CClPolygonHelper::PPQuader11(CPO_ZR* obj, long var, long, bool, long, long)
     b.var = var;
     b.whole = true;
     obj->GetPickBoxes().push_back(b);
-    platform::Rec("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), "whole");
+    ZR_REC("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), "whole");
 }
 
 void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, double z,
@@ -38,6 +40,8 @@ void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, 
     for (auto& b : boxes)
         if (b.key == key)
             target = &b;
+    // The same box again is no change: the probe index stays valid.
+    bool changed = !target;
     if (!target) {
         boxes.push_back({});
         target = &boxes.back();
@@ -45,10 +49,26 @@ void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, 
     target->key = key;
     target->flag = flag;
     double box[6] = {x, y, z, dx, dy, dz};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
+        changed = changed || target->box[i] != box[i];
         target->box[i] = box[i];
-    CPO_ZR::TouchGeometry();
-    platform::Rec("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false), Zr2String(key),
-                  Zr2String(x), Zr2String(y), Zr2String(z), Zr2String(dx), Zr2String(dy),
-                  Zr2String(dz), flag ? "true" : "false");
+    }
+    if (changed)
+        CPO_ZR::TouchGeometry(obj);
+    // Called for every component on every recompute: format only when the log is on.
+    if (platform::TestHooks::Get().callLog)
+        ZR_REC("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false),
+                      Zr2String(key), Zr2String(x), Zr2String(y), Zr2String(z), Zr2String(dx),
+                      Zr2String(dy), Zr2String(dz), flag ? "true" : "false");
+}
+
+bool CClPolygonHelper::ContactInfoWholeFace(long n, const double p1[3], const double p2[3],
+                                            const double p3[3], long) {
+    CZrMc *mc = GetZrMc();
+    bool covered = mc && mc->TouchInfoContactsCoverFace(n, p1, p2, p3);
+    if (platform::TestHooks::Get().callLog)
+        ZR_REC("CClPolygonHelper::ContactInfoWholeFace", covered ? "true" : "false",
+                      Zr2String(n), platform::ProbePointText(p1), platform::ProbePointText(p2),
+                      platform::ProbePointText(p3));
+    return covered;
 }

@@ -54,7 +54,7 @@ std::string CZRArtikelTools::GetArtikelNrFromProgTable(
             break;
         }
     }
-    platform::Rec("CZRArtikelTools::GetArtikelNrFromProgTable", result, m, p, Zr2String(dx),
+    ZR_REC("CZRArtikelTools::GetArtikelNrFromProgTable", result, m, p, Zr2String(dx),
                   Zr2String(dy), Zr2String(dz), Zr2String(classId), var1, var2, var3, var4, var5,
                   Zr2String(typeGroup), hinge, out ? "ptr" : "null", marker, var6, var7, var8,
                   var9);

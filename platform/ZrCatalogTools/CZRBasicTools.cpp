@@ -19,7 +19,7 @@ void CZRBasicTools::SetPropertyKeysViaAusfBit(CPO_ZR* obj, const std::string& ar
                 ++n;
             }
     }
-    platform::Rec("CZRBasicTools::SetPropertyKeysViaAusfBit", Zr2String(n),
+    ZR_REC("CZRBasicTools::SetPropertyKeysViaAusfBit", Zr2String(n),
                   obj ? obj->I(false) : "null", article);
 }
 
@@ -42,7 +42,7 @@ CPO_ZR* CZRBasicTools::ErzeugeAufpreis(CPO_ZR* parent, const std::string& articl
             pos->AddDouble(VAR_ZR_POS_PREIS_D, d, true);
         pos->AddString(VAR_ZR_EIGNER_GUID_S, guid, true);
     }
-    platform::Rec("CZRBasicTools::ErzeugeAufpreis", pos ? pos->I(false) : "null",
+    ZR_REC("CZRBasicTools::ErzeugeAufpreis", pos ? pos->I(false) : "null",
                   parent ? parent->I(false) : "null", article, Zr2String(main), Zr2String(index),
                   Zr2String(d), Zr2String(n), f ? "true" : "false", guid);
     return pos;

@@ -10,7 +10,6 @@
 
 using platform::Catalog;
 using platform::GetCatalog;
-using platform::Rec;
 
 namespace {
 
@@ -105,7 +104,7 @@ std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& 
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = FindCtp(key, sel1, sel2);
     std::string r = v ? *v : def;
-    Rec("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
+    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
         sel2, flag ? "true" : "false");
     return r;
 }
@@ -116,7 +115,7 @@ double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, 
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = FindCtp(key, sel1, sel2);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
-    Rec("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
+    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
         Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
 }
@@ -127,7 +126,7 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = FindCtp(key, sel1, sel2);
     long r = (v && !v->empty()) ? platform::TextToLong(*v) : def;
-    Rec("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
+    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
         Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
 }
@@ -137,7 +136,7 @@ std::string CZrInfoCenter::ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std:
                                                          double b) {
     double v[2] = {a, b};
     std::string r = RangeLookup(GetCatalog().range2, obj, table, v, 2);
-    Rec("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
+    ZR_REC("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
         table, Zr2String(a), Zr2String(b));
     return r;
 }
@@ -147,7 +146,7 @@ std::string CZrInfoCenter::DreiBereicheTableGetInfoValue(CPO_ZR* obj, const std:
                                                          double b, double c) {
     double v[3] = {a, b, c};
     std::string r = RangeLookup(GetCatalog().range3, obj, table, v, 3);
-    Rec("CZrInfoCenter::DreiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
+    ZR_REC("CZrInfoCenter::DreiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
         table, Zr2String(a), Zr2String(b), Zr2String(c));
     return r;
 }
@@ -159,7 +158,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
                                                long) {
     const std::string* v = ApCell(m, p, a, entry, col);
     std::string r = v ? *v : def;
-    Rec("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
+    ZR_REC("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
         Zr2String(flag));
     return r;
 }
@@ -169,7 +168,7 @@ double CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::strin
                                           double def, long col, long flag, CPO_ZR*, long, long) {
     const std::string* v = ApCell(m, p, a, Zr2String(entry), col);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
-    Rec("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
+    ZR_REC("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
         Zr2String(def), Zr2String(col), Zr2String(flag));
     return r;
 }
@@ -181,7 +180,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
     if (const auto* l = ApList(m, p, a, entry))
         for (const auto& [seq, v] : *l)
             out.Add(platform::TextToDouble(v));
-    Rec("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
+    ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
         Zr2String(entry), Zr2String(flag));
 }
 
@@ -192,7 +191,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
     if (const auto* l = ApList(m, p, a, entry))
         for (const auto& [seq, v] : *l)
             out.Add(v);
-    Rec("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
+    ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
         Zr2String(entry), Zr2String(flag));
 }
 
@@ -203,7 +202,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
     if (const auto* l = ApList(m, p, a, entry))
         for (const auto& [seq, v] : *l)
             out.Add(platform::TextToLong(v));
-    Rec("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
+    ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
         Zr2String(entry), Zr2String(flag));
 }
 
@@ -238,7 +237,7 @@ void CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_ZR* obj, long col
             }
         }
     }
-    Rec("CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex", Zr2String(n), obj->I(false), m, p,
+    ZR_REC("CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex", Zr2String(n), obj->I(false), m, p,
         a, Zr2String(col));
 }
 
@@ -248,7 +247,7 @@ std::string CZrInfoCenter::ProgInfoGetInfoValue(const std::string& m, const std:
     const auto& t = GetCatalog().progInfo;
     auto it = t.find({Catalog::Lower(m), p, key});
     std::string r = it == t.end() ? def : it->second;
-    Rec("CZrInfoCenter::ProgInfoGetInfoValue", r, m, p, key, def);
+    ZR_REC("CZrInfoCenter::ProgInfoGetInfoValue", r, m, p, key, def);
     return r;
 }
 
@@ -257,7 +256,7 @@ long CZrInfoCenter::ProgInfoGetInfoValue(const std::string& m, const std::string
     const auto& t = GetCatalog().progInfo;
     auto it = t.find({Catalog::Lower(m), p, key});
     long r = (it == t.end() || it->second.empty()) ? def : platform::TextToLong(it->second);
-    Rec("CZrInfoCenter::ProgInfoGetInfoValue", Zr2String(r), m, p, key, Zr2String(def));
+    ZR_REC("CZrInfoCenter::ProgInfoGetInfoValue", Zr2String(r), m, p, key, Zr2String(def));
     return r;
 }
 
@@ -266,14 +265,14 @@ void CZrInfoCenter::SetArtikel(const std::string& m, const std::string& p, const
     m_curM = m;
     m_curP = p;
     m_curA = a;
-    Rec("CZrInfoCenter::SetArtikel", "", m, p, a);
+    ZR_REC("CZrInfoCenter::SetArtikel", "", m, p, a);
 }
 
 std::string CZrInfoCenter::ArtikelInfoBaseTabelGetString(long col, const std::string& def) {
     const auto& t = GetCatalog().articleInfo;
     auto it = t.find({Catalog::Lower(m_curM), m_curP, m_curA, col});
     std::string r = it == t.end() ? def : it->second;
-    Rec("CZrInfoCenter::ArtikelInfoBaseTabelGetString", r, Zr2String(col), def);
+    ZR_REC("CZrInfoCenter::ArtikelInfoBaseTabelGetString", r, Zr2String(col), def);
     return r;
 }
 
@@ -282,7 +281,7 @@ double CZrInfoCenter::ArtikelInfoGetPrice(long, const std::string&, const std::s
     const auto& t = GetCatalog().articlePrice;
     auto it = t.find({Catalog::Lower(m_curM), m_curP, articleText});
     double r = it == t.end() ? 0.0 : it->second;
-    Rec("CZrInfoCenter::ArtikelInfoGetPrice", Zr2String(r), articleText);
+    ZR_REC("CZrInfoCenter::ArtikelInfoGetPrice", Zr2String(r), articleText);
     return r;
 }
 
@@ -296,7 +295,7 @@ std::string CZrInfoCenter::GetTextFromManufacturerDirectory(const std::string& n
     if (it == t.end())
         it = t.find({ml, "", section, key});
     std::string r = it == t.end() ? "" : it->second;
-    Rec("CZrInfoCenter::GetTextFromManufacturerDirectory", r, name, key, section, m);
+    ZR_REC("CZrInfoCenter::GetTextFromManufacturerDirectory", r, name, key, section, m);
     return r;
 }
 
@@ -307,7 +306,7 @@ const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name,
     const auto& t = GetCatalog().namedTables;
     auto it = t.find({Catalog::Lower(m), name});
     const CQsStringDataTable* r = it == t.end() ? nullptr : &it->second;
-    Rec("CZrInfoCenter::ProgTableGet", r ? "table" : "null", name, m, file ? file : "",
+    ZR_REC("CZrInfoCenter::ProgTableGet", r ? "table" : "null", name, m, file ? file : "",
         Zr2String(line));
     return r;
 }
@@ -318,7 +317,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
-    Rec("CZrInfoCenter::ProgTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(def),
+    ZR_REC("CZrInfoCenter::ProgTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(def),
         Zr2String(col));
     return r;
 }
@@ -330,7 +329,7 @@ std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     std::string r = it == t.end() ? def : it->second;
-    Rec("CZrInfoCenter::ProgTableGetInfoValue", r, m, p, a, def, Zr2String(col));
+    ZR_REC("CZrInfoCenter::ProgTableGetInfoValue", r, m, p, a, def, Zr2String(col));
     return r;
 }
 
@@ -340,7 +339,7 @@ double CZrInfoCenter::BgApDataTableGetInfoValue(CPO_ZR* obj, const std::string& 
     const auto& t = GetCatalog().assemblyApData;
     auto it = t.find({assembly, name});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
-    Rec("CZrInfoCenter::BgApDataTableGetInfoValue", Zr2String(r), assembly, name, Zr2String(def));
+    ZR_REC("CZrInfoCenter::BgApDataTableGetInfoValue", Zr2String(r), assembly, name, Zr2String(def));
     return r;
 }
 
@@ -350,6 +349,6 @@ std::string CZrInfoCenter::TulmDealerInfoGetPriceListInternalName(const std::str
     const auto& t = GetCatalog().dealerInfo;
     auto it = t.find(Catalog::Lower(m));
     std::string r = it == t.end() ? "" : it->second;
-    Rec("CZrInfoCenter::TulmDealerInfoGetPriceListInternalName", r, m);
+    ZR_REC("CZrInfoCenter::TulmDealerInfoGetPriceListInternalName", r, m);
     return r;
 }

@@ -5,7 +5,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 void ClGenTools::AddGenlineByKey(CPO_ZR* obj, const std::string& key, const std::string&) {
-    platform::Rec("ClGenTools::AddGenlineByKey", "", obj ? obj->I(false) : "null", key);
+    ZR_REC("ClGenTools::AddGenlineByKey", "", obj ? obj->I(false) : "null", key);
     if (!obj)
         return;
     CGenLine l;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-using platform::Rec;
 
 namespace {
 std::string Who(const CPO_ZR* obj) { return obj ? obj->I(false) : "null"; }
@@ -21,7 +20,7 @@ bool ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(CPO_ZR* obj, double p5
     const char* op = "ClRoofTools::RoofWithRoofIntersection_SeitlichHinten";
     CZrMc* mc = GetZrMc();
     if (!mc) {
-        Rec(op, "false", Who(obj), "no controller");
+        ZR_REC(op, "false", Who(obj), "no controller");
         return false;
     }
     double w5[3], w6[3], w8[3];
@@ -40,7 +39,7 @@ bool ClRoofTools::GetRoofValuesBasedOnRoofType(CPO_ZR* obj, double& a, double& b
     b = roof ? roof->values[1] : 0.0;
     c = roof ? roof->values[2] : 0.0;
     d = roof ? roof->values[3] : 0.0;
-    Rec("ClRoofTools::GetRoofValuesBasedOnRoofType", roof ? "true" : "false", Who(obj),
+    ZR_REC("ClRoofTools::GetRoofValuesBasedOnRoofType", roof ? "true" : "false", Who(obj),
         Zr2String(a), Zr2String(b), Zr2String(c), Zr2String(d));
     return roof != nullptr;
 }
@@ -53,7 +52,7 @@ void ClRoofTools::SetRoofDistancePerpendicularToSideAndBack(CPO_ZR* obj, double 
         obj->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, it->second.first, true);
         obj->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, it->second.second, true);
     }
-    Rec("ClRoofTools::SetRoofDistancePerpendicularToSideAndBack",
+    ZR_REC("ClRoofTools::SetRoofDistancePerpendicularToSideAndBack",
         it != scripted.end() ? "scripted" : "", Who(obj), Zr2String(s), Zr2String(h), text,
         Zr2String(n));
 }
@@ -64,6 +63,6 @@ void ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs(CPO_ZR* obj, CZrVectorSt
     std::string list;
     for (const auto& g : guids)
         list += (list.empty() ? "" : ";") + g;
-    Rec("ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs", "", Who(obj), list, gaTyp,
+    ZR_REC("ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs", "", Who(obj), list, gaTyp,
         Zr2String(a), Zr2String(b));
 }

@@ -7,7 +7,6 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
-using platform::Rec;
 
 namespace {
 
@@ -51,7 +50,7 @@ long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) 
             idx = FinishIndexIn(ProgProperties(obj, "*-progproperties"), n);
         r = idx > 0 ? idx : 0;
     }
-    Rec("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
+    ZR_REC("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
         Zr2String(n));
     return r;
 }
@@ -82,7 +81,7 @@ std::string ClTools::GetAusfFamilie_VonProgproperties(CPO_ZR* obj, long idx, lon
                 break;
         }
     }
-    Rec("ClTools::GetAusfFamilie_VonProgproperties", r, obj ? obj->I(false) : "null",
+    ZR_REC("ClTools::GetAusfFamilie_VonProgproperties", r, obj ? obj->I(false) : "null",
         Zr2String(idx));
     return r;
 }
@@ -106,11 +105,11 @@ CPO_ZR* ClTools::SearchHighestPo(CPO_ZR* obj, long, long, long, bool) {
 void ClTools::ErpVortikPutAdditonalArticleText(CPO_ZR* obj, const std::string& text, void*) {
     if (obj)
         obj->GetErpTexts().push_back(text);
-    Rec("ClTools::ErpVortikPutAdditonalArticleText", "", obj ? obj->I(false) : "null", text);
+    ZR_REC("ClTools::ErpVortikPutAdditonalArticleText", "", obj ? obj->I(false) : "null", text);
 }
 
 void ClTools::VzDelete(CPO_ZR* obj, const std::string&, long, bool, bool) {
-    Rec("ClTools::VzDelete", "", obj ? obj->I(false) : "null");
+    ZR_REC("ClTools::VzDelete", "", obj ? obj->I(false) : "null");
     if (!obj || obj->IsRemoved())
         return;
     obj->SetRemoved(true);
@@ -119,7 +118,7 @@ void ClTools::VzDelete(CPO_ZR* obj, const std::string&, long, bool, bool) {
 }
 
 void ClTools::SetElementRelevantToPropTransfer(CPO_ZR* obj, long classId, long var) {
-    Rec("ClTools::SetElementRelevantToPropTransfer", "", obj ? obj->I(false) : "null",
+    ZR_REC("ClTools::SetElementRelevantToPropTransfer", "", obj ? obj->I(false) : "null",
         Zr2String(classId), Zr2String(var));
 }
 
@@ -130,7 +129,7 @@ CPO_ZR* ClTools::GetFittingMasterInsertPointer(CPO_ZR* insert) {
         r = nullptr;
     else if (auto it = h.fittingMasters.find(insert); it != h.fittingMasters.end())
         r = const_cast<CPO_ZR*>(it->second);
-    Rec("ClTools::GetFittingMasterInsertPointer", r ? r->I(false) : "null",
+    ZR_REC("ClTools::GetFittingMasterInsertPointer", r ? r->I(false) : "null",
         insert ? insert->I(false) : "null");
     return r;
 }

@@ -10,7 +10,6 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
-using platform::Rec;
 
 namespace {
 
@@ -23,31 +22,19 @@ const std::string* ScriptedText(const std::string& op) {
 }
 
 // The planning object met by a filter-10 ray from (0, DY/2, DZ/2) of obj along -x within dist.
-// The probe operations belong to the controller's probe part; the check keeps this file
-// building where a controller offers none (then nothing is ever hit).
-template <class Mc> CPO_ZR* LeftNeighbour(Mc& mc, CPO_ZR* obj, double dist) {
-    if constexpr (requires(Mc & m, CPO_ZR * o, double* p, double& len) {
-                      m.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-                      m.TouchInfoGetIntersectionLineWithPoly(o, p, p, p, len, 1L, "");
-                  }) {
-        double start[3] = {0.0, obj->GetDimY() / 2, obj->GetDimZ() / 2};
-        double dir[3] = {-1.0, 0.0, 0.0};
-        double hit[3] = {0.0, 0.0, 0.0};
-        double len = dist;
-        mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-        return mc.TouchInfoGetIntersectionLineWithPoly(obj, start, dir, hit, len, 1L, "");
-    } else {
-        (void)mc;
-        (void)obj;
-        (void)dist;
-        return nullptr;
-    }
+CPO_ZR* LeftNeighbour(CZrMc& mc, CPO_ZR* obj, double dist) {
+    double start[3] = {0.0, obj->GetDimY() / 2, obj->GetDimZ() / 2};
+    double dir[3] = {-1.0, 0.0, 0.0};
+    double hit[3] = {0.0, 0.0, 0.0};
+    double len = dist;
+    mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
+    return mc.TouchInfoGetIntersectionLineWithPoly(obj, start, dir, hit, len, 1L, "");
 }
 
 } // namespace
 
 void ClTools::GA_SetDist4VerschiebungUmSeitendicke(CPO_ZR* obj) {
-    Rec("ClTools::GA_SetDist4VerschiebungUmSeitendicke", "", Who(obj));
+    ZR_REC("ClTools::GA_SetDist4VerschiebungUmSeitendicke", "", Who(obj));
 }
 
 void ClTools::GA_SetGrundAnbauMitNachbarFindung(CPO_ZR* obj, const std::string& gaTyp,
@@ -65,7 +52,7 @@ void ClTools::GA_SetGrundAnbauMitNachbarFindung(CPO_ZR* obj, const std::string& 
         }
         obj->AddString(VAR_ZR_GRUNDANBAU_S, marker, true);
     }
-    Rec(op, marker, Who(obj), gaTyp, Zr2String(middle), Zr2String(dzMin), Zr2String(n),
+    ZR_REC(op, marker, Who(obj), gaTyp, Zr2String(middle), Zr2String(dzMin), Zr2String(n),
         Zr2String(dist), flag ? "true" : "false");
 }
 
@@ -76,7 +63,7 @@ std::string ClTools::GA_Artikelfindung(CPO_ZR* obj, long a, const std::string& s
                                        const std::string& param, const std::string& t, double d1,
                                        double d2, double d3, long l1, long l2, bool f, long l3,
                                        long l4, long l5, long l6) {
-    Rec("ClTools::GA_Artikelfindung", "", Who(obj), Zr2String(a), s, hinge, Zr2String(tg), var1,
+    ZR_REC("ClTools::GA_Artikelfindung", "", Who(obj), Zr2String(a), s, hinge, Zr2String(tg), var1,
         var2, var3, var4, var5, param, t, Zr2String(d1), Zr2String(d2), Zr2String(d3),
         Zr2String(l1), Zr2String(l2), f ? "true" : "false", Zr2String(l3), Zr2String(l4),
         Zr2String(l5), Zr2String(l6));
@@ -98,14 +85,14 @@ void ClTools::FrontAnschlagWechselEinzelFront(CPO_ZR* obj, long n) {
             }
         }
     }
-    Rec(op, hinge, Who(obj), Zr2String(n));
+    ZR_REC(op, hinge, Who(obj), Zr2String(n));
 }
 
 bool ClTools::GA_SetNewRangeInInstanz(CPO_ZR* obj, bool flag, const char* caller, long line,
                                       const std::string& id, double tolX, double tolY) {
     CZrMc* mc = GetZrMc();
     const bool ok = mc && mc->RangeInRegister(obj, id, tolX, tolY);
-    Rec("ClTools::GA_SetNewRangeInInstanz", ok ? "true" : "false", Who(obj),
+    ZR_REC("ClTools::GA_SetNewRangeInInstanz", ok ? "true" : "false", Who(obj),
         flag ? "true" : "false", caller ? caller : "", Zr2String(line), id, Zr2String(tolX),
         Zr2String(tolY));
     return ok;
@@ -130,7 +117,7 @@ long ClTools::GA_SetRangeIn_MemberGuids_InGuidListe(CPO_ZR* obj, CZrVectorString
     std::string guids;
     for (const auto& g : list)
         guids += (guids.empty() ? "" : ";") + g;
-    Rec("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe", guids, Who(obj), Zr2String(n), id,
+    ZR_REC("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe", guids, Who(obj), Zr2String(n), id,
         flag ? "true" : "false", caller ? caller : "", Zr2String(line), gaTyp, Zr2String(m));
     return static_cast<long>(list.size());
 }

@@ -4,9 +4,11 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrProbeIndex.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace {
@@ -78,6 +80,21 @@ void ResetObjectCounters() {
     g_nextGuidNumber = 1;
 }
 
+void ReserveGuid(const std::string& guid) {
+    // The counter form: a fixed prefix, 12 hex digits, "}".
+    const std::string zero = MakeGuid(0);
+    const std::string prefix = zero.substr(0, zero.size() - 13);
+    if (guid.size() != prefix.size() + 13 || guid.compare(0, prefix.size(), prefix) != 0 ||
+        guid.back() != '}')
+        return;
+    const std::string digits = guid.substr(prefix.size(), 12);
+    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return;
+    long n = static_cast<long>(std::strtoul(digits.c_str(), nullptr, 16));
+    if (n >= g_nextGuidNumber)
+        g_nextGuidNumber = n + 1;
+}
+
 } // namespace platform
 
 CPO_ZR::CPO_ZR() {
@@ -105,11 +122,12 @@ CPO_ZR::~CPO_ZR() {
         m_parent = nullptr;
     }
     ++g_geometryEpoch;
+    platform::JournalGeometryChange(g_geometryEpoch, this, true);
 }
 
 void CPO_ZR::_SetZrMcIntern(CZrMc* mc) {
     g_mcIntern = mc;
-    platform::Rec("CPO_ZR::_SetZrMcIntern", "", mc ? "controller" : "null");
+    ZR_REC("CPO_ZR::_SetZrMcIntern", "", mc ? "controller" : "null");
 }
 
 // ---- virtual operations: the platform's base behaviour
@@ -269,31 +287,42 @@ bool CPO_ZR::HasLocalFeature(const std::string& name) const { return m_features.
 // ---- geometry
 
 unsigned long CPO_ZR::GeometryEpoch() { return g_geometryEpoch; }
-void CPO_ZR::TouchGeometry() { ++g_geometryEpoch; }
+void CPO_ZR::TouchGeometry(const CPO_ZR *changed) {
+    ++g_geometryEpoch;
+    platform::JournalGeometryChange(g_geometryEpoch, changed, false);
+}
 
 void CPO_ZR::SetDim(double x, double y, double z) {
+    // Setting the same values again is no change (likewise SetPos, SetRot): the probe index
+    // stays valid.
+    if (m_dim[0] == x && m_dim[1] == y && m_dim[2] == z)
+        return;
     m_dim[0] = x;
     m_dim[1] = y;
     m_dim[2] = z;
-    TouchGeometry();
+    TouchGeometry(this);
 }
 void CPO_ZR::SetDimX(double x) { SetDim(x, m_dim[1], m_dim[2]); }
 void CPO_ZR::SetDimY(double y) { SetDim(m_dim[0], y, m_dim[2]); }
 void CPO_ZR::SetDimZ(double z) { SetDim(m_dim[0], m_dim[1], z); }
 
 void CPO_ZR::SetPos(double x, double y, double z) {
+    if (m_pos[0] == x && m_pos[1] == y && m_pos[2] == z)
+        return;
     m_pos[0] = x;
     m_pos[1] = y;
     m_pos[2] = z;
-    TouchGeometry();
+    TouchGeometry(this);
 }
 void CPO_ZR::SetPosZ(double z) { SetPos(m_pos[0], m_pos[1], z); }
 
 void CPO_ZR::SetRot(double x, double y, double z) {
+    if (m_rot[0] == x && m_rot[1] == y && m_rot[2] == z)
+        return;
     m_rot[0] = x;
     m_rot[1] = y;
     m_rot[2] = z;
-    TouchGeometry();
+    TouchGeometry(this);
 }
 void CPO_ZR::SetRotZ(double a) { SetRot(m_rot[0], m_rot[1], a); }
 
@@ -366,7 +395,7 @@ void CPO_ZR::MovePOLeftRight(double d) {
     GetMatrixLocal(m);
     CZrMath3D::MatMulVector(m, x, axis);
     SetPos(m_pos[0] + d * axis[0], m_pos[1] + d * axis[1], m_pos[2] + d * axis[2]);
-    platform::Rec("CPO_ZR::MovePOLeftRight", "", I(false), Zr2String(d));
+    ZR_REC("CPO_ZR::MovePOLeftRight", "", I(false), Zr2String(d));
 }
 
 void CPO_ZR::MovePOFrontBack(double d) {
@@ -374,7 +403,7 @@ void CPO_ZR::MovePOFrontBack(double d) {
     GetMatrixLocal(m);
     CZrMath3D::MatMulVector(m, y, axis);
     SetPos(m_pos[0] + d * axis[0], m_pos[1] + d * axis[1], m_pos[2] + d * axis[2]);
-    platform::Rec("CPO_ZR::MovePOFrontBack", "", I(false), Zr2String(d));
+    ZR_REC("CPO_ZR::MovePOFrontBack", "", I(false), Zr2String(d));
 }
 
 CZrPoint CPO_ZR::GetP10() const { return m_hasP10 ? m_p10 : GetP6(); }
@@ -448,7 +477,7 @@ bool CPO_ZR::GetSlot(long& main, long& index) const {
 
 CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
     auto& hooks = platform::TestHooks::Get();
-    platform::Rec("CPO_ZR::AddLO", hooks.addLOFails ? "null" : "ok", I(false),
+    ZR_REC("CPO_ZR::AddLO", hooks.addLOFails ? "null" : "ok", I(false),
                   Zr2String(main), Zr2String(index));
     if (!child || hooks.addLOFails)
         return nullptr;
@@ -461,7 +490,7 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
         child->m_parent->DetachChild(child);
     child->m_parent = this;
     m_children.push_back({main, index, child});
-    TouchGeometry();
+    TouchGeometry(child);
     return child;
 }
 
@@ -470,7 +499,7 @@ CPO_ZR* CPO_ZR::DetachChild(CPO_ZR* child) {
         if (it->obj == child) {
             m_children.erase(it);
             child->m_parent = nullptr;
-            TouchGeometry();
+            TouchGeometry(child);
             return child;
         }
     }
@@ -478,7 +507,7 @@ CPO_ZR* CPO_ZR::DetachChild(CPO_ZR* child) {
 }
 
 void CPO_ZR::DeleteChild(CPO_ZR* child) {
-    platform::Rec("CPO_ZR::DeleteChild", "", I(false), child ? child->I(false) : "null");
+    ZR_REC("CPO_ZR::DeleteChild", "", I(false), child ? child->I(false) : "null");
     if (!child || !DetachChild(child))
         return;
     platform::DestroyObject(child);
@@ -487,7 +516,7 @@ void CPO_ZR::DeleteChild(CPO_ZR* child) {
 void CPO_ZR::ChildRun(long) {
     m_childRunRequested = true;
     ++m_childRunCount;
-    platform::Rec("CPO_ZR::ChildRun", "", I(false));
+    ZR_REC("CPO_ZR::ChildRun", "", I(false));
 }
 
 bool CPO_ZR::IsRemoved() const {
@@ -507,7 +536,7 @@ void CPO_ZR::CopyGeometry2GraphicObject(CZrExportViewData& view, long) {
 }
 
 void CPO_ZR::HSRun(long) {
-    platform::Rec("CPO_ZR::HSRun", "", I(false));
+    ZR_REC("CPO_ZR::HSRun", "", I(false));
     if (CZrMc* mc = GetZrMc())
         mc->HostRecompute(this);
 }

@@ -237,7 +237,10 @@ public:
     const std::vector<platform::PickBox>& GetPickBoxes() const { return m_pickBoxes; }
     const std::vector<platform::ContactBox>& GetContactBoxes() const { return m_contactBoxes; }
     const std::vector<std::string>& GetErpTexts() const { return m_erpTexts; }
-    static void TouchGeometry();
+    // Marks a change of placement, size, contact boxes or children for the probe index;
+    // `changed` names the object concerned (its subtree moves with it), null when the change is
+    // not tied to one object.
+    static void TouchGeometry(const CPO_ZR *changed = nullptr);
 
 protected:
     bool m_isPlanningObject = false;
@@ -292,6 +295,9 @@ namespace platform {
 CPO_ZR* FindObjectByGuid(const std::string& guid);
 // Counters behind GUIDs and instance ids; reset by ResetAll for deterministic runs.
 void ResetObjectCounters();
+// A GUID given from outside (a saved planning) in the counter form: later counter GUIDs continue
+// after its number, so a made-up GUID never takes one a planning already uses.
+void ReserveGuid(const std::string& guid);
 } // namespace platform
 
 // The typed get-or-create: the child at the key pair when it has the wanted class; a child of

@@ -21,7 +21,7 @@ bool IEquals(const std::string& a, const std::string& b) {
 
 void _SetZrMc(CZrMc* mc) {
     g_mc = mc;
-    platform::Rec("_SetZrMc", "", mc ? "controller" : "null");
+    ZR_REC("_SetZrMc", "", mc ? "controller" : "null");
 }
 
 CZrMc* GetZrMc() { return g_mc; }
@@ -88,7 +88,7 @@ CPO_ZR* CZrMc::CreateOrGetChildLO(long main, long index, CPO_ZR* parent, long cl
     std::string nm = name ? name : "";
     auto& hooks = platform::TestHooks::Get();
     auto record = [&](CPO_ZR* r) {
-        platform::Rec("CZrMc::CreateOrGetChildLO", r ? r->I(false) : "null",
+        ZR_REC("CZrMc::CreateOrGetChildLO", r ? r->I(false) : "null",
                       parent ? parent->I(false) : "null", Zr2String(main), Zr2String(index),
                       Zr2String(classId), nm);
         return r;
@@ -121,7 +121,7 @@ CPO_ZR* CZrMc::CreateOrGetChildLO(long main, long index, CPO_ZR* parent, long cl
 
 CPO_ZR* CZrMc::SearchLObyGuid(const std::string& guid, long) {
     CPO_ZR* r = platform::FindObjectByGuid(guid);
-    platform::Rec("CZrMc::SearchLObyGuid", r ? r->I(false) : "null", guid);
+    ZR_REC("CZrMc::SearchLObyGuid", r ? r->I(false) : "null", guid);
     return r;
 }
 
@@ -141,7 +141,7 @@ bool CZrMc::IsDeveloperSwitchOn() const { return platform::TestHooks::Get().deve
 bool CZrMc::ShowDialog(long mode) {
     std::string page = GetVarGlobalTemp()->GetStringLocalTemp(1000, "");
     m_dialogCalls.emplace_back(mode, page);
-    platform::Rec("CZrMc::ShowDialog", "true", Zr2String(mode), page);
+    ZR_REC("CZrMc::ShowDialog", "true", Zr2String(mode), page);
     return true;
 }
 

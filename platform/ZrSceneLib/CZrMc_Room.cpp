@@ -107,7 +107,7 @@ bool CZrMc::RoofTestWorld(const char* op, const CPO_ZR* caller, const double w1[
     m_hasCurrentRoof = hit;
     if (!hit)
         m_currentRoof = platform::RoofRecord{};
-    platform::Rec(op, hit ? "true" : "false", caller ? caller->I(false) : "", PointText(w1),
+    ZR_REC(op, hit ? "true" : "false", caller ? caller->I(false) : "", PointText(w1),
                   PointText(w2), PointText(w3), Zr2String(d));
     return hit;
 }
@@ -161,7 +161,7 @@ bool CZrMc::RangeInSetId(const std::string& headGuid, const std::string& feature
     const bool kept = !headGuid.empty();
     if (kept)
         m_rangeInIds[headGuid] = {featureName, id};
-    platform::Rec("CZrMc::RangeInSetId", kept ? "true" : "false", headGuid, featureName, id);
+    ZR_REC("CZrMc::RangeInSetId", kept ? "true" : "false", headGuid, featureName, id);
     return kept;
 }
 
@@ -173,7 +173,7 @@ std::string CZrMc::RangeInGetId(const std::string& headGuid) const {
 long CZrMc::LineStyleGetLineStyleByName(const std::string& name, const char* scope) {
     auto [it, added] = m_lineStyles.try_emplace(name, static_cast<long>(m_lineStyles.size()) + 1);
     (void)added;
-    platform::Rec("CZrMc::LineStyleGetLineStyleByName", Zr2String(it->second), name,
+    ZR_REC("CZrMc::LineStyleGetLineStyleByName", Zr2String(it->second), name,
                   scope ? scope : "");
     return it->second;
 }

@@ -98,3 +98,11 @@ template <class... A> inline void Rec(const std::string& op, const std::string& 
 }
 
 } // namespace platform
+
+// Records a call only when the call log is on; the arguments are not even formatted otherwise,
+// which matters on paths every recompute takes.
+#define ZR_REC(...)                                                                                \
+    do {                                                                                           \
+        if (::platform::TestHooks::Get().callLog)                                                  \
+            ::platform::Rec(__VA_ARGS__);                                                          \
+    } while (0)

@@ -19,11 +19,6 @@ namespace {
 constexpr long kWardrobe = 8300130;
 const std::string kRowId = "GA_RANGEIN_ID_BRAKVEL";
 
-// True once the controller offers the ray probe (the neighbour test needs it).
-template <class Mc> constexpr bool kHasRayProbe = requires {
-    &Mc::TouchInfoGetIntersectionLineWithPoly;
-};
-
 class RowsTest : public RowScene {
 protected:
     // n wardrobes of width w in a row turned by rotZ from origin (x, y), gap[i] between
@@ -272,8 +267,6 @@ TEST_F(RowsTest, BasicOrAddOnUnitWithoutANeighbourOrByScript) {
 }
 
 TEST_F(RowsTest, AddOnUnitNeedsALeftNeighbourOfTheSameRowKindWithinTheDistance) {
-    if constexpr (!kHasRayProbe<CZrMc>)
-        GTEST_SKIP() << "the controller offers no ray probe yet";
     struct Case {
         const char* name;
         double neighbourX; // wardrobe under test stands at x = 1000, width 500

@@ -1,0 +1,178 @@
+#include "AssemblyExpander.h"
+
+#include "HostNumbers.h"
+#include "HostScene.h"
+#include "RuleExpression.h"
+
+#include "PikrelTrace/Pikrel.h"
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kExpand = "brakvel-host AssemblyExpander";
+
+bool IsInteger(const std::string& s) {
+    size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    return i < s.size() && std::all_of(s.begin() + static_cast<long>(i), s.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
+}
+
+std::string ItemContext(const std::string& assembly, long seq) {
+    return "assembly '" + assembly + "' item " + std::to_string(seq);
+}
+
+} // namespace
+
+std::string AssemblyExpander::ExpandedName(const CPO_ZR* call) const {
+    auto it = m_expanded.find(call->GetInstanzIdent());
+    return it == m_expanded.end() ? std::string() : it->second.name;
+}
+
+void AssemblyExpander::Expand(CPO_ZR* call) {
+    const std::string name = call->GetStringLocal(VAR_ZR_BG_S, "");
+    auto found = m_expanded.find(call->GetInstanzIdent());
+    if (found != m_expanded.end() && found->second.name == name) {
+        Expansion& e = found->second;
+        const double now[3] = {call->GetDimX(), call->GetDimY(), call->GetDimZ()};
+        if (std::equal(now, now + 3, e.size))
+            return;
+        // The call was resized (a later pass cut it, say): the items stay, with their state,
+        // and follow the new size through their rules.
+        std::copy(now, now + 3, e.size);
+        const auto& items = platform::GetCatalog().assemblyItems;
+        auto it = items.find(name);
+        if (it == items.end())
+            return;
+        for (const Made& m : e.made) {
+            CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
+            if (!child || child->GetInstanzIdent() != m.instanceId)
+                continue;
+            for (const auto& item : it->second)
+                if (item.seq == m.seq)
+                    Place(call, child, item, ItemContext(name, item.seq));
+        }
+        return;
+    }
+    if (found != m_expanded.end()) {
+        for (const Made& m : found->second.made) {
+            CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
+            if (child && child->GetInstanzIdent() == m.instanceId)
+                call->DeleteChild(child);
+        }
+        m_expanded.erase(found);
+    }
+    Expansion& e = m_expanded[call->GetInstanzIdent()];
+    e.name = name;
+    e.size[0] = call->GetDimX();
+    e.size[1] = call->GetDimY();
+    e.size[2] = call->GetDimZ();
+    Build(call, e);
+}
+
+void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
+    const std::string& name = e.name;
+    if (name.empty()) {
+        Pikrel_File2(__LINE__, kExpand, "assembly call %s names no assembly",
+                     call->I(false).c_str());
+        return;
+    }
+    for (CPO_ZR* a = call->GetParentLO(); a; a = a->GetParentLO())
+        if (a->GetClassId() == CLASSID_ZR_BG_AUFRUF && a->GetStringLocal(VAR_ZR_BG_S, "") == name) {
+            Pikrel_File2(__LINE__, kExpand, "assembly '%s' on %s lies inside itself: not expanded",
+                         name.c_str(), call->I(false).c_str());
+            return;
+        }
+    const auto& items = platform::GetCatalog().assemblyItems;
+    auto it = items.find(name);
+    if (it == items.end() || it->second.empty()) {
+        Pikrel_File2(__LINE__, kExpand, "unknown assembly '%s' on %s", name.c_str(),
+                     call->I(false).c_str());
+        return;
+    }
+    CZrMc& mc = m_scene.Mc();
+    for (const auto& item : it->second) {
+        const std::string context = ItemContext(name, item.seq);
+        const std::string childName = item.name.empty() ? std::string(NAME_GLOBAL) : item.name;
+        CPO_ZR* child = mc.CreateOrGetChildLO(item.mainKey, item.indexKey, call, item.classId,
+                                              childName.c_str(), nullptr);
+        if (!child) {
+            Pikrel_File2(__LINE__, kExpand, "%s: no child of class %ld under '%s' at %ld|%ld",
+                         context.c_str(), item.classId, childName.c_str(), item.mainKey,
+                         item.indexKey);
+            continue;
+        }
+        Place(call, child, item, context);
+        child->AddKey(KEY_ZR_BG_TEIL);
+        child->AddString(VAR_ZR_TEIL_BG_S, item.subAssembly, true);
+        ApplyValues(child, item, context);
+        e.made.push_back({item.mainKey, item.indexKey, child->GetInstanzIdent(), item.seq});
+    }
+}
+
+void AssemblyExpander::Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
+                             const std::string& context) {
+    const std::map<std::string, double> names = {
+        {"DX", call->GetDimX()}, {"DY", call->GetDimY()}, {"DZ", call->GetDimZ()}};
+    // An empty size rule gives the call's own size, an empty position or rotation 0.
+    auto rule = [&](const std::string& text, const char* column, double def) {
+        return RuleExpression::EvaluateOr(text, names, def, context + " " + column);
+    };
+    child->SetDim(rule(item.dx, "dx", call->GetDimX()), rule(item.dy, "dy", call->GetDimY()),
+                  rule(item.dz, "dz", call->GetDimZ()));
+    child->SetPos(rule(item.px, "px", 0.0), rule(item.py, "py", 0.0), rule(item.pz, "pz", 0.0));
+    child->SetRot(0.0, 0.0, rule(item.rz, "rz", 0.0));
+}
+
+void AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
+                                   const std::string& context) {
+    for (const auto& v : item.values) {
+        const std::string& k = v.kind;
+        if (k == "S" || k == "L" || k == "D") {
+            if (!IsInteger(v.idOrName)) {
+                Pikrel_File2(__LINE__, kExpand, "%s: variable index '%s' is not a number",
+                             context.c_str(), v.idOrName.c_str());
+                continue;
+            }
+            const long index = platform::TextToLong(v.idOrName);
+            if (k == "S")
+                obj->AddString(index, v.value, true);
+            else if (k == "L")
+                obj->AddLong(index, platform::TextToLong(v.value), true);
+            else
+                obj->AddDouble(index, platform::TextToDouble(v.value), true);
+        } else if (k == "FS" || k == "FL" || k == "FD") {
+            if (v.idOrName.empty()) {
+                Pikrel_File2(__LINE__, kExpand, "%s: feature without a name", context.c_str());
+                continue;
+            }
+            if (k == "FS")
+                obj->F_SS(v.idOrName, v.value);
+            else if (k == "FL")
+                obj->F_SL(v.idOrName, platform::TextToLong(v.value));
+            else
+                obj->F_SD(v.idOrName, platform::TextToDouble(v.value));
+        } else if (k == "K") {
+            // The key stands in id_or_name (or, when that is empty, in value).
+            const std::string& key = v.idOrName.empty() ? v.value : v.idOrName;
+            if (!IsInteger(key)) {
+                Pikrel_File2(__LINE__, kExpand, "%s: key '%s' is not a number", context.c_str(),
+                             key.c_str());
+                continue;
+            }
+            obj->AddKey(platform::TextToLong(key));
+        } else {
+            Pikrel_File2(__LINE__, kExpand, "%s: unknown value kind '%s'", context.c_str(),
+                         k.c_str());
+        }
+    }
+}
+
+} // namespace host

@@ -1,0 +1,56 @@
+// Expansion of assembly calls (class 30000): the catalogue's assembly items become children of
+// the call, each sized and placed by its rules over the call's DX, DY, DZ and given its
+// variables, features and keys. The expansion is remembered per call: an unchanged assembly name
+// is not rebuilt, so the items keep their state; a changed name replaces what the old one made.
+#pragma once
+
+#include "ZrCatalogTools/Catalog.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CPO_ZR;
+
+namespace host {
+
+class HostScene;
+
+class AssemblyExpander {
+public:
+    explicit AssemblyExpander(HostScene& scene) : m_scene(scene) {}
+
+    // Called after the call's Run. An unknown (or empty) assembly name builds nothing and writes a
+    // trace line naming it; so does an assembly that would expand inside itself.
+    void Expand(CPO_ZR* call);
+
+    // What was expanded on a call, for tests and the output: the name, "" when never expanded.
+    std::string ExpandedName(const CPO_ZR* call) const;
+
+    // Applies an item's variables, features and keys to an object; a malformed entry is a trace
+    // line naming context. (Shared with the parts of generated lines.)
+    static void ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
+                            const std::string& context);
+
+private:
+    struct Made {
+        long main = 0, index = 0;
+        long instanceId = 0;
+        long seq = 0;
+    };
+    struct Expansion {
+        std::string name;
+        double size[3] = {0, 0, 0}; // the call's size when its items were placed
+        std::vector<Made> made;
+    };
+
+    void Build(CPO_ZR* call, Expansion& e);
+    // Sizes, position and rotation of one item from its rules over the call's size.
+    static void Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
+                      const std::string& context);
+
+    HostScene& m_scene;
+    std::map<long, Expansion> m_expanded; // by the call's instance id (never reused)
+};
+
+} // namespace host

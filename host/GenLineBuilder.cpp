@@ -1,0 +1,355 @@
+#include "GenLineBuilder.h"
+
+#include "AssemblyExpander.h"
+#include "HostNumbers.h"
+#include "HostScene.h"
+#include "RuleExpression.h"
+
+#include "PikrelTrace/Pikrel.h"
+#include "ZrCatalogTools/Catalog.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kGenLines = "brakvel-host GenLineBuilder";
+
+double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Distance of p from the line through o along the unit vector u.
+double DistanceFromLine(const double p[3], const double o[3], const double u[3]) {
+    double d[3] = {p[0] - o[0], p[1] - o[1], p[2] - o[2]};
+    double t = Dot(d, u);
+    double q[3] = {d[0] - t * u[0], d[1] - t * u[1], d[2] - t * u[2]};
+    return std::sqrt(Dot(q, q));
+}
+
+double Along(const double p[3], const double o[3], const double u[3]) {
+    double d[3] = {p[0] - o[0], p[1] - o[1], p[2] - o[2]};
+    return Dot(d, u);
+}
+
+bool SameKind(const CGenLine& x, const CGenLine& y) {
+    return x.m_lKind == y.m_lKind && x.m_lClassId == y.m_lClassId &&
+           x.GetPolyIdGuid() == y.GetPolyIdGuid() &&
+           platform::Catalog::Lower(x.GetManufacturer()) ==
+               platform::Catalog::Lower(y.GetManufacturer()) &&
+           std::fabs(x.m_dProfileDepth - y.m_dProfileDepth) <= 1e-9 &&
+           std::fabs(x.m_dProfileHeight - y.m_dProfileHeight) <= 1e-9;
+}
+
+// The container mirrors its run's first owner: the owner's variables and features as its global
+// reads see them (its own, then its ancestors'), and its keys; refreshed each step.
+void Mirror(CPO_ZR* container, const CPO_ZR* owner) {
+    for (const auto& [i, v] : std::map<long, long>(container->Longs()))
+        container->DelLong(i);
+    for (const auto& [i, v] : std::map<long, double>(container->Doubles()))
+        container->DelDouble(i);
+    for (const auto& [i, v] : std::map<long, std::string>(container->Strings()))
+        container->DelString(i);
+    for (long k : std::vector<long>(container->GetKeys()))
+        if (k != CLASSID_ZR_LINIENCONTAINER)
+            container->DelKey(k);
+    for (const auto& [name, v] :
+         std::map<std::string, platform::FeatureValue>(container->Features()))
+        container->FeatureDelFeature(name);
+    for (const CPO_ZR* o = owner; o; o = o->GetParentLO()) {
+        for (const auto& [i, v] : o->Longs())
+            if (!container->HasLong(i))
+                container->AddLong(i, v, true);
+        for (const auto& [i, v] : o->Doubles())
+            if (!container->HasDouble(i))
+                container->AddDouble(i, v, true);
+        for (const auto& [i, v] : o->Strings())
+            if (!container->HasString(i))
+                container->AddString(i, v, true);
+        for (const auto& [name, v] : o->Features()) {
+            if (container->HasLocalFeature(name))
+                continue;
+            if (auto* l = std::get_if<long>(&v))
+                container->F_SL(name, *l);
+            else if (auto* d = std::get_if<double>(&v))
+                container->F_SD(name, *d);
+            else
+                container->F_SS(name, std::get<std::string>(v));
+        }
+    }
+    for (long k : owner->GetKeys())
+        container->AddKey(k);
+}
+
+// Direction, start, length and the contiguous stretches of an ordered run.
+void FinishRun(GenLineBuilder::Run& run, const double u[3]) {
+    std::copy(u, u + 3, run.u);
+    std::copy(run.lines.front().a, run.lines.front().a + 3, run.p1);
+    // The run ends where its farthest line ends (normally the last one's B).
+    double length = 0.0;
+    for (const auto& w : run.lines)
+        length = std::max(length, Along(w.b, run.p1, u));
+    run.length = length;
+    double from = 0.0;
+    for (size_t k = 0; k < run.lines.size(); ++k) {
+        const bool last = k + 1 == run.lines.size();
+        const double to = last ? length : std::max(from, Along(run.lines[k].b, run.p1, u));
+        run.stretches.emplace_back(from, to);
+        from = to;
+    }
+}
+
+std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
+    std::string m = owner->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+    if (m.empty())
+        m = line.GetManufacturer();
+    if (m.empty())
+        m = owner->GetManufacturerName();
+    return m;
+}
+
+} // namespace
+
+std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
+    std::vector<WorldLine> out;
+    for (CPO_ZR* o : m_scene.ObjectsOutsideLineContainers()) {
+        if (o->IsRemoved())
+            continue;
+        const CGenLines& lines = o->GetGenLines();
+        if (lines.size() == 0)
+            continue;
+        double m[4][4];
+        o->GetMatrixWorld(m);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const CGenLine& l = lines.at(i);
+            // Lines with neither a class nor a key build nothing.
+            if (l.m_lClassId == 0 && l.GetPolyIdGuid().empty())
+                continue;
+            WorldLine w;
+            w.owner = o;
+            w.line = l;
+            CZrMath3D::MatMulPunkt(m, l.A, w.a);
+            CZrMath3D::MatMulPunkt(m, l.B, w.b);
+            CZrMath3D::MatMulPunkt(m, l.C, w.c);
+            out.push_back(std::move(w));
+        }
+    }
+    return out;
+}
+
+std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLine>& lines) {
+    std::vector<Run> runs;
+    std::vector<bool> used(lines.size(), false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (used[i])
+            continue;
+        const WorldLine& seed = lines[i];
+        double u[3] = {seed.b[0] - seed.a[0], seed.b[1] - seed.a[1], seed.b[2] - seed.a[2]};
+        const double len = std::sqrt(Dot(u, u));
+        if (len < 1e-9) {
+            // No direction: it cannot be placed along anything.
+            used[i] = true;
+            Pikrel_File2(__LINE__, kGenLines, "generated line of %s has no length: ignored",
+                         seed.owner->I(false).c_str());
+            continue;
+        }
+        for (double& x : u)
+            x /= len;
+        std::vector<size_t> members;
+        for (size_t j = i; j < lines.size(); ++j) {
+            if (used[j])
+                continue;
+            const WorldLine& w = lines[j];
+            double v[3] = {w.b[0] - w.a[0], w.b[1] - w.a[1], w.b[2] - w.a[2]};
+            if (!SameKind(seed.line, w.line) || Dot(v, u) <= 0.0 ||
+                std::fabs(w.a[2] - seed.a[2]) > GENLINE_TOLERANCE ||
+                DistanceFromLine(w.a, seed.a, u) > GENLINE_TOLERANCE ||
+                DistanceFromLine(w.b, seed.a, u) > GENLINE_TOLERANCE)
+                continue;
+            used[j] = true;
+            members.push_back(j);
+        }
+        std::stable_sort(members.begin(), members.end(), [&](size_t x, size_t y) {
+            return Along(lines[x].a, seed.a, u) < Along(lines[y].a, seed.a, u);
+        });
+        std::vector<Run> found;
+        double end = 0.0;
+        for (size_t j : members) {
+            const WorldLine& w = lines[j];
+            const double start = Along(w.a, seed.a, u);
+            if (found.empty() || start > end + GENLINE_MAX_GAP) {
+                found.emplace_back();
+                end = Along(w.b, seed.a, u);
+            } else {
+                end = std::max(end, Along(w.b, seed.a, u));
+            }
+            found.back().lines.push_back(w);
+        }
+        for (Run& run : found) {
+            FinishRun(run, u);
+            runs.push_back(std::move(run));
+        }
+    }
+    return runs;
+}
+
+CPO_ZR* GenLineBuilder::ContainerFor(const ContainerKey&, ContainerState& state) {
+    for (CPO_ZR* c : m_scene.LineContainers())
+        if (c->GetInstanzIdent() == state.instanceId)
+            return c;
+    CPO_ZR* c = CZrMc::CreateGenericObject(CLASSID_ZR_LINIENCONTAINER, true);
+    m_scene.MarkLineContainer(c);
+    m_scene.Mc().AddTopLevel(c);
+    state = ContainerState{};
+    state.instanceId = c->GetInstanzIdent();
+    return c;
+}
+
+void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
+    std::vector<Run> runs = Merge(CollectLines());
+    std::set<ContainerKey> seen;
+    std::vector<long> order;
+    for (const Run& run : runs) {
+        const WorldLine& first = run.lines.front();
+        ContainerKey key{first.line.m_lClassId, first.line.GetPolyIdGuid(), first.owner->GetGUID()};
+        if (!seen.insert(key).second)
+            continue; // two runs of one owner and kind: the first builds
+        ContainerState& state = m_containers[key];
+        CPO_ZR* container = ContainerFor(key, state);
+        Mirror(container, first.owner);
+        if (first.line.m_lClassId != 0)
+            BuildCornice(container, run, state);
+        else
+            BuildParts(container, run, state);
+        order.push_back(state.instanceId);
+    }
+    for (auto it = m_containers.begin(); it != m_containers.end();) {
+        if (seen.count(it->first)) {
+            ++it;
+            continue;
+        }
+        for (CPO_ZR* c : m_scene.LineContainers())
+            if (c->GetInstanzIdent() == it->second.instanceId)
+                m_scene.DestroyTopLevel(c);
+        it = m_containers.erase(it);
+    }
+    for (long id : order)
+        for (CPO_ZR* c : m_scene.LineContainers())
+            if (c->GetInstanzIdent() == id) {
+                recompute(c);
+                break;
+            }
+}
+
+void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state) {
+    const WorldLine& first = run.lines.front();
+    const CPO_ZR* owner = first.owner;
+    const double depth = first.line.m_dProfileDepth;
+    const double height = first.line.m_dProfileHeight;
+    double p2[3];
+    for (int i = 0; i < 3; ++i)
+        p2[i] = run.p1[i] + run.length * run.u[i];
+
+    std::string signature;
+    for (double v :
+         {run.p1[0], run.p1[1], run.p1[2], p2[0], p2[1], p2[2], run.length, depth, height})
+        signature += Zr2String(v) + ";";
+    for (size_t k = 0; k < run.lines.size(); ++k)
+        signature += run.lines[k].owner->GetGUID() + ":" + Zr2String(run.stretches[k].first) + "-" +
+                     Zr2String(run.stretches[k].second) + ";";
+    // A cornice object is derived data: a changed line makes it anew, an unchanged one keeps it.
+    if (signature != state.signature) {
+        if (CPO_ZR* old = container->CheckIfChildIsBorn(GENLINE_SLOT_MAIN, GENLINE_SLOT_INDEX))
+            container->DeleteChild(old);
+        state.signature = signature;
+    }
+    const std::string manufacturer = ManufacturerOf(owner, first.line);
+    CPO_ZR* cornice =
+        m_scene.Mc().CreateOrGetChildLO(GENLINE_SLOT_MAIN, GENLINE_SLOT_INDEX, container,
+                                        first.line.m_lClassId, manufacturer.c_str(), nullptr);
+    if (!cornice) {
+        Pikrel_File2(__LINE__, kGenLines, "no object of class %ld for the line of %s",
+                     first.line.m_lClassId, owner->I(false).c_str());
+        state.signature.clear();
+        return;
+    }
+    cornice->SetPos(0.0, 0.0, 0.0);
+    cornice->SetRot(0.0, 0.0, 0.0);
+    cornice->SetDim(run.length, depth, height);
+    for (int i = 0; i < 3; ++i) {
+        cornice->AddDouble(VAR_ZR_GENLINE_P1_D - i, run.p1[i], true);
+        cornice->AddDouble(VAR_ZR_GENLINE_P2_D - i, p2[i], true);
+    }
+    cornice->AddString(VAR_ZR_GENLINE_EIGNER_GUID_S, owner->GetGUID(), true);
+    cornice->AddDouble(VAR_ZR_GENLINE_DY_D, depth, true);
+    cornice->AddDouble(VAR_ZR_GENLINE_DZ_D, height, true);
+    CQsStringDataTable* table =
+        cornice->GetTableContainerString().GetTablePointer(GENLINE_OWNER_TABLE);
+    table->Clear();
+    for (size_t k = 0; k < run.lines.size(); ++k) {
+        const long row = static_cast<long>(k);
+        table->SetString(0, row, run.lines[k].owner->GetGUID());
+        table->SetString(1, row, run.lines[k].line.GetPolyIdGuid());
+        table->SetDouble(2, row, run.stretches[k].first);
+        table->SetDouble(3, row, run.stretches[k].second);
+    }
+}
+
+void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerState& state) {
+    const WorldLine& first = run.lines.front();
+    const std::string& key = first.line.GetPolyIdGuid();
+    const auto& items = platform::GetCatalog().genlineItems;
+    auto it = items.find(key);
+    if (it == items.end() || it->second.empty()) {
+        if (!state.unknownKeyTraced)
+            Pikrel_File2(__LINE__, kGenLines, "no parts listed for the generated-line key '%s'",
+                         key.c_str());
+        state.unknownKeyTraced = true;
+        return;
+    }
+    // The owners of the run, first owner first, each once.
+    std::vector<std::string> owners;
+    for (const auto& w : run.lines)
+        if (std::find(owners.begin(), owners.end(), w.owner->GetGUID()) == owners.end())
+            owners.push_back(w.owner->GetGUID());
+    const double angle = std::atan2(run.u[1], run.u[0]) * CZrMath3D::Rad2Deg;
+    double rot[4][4];
+    CZrMath3D::MatRotZ(rot, angle);
+    const std::map<std::string, double> names = {{"L", run.length}, {"D", first.owner->GetDimY()}};
+    for (const auto& item : it->second) {
+        const std::string context =
+            "generated-line key '" + key + "' item " + std::to_string(item.seq);
+        const std::string childName = item.name.empty() ? std::string(NAME_GLOBAL) : item.name;
+        CPO_ZR* part = m_scene.Mc().CreateOrGetChildLO(item.mainKey, item.indexKey, container,
+                                                       item.classId, childName.c_str(), nullptr);
+        if (!part) {
+            Pikrel_File2(__LINE__, kGenLines, "%s: no part of class %ld under '%s'",
+                         context.c_str(), item.classId, childName.c_str());
+            continue;
+        }
+        // An empty size rule gives the run's length, the owner's depth, 0; an empty offset 0.
+        auto rule = [&](const std::string& text, const char* column, double def) {
+            return RuleExpression::EvaluateOr(text, names, def, context + " " + column);
+        };
+        const double offset[3] = {rule(item.px, "px", 0.0), rule(item.py, "py", 0.0),
+                                  rule(item.pz, "pz", 0.0)};
+        double turned[3];
+        CZrMath3D::MatMulVector(rot, offset, turned);
+        part->SetDim(rule(item.dx, "dx", run.length), rule(item.dy, "dy", first.owner->GetDimY()),
+                     rule(item.dz, "dz", 0.0));
+        part->SetPos(run.p1[0] + turned[0], run.p1[1] + turned[1], run.p1[2] + turned[2]);
+        part->SetRot(0.0, 0.0, angle);
+        AssemblyExpander::ApplyValues(part, item, context);
+        CQsStringDataTable* table =
+            part->GetTableContainerString().GetTablePointer(GENLINE_PART_OWNER_TABLE);
+        table->Clear();
+        for (size_t r = 0; r < owners.size(); ++r)
+            table->SetString(0, static_cast<long>(r), owners[r]);
+    }
+}
+
+} // namespace host

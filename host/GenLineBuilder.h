@@ -1,0 +1,72 @@
+// The generated-line step after each pass: the lines objects register are merged into runs of
+// neighbouring lines, and for each run the host keeps a line container (a generic planning
+// object of class 30050 at the world origin) that mirrors the run's first owner. Cornice lines
+// (class id != 0) get one cornice object of the line's class with the merged line in its host
+// variables and the owner table "ZR_GENLINEOWNER"; keyed lines (class id 0) get the catalogue's
+// parts for the key, each with the owner table "ZR_GENLINE_PART_OWNER". Containers of runs that
+// are gone are removed with everything under them.
+#pragma once
+
+#include "ZrSceneLib/ZrGraphics.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class CPO_ZR;
+
+namespace host {
+
+class HostScene;
+
+class GenLineBuilder {
+public:
+    // A line in world coordinates with the object that holds it.
+    struct WorldLine {
+        CPO_ZR* owner = nullptr;
+        CGenLine line; // the registered line (object coordinates)
+        double a[3] = {0, 0, 0}, b[3] = {0, 0, 0}, c[3] = {0, 0, 0};
+    };
+    // A merged run: its lines ordered along the direction u, the start p1 (world A of the first
+    // line), its length, and each line's stretch along it (contiguous from 0 to length).
+    struct Run {
+        std::vector<WorldLine> lines;
+        double u[3] = {0, 0, 0};
+        double p1[3] = {0, 0, 0};
+        double length = 0.0;
+        std::vector<std::pair<double, double>> stretches;
+    };
+
+    explicit GenLineBuilder(HostScene& scene) : m_scene(scene) {}
+
+    // One step: merge, keep the containers and their objects, then recompute each container with
+    // recompute (the run loop's host recompute).
+    void Step(const std::function<void(CPO_ZR*)>& recompute);
+
+    // The lines of every object outside the line containers, in scene order (ours: the object
+    // holding a line is its owner).
+    std::vector<WorldLine> CollectLines() const;
+    // Groups lines of equal kind, class id, poly id, manufacturer and profile sizes whose front
+    // edges A->B are parallel and collinear and at equal height (0.5 mm), each starting at most
+    // 20.0 mm after the end of the ones before it; each run ordered along its direction.
+    static std::vector<Run> Merge(const std::vector<WorldLine>& lines);
+
+private:
+    using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
+    struct ContainerState {
+        long instanceId = 0;
+        std::string signature; // the merged line its cornice object was made for
+        bool unknownKeyTraced = false;
+    };
+
+    CPO_ZR* ContainerFor(const ContainerKey& key, ContainerState& state);
+    void BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
+    void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
+
+    HostScene& m_scene;
+    std::map<ContainerKey, ContainerState> m_containers;
+};
+
+} // namespace host

@@ -1,0 +1,23 @@
+// The host program as a function: load the catalogue and the plug-in, read the planning, run
+// its steps, print the summary and write the JSON result. main() parses the command line.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace host {
+
+struct HostOptions {
+    std::string plugin = BRAKVEL_DEFAULT_PLUGIN;
+    std::string catalog; // empty: an empty catalogue
+    std::string json;    // empty: no JSON result
+    std::string companyData = "companydata";
+    bool callLog = false;
+    std::string planning;
+};
+
+// Returns the exit code: 0 done, 1 a step failed, 2 bad input (one line on err naming the file
+// and the place).
+int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err);
+
+} // namespace host

@@ -1,0 +1,94 @@
+// The host's scene: the scene controller with its objects, plus what only the host knows about
+// them: the planning's names, which top-level objects are walls or line containers, the
+// fitting-master links a planning gives, and the type texts of the plug-in's classes.
+#pragma once
+
+#include "ZrSceneLib/CZrMc.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class HostScene {
+public:
+    HostScene();
+    // Destroys every object (library objects through the plug-in) and unregisters the controller
+    // when it is the registered one.
+    ~HostScene();
+    HostScene(const HostScene&) = delete;
+    HostScene& operator=(const HostScene&) = delete;
+
+    CZrMc& Mc() { return m_mc; }
+    const CZrMc& Mc() const { return m_mc; }
+    // Registers the controller with the platform directly (_SetZrMc and _SetZrMcIntern), for
+    // runs without a loaded plug-in; with one, the plug-in's SetZrMcPointer does it.
+    void RegisterWithPlatform();
+
+    // ---- names (handles the steps use); a name maps to the object's GUID
+    // False when the name is taken by another object.
+    bool SetName(const CPO_ZR* obj, const std::string& name);
+    std::string NameOf(const CPO_ZR* obj) const;
+    // The live object with that name, else the live object with that GUID; null when none.
+    CPO_ZR* FindByRef(const std::string& ref) const;
+    // The name when the object has one, else its GUID.
+    std::string Ref(const CPO_ZR* obj) const;
+
+    // ---- top-level objects by role, each in creation order
+    void MarkWall(const CPO_ZR* obj) { m_walls.insert(obj->GetInstanzIdent()); }
+    void MarkLineContainer(const CPO_ZR* obj) { m_containers.insert(obj->GetInstanzIdent()); }
+    bool IsWall(const CPO_ZR* obj) const { return m_walls.count(obj->GetInstanzIdent()) != 0; }
+    bool IsLineContainer(const CPO_ZR* obj) const {
+        return m_containers.count(obj->GetInstanzIdent()) != 0;
+    }
+    std::vector<CPO_ZR*> PlanningObjects() const;
+    std::vector<CPO_ZR*> Walls() const;
+    std::vector<CPO_ZR*> LineContainers() const;
+
+    // True when obj is in the scene tree (a top-level object or below one).
+    bool Contains(const CPO_ZR* obj) const;
+    // Every object of the scene tree, depth-first pre-order, children in slot order.
+    std::vector<CPO_ZR*> AllObjects() const;
+    // The same without the line containers and what hangs below them (the objects a planning
+    // and the library made).
+    std::vector<CPO_ZR*> ObjectsOutsideLineContainers() const;
+    // obj and everything below it, pre-order.
+    static std::vector<CPO_ZR*> Subtree(CPO_ZR* obj);
+    // Takes a top-level object out of the scene and destroys it with its subtree.
+    void DestroyTopLevel(CPO_ZR* obj);
+
+    // ---- range-in lists: those a saved planning names for an object are registered again
+    // (tolerance RANGEIN_ZR_TOLERANZ); the output lists every list the object is in.
+    bool RegisterRangeIn(CPO_ZR* obj, const std::string& id);
+    std::vector<std::string> RangeInsOf(const CPO_ZR* obj) const;
+
+    // ---- fitting-master links (insert -> master), read by GetFittingMasterInsertPointer
+    void LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master);
+    const CPO_ZR* FittingMasterOf(const CPO_ZR* insert) const;
+
+    // ---- the plug-in's classes by type text (asked of its factory once, on first use)
+    // 0 when no class of the plug-in has that type text.
+    long ClassOfType(const std::string& typeText);
+
+private:
+    template <class Pred> std::vector<CPO_ZR*> TopLevelWhere(Pred pred) const {
+        std::vector<CPO_ZR*> out;
+        for (CPO_ZR* o : m_mc.GetTopLevel())
+            if (pred(o))
+                out.push_back(o);
+        return out;
+    }
+
+    CZrMc m_mc;
+    std::map<std::string, std::string> m_nameToGuid;
+    std::map<std::string, std::string> m_guidToName;
+    std::set<long> m_walls;
+    std::set<long> m_containers;
+    std::vector<const CPO_ZR*> m_linkedInserts;
+    bool m_typesLearned = false;
+    std::map<std::string, long> m_typeToClass;
+};
+
+} // namespace host

@@ -1,0 +1,576 @@
+#include "PlanningReader.h"
+
+#include "HostScene.h"
+#include "InputError.h"
+
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+// Fields of an object in a planning. The last group is written by the host's output and read
+// back without effect (the run makes them anew).
+const std::vector<const char*> kObjectKeys = {
+    "class",   "type",      "name",    "guid",          "planning",  "slot", "dim",      "pos",
+    "rot",     "long",      "double",  "string",        "temp",      "keys", "features", "p10",
+    "contour", "tables",    "rangein", "master",        "children",  "id",   "redbox",   "genlines",
+    "graphic", "erp_texts", "outline", "contact_boxes", "pick_boxes"};
+
+std::string JoinPlace(const std::string& place, const std::string& field) {
+    return place.empty() ? field : place + "." + field;
+}
+
+std::string Item(const std::string& place, size_t i) {
+    return place + "[" + std::to_string(i) + "]";
+}
+
+// The parser's message without its library prefix ("[json.exception.parse_error.101] ").
+std::string ParseMessage(const std::string& what) {
+    auto p = what.find("] ");
+    return p == std::string::npos ? what : what.substr(p + 2);
+}
+
+bool InLibraryBlock(long classId) {
+    return classId >= LIBRARY_CLASSID_FIRST && classId <= LIBRARY_CLASSID_LAST;
+}
+
+} // namespace
+
+void PlanningReader::Fail(const std::string& place, const std::string& what) const {
+    throw InputError(m_file, place, what);
+}
+
+std::vector<PlanningStep> PlanningReader::ReadFile() {
+    std::error_code ec;
+    if (std::filesystem::is_directory(m_file, ec))
+        Fail("", "cannot read the planning: it is a directory");
+    std::ifstream in(m_file, std::ios::binary);
+    if (!in)
+        Fail("", std::string("cannot read the planning: ") + std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadText(text.str());
+}
+
+std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
+    Json planning;
+    try {
+        planning = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        Fail("", "malformed JSON: " + ParseMessage(e.what()));
+    }
+    return Read(planning);
+}
+
+std::vector<PlanningStep> PlanningReader::Read(const Json& planning) {
+    ObjectOnly(planning, "");
+    KnownKeys(planning, "", {"objects", "room", "scene", "steps", "lines", "results", "sinks"});
+    const Json empty = Json::array();
+    const Json& objects = planning.contains("objects") ? planning["objects"] : empty;
+    if (!objects.is_array())
+        Fail("objects", "expected a list of objects");
+    const Json* walls = nullptr;
+    if (planning.contains("room")) {
+        ObjectOnly(planning["room"], "room");
+        if (planning["room"].contains("walls")) {
+            walls = &planning["room"]["walls"];
+            if (!walls->is_array())
+                Fail("room.walls", "expected a list of objects");
+        }
+    }
+    // GUIDs first, so that no object made meanwhile takes one the planning names.
+    std::vector<std::string> guids;
+    ReserveGuids(objects, "objects", guids);
+    if (walls)
+        ReserveGuids(*walls, "room.walls", guids);
+
+    m_links.clear();
+    for (size_t i = 0; i < objects.size(); ++i)
+        BuildObject(objects[i], Item("objects", i), nullptr, 0, true);
+    if (planning.contains("room"))
+        ReadRoom(planning["room"]);
+    for (const PendingLink& link : m_links) {
+        CPO_ZR* master = m_scene.FindByRef(link.master);
+        if (!master)
+            Fail(link.place, "no object named '" + link.master + "'");
+        m_scene.LinkFittingMaster(link.insert, master);
+    }
+    if (planning.contains("scene"))
+        ReadScene(planning["scene"]);
+    if (!planning.contains("steps")) {
+        PlanningStep step;
+        step.source = Json{{"recompute", DEFAULT_PASSES}};
+        return {step};
+    }
+    return ReadSteps(planning["steps"]);
+}
+
+void PlanningReader::ReserveGuids(const Json& objects, const std::string& place,
+                                  std::vector<std::string>& seen) {
+    if (!objects.is_array())
+        return;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const Json& o = objects[i];
+        const std::string here = Item(place, i);
+        if (!o.is_object())
+            continue;
+        if (o.contains("guid")) {
+            const std::string guid = Text(o["guid"], JoinPlace(here, "guid"));
+            if (guid.empty())
+                Fail(JoinPlace(here, "guid"), "expected a non-empty GUID");
+            if (std::find(seen.begin(), seen.end(), guid) != seen.end())
+                Fail(JoinPlace(here, "guid"), "GUID " + guid + " is used twice");
+            seen.push_back(guid);
+            platform::ReserveGuid(guid);
+        }
+        if (o.contains("children"))
+            ReserveGuids(o["children"], JoinPlace(here, "children"), seen);
+    }
+}
+
+CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO_ZR* parent,
+                                    long defaultClass, bool defaultPlanning) {
+    ObjectOnly(j, place);
+    KnownKeys(j, place, kObjectKeys);
+    long classId = defaultClass;
+    if (j.contains("class"))
+        classId = Integer(j["class"], JoinPlace(place, "class"));
+    if (j.contains("type")) {
+        const std::string type = Text(j["type"], JoinPlace(place, "type"));
+        const long byType = m_scene.ClassOfType(type);
+        if (byType == 0)
+            Fail(JoinPlace(place, "type"), "unknown type '" + type + "'");
+        if (j.contains("class") && classId != byType)
+            Fail(JoinPlace(place, "type"), "type '" + type + "' is class " +
+                                               std::to_string(byType) + ", not " +
+                                               std::to_string(classId));
+        classId = byType;
+    }
+    if (!j.contains("class") && !j.contains("type") && defaultClass == 0)
+        Fail(place, "an object needs a class or a type");
+    if (classId <= 0)
+        Fail(JoinPlace(place, "class"), "expected a positive class id");
+
+    long main = 0, index = 0;
+    if (parent) {
+        if (!j.contains("slot"))
+            Fail(place, "a child needs a slot [main, index]");
+        const std::string sp = JoinPlace(place, "slot");
+        if (!j["slot"].is_array() || j["slot"].size() != 2)
+            Fail(sp, "expected [main, index]");
+        main = Integer(j["slot"][0], sp + "[0]");
+        index = Integer(j["slot"][1], sp + "[1]");
+        if (parent->CheckIfChildIsBorn(main, index))
+            Fail(sp, "slot " + std::to_string(main) + "|" + std::to_string(index) +
+                         " is already taken");
+    } else if (j.contains("slot")) {
+        Fail(JoinPlace(place, "slot"), "only children have a slot");
+    }
+
+    CZrMc& mc = m_scene.Mc();
+    CPO_ZR* obj = mc.HasFactory() ? mc.CreateLibraryObject(classId) : nullptr;
+    if (!obj) {
+        if (InLibraryBlock(classId))
+            Fail(JoinPlace(place, "class"), "unknown class id " + std::to_string(classId));
+        bool planning = defaultPlanning;
+        if (j.contains("planning"))
+            planning = Flag(j["planning"], JoinPlace(place, "planning"));
+        obj = CZrMc::CreateGenericObject(classId, planning);
+    }
+    // The scene owns the object from here on, so a later error leaks nothing.
+    if (parent) {
+        if (!parent->AddLO(obj, main, index)) {
+            platform::DestroyObject(obj);
+            Fail(JoinPlace(place, "slot"), "the child could not be attached");
+        }
+    } else {
+        mc.AddTopLevel(obj);
+    }
+    ApplyFields(obj, j, place);
+    if (j.contains("children")) {
+        const Json& children = j["children"];
+        const std::string cp = JoinPlace(place, "children");
+        if (!children.is_array())
+            Fail(cp, "expected a list of objects");
+        for (size_t i = 0; i < children.size(); ++i)
+            BuildObject(children[i], Item(cp, i), obj, 0, false);
+    }
+    return obj;
+}
+
+void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
+    if (j.contains("guid")) {
+        const std::string guid = Text(j["guid"], at("guid"));
+        CPO_ZR* other = platform::FindObjectByGuid(guid);
+        if (other && other != obj)
+            Fail(at("guid"), "GUID " + guid + " is already used");
+        obj->SetGUID(guid);
+    }
+    if (j.contains("name")) {
+        const std::string name = Text(j["name"], at("name"));
+        if (name.empty())
+            Fail(at("name"), "expected a non-empty name");
+        if (!m_scene.SetName(obj, name))
+            Fail(at("name"), "the name '" + name + "' is used twice");
+    }
+    double p[3];
+    if (j.contains("dim")) {
+        Point(j["dim"], at("dim"), p);
+        obj->SetDim(p[0], p[1], p[2]);
+    }
+    if (j.contains("pos")) {
+        Point(j["pos"], at("pos"), p);
+        obj->SetPos(p[0], p[1], p[2]);
+    }
+    if (j.contains("rot")) {
+        Point(j["rot"], at("rot"), p);
+        obj->SetRot(p[0], p[1], p[2]);
+    }
+    auto variables = [&](const Json& vars, const std::string& vp, char type, bool temp) {
+        ObjectOnly(vars, vp);
+        for (const auto& [key, value] : vars.items()) {
+            const std::string here = vp + "." + key;
+            const long i = Index(key, here);
+            if (type == 'L') {
+                const long v = Integer(value, here);
+                temp ? obj->AddLongTemp(i, v) : void(obj->AddLong(i, v, true));
+            } else if (type == 'D') {
+                const double v = Number(value, here);
+                temp ? obj->AddDoubleTemp(i, v) : void(obj->AddDouble(i, v, true));
+            } else {
+                const std::string v = Text(value, here);
+                temp ? obj->AddStringTemp(i, v) : void(obj->AddString(i, v, true));
+            }
+        }
+    };
+    if (j.contains("long"))
+        variables(j["long"], at("long"), 'L', false);
+    if (j.contains("double"))
+        variables(j["double"], at("double"), 'D', false);
+    if (j.contains("string"))
+        variables(j["string"], at("string"), 'S', false);
+    if (j.contains("temp")) {
+        const Json& t = j["temp"];
+        ObjectOnly(t, at("temp"));
+        KnownKeys(t, at("temp"), {"long", "double", "string"});
+        if (t.contains("long"))
+            variables(t["long"], at("temp") + ".long", 'L', true);
+        if (t.contains("double"))
+            variables(t["double"], at("temp") + ".double", 'D', true);
+        if (t.contains("string"))
+            variables(t["string"], at("temp") + ".string", 'S', true);
+    }
+    if (j.contains("keys")) {
+        const Json& keys = j["keys"];
+        if (!keys.is_array())
+            Fail(at("keys"), "expected a list of keys");
+        for (size_t i = 0; i < keys.size(); ++i)
+            obj->AddKey(Integer(keys[i], Item(at("keys"), i)));
+    }
+    if (j.contains("features")) {
+        const Json& f = j["features"];
+        ObjectOnly(f, at("features"));
+        for (const auto& [name, value] : f.items()) {
+            const std::string here = at("features") + "." + name;
+            auto ends = [&](const char* suffix) {
+                const size_t n = std::strlen(suffix);
+                return name.size() > n && name.compare(name.size() - n, n, suffix) == 0;
+            };
+            // The name's suffix gives the type; a name without one takes the value's type.
+            if (ends("_S"))
+                obj->F_SS(name, Text(value, here));
+            else if (ends("_L"))
+                obj->F_SL(name, Integer(value, here));
+            else if (ends("_D"))
+                obj->F_SD(name, Number(value, here));
+            else if (value.is_string())
+                obj->F_SS(name, value.get<std::string>());
+            else if (value.is_number_integer())
+                obj->F_SL(name, Integer(value, here));
+            else if (value.is_number())
+                obj->F_SD(name, Number(value, here));
+            else
+                Fail(here, "expected a text or a number");
+        }
+    }
+    if (j.contains("p10")) {
+        Point(j["p10"], at("p10"), p);
+        obj->SetP10(CZrPoint(p));
+    }
+    if (j.contains("contour")) {
+        const Json& c = j["contour"];
+        ObjectOnly(c, at("contour"));
+        KnownKeys(c, at("contour"), {"bottom", "top"});
+        std::vector<CZrPoint> lists[2];
+        const char* names[2] = {"bottom", "top"};
+        for (int k = 0; k < 2; ++k) {
+            if (!c.contains(names[k]))
+                continue;
+            const Json& pts = c[names[k]];
+            const std::string here = at("contour") + "." + names[k];
+            if (!pts.is_array())
+                Fail(here, "expected a list of points");
+            if (pts.size() > 8)
+                Fail(here, "at most 8 points");
+            for (size_t i = 0; i < pts.size(); ++i) {
+                Point(pts[i], Item(here, i), p);
+                lists[k].emplace_back(p);
+            }
+        }
+        obj->SetCftContour(lists[0], lists[1]);
+    }
+    if (j.contains("tables")) {
+        const Json& tables = j["tables"];
+        ObjectOnly(tables, at("tables"));
+        for (const auto& [name, rows] : tables.items()) {
+            const std::string here = at("tables") + "." + name;
+            if (!rows.is_array())
+                Fail(here, "expected a list of rows");
+            CQsStringDataTable* table = obj->GetTableContainerString().GetTablePointer(name);
+            table->Clear();
+            for (size_t r = 0; r < rows.size(); ++r) {
+                if (!rows[r].is_array())
+                    Fail(Item(here, r), "expected a row (a list of texts)");
+                for (size_t c = 0; c < rows[r].size(); ++c)
+                    table->SetString(static_cast<long>(c), static_cast<long>(r),
+                                     Text(rows[r][c], Item(Item(here, r), c)));
+            }
+        }
+    }
+    if (j.contains("rangein")) {
+        const Json& ids = j["rangein"];
+        if (!ids.is_array())
+            Fail(at("rangein"), "expected a list of range-in ids");
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::string id = Text(ids[i], Item(at("rangein"), i));
+            if (!m_scene.RegisterRangeIn(obj, id))
+                Fail(Item(at("rangein"), i), "expected a non-empty range-in id");
+        }
+    }
+    if (j.contains("master"))
+        m_links.push_back({obj, Text(j["master"], at("master")), at("master")});
+}
+
+void PlanningReader::ReadScene(const Json& j) {
+    ObjectOnly(j, "scene");
+    KnownKeys(j, "scene", {"long", "double", "string"});
+    CPO_ZR* scene = m_scene.Mc().PointerGetScenePointer();
+    for (const char* type : {"long", "double", "string"}) {
+        if (!j.contains(type))
+            continue;
+        const std::string vp = std::string("scene.") + type;
+        ObjectOnly(j[type], vp);
+        for (const auto& [key, value] : j[type].items()) {
+            const std::string here = vp + "." + key;
+            const long i = Index(key, here);
+            if (type[0] == 'l')
+                scene->AddLong(i, Integer(value, here), true);
+            else if (type[0] == 'd')
+                scene->AddDouble(i, Number(value, here), true);
+            else
+                scene->AddString(i, Text(value, here), true);
+        }
+    }
+}
+
+void PlanningReader::ReadRoom(const Json& j) {
+    KnownKeys(j, "room", {"roofs", "walls"});
+    if (j.contains("roofs")) {
+        const Json& roofs = j["roofs"];
+        if (!roofs.is_array())
+            Fail("room.roofs", "expected a list of roofs");
+        std::vector<platform::RoofRecord> records;
+        for (size_t i = 0; i < roofs.size(); ++i) {
+            const Json& r = roofs[i];
+            const std::string here = Item("room.roofs", i);
+            ObjectOnly(r, here);
+            KnownKeys(r, here, {"type", "low", "l", "values", "region"});
+            platform::RoofRecord rec;
+            if (r.contains("type"))
+                rec.type = Integer(r["type"], here + ".type");
+            if (r.contains("low"))
+                rec.low = Integer(r["low"], here + ".low");
+            if (r.contains("l"))
+                Numbers(r["l"], here + ".l", rec.l, 4);
+            if (r.contains("values"))
+                Numbers(r["values"], here + ".values", rec.values, 4);
+            if (r.contains("region")) {
+                const Json& g = r["region"];
+                ObjectOnly(g, here + ".region");
+                KnownKeys(g, here + ".region", {"min", "max"});
+                if (g.contains("min"))
+                    Point(g["min"], here + ".region.min", rec.min);
+                if (g.contains("max"))
+                    Point(g["max"], here + ".region.max", rec.max);
+            }
+            records.push_back(rec);
+        }
+        m_scene.Mc().SetRoofs(std::move(records));
+    }
+    if (j.contains("walls")) {
+        const Json& walls = j["walls"];
+        for (size_t i = 0; i < walls.size(); ++i) {
+            CPO_ZR* wall =
+                BuildObject(walls[i], Item("room.walls", i), nullptr, CLASSID_ZR_WAND, false);
+            m_scene.MarkWall(wall);
+        }
+    }
+}
+
+std::vector<PlanningStep> PlanningReader::ReadSteps(const Json& j) {
+    if (!j.is_array())
+        Fail("steps", "expected a list of steps");
+    std::vector<PlanningStep> steps;
+    for (size_t i = 0; i < j.size(); ++i)
+        steps.push_back(ReadStep(j[i], Item("steps", i)));
+    return steps;
+}
+
+PlanningStep PlanningReader::ReadStep(const Json& j, const std::string& place) {
+    ObjectOnly(j, place);
+    PlanningStep s;
+    s.source = j;
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
+    if (j.contains("recompute")) {
+        KnownKeys(j, place, {"recompute"});
+        s.kind = PlanningStep::Kind::Recompute;
+        if (!j["recompute"].is_null()) {
+            s.passes = Integer(j["recompute"], at("recompute"));
+            if (s.passes < 0)
+                Fail(at("recompute"), "expected a number of passes (0 or more)");
+        }
+    } else if (j.contains("drop")) {
+        KnownKeys(j, place, {"drop", "at", "rotz", "mode", "hit", "side", "pick"});
+        s.kind = PlanningStep::Kind::Drop;
+        s.object = ReadRef(j["drop"], at("drop"));
+        if (!j.contains("at"))
+            Fail(place, "a drop needs \"at\": [x, y, z]");
+        Point(j["at"], at("at"), s.at);
+        if (j.contains("rotz"))
+            s.rotz = Number(j["rotz"], at("rotz"));
+        if (j.contains("mode"))
+            s.mode = Integer(j["mode"], at("mode"));
+        if (j.contains("hit") && !j["hit"].is_null())
+            s.hit = ReadRef(j["hit"], at("hit"));
+        if (j.contains("side") && !j["side"].is_null()) {
+            s.hasSide = true;
+            s.side = Integer(j["side"], at("side"));
+            if (s.side != DROP_SIDE_RIGHT_OF_HIT && s.side != DROP_SIDE_LEFT_OF_HIT && s.side != 0)
+                Fail(at("side"), "expected 4, 8 or 0");
+        }
+        if (j.contains("pick") && !j["pick"].is_null()) {
+            s.hasPick = true;
+            Point(j["pick"], at("pick"), s.pick);
+        }
+    } else if (j.contains("print")) {
+        KnownKeys(j, place, {"print"});
+        s.kind = PlanningStep::Kind::Print;
+        const Json& views = j["print"];
+        if (!views.is_array())
+            Fail(at("print"), "expected a list of view types");
+        for (size_t i = 0; i < views.size(); ++i)
+            s.views.push_back(Integer(views[i], Item(at("print"), i)));
+    } else if (j.contains("menu")) {
+        KnownKeys(j, place, {"menu", "id"});
+        s.kind = PlanningStep::Kind::Menu;
+        s.object = ReadRef(j["menu"], at("menu"));
+        if (!j.contains("id"))
+            Fail(place, "a menu step needs \"id\"");
+        s.menuId = Integer(j["id"], at("id"));
+    } else {
+        Fail(place, "unknown step (expected recompute, drop, print or menu)");
+    }
+    return s;
+}
+
+std::string PlanningReader::ReadRef(const Json& j, const std::string& place) const {
+    const std::string ref = Text(j, place);
+    if (!m_scene.FindByRef(ref))
+        Fail(place, "no object named '" + ref + "'");
+    return ref;
+}
+
+long PlanningReader::Integer(const Json& j, const std::string& place) const {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned() &&
+            j.get<unsigned long long>() > static_cast<unsigned long long>(LONG_MAX))
+            Fail(place, "number out of range");
+        return j.get<long>();
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15)
+            return static_cast<long>(d);
+    }
+    Fail(place, "expected an integer");
+}
+
+double PlanningReader::Number(const Json& j, const std::string& place) const {
+    if (!j.is_number())
+        Fail(place, "expected a number");
+    return j.get<double>();
+}
+
+std::string PlanningReader::Text(const Json& j, const std::string& place) const {
+    if (!j.is_string())
+        Fail(place, "expected a text");
+    return j.get<std::string>();
+}
+
+bool PlanningReader::Flag(const Json& j, const std::string& place) const {
+    if (!j.is_boolean())
+        Fail(place, "expected true or false");
+    return j.get<bool>();
+}
+
+void PlanningReader::Point(const Json& j, const std::string& place, double out[3]) const {
+    Numbers(j, place, out, 3);
+}
+
+void PlanningReader::Numbers(const Json& j, const std::string& place, double* out, size_t n) const {
+    if (!j.is_array() || j.size() != n)
+        Fail(place, "expected " + std::to_string(n) + " numbers");
+    for (size_t i = 0; i < n; ++i)
+        out[i] = Number(j[i], Item(place, i));
+}
+
+long PlanningReader::Index(const std::string& key, const std::string& place) const {
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(key.c_str(), &end, 10);
+    if (key.empty() || !end || *end != '\0' || errno == ERANGE ||
+        std::isspace(static_cast<unsigned char>(key[0])))
+        Fail(place, "expected a decimal variable index");
+    return v;
+}
+
+void PlanningReader::ObjectOnly(const Json& j, const std::string& place) const {
+    if (!j.is_object())
+        Fail(place.empty() ? std::string() : place, "expected a JSON object");
+}
+
+void PlanningReader::KnownKeys(const Json& j, const std::string& place,
+                               const std::vector<const char*>& keys) const {
+    for (const auto& [key, value] : j.items()) {
+        (void)value;
+        bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
+        if (!known)
+            Fail(JoinPlace(place, key), "unknown field");
+    }
+}
+
+} // namespace host

@@ -1,0 +1,68 @@
+// Reads a planning (JSON) into the scene: objects with their class (library classes through the
+// plug-in's factory, any other class as a generic platform object), GUID, name, sizes,
+// placement, variables, temporaries, keys, features, the tenth point, the contour, string
+// tables, range-in lists, children in their slots and fitting-master links; the scene object's
+// variables; the room (roofs and walls); and the steps. Planning values override what the
+// constructors set. Fields the output adds (id, redbox, genlines, graphic, ...) are accepted and
+// ignored, so a result can be run again.
+#pragma once
+
+#include "PlanningStep.h"
+
+#include <string>
+#include <vector>
+
+class CPO_ZR;
+
+namespace host {
+
+class HostScene;
+
+class PlanningReader {
+public:
+    // file names the planning in error messages.
+    PlanningReader(HostScene& scene, std::string file) : m_scene(scene), m_file(std::move(file)) {}
+
+    // Reads the file named at construction. Bad input throws InputError with one line naming the
+    // file and the place ("planning.json: objects[2].double.10506: expected a number").
+    std::vector<PlanningStep> ReadFile();
+    std::vector<PlanningStep> ReadText(const std::string& text);
+    std::vector<PlanningStep> Read(const Json& planning);
+
+private:
+    struct PendingLink {
+        CPO_ZR* insert;
+        std::string master;
+        std::string place;
+    };
+
+    [[noreturn]] void Fail(const std::string& place, const std::string& what) const;
+    void ReserveGuids(const Json& objects, const std::string& place,
+                      std::vector<std::string>& seen);
+    CPO_ZR* BuildObject(const Json& j, const std::string& place, CPO_ZR* parent, long defaultClass,
+                        bool defaultPlanning);
+    void ApplyFields(CPO_ZR* obj, const Json& j, const std::string& place);
+    void ReadScene(const Json& j);
+    void ReadRoom(const Json& j);
+    std::vector<PlanningStep> ReadSteps(const Json& j);
+    PlanningStep ReadStep(const Json& j, const std::string& place);
+    std::string ReadRef(const Json& j, const std::string& place) const;
+
+    // Typed reads: each fails with the place when the value has another type.
+    long Integer(const Json& j, const std::string& place) const;
+    double Number(const Json& j, const std::string& place) const;
+    std::string Text(const Json& j, const std::string& place) const;
+    bool Flag(const Json& j, const std::string& place) const;
+    void Point(const Json& j, const std::string& place, double out[3]) const;
+    void Numbers(const Json& j, const std::string& place, double* out, size_t n) const;
+    long Index(const std::string& key, const std::string& place) const;
+    void ObjectOnly(const Json& j, const std::string& place) const;
+    void KnownKeys(const Json& j, const std::string& place,
+                   const std::vector<const char*>& keys) const;
+
+    HostScene& m_scene;
+    std::string m_file;
+    std::vector<PendingLink> m_links;
+};
+
+} // namespace host

@@ -1,0 +1,429 @@
+#include "ResultWriter.h"
+
+#include "HostScene.h"
+
+#include "PikrelTrace/Sinks.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+namespace host {
+
+namespace {
+
+Json Pt(const double p[3]) { return Json::array({p[0], p[1], p[2]}); }
+Json Pt(const CZrPoint& p) { return Pt(p.v); }
+
+Json Matrix(const double m[4][4]) {
+    Json rows = Json::array();
+    for (int r = 0; r < 4; ++r)
+        rows.push_back(Json::array({m[r][0], m[r][1], m[r][2], m[r][3]}));
+    return rows;
+}
+
+template <class Map> Json VarMap(const Map& m) {
+    Json out = Json::object();
+    for (const auto& [i, v] : m)
+        out[std::to_string(i)] = v;
+    return out;
+}
+
+Json VariablesOf(const CPO_ZR* obj, Json& into) {
+    if (!obj->Longs().empty())
+        into["long"] = VarMap(obj->Longs());
+    if (!obj->Doubles().empty())
+        into["double"] = VarMap(obj->Doubles());
+    if (!obj->Strings().empty())
+        into["string"] = VarMap(obj->Strings());
+    return into;
+}
+
+// A short description of platform classes that have no type text.
+std::string PlatformClassName(long classId) {
+    switch (classId) {
+    case CLASSID_ZR_BG_AUFRUF:
+        return "assembly call";
+    case CLASSID_ZR_ARTIKELPOSITION:
+        return "article position";
+    case CLASSID_ZR_PLANUNGSGRUPPE:
+        return "planning group";
+    case CLASSID_ZR_HINWEISOBJEKT:
+        return "notice";
+    case CLASSID_ZR_KOLLISIONSKOERPER:
+        return "collision body";
+    case CLASSID_ZR_LINIENCONTAINER:
+        return "line container";
+    case CLASSID_ZR_WAND:
+        return "wall";
+    case CLASSID_ZR_FITTING:
+        return "fitting";
+    default:
+        return "object";
+    }
+}
+
+std::string Num(double v) { return Zr2String(v); }
+
+} // namespace
+
+Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
+    Json out = Json::object();
+    if (!g.Texts().empty()) {
+        Json texts = Json::array();
+        for (const CGraphicText* t : g.Texts()) {
+            Json e = {{"text", t->text},
+                      {"points", Json::array({Pt(t->p[0]), Pt(t->p[1]), Pt(t->p[2])})},
+                      {"a", t->a},
+                      {"b", t->b},
+                      {"align", t->m_lAlign},
+                      {"height", t->m_dHeight}};
+            if (t->hasMatrix)
+                e["matrix"] = Matrix(t->m);
+            if (t->Get_DGUID() != 0)
+                e["dguid"] = t->Get_DGUID();
+            texts.push_back(std::move(e));
+        }
+        out["texts"] = texts;
+    }
+    if (!g.InfoPoints().empty()) {
+        Json points = Json::array();
+        for (const CGraphicInfoPoint& p : g.InfoPoints()) {
+            Json poly = Json::array();
+            for (const CZrPoint& v : p.poly)
+                poly.push_back(Pt(v));
+            points.push_back(
+                {{"type", p.type}, {"text", p.text}, {"poly", poly}, {"matrix", Matrix(p.m)}});
+        }
+        out["info_points"] = points;
+    }
+    if (!g.Dimensions().empty()) {
+        Json dims = Json::array();
+        for (const CGraphicDimension* d : g.Dimensions()) {
+            Json pts = Json::array();
+            for (const CZrPoint& p : d->p)
+                pts.push_back(Pt(p));
+            Json e = {{"text", d->text},
+                      {"points", pts},
+                      {"dir", Pt(d->dir)},
+                      {"a", d->a},
+                      {"style", d->style},
+                      {"values", Json::array({d->m_d1, d->m_d2, d->m_d3, d->m_d4, d->m_d5})},
+                      {"matrix", Matrix(d->m)}};
+            if (d->Get_DGUID() != 0)
+                e["dguid"] = d->Get_DGUID();
+            dims.push_back(std::move(e));
+        }
+        out["dimensions"] = dims;
+    }
+    if (!g.Geometry().empty()) {
+        Json geo = Json::array();
+        for (const CGraphicGeometry& x : g.Geometry())
+            geo.push_back(
+                {{"box", Json::array({x.box[0], x.box[1], x.box[2], x.box[3], x.box[4], x.box[5]})},
+                 {"matrix", Matrix(x.m)}});
+        out["geometry"] = geo;
+    }
+    return out;
+}
+
+Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
+    Json j;
+    j["class"] = obj->GetClassId();
+    if (!obj->GetTypeText().empty())
+        j["type"] = obj->GetTypeText();
+    const std::string name = m_scene.NameOf(obj);
+    if (!name.empty())
+        j["name"] = name;
+    j["guid"] = obj->GetGUID();
+    j["id"] = obj->GetInstanzIdent();
+    // Generic objects carry the planning flag as given; library classes fix it themselves.
+    if (obj->GetTypeText().empty())
+        j["planning"] = obj->IsPlanningObject();
+    long main = 0, index = 0;
+    if (obj->GetSlot(main, index))
+        j["slot"] = Json::array({main, index});
+    j["dim"] = Json::array({obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()});
+    j["pos"] = Json::array({obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()});
+    j["rot"] = Json::array({obj->GetRotX(), obj->GetRotY(), obj->GetRotZ()});
+    VariablesOf(obj, j);
+    Json temp = Json::object();
+    if (!obj->LongTemps().empty())
+        temp["long"] = VarMap(obj->LongTemps());
+    if (!obj->DoubleTemps().empty())
+        temp["double"] = VarMap(obj->DoubleTemps());
+    if (!obj->StringTemps().empty())
+        temp["string"] = VarMap(obj->StringTemps());
+    if (!temp.empty())
+        j["temp"] = temp;
+    j["keys"] = obj->GetKeys();
+    if (!obj->Features().empty()) {
+        Json f = Json::object();
+        for (const auto& [n, v] : obj->Features())
+            std::visit([&](const auto& x) { f[n] = x; }, v);
+        j["features"] = f;
+    }
+    const CZrPoint p10 = obj->GetP10(), p6 = obj->GetP6();
+    if (p10.x() != p6.x() || p10.y() != p6.y() || p10.z() != p6.z())
+        j["p10"] = Pt(p10);
+    if (const long n = obj->GetCftPointCount(); n > 0) {
+        Json bottom = Json::array(), top = Json::array();
+        for (long i = 1; i <= n; ++i) {
+            bottom.push_back(Pt(obj->GetCftPointBottom(i)));
+            top.push_back(Pt(obj->GetCftPointTop(i)));
+        }
+        j["contour"] = {{"bottom", bottom}, {"top", top}};
+    }
+    if (!obj->GetTableContainerString().Tables().empty()) {
+        Json tables = Json::object();
+        for (const auto& [n, t] : obj->GetTableContainerString().Tables())
+            tables[n] = t->Rows();
+        j["tables"] = tables;
+    }
+    if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
+        j["rangein"] = ids;
+    if (const CPO_ZR* master = m_scene.FittingMasterOf(obj); master && m_scene.Contains(master))
+        j["master"] = m_scene.Ref(master);
+    if (!obj->GetRedBoxEntries().empty())
+        j["redbox"] = obj->GetRedBoxEntries();
+    const CGenLines& lines = obj->GetGenLines();
+    if (lines.size() > 0) {
+        Json gl = Json::array();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const CGenLine& l = lines.at(i);
+            gl.push_back({{"a", Pt(l.A)},
+                          {"b", Pt(l.B)},
+                          {"c", Pt(l.C)},
+                          {"kind", l.m_lKind},
+                          {"class", l.m_lClassId},
+                          {"poly", l.GetPolyIdGuid()},
+                          {"guid_name", l.GetGuidName()},
+                          {"manufacturer", l.GetManufacturer()},
+                          {"depth", l.m_dProfileDepth},
+                          {"height", l.m_dProfileHeight}});
+        }
+        j["genlines"] = gl;
+    }
+    if (!obj->GetGraphicObject().Empty())
+        j["graphic"] = GraphicToJson(obj->GetGraphicObject());
+    if (!obj->GetErpTexts().empty())
+        j["erp_texts"] = obj->GetErpTexts();
+    if (obj->GetOutlinePolyline().GetVertexCount() > 0) {
+        Json outline = Json::array();
+        for (const CZrPoint& v : obj->GetOutlinePolyline().Vertices())
+            outline.push_back(Pt(v));
+        j["outline"] = outline;
+    }
+    if (!obj->GetContactBoxes().empty()) {
+        Json boxes = Json::array();
+        for (const auto& b : obj->GetContactBoxes())
+            boxes.push_back(
+                {{"key", b.key},
+                 {"box", Json::array({b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]})},
+                 {"flag", b.flag}});
+        j["contact_boxes"] = boxes;
+    }
+    if (!obj->GetPickBoxes().empty()) {
+        Json boxes = Json::array();
+        for (const auto& b : obj->GetPickBoxes()) {
+            Json e = {{"var", b.var}};
+            if (b.whole)
+                e["whole"] = true;
+            else
+                e["box"] =
+                    Json::array({b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]});
+            boxes.push_back(std::move(e));
+        }
+        j["pick_boxes"] = boxes;
+    }
+    if (!obj->GetChildren().empty()) {
+        Json children = Json::array();
+        for (const auto& c : obj->GetChildren())
+            if (c.obj)
+                children.push_back(ObjectToJson(c.obj));
+        j["children"] = children;
+    }
+    return j;
+}
+
+Json ResultWriter::SinksToJson() {
+    const platform::Sinks& s = platform::GetSinks();
+    Json trace = Json::array(), catches = Json::array(), journal = Json::array(),
+         notices = Json::array(), calls = Json::array();
+    for (const auto& e : s.trace)
+        trace.push_back({{"line", e.line}, {"func", e.func}, {"text", e.text}});
+    for (const auto& e : s.catches)
+        catches.push_back({{"kind", e.kind},
+                           {"text", e.text},
+                           {"line", e.line},
+                           {"line2", e.line2},
+                           {"func", e.func}});
+    for (const auto& e : s.journal)
+        journal.push_back({{"kind", e.kind},
+                           {"instance", e.instanceId},
+                           {"object", e.objData},
+                           {"line", e.line},
+                           {"func", e.func},
+                           {"text", e.text}});
+    for (const auto& e : s.notices)
+        notices.push_back({{"line", e.line}, {"func", e.func}, {"kind", e.kind}, {"text", e.text}});
+    for (const auto& c : platform::TestHooks::Get().calls)
+        calls.push_back({{"op", c.op}, {"args", c.args}, {"result", c.result}});
+    Json out = {{"trace", trace},
+                {"catch", catches},
+                {"journal", journal},
+                {"notices", notices},
+                {"calls", calls}};
+    if (!s.lineNumbers.empty())
+        out["line_numbers"] = s.lineNumbers;
+    return out;
+}
+
+Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& results) const {
+    Json doc;
+    Json objects = Json::array();
+    for (const CPO_ZR* o : m_scene.PlanningObjects())
+        objects.push_back(ObjectToJson(o));
+    doc["objects"] = objects;
+    Json room = Json::object();
+    Json roofs = Json::array();
+    for (const auto& r : m_scene.Mc().GetRoofs())
+        roofs.push_back(
+            {{"type", r.type},
+             {"low", r.low},
+             {"l", Json::array({r.l[0], r.l[1], r.l[2], r.l[3]})},
+             {"values", Json::array({r.values[0], r.values[1], r.values[2], r.values[3]})},
+             {"region", {{"min", Pt(r.min)}, {"max", Pt(r.max)}}}});
+    if (!roofs.empty())
+        room["roofs"] = roofs;
+    Json walls = Json::array();
+    for (const CPO_ZR* w : m_scene.Walls())
+        walls.push_back(ObjectToJson(w));
+    if (!walls.empty())
+        room["walls"] = walls;
+    doc["room"] = room;
+    Json scene = Json::object();
+    VariablesOf(m_scene.Mc().PointerGetScenePointer(), scene);
+    doc["scene"] = scene;
+    Json lines = Json::array();
+    for (const CPO_ZR* c : m_scene.LineContainers())
+        lines.push_back(ObjectToJson(c));
+    doc["lines"] = lines;
+    Json stepList = Json::array();
+    for (const auto& s : steps)
+        stepList.push_back(s.source);
+    doc["steps"] = stepList;
+    doc["results"] = results;
+    doc["sinks"] = SinksToJson();
+    return doc;
+}
+
+void ResultWriter::SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const {
+    out << std::string(static_cast<size_t>(2 + 2 * depth), ' ');
+    long main = 0, index = 0;
+    if (obj->GetSlot(main, index))
+        out << "[" << main << "|" << index << "] ";
+    const long cls = obj->GetClassId();
+    out << (obj->GetTypeText().empty() ? PlatformClassName(cls) : obj->GetTypeText()) << " (" << cls
+        << ")";
+    const std::string name = m_scene.NameOf(obj);
+    if (!name.empty())
+        out << " \"" << name << "\"";
+    out << "  " << Num(obj->GetDimX()) << " x " << Num(obj->GetDimY()) << " x "
+        << Num(obj->GetDimZ()) << " at (" << Num(obj->GetPosX()) << ", " << Num(obj->GetPosY())
+        << ", " << Num(obj->GetPosZ()) << ")";
+    if (obj->GetRotZ() != 0.0)
+        out << " rot " << Num(obj->GetRotZ());
+    if (cls == CLASSID_ZR_ARTIKELPOSITION)
+        out << "  article \"" << obj->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") << "\" x "
+            << obj->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0);
+    if (cls == CLASSID_ZR_BG_AUFRUF)
+        out << "  assembly \"" << obj->GetStringLocal(VAR_ZR_BG_S, "") << "\"";
+    if (cls == CLASSID_ZR_HINWEISOBJEKT)
+        out << "  notice \"" << obj->GetStringLocal(VAR_ZR_HINWEIS_S, "") << "\"";
+    if (obj->IsRemoved())
+        out << "  (removed)";
+    out << "\n";
+    if (!obj->GetRedBoxEntries().empty()) {
+        out << std::string(static_cast<size_t>(4 + 2 * depth), ' ') << "messages:";
+        for (const auto& k : obj->GetRedBoxEntries())
+            out << " " << k;
+        out << "\n";
+    }
+    for (const auto& c : obj->GetChildren())
+        if (c.obj)
+            SummaryObject(out, c.obj, depth + 1);
+}
+
+void ResultWriter::Summary(std::ostream& out, const Json& results) const {
+    out << "objects:\n";
+    for (const CPO_ZR* o : m_scene.PlanningObjects())
+        SummaryObject(out, o, 0);
+    if (!m_scene.Walls().empty()) {
+        out << "walls:\n";
+        for (const CPO_ZR* w : m_scene.Walls())
+            SummaryObject(out, w, 0);
+    }
+    if (!m_scene.LineContainers().empty()) {
+        out << "generated lines:\n";
+        for (const CPO_ZR* c : m_scene.LineContainers())
+            SummaryObject(out, c, 0);
+    }
+    out << "article positions:\n";
+    long articles = 0;
+    for (const CPO_ZR* o : m_scene.AllObjects())
+        if (o->GetClassId() == CLASSID_ZR_ARTIKELPOSITION && !o->IsRemoved()) {
+            ++articles;
+            const CPO_ZR* owner = o->GetParentLO();
+            out << "  " << o->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0) << " x \""
+                << o->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") << "\"";
+            if (owner)
+                out << "  ("
+                    << (owner->GetTypeText().empty() ? PlatformClassName(owner->GetClassId())
+                                                     : owner->GetTypeText())
+                    << " " << m_scene.Ref(owner) << ")";
+            out << "\n";
+        }
+    if (articles == 0)
+        out << "  none\n";
+    out << "message keys:\n";
+    long messages = 0;
+    for (const CPO_ZR* o : m_scene.AllObjects())
+        for (const auto& k : o->GetRedBoxEntries()) {
+            ++messages;
+            out << "  " << k << "  (" << o->I(false) << ")\n";
+        }
+    if (messages == 0)
+        out << "  none\n";
+    const platform::Sinks& sinks = platform::GetSinks();
+    out << "notices: " << sinks.notices.size() << "\n";
+    for (const auto& n : sinks.notices)
+        out << "  " << n.kind << " " << n.func << ": " << n.text << "\n";
+    out << "trace lines: " << sinks.trace.size() << ", caught exceptions: " << sinks.catches.size()
+        << ", journal lines: " << sinks.journal.size() << "\n";
+    out << "steps:\n";
+    for (const auto& r : results) {
+        out << "  " << r.value("step", 0L) << ": ";
+        if (r.contains("recompute"))
+            out << "recompute " << r["recompute"].dump();
+        else if (r.contains("drop"))
+            out << "drop " << r["drop"].get<std::string>()
+                << (r.value("placed", false) ? ", placed" : ", not placed")
+                << (r.contains("hit") && r["hit"].is_string()
+                        ? ", hit " + r["hit"].get<std::string>()
+                        : std::string())
+                << ", side " << r.value("side", 0L);
+        else if (r.contains("print"))
+            out << "print " << r["print"].dump() << ", " << r["views"].size() << " object views";
+        else if (r.contains("menu"))
+            out << "menu " << r["menu"].get<std::string>() << " id " << r.value("id", 0L)
+                << (r.value("result", false) ? ": handled" : ": not handled");
+        if (r.value("failed", false))
+            out << "  FAILED: " << r.value("error", std::string());
+        out << "\n";
+    }
+}
+
+} // namespace host

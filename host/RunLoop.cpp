@@ -1,0 +1,157 @@
+#include "RunLoop.h"
+
+#include "HostNumbers.h"
+
+#include "PikrelTrace/Pikrel.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kRecompute = "brakvel-host Recompute";
+
+// True when child (with that instance id) is still a child of parent; child is never
+// dereferenced unless it is found among parent's live children.
+bool IsStillChild(const CPO_ZR* parent, const CPO_ZR* child, long instanceId) {
+    for (const auto& c : parent->GetChildren())
+        if (c.obj == child)
+            return child->GetInstanzIdent() == instanceId;
+    return false;
+}
+
+} // namespace
+
+RunLoop::RunLoop(HostScene& scene) : m_scene(scene), m_assemblies(scene), m_genLines(scene) {
+    m_scene.Mc().SetRecomputeHook([this](CPO_ZR* obj) { Recompute(obj); });
+}
+
+RunLoop::~RunLoop() { m_scene.Mc().SetRecomputeHook(nullptr); }
+
+bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn) {
+    const std::string who = (obj ? obj->I(false) : std::string("null")) + " " + op;
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        SendCatchInfoToListener(who + ": " + e.what(), __LINE__, kRecompute);
+    } catch (...) {
+        SendCatchInfoToListener(who + ": unknown exception", __LINE__, kRecompute);
+    }
+    ++m_escaped;
+    return false;
+}
+
+void RunLoop::Recompute(CPO_ZR* obj) {
+    if (!obj || obj->IsRemoved())
+        return;
+    if (m_running.count(obj)) {
+        Pikrel_File2(__LINE__, kRecompute, "recompute of %s refused: it is running",
+                     obj->I(false).c_str());
+        return;
+    }
+    if (m_depth >= MAX_RECOMPUTE_DEPTH) {
+        Pikrel_File2(__LINE__, kRecompute, "recompute of %s refused: nested deeper than %d",
+                     obj->I(false).c_str(), MAX_RECOMPUTE_DEPTH);
+        return;
+    }
+    ++m_depth;
+    m_running.insert(obj);
+    RunOne(obj);
+    m_running.erase(obj);
+    --m_depth;
+    if (m_depth == 0)
+        DestroyPendingDeletes();
+}
+
+void RunLoop::RunOne(CPO_ZR* obj) {
+    obj->ClearRedBox();
+    obj->GetErpTexts().clear();
+    obj->GetPickBoxes().clear();
+    obj->SetRunCounter(obj->RunCounterGetRunCounterThisSession() + 1);
+    GetPikrel()->m_LastRunInstanceIdent = obj->GetInstanzIdent();
+    obj->SetChildRunRequested(false);
+    Guarded(obj, "Run", [obj] { obj->Run(); });
+    if (obj->IsRemoved())
+        return;
+    if (obj->GetClassId() == CLASSID_ZR_BG_AUFRUF)
+        m_assemblies.Expand(obj);
+    if (obj->ChildRunRequested()) {
+        obj->SetChildRunRequested(false);
+        RunChildren(obj);
+    }
+}
+
+void RunLoop::RunChildren(CPO_ZR* obj) {
+    GetPikrel()->m_LastChildRunInstanceIdent = obj->GetInstanzIdent();
+    std::vector<CPO_ZR*> marked;
+    for (const auto& c : obj->GetChildren())
+        if (c.obj && c.obj->IsMarkedForDeletion())
+            marked.push_back(c.obj);
+    for (CPO_ZR* m : marked)
+        obj->DeleteChild(m);
+    // Children made while these run wait for the next pass.
+    std::vector<std::pair<CPO_ZR*, long>> snapshot;
+    for (const auto& c : obj->GetChildren())
+        if (c.obj)
+            snapshot.emplace_back(c.obj, c.obj->GetInstanzIdent());
+    for (const auto& [child, id] : snapshot)
+        if (IsStillChild(obj, child, id))
+            Recompute(child);
+}
+
+void RunLoop::DestroyPendingDeletes() {
+    auto& pending = platform::PendingVzDeletes();
+    while (!pending.empty()) {
+        std::vector<CPO_ZR*> list;
+        list.swap(pending);
+        std::vector<CPO_ZR*> all = m_scene.AllObjects();
+        std::unordered_set<CPO_ZR*> live(all.begin(), all.end());
+        for (CPO_ZR* p : list) {
+            // Gone already, with an ancestor or by an earlier entry.
+            if (!live.count(p))
+                continue;
+            for (CPO_ZR* s : HostScene::Subtree(p))
+                live.erase(s);
+            if (CPO_ZR* parent = p->GetParentLO())
+                parent->DeleteChild(p);
+            else
+                m_scene.DestroyTopLevel(p);
+        }
+    }
+}
+
+void RunLoop::Pass() {
+    std::vector<std::pair<CPO_ZR*, long>> snapshot;
+    for (CPO_ZR* o : m_scene.Mc().GetTopLevel())
+        if (!m_scene.IsLineContainer(o))
+            snapshot.emplace_back(o, o->GetInstanzIdent());
+    for (const auto& [obj, id] : snapshot) {
+        const auto& top = m_scene.Mc().GetTopLevel();
+        bool live = false;
+        for (CPO_ZR* t : top)
+            if (t == obj) {
+                live = obj->GetInstanzIdent() == id;
+                break;
+            }
+        if (live)
+            Recompute(obj);
+    }
+    GenLineStep();
+}
+
+void RunLoop::Passes(long n) {
+    for (long i = 0; i < n; ++i)
+        Pass();
+}
+
+void RunLoop::GenLineStep() {
+    m_genLines.Step([this](CPO_ZR* obj) { Recompute(obj); });
+}
+
+} // namespace host

@@ -1,0 +1,57 @@
+// The host's run loop: the recompute of one object with everything the platform does around the
+// object's Run (message and pick state, run counters, the trace's instance ids, caught
+// exceptions, assembly calls, the children asked for with ChildRun, removals by VzDelete), the
+// pass over the scene and the generated-line step after it.
+#pragma once
+
+#include "AssemblyExpander.h"
+#include "GenLineBuilder.h"
+#include "HostScene.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace host {
+
+class RunLoop {
+public:
+    // Installs itself as the controller's recompute hook (HSRun(0) and the post-drop recompute).
+    explicit RunLoop(HostScene& scene);
+    ~RunLoop();
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+
+    // A host recompute of obj and, when its Run asked for them, of its children. Objects removed
+    // with VzDelete meanwhile are destroyed when the outermost recompute returns. An object that
+    // is already being recomputed, or one nested too deeply, is not run again (a trace line).
+    void Recompute(CPO_ZR* obj);
+    // Every top-level object but the line containers, in planning order; then the generated-line
+    // step.
+    void Pass();
+    void Passes(long n);
+    void GenLineStep();
+
+    // Calls fn for an operation of obj; an exception escaping it goes to the catch sink (naming
+    // obj and op) and gives false.
+    bool Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn);
+    // Exceptions the host caught so far (the library's frames normally catch first).
+    long EscapedCount() const { return m_escaped; }
+
+    AssemblyExpander& Assemblies() { return m_assemblies; }
+    GenLineBuilder& GenLines() { return m_genLines; }
+
+private:
+    void RunOne(CPO_ZR* obj);
+    void RunChildren(CPO_ZR* obj);
+    void DestroyPendingDeletes();
+
+    HostScene& m_scene;
+    AssemblyExpander m_assemblies;
+    GenLineBuilder m_genLines;
+    std::set<const CPO_ZR*> m_running;
+    int m_depth = 0;
+    long m_escaped = 0;
+};
+
+} // namespace host

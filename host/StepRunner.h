@@ -1,0 +1,46 @@
+// Runs a planning's steps: recompute passes, drops (hit object, drop side and pick point found
+// as a user's drop would give them, the object's own placement, then its recompute and a
+// generated-line step), print (status query of the generated-line objects, then every object in
+// every view) and menu calls. Each step gives one result entry; a step fails when an exception
+// escaped into the host or its object no longer exists (a drop not placed is a result).
+#pragma once
+
+#include "PlanningStep.h"
+
+#include <vector>
+
+class CPO_ZR;
+
+namespace host {
+
+class HostScene;
+class RunLoop;
+
+class StepRunner {
+public:
+    StepRunner(HostScene& scene, RunLoop& loop) : m_scene(scene), m_loop(loop) {}
+
+    // The results, one entry per step ({"step": 1, ...}).
+    Json Run(const std::vector<PlanningStep>& steps);
+    Json RunStep(const PlanningStep& step, long number);
+    bool Failed() const { return m_failed; }
+
+    // The object a drop at (world) point at hits when the step names none: the planning object
+    // (not dropped itself, nor below or above it) whose box, grown by 20 mm in x and y, holds
+    // the point; the nearest centre (in plan) first. Null when none.
+    CPO_ZR* FindHit(const CPO_ZR* dropped, const double at[3]) const;
+
+private:
+    Json Recompute(const PlanningStep& step);
+    Json Drop(const PlanningStep& step);
+    Json Print(const PlanningStep& step);
+    Json Menu(const PlanningStep& step);
+    Json Failure(Json result, const std::string& why);
+    bool Escaped(long before) const;
+
+    HostScene& m_scene;
+    RunLoop& m_loop;
+    bool m_failed = false;
+};
+
+} // namespace host

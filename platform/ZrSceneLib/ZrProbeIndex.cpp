@@ -1,0 +1,369 @@
+#include "ZrSceneLib/ZrProbeIndex.h"
+
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Grown onto every box's world bounds so that a probe's own face tolerance never falls
+// between two cells.
+constexpr double kBoundsMargin = 0.01;
+// Cells are about as large as a typical box, within these limits (mm).
+constexpr double kMinCell = 100.0;
+constexpr double kMaxCell = 10000.0;
+// A box spanning more cells than this is looked at by every probe instead.
+constexpr double kMaxCellsPerBox = 4096.0;
+// Cell coordinates are kept in 21 bits each.
+constexpr long long kCellBias = 1LL << 20;
+// The journal keeps at most this many changes; an index further behind rebuilds.
+constexpr std::size_t kJournalMax = 1 << 16;
+
+struct GeometryChange {
+    unsigned long epoch;
+    const CPO_ZR *obj;
+    bool destroyed;
+};
+
+// Never freed: objects destroyed during program exit still report to it.
+std::vector<GeometryChange> &Journal() {
+    static auto *journal = new std::vector<GeometryChange>();
+    return *journal;
+}
+
+long long ClampCell(double v) {
+    if (v < -static_cast<double>(kCellBias))
+        return -kCellBias;
+    if (v > static_cast<double>(kCellBias - 1))
+        return kCellBias - 1;
+    return static_cast<long long>(v);
+}
+
+std::uint64_t CellKey(long long x, long long y, long long z) {
+    return (static_cast<std::uint64_t>(x + kCellBias) << 42) |
+           (static_cast<std::uint64_t>(y + kCellBias) << 21) |
+           static_cast<std::uint64_t>(z + kCellBias);
+}
+
+bool Finite(const double v[3]) {
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
+
+double CellCount(const long long lo[3], const long long hi[3]) {
+    double cells = 1.0;
+    for (int k = 0; k < 3; ++k)
+        cells *= static_cast<double>(hi[k] - lo[k] + 1);
+    return cells;
+}
+
+// Removes one occurrence of v from an unordered list.
+void EraseOne(std::vector<std::uint32_t> &list, std::uint32_t v) {
+    auto it = std::find(list.begin(), list.end(), v);
+    if (it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
+
+} // namespace
+
+void JournalGeometryChange(unsigned long epoch, const CPO_ZR *obj, bool destroyed) {
+    auto &journal = Journal();
+    if (journal.size() >= kJournalMax)
+        journal.erase(journal.begin(),
+                      journal.begin() + static_cast<std::ptrdiff_t>(kJournalMax / 2));
+    journal.push_back({epoch, obj, destroyed});
+}
+
+std::string ProbePointText(const double p[3]) {
+    return Zr2String(p[0]) + "," + Zr2String(p[1]) + "," + Zr2String(p[2]);
+}
+
+void ProbeIndex::Refresh(const std::vector<CPO_ZR *> &topLevel) {
+    unsigned long epoch = CPO_ZR::GeometryEpoch();
+    if (m_built && epoch == m_epoch)
+        return;
+    // A grid that has grown well past its build chooses its cell size again.
+    if (!m_built || !Update(m_epoch) || m_live > 2 * m_liveAtBuild + 1024)
+        Build(topLevel);
+    m_epoch = epoch;
+}
+
+// ---- whole builds
+
+void ProbeIndex::Build(const std::vector<CPO_ZR *> &topLevel) {
+    m_boxes.clear();
+    m_seen.clear();
+    m_stamp = 0;
+    m_free.clear();
+    m_byObj.clear();
+    m_roots.clear();
+    m_everywhere.clear();
+    m_cells.clear();
+    m_haveBounds = false;
+    m_live = 0;
+    m_linking = false;
+    double identity[4][4];
+    CZrMath3D::MatIdentity(identity);
+    for (CPO_ZR *o : topLevel)
+        if (o) {
+            m_roots.insert(o);
+            Collect(o, identity);
+        }
+
+    // Cell size: the median of the boxes' largest extents, so a typical box spans a cell or two.
+    std::vector<double> extents;
+    extents.reserve(m_boxes.size());
+    for (const auto &b : m_boxes)
+        if (Finite(b.wmin) && Finite(b.wmax))
+            extents.push_back(
+                std::max({b.wmax[0] - b.wmin[0], b.wmax[1] - b.wmin[1], b.wmax[2] - b.wmin[2]}));
+    m_cell = kMinCell;
+    if (!extents.empty()) {
+        auto mid = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
+        std::nth_element(extents.begin(), mid, extents.end());
+        m_cell = std::clamp(*mid, kMinCell, kMaxCell);
+    }
+    for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
+        Link(i);
+    m_linking = true;
+    m_liveAtBuild = m_live;
+    m_built = true;
+    ++m_builds;
+}
+
+void ProbeIndex::Collect(CPO_ZR *obj, const double parentWorld[4][4]) {
+    double local[4][4], world[4][4];
+    obj->GetMatrixLocal(local);
+    CZrMath3D::MatMul(parentWorld, local, world);
+    if (obj->GetClassId() != CLASSID_ZR_LINIENCONTAINER) {
+        const double origin[3] = {0, 0, 0};
+        const double dim[3] = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
+        if (obj->GetClassId() == CLASSID_ZR_WAND)
+            AddBox(obj, FILTER_ZR_WAENDE, world, origin, dim);
+        else if (obj->IsPlanningObject())
+            AddBox(obj, FILTER_ZR_PLANUNGSOBJEKTE, world, origin, dim);
+        for (const auto &cb : obj->GetContactBoxes())
+            AddBox(obj, cb.key, world, cb.box, cb.box + 3);
+    }
+    for (const auto &c : obj->GetChildren())
+        if (c.obj)
+            Collect(c.obj, world);
+}
+
+void ProbeIndex::AddBox(CPO_ZR *obj, long tag, const double world[4][4], const double offset[3],
+                        const double size[3]) {
+    ProbeBox b;
+    b.obj = obj;
+    b.tag = tag;
+    b.order = obj->GetInstanzIdent();
+    CZrMath3D::MatCopy(b.m, world);
+    if (!CZrMath3D::MatInverse(world, b.inv))
+        return;
+    for (int k = 0; k < 3; ++k) {
+        b.lo[k] = std::min(offset[k], offset[k] + size[k]);
+        b.hi[k] = std::max(offset[k], offset[k] + size[k]);
+    }
+    // World bounds of the oriented box, row by row.
+    for (int r = 0; r < 3; ++r) {
+        double lo = world[r][3], hi = world[r][3];
+        for (int k = 0; k < 3; ++k) {
+            double a = world[r][k] * b.lo[k], c = world[r][k] * b.hi[k];
+            lo += std::min(a, c);
+            hi += std::max(a, c);
+        }
+        b.wmin[r] = lo - kBoundsMargin;
+        b.wmax[r] = hi + kBoundsMargin;
+    }
+    std::uint32_t i;
+    if (!m_free.empty()) {
+        i = m_free.back();
+        m_free.pop_back();
+        m_boxes[i] = b;
+    } else {
+        i = static_cast<std::uint32_t>(m_boxes.size());
+        m_boxes.push_back(b);
+        m_seen.push_back(0);
+    }
+    m_byObj[obj].push_back(i);
+    ++m_live;
+    if (m_linking)
+        Link(i);
+}
+
+// ---- following changes
+
+bool ProbeIndex::Update(unsigned long since) {
+    const auto &journal = Journal();
+    if (journal.empty() || journal.front().epoch > since + 1)
+        return false;
+    auto it = std::lower_bound(
+        journal.begin(), journal.end(), since + 1,
+        [](const GeometryChange &e, unsigned long epoch) { return e.epoch < epoch; });
+    // The last word on each object decides: destroyed, or changed (and so alive).
+    std::unordered_map<const CPO_ZR *, bool> last;
+    for (; it != journal.end(); ++it) {
+        if (!it->obj)
+            return false;
+        last[it->obj] = it->destroyed;
+        if (last.size() > m_live / 2 + 256)
+            return false; // so much changed that a whole build is cheaper
+    }
+    std::vector<const CPO_ZR *> changed;
+    for (const auto &[obj, destroyed] : last) {
+        if (destroyed) {
+            RemoveBoxesOf(obj);
+            m_roots.erase(obj);
+        } else {
+            changed.push_back(obj);
+        }
+    }
+    std::unordered_set<const CPO_ZR *> changedSet(changed.begin(), changed.end());
+    for (const CPO_ZR *obj : changed) {
+        // A changed ancestor takes its whole subtree along already.
+        bool covered = false;
+        for (const CPO_ZR *a = obj->GetParentLO(); a && !covered; a = a->GetParentLO())
+            covered = changedSet.count(a) != 0;
+        if (covered)
+            continue;
+        RemoveSubtree(obj);
+        if (!InScene(obj))
+            continue;
+        double parentWorld[4][4];
+        if (const CPO_ZR *parent = obj->GetParentLO())
+            parent->GetMatrixWorld(parentWorld);
+        else
+            CZrMath3D::MatIdentity(parentWorld);
+        Collect(const_cast<CPO_ZR *>(obj), parentWorld);
+    }
+    ++m_updates;
+    return true;
+}
+
+void ProbeIndex::RemoveBoxesOf(const CPO_ZR *obj) {
+    auto it = m_byObj.find(obj);
+    if (it == m_byObj.end())
+        return;
+    for (std::uint32_t i : it->second) {
+        Unlink(i);
+        m_boxes[i].obj = nullptr;
+        m_free.push_back(i);
+        --m_live;
+    }
+    m_byObj.erase(it);
+}
+
+void ProbeIndex::RemoveSubtree(const CPO_ZR *obj) {
+    RemoveBoxesOf(obj);
+    for (const auto &c : obj->GetChildren())
+        if (c.obj)
+            RemoveSubtree(c.obj);
+}
+
+bool ProbeIndex::InScene(const CPO_ZR *obj) const {
+    const CPO_ZR *root = obj;
+    while (root->GetParentLO())
+        root = root->GetParentLO();
+    return m_roots.count(root) != 0;
+}
+
+// ---- the grid
+
+bool ProbeIndex::CellRange(const double min[3], const double max[3], long long lo[3],
+                           long long hi[3]) const {
+    for (int k = 0; k < 3; ++k) {
+        if (std::isnan(min[k]) || std::isnan(max[k]) || min[k] > max[k])
+            return false;
+        lo[k] = ClampCell(std::floor(min[k] / m_cell));
+        hi[k] = ClampCell(std::floor(max[k] / m_cell));
+    }
+    return true;
+}
+
+void ProbeIndex::Link(std::uint32_t i) {
+    ProbeBox &b = m_boxes[i];
+    b.everywhere = !Finite(b.wmin) || !Finite(b.wmax) || !CellRange(b.wmin, b.wmax, b.clo, b.chi) ||
+                   CellCount(b.clo, b.chi) > kMaxCellsPerBox;
+    if (b.everywhere) {
+        m_everywhere.push_back(i);
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        m_bmin[k] = m_haveBounds ? std::min(m_bmin[k], b.wmin[k]) : b.wmin[k];
+        m_bmax[k] = m_haveBounds ? std::max(m_bmax[k], b.wmax[k]) : b.wmax[k];
+    }
+    m_haveBounds = true;
+    for (long long x = b.clo[0]; x <= b.chi[0]; ++x)
+        for (long long y = b.clo[1]; y <= b.chi[1]; ++y)
+            for (long long z = b.clo[2]; z <= b.chi[2]; ++z)
+                m_cells[CellKey(x, y, z)].push_back(i);
+}
+
+void ProbeIndex::Unlink(std::uint32_t i) {
+    const ProbeBox &b = m_boxes[i];
+    if (b.everywhere) {
+        EraseOne(m_everywhere, i);
+        return;
+    }
+    for (long long x = b.clo[0]; x <= b.chi[0]; ++x)
+        for (long long y = b.clo[1]; y <= b.chi[1]; ++y)
+            for (long long z = b.clo[2]; z <= b.chi[2]; ++z) {
+                auto it = m_cells.find(CellKey(x, y, z));
+                if (it == m_cells.end())
+                    continue;
+                EraseOne(it->second, i);
+                if (it->second.empty())
+                    m_cells.erase(it);
+            }
+}
+
+const std::vector<std::uint32_t> &ProbeIndex::Near(const double min[3], const double max[3]) {
+    m_result.clear();
+    if (++m_stamp == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), 0);
+        m_stamp = 1;
+    }
+    auto add = [this](std::uint32_t i) {
+        if (m_seen[i] != m_stamp) {
+            m_seen[i] = m_stamp;
+            m_result.push_back(i);
+        }
+    };
+    for (std::uint32_t i : m_everywhere)
+        add(i);
+    if (m_cells.empty())
+        return m_result;
+    // Cells outside the scene's bounds hold nothing: clip the query to them first.
+    double qmin[3], qmax[3];
+    for (int k = 0; k < 3; ++k) {
+        qmin[k] = std::max(min[k], m_bmin[k]);
+        qmax[k] = std::min(max[k], m_bmax[k]);
+    }
+    long long lo[3], hi[3];
+    if (!CellRange(qmin, qmax, lo, hi))
+        return m_result;
+    if (CellCount(lo, hi) > static_cast<double>(m_cells.size())) {
+        // A query wider than the occupied grid: looking at every box is cheaper.
+        for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
+            if (m_boxes[i].obj)
+                add(i);
+        return m_result;
+    }
+    for (long long x = lo[0]; x <= hi[0]; ++x)
+        for (long long y = lo[1]; y <= hi[1]; ++y)
+            for (long long z = lo[2]; z <= hi[2]; ++z) {
+                auto it = m_cells.find(CellKey(x, y, z));
+                if (it != m_cells.end())
+                    for (std::uint32_t j : it->second)
+                        add(j);
+            }
+    return m_result;
+}
+
+} // namespace platform

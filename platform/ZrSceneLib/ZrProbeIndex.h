@@ -1,0 +1,98 @@
+// The candidates of the touch and contact queries: every box a probe can meet, in world
+// coordinates, bucketed in a uniform grid so that a probe looks at its neighbourhood only.
+//
+// The index follows the scene lazily. CPO_ZR journals every change of placement, size, contact
+// boxes or children with the object concerned; the first probe after changes moves only the
+// boxes of the changed objects and their subtrees. A change not tied to one object (top-level
+// objects added or removed), a journal that no longer reaches back far enough, or a scene that
+// outgrew its grid rebuilds the whole index. Probes between two changes cost no update at all.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class CPO_ZR;
+
+namespace platform {
+
+// Called by CPO_ZR for every raise of the geometry epoch: the object concerned (null when the
+// change is not tied to one object) and whether it is being destroyed.
+void JournalGeometryChange(unsigned long epoch, const CPO_ZR *obj, bool destroyed);
+
+// One candidate box: the oriented box [lo, hi] in its frame (the owner's world placement),
+// found by the filter key `tag`: FILTER_ZR_PLANUNGSOBJEKTE for a planning object's own box,
+// FILTER_ZR_WAENDE for a wall's box, otherwise the key of a contact box.
+struct ProbeBox {
+    CPO_ZR *obj = nullptr; // null: a free slot
+    long tag = 0;
+    long order = 0;        // the owner's instance id: ties go to the earlier-made object
+    double m[4][4] = {};   // frame -> world
+    double inv[4][4] = {}; // world -> frame
+    double lo[3] = {};
+    double hi[3] = {};
+    double wmin[3] = {}; // world bounding box
+    double wmax[3] = {};
+    bool everywhere = false; // too large (or not finite) for the grid
+    long long clo[3] = {};   // the cells it occupies
+    long long chi[3] = {};
+};
+
+class ProbeIndex {
+  public:
+    // Brings the index up to the scene's geometry epoch. Line containers (class 30050) are never
+    // candidates; their children are.
+    void Refresh(const std::vector<CPO_ZR *> &topLevel);
+    // The box slots; a free slot has no object.
+    const std::vector<ProbeBox> &Boxes() const { return m_boxes; }
+    // Slots of the boxes whose world bounding box may meet [min, max], each once.
+    const std::vector<std::uint32_t> &Near(const double min[3], const double max[3]);
+    // (ours, for tests and benchmarks) how often the whole index was built, and how often it
+    // followed changes piece by piece.
+    unsigned long BuildCount() const { return m_builds; }
+    unsigned long UpdateCount() const { return m_updates; }
+
+  private:
+    void Build(const std::vector<CPO_ZR *> &topLevel);
+    bool Update(unsigned long since);
+    void Collect(CPO_ZR *obj, const double parentWorld[4][4]);
+    void AddBox(CPO_ZR *obj, long tag, const double world[4][4], const double offset[3],
+                const double size[3]);
+    void RemoveBoxesOf(const CPO_ZR *obj);
+    void RemoveSubtree(const CPO_ZR *obj);
+    bool InScene(const CPO_ZR *obj) const;
+    void Link(std::uint32_t i);
+    void Unlink(std::uint32_t i);
+    bool CellRange(const double min[3], const double max[3], long long lo[3],
+                   long long hi[3]) const;
+
+    bool m_built = false;
+    bool m_linking = false; // boxes are linked into the grid as they are added
+    unsigned long m_epoch = 0;
+    unsigned long m_builds = 0;
+    unsigned long m_updates = 0;
+    std::vector<ProbeBox> m_boxes;
+    std::vector<std::uint32_t> m_free;
+    std::size_t m_live = 0;
+    std::size_t m_liveAtBuild = 0;
+    std::unordered_set<const CPO_ZR *> m_roots;
+    std::unordered_map<const CPO_ZR *, std::vector<std::uint32_t>> m_byObj;
+    double m_cell = 1000.0;
+    bool m_haveBounds = false;
+    double m_bmin[3] = {};
+    double m_bmax[3] = {};
+    std::vector<std::uint32_t> m_everywhere;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
+    // Per-query de-duplication.
+    std::vector<std::uint32_t> m_seen;
+    std::uint32_t m_stamp = 0;
+    std::vector<std::uint32_t> m_result;
+};
+
+// A probe's point as the call log writes it: "x,y,z".
+std::string ProbePointText(const double p[3]);
+
+} // namespace platform

@@ -1,0 +1,150 @@
+#include "fixture.h"
+#include "host_fake_plugin.h"
+
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kCatalogue = R"(
+    CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key,
+                               dx, dy, dz, px, py, pz, rz, sub_assembly);
+    INSERT INTO assembly_item VALUES
+      ('KORPUS', 2, 8300102, 'brakvel', 2, 0, 'DX - 2*19', '(DY)', '19', '19', '0', 'DZ-19', '', 'KORPUS_OB'),
+      ('KORPUS', 1, 30016, '_global', 1, 0, '', '', '', '', '', '', '90', ''),
+      ('KORPUS', 3, 30010, '_global', 3, 0, 'DX/', 'DY', 'DZ', 'nonsense', '0', '0', '', ''),
+      ('FRONT', 1, 30013, '_global', 5, 0, 'DX', '2', 'DZ', '0', '-2', '0', '', 'FRONT_1'),
+      ('LOOP', 1, 30000, '_global', 1, 0, '', '', '', '', '', '', '', '');
+    CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);
+    INSERT INTO assembly_item_value VALUES
+      ('KORPUS', 2, 'S', '500', 'weiss'), ('KORPUS', 2, 'L', '10504', '66'),
+      ('KORPUS', 2, 'D', '-6021', '12.5'), ('KORPUS', 2, 'FS', 'FN_A_S', 'glatt'),
+      ('KORPUS', 2, 'FL', 'FN_B_L', '4'), ('KORPUS', 2, 'FD', 'FN_C_D', '0.5'),
+      ('KORPUS', 2, 'K', '8300879', ''), ('KORPUS', 2, 'K', '', '8300880'),
+      ('KORPUS', 1, 'X', '1', '1'), ('KORPUS', 1, 'S', 'abc', '1'),
+      ('LOOP', 1, 'S', '1000', 'LOOP');
+)";
+
+class AssemblyExpanderTest : public fixture::SceneTest {
+protected:
+    void SetUp() override {
+        scene.useFactory(hostfake::CreateInstance, hostfake::DeleteInstance);
+        scene.loadCatalog(kCatalogue);
+        owner = scene.add(30012).dim(1000, 600, 2000);
+        call = scene.child(owner, 10, 0, CLASSID_ZR_BG_AUFRUF).dim(1000, 600, 2000);
+    }
+    bool Traced(const std::string& part) const {
+        for (const auto& t : platform::GetSinks().trace)
+            if (t.text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    CPO_ZR* owner = nullptr;
+    CPO_ZR* call = nullptr;
+};
+
+TEST_F(AssemblyExpanderTest, ItemsAreSizedPlacedAndFilledFromTheCatalogue) {
+    call->AddString(VAR_ZR_BG_S, "KORPUS", true);
+    scene.recompute(owner);
+    ASSERT_EQ(call->GetChildren().size(), 3u);
+    EXPECT_EQ(call->GetChildren()[0].main, 1); // item order (by seq)
+
+    CPO_ZR* body = call->CheckIfChildIsBorn(1, 0);
+    EXPECT_EQ(body->GetClassId(), CLASSID_ZR_KOLLISIONSKOERPER);
+    EXPECT_TRUE(
+        body->IfIsKey(CLASSID_ZR_KOLLISIONSKOERPER)); // a "_global" child keeps its class key
+    EXPECT_EQ(body->GetDimX(), 1000);                 // empty size rules: the call's size
+    EXPECT_EQ(body->GetDimZ(), 2000);
+    EXPECT_EQ(body->GetRotZ(), 90);
+
+    CPO_ZR* top = call->CheckIfChildIsBorn(2, 0);
+    EXPECT_EQ(top->GetTypeText(), "C_FAKE_PART"); // made by the plug-in's factory
+    EXPECT_EQ(top->GetDimX(), 962);
+    EXPECT_EQ(top->GetDimY(), 600);
+    EXPECT_EQ(top->GetDimZ(), 19);
+    EXPECT_EQ(top->GetPosX(), 19);
+    EXPECT_EQ(top->GetPosZ(), 1981);
+    EXPECT_TRUE(top->IfIsKey(KEY_ZR_BG_TEIL));
+    EXPECT_EQ(top->GetStringLocal(VAR_ZR_TEIL_BG_S, ""), "KORPUS_OB");
+    EXPECT_EQ(top->GetStringLocal(500, ""), "weiss");
+    EXPECT_EQ(top->GetLongLocal(10504, 0), 66);
+    EXPECT_EQ(top->GetDoubleLocal(-6021, 0), 12.5);
+    EXPECT_EQ(top->F_GS("FN_A_S", "", 0), "glatt");
+    EXPECT_EQ(top->F_GL("FN_B_L", 0, 0), 4);
+    EXPECT_EQ(top->F_GD("FN_C_D", 0, 0), 0.5);
+    EXPECT_TRUE(top->IfIsKey(8300879));
+    EXPECT_TRUE(top->IfIsKey(8300880));
+    EXPECT_EQ(top->RunCounterGetRunCounterThisSession(), 1); // recomputed in the same pass
+
+    // Malformed rules and values are trace lines; the item still comes, with defaults.
+    CPO_ZR* pos = call->CheckIfChildIsBorn(3, 0);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(pos->GetDimX(), 1000);
+    EXPECT_EQ(pos->GetPosX(), 0);
+    EXPECT_TRUE(Traced("assembly 'KORPUS' item 3 dx: malformed rule 'DX/'"));
+    EXPECT_TRUE(Traced("assembly 'KORPUS' item 3 px: malformed rule 'nonsense'"));
+    EXPECT_TRUE(Traced("assembly 'KORPUS' item 1: unknown value kind 'X'"));
+    EXPECT_TRUE(Traced("assembly 'KORPUS' item 1: variable index 'abc' is not a number"));
+    EXPECT_EQ(scene.loop().Assemblies().ExpandedName(call), "KORPUS");
+}
+
+TEST_F(AssemblyExpanderTest, AnUnchangedNameKeepsTheItemsAChangedOneReplacesThem) {
+    call->AddString(VAR_ZR_BG_S, "KORPUS", true);
+    scene.recompute(owner);
+    CPO_ZR* top = call->CheckIfChildIsBorn(2, 0);
+    const long topId = top->GetInstanzIdent();
+    top->AddString(777, "state the item made", true);
+    scene.recompute(owner);
+    scene.recompute(owner);
+    ASSERT_EQ(call->CheckIfChildIsBorn(2, 0), top);
+    EXPECT_EQ(top->GetInstanzIdent(), topId);
+    EXPECT_EQ(top->GetStringLocal(777, ""), "state the item made");
+    EXPECT_EQ(top->RunCounterGetRunCounterThisSession(), 3);
+
+    // A child the library made itself beside the items stays.
+    CPO_ZR* own = scene.child(call, 99, 0, 12345);
+    call->AddString(VAR_ZR_BG_S, "FRONT", true);
+    scene.recompute(owner);
+    ASSERT_EQ(call->GetChildren().size(), 2u);
+    EXPECT_EQ(call->CheckIfChildIsBorn(99, 0), own);
+    CPO_ZR* front = call->CheckIfChildIsBorn(5, 0);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetDimY(), 2);
+    EXPECT_EQ(front->GetPosY(), -2);
+    EXPECT_EQ(front->GetStringLocal(VAR_ZR_TEIL_BG_S, ""), "FRONT_1");
+}
+
+TEST_F(AssemblyExpanderTest, AResizedCallMovesItsItemsAndKeepsThem) {
+    call->AddString(VAR_ZR_BG_S, "KORPUS", true);
+    scene.recompute(owner);
+    CPO_ZR* top = call->CheckIfChildIsBorn(2, 0);
+    call->SetDim(800, 600, 1500); // a later pass cut the piece
+    scene.recompute(owner);
+    ASSERT_EQ(call->CheckIfChildIsBorn(2, 0), top);
+    EXPECT_EQ(top->GetDimX(), 762);
+    EXPECT_EQ(top->GetPosZ(), 1481);
+}
+
+TEST_F(AssemblyExpanderTest, UnknownEmptyAndSelfContainingAssembliesBuildNothing) {
+    call->AddString(VAR_ZR_BG_S, "NO_SUCH", true);
+    scene.recompute(owner);
+    EXPECT_TRUE(call->GetChildren().empty());
+    EXPECT_TRUE(Traced("unknown assembly 'NO_SUCH'"));
+
+    CPO_ZR* unnamed = scene.child(owner, 11, 0, CLASSID_ZR_BG_AUFRUF);
+    scene.recompute(owner);
+    EXPECT_TRUE(unnamed->GetChildren().empty());
+    EXPECT_TRUE(Traced("names no assembly"));
+
+    // LOOP holds a call named LOOP: expanding it again would never end.
+    call->AddString(VAR_ZR_BG_S, "LOOP", true);
+    scene.recompute(owner);
+    CPO_ZR* inner = call->CheckIfChildIsBorn(1, 0);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(inner->GetChildren().empty());
+    EXPECT_TRUE(Traced("assembly 'LOOP' on"));
+    EXPECT_TRUE(Traced("lies inside itself"));
+}
+
+} // namespace

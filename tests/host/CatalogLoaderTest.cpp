@@ -1,0 +1,228 @@
+#include "CatalogLoader.h"
+#include "InputError.h"
+
+#include "fixture.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/Catalog.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::GetCatalog;
+
+// A fresh directory per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        m_path = fs::temp_directory_path() /
+                 ("brakvel-host-test-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~TempDir() { fs::remove_all(m_path); }
+    std::string File(const std::string& name, const std::string& content) const {
+        const fs::path p = m_path / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p.string();
+    }
+    std::string Path(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    fs::path m_path;
+};
+
+std::string LoadError(const std::string& sql) {
+    try {
+        host::CatalogLoader::LoadSqlText(sql, "cat.sql");
+    } catch (const host::InputError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class CatalogLoaderTest : public fixture::SceneTest {};
+
+TEST_F(CatalogLoaderTest, SampleCatalogueHoldsARowOfEveryTable) {
+    host::CatalogLoader::LoadFile(BRAKVEL_EXAMPLES_DIR "/sample_catalog.sql");
+    const auto& c = GetCatalog();
+    EXPECT_FALSE(c.ctp.empty());
+    EXPECT_FALSE(c.progInfo.empty());
+    EXPECT_FALSE(c.progTable.empty());
+    EXPECT_FALSE(c.articleRules.empty());
+    EXPECT_FALSE(c.namedTables.empty());
+    EXPECT_FALSE(c.apRows.empty());
+    EXPECT_FALSE(c.apList.empty());
+    EXPECT_FALSE(c.range2.empty());
+    EXPECT_FALSE(c.range3.empty());
+    EXPECT_FALSE(c.articleInfo.empty());
+    EXPECT_FALSE(c.articlePrice.empty());
+    EXPECT_FALSE(c.articlePropertyKeys.empty());
+    EXPECT_FALSE(c.manufacturerText.empty());
+    EXPECT_FALSE(c.dealerInfo.empty());
+    EXPECT_FALSE(c.assemblyApData.empty());
+    EXPECT_FALSE(c.assemblyItems.empty());
+    EXPECT_FALSE(c.alignTable.empty());
+    EXPECT_FALSE(c.genlineItems.empty());
+    bool anyValues = false;
+    for (const auto& [name, items] : c.assemblyItems)
+        for (const auto& item : items)
+            anyValues = anyValues || !item.values.empty();
+    EXPECT_TRUE(anyValues) << "no assembly_item_value row";
+}
+
+TEST_F(CatalogLoaderTest, ReadsRowsByColumnNameWhateverTheColumnOrder) {
+    scene.loadCatalog(R"(
+        CREATE TABLE ctp(value, sel2, sel1, key);
+        INSERT INTO ctp VALUES ('19', 'VQ10', 'DT', 'CTP_ZR_AUSSENSEITE_DICKE_D');
+        CREATE TABLE prog_info(manufacturer, programme, key, value);
+        INSERT INTO prog_info VALUES ('BRAKVEL', 'VQ10', 'BEL_SET', 'JA');
+        CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key,
+                                   dx, dy, dz, px, py, pz, rz, sub_assembly);
+        INSERT INTO assembly_item VALUES ('KORPUS', 2, 8300102, 'brakvel', 1, 0,
+                                          'DX', '19', 'DZ', '0', '0', '0', '', 'OB');
+        INSERT INTO assembly_item VALUES ('KORPUS', 1, 30010, '_global', 2, 0,
+                                          '', '', '', '', '', '', '90', '');
+        CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);
+        INSERT INTO assembly_item_value VALUES ('KORPUS', 2, 'S', '500', 'weiss');
+    )");
+    GetZrInfoCenter(); // the catalogue is what the platform's lookups read
+    const auto& c = GetCatalog();
+    EXPECT_EQ(c.ctp.at({"CTP_ZR_AUSSENSEITE_DICKE_D", "DT", "VQ10"}), "19");
+    // Manufacturer names are kept case-insensitively.
+    EXPECT_EQ(c.progInfo.at({"brakvel", "VQ10", "BEL_SET"}), "JA");
+    const auto& items = c.assemblyItems.at("KORPUS");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].seq, 1); // ordered by seq after loading
+    EXPECT_EQ(items[0].rz, "90");
+    EXPECT_EQ(items[1].classId, 8300102);
+    EXPECT_EQ(items[1].subAssembly, "OB");
+    ASSERT_EQ(items[1].values.size(), 1u);
+    EXPECT_EQ(items[1].values[0].value, "weiss");
+}
+
+TEST_F(CatalogLoaderTest, NumbersReadAsThePlatformWritesThem) {
+    scene.loadCatalog(R"(
+        CREATE TABLE ctp(key, sel1, sel2, value);
+        INSERT INTO ctp VALUES ('REAL', '', '', 600.0), ('HALF', '', '', 12.5),
+                               ('INT', '', '', 19), ('NULL', '', '', NULL), ('TEXT', '', '', '007');
+    )");
+    const auto& ctp = GetCatalog().ctp;
+    EXPECT_EQ(ctp.at({"REAL", "", ""}), "600");
+    EXPECT_EQ(ctp.at({"HALF", "", ""}), "12.5");
+    EXPECT_EQ(ctp.at({"INT", "", ""}), "19");
+    EXPECT_EQ(ctp.at({"NULL", "", ""}), "");
+    EXPECT_EQ(ctp.at({"TEXT", "", ""}), "007");
+}
+
+TEST_F(CatalogLoaderTest, StoredOrderIsTheRowid) {
+    // No seq column: the rows keep their stored order, which is the rowid, not the insert order.
+    scene.loadCatalog(R"(
+        CREATE TABLE range2(programme, name, a_min, a_max, b_min, b_max, value);
+        INSERT INTO range2(rowid, programme, name, a_max, value) VALUES (5, '', 'T', 1000, 'second');
+        INSERT INTO range2(rowid, programme, name, a_max, value) VALUES (2, '', 'T', 1000, 'first');
+        CREATE TABLE unrelated(x);
+        INSERT INTO unrelated VALUES (1);
+    )");
+    const auto& rows = GetCatalog().range2.at("T");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value, "first");
+    EXPECT_EQ(rows[1].value, "second");
+}
+
+struct BadCatalogue {
+    const char* what;
+    const char* sql;
+    const char* message; // a part of the error line
+};
+
+void PrintTo(const BadCatalogue& b, std::ostream* os) { *os << b.what; }
+
+class CatalogLoaderErrors : public fixture::SceneTest,
+                            public ::testing::WithParamInterface<BadCatalogue> {};
+
+TEST_P(CatalogLoaderErrors, OneLineNamingTheFileAndLeavingNoHalfCatalogue) {
+    const std::string err = LoadError(GetParam().sql);
+    EXPECT_EQ(err.rfind("cat.sql: ", 0), 0u) << err;
+    EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+    EXPECT_TRUE(GetCatalog().ctp.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, CatalogLoaderErrors,
+    ::testing::Values(
+        BadCatalogue{"syntax", "CREATE TABLE ctp(key, sel1, sel2, value); INSERT INTO ctp VALUES (",
+                     "SQL error"},
+        BadCatalogue{"unknown column",
+                     "CREATE TABLE ctp(key, sel1, sel2, valu); INSERT INTO ctp VALUES (1,2,3,4);",
+                     "table ctp: unknown column 'valu'"},
+        BadCatalogue{"value without item",
+                     "CREATE TABLE ctp(key, sel1, sel2, value); INSERT INTO ctp VALUES (1,2,3,4);"
+                     "CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);"
+                     "INSERT INTO assembly_item_value VALUES ('X', 1, 'S', '1', 'a');",
+                     "table assembly_item_value, row 1"},
+        BadCatalogue{"other database files", "ATTACH DATABASE 'other.db' AS other;", "SQL error"},
+        BadCatalogue{"a table without rowid",
+                     "CREATE TABLE ctp(key PRIMARY KEY, sel1, sel2, value) WITHOUT ROWID;",
+                     "SQL error"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
+TEST_F(CatalogLoaderTest, FilesOfTextAndDatabaseFilesLoadAlike) {
+    TempDir dir;
+    const std::string sql = "CREATE TABLE dealer_info(manufacturer, pricelist_internal_name);"
+                            "INSERT INTO dealer_info VALUES ('brakvel', 'PL-2024');";
+    host::CatalogLoader::LoadFile(dir.File("cat.sql", sql));
+    EXPECT_EQ(GetCatalog().dealerInfo.at("brakvel"), "PL-2024");
+
+    const std::string db = dir.Path("cat.db");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE dealer_info(manufacturer, pricelist_internal_name);"
+                           "INSERT INTO dealer_info VALUES ('Brakvel', 'PL-DB');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    host::CatalogLoader::LoadFile(db);
+    EXPECT_EQ(GetCatalog().dealerInfo.at("brakvel"), "PL-DB");
+}
+
+TEST_F(CatalogLoaderTest, UnreadableFilesAreNamedInTheError) {
+    TempDir dir;
+    auto error = [](const std::string& path) {
+        try {
+            host::CatalogLoader::LoadFile(path);
+        } catch (const host::InputError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    const std::string missing = dir.Path("missing.sql");
+    EXPECT_EQ(error(missing).rfind(missing + ": cannot open the catalogue", 0), 0u)
+        << error(missing);
+    const std::string folder = dir.Path("");
+    EXPECT_NE(error(folder).find("it is a directory"), std::string::npos);
+    // A database header followed by rubbish: SQLite refuses it, the error names the file.
+    const std::string broken =
+        dir.File("broken.db", std::string("SQLite format 3\0", 16) + std::string(200, 'x'));
+    const std::string e = error(broken);
+    EXPECT_EQ(e.rfind(broken + ": ", 0), 0u) << e;
+}
+
+} // namespace

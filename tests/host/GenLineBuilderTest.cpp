@@ -1,0 +1,309 @@
+#include "GenLineBuilder.h"
+
+#include "fixture.h"
+#include "host_fake_plugin.h"
+
+#include "HostNumbers.h"
+
+#include "ZrCatalogTools/ClGenTools.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::GenLineBuilder;
+
+// ---- merging, on lines given in world coordinates
+
+// The second of two lines (the first runs from (0,0,0) to (1000,0,0) with the defaults below)
+// and how many runs they make.
+struct MergeCase {
+    const char* what;
+    double a[3], b[3];
+    size_t runs;
+    long kind = 123, classId = 8300145;
+    const char* poly = "kranzleiste";
+    const char* manufacturer = "brakvel";
+    double depth = 40;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.what; }
+
+class GenLineMerge : public fixture::SceneTest, public ::testing::WithParamInterface<MergeCase> {};
+
+GenLineBuilder::WorldLine Line(CPO_ZR* owner, const double a[3], const double b[3], long kind,
+                               long classId, const std::string& poly, const std::string& m,
+                               double depth) {
+    GenLineBuilder::WorldLine w;
+    w.owner = owner;
+    w.line.m_lKind = kind;
+    w.line.m_lClassId = classId;
+    w.line.SetPolyIdGuid(poly);
+    w.line.SetManufacturer(m);
+    w.line.m_dProfileDepth = depth;
+    w.line.m_dProfileHeight = 60;
+    for (int i = 0; i < 3; ++i) {
+        w.a[i] = a[i];
+        w.b[i] = b[i];
+    }
+    return w;
+}
+
+TEST_P(GenLineMerge, GroupsNeighbouringLinesOfOneKind) {
+    const MergeCase& c = GetParam();
+    CPO_ZR* o1 = scene.add(1);
+    CPO_ZR* o2 = scene.add(1);
+    const double a[3] = {0, 0, 0}, b[3] = {1000, 0, 0};
+    auto runs = GenLineBuilder::Merge(
+        {Line(o1, a, b, 123, 8300145, "kranzleiste", "brakvel", 40),
+         Line(o2, c.a, c.b, c.kind, c.classId, c.poly, c.manufacturer, c.depth)});
+    EXPECT_EQ(runs.size(), c.runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GenLineMerge,
+    ::testing::Values(
+        MergeCase{.what = "touching", .a = {1000, 0, 0}, .b = {2000, 0, 0}, .runs = 1},
+        MergeCase{.what = "gap of 20", .a = {1020, 0, 0}, .b = {2000, 0, 0}, .runs = 1},
+        MergeCase{.what = "gap over 20", .a = {1020.5, 0, 0}, .b = {2000, 0, 0}, .runs = 2},
+        MergeCase{.what = "overlapping", .a = {500, 0, 0}, .b = {1500, 0, 0}, .runs = 1},
+        MergeCase{.what = "before the first", .a = {-1000, 0, 0}, .b = {0, 0, 0}, .runs = 1},
+        MergeCase{.what = "height within 0.5", .a = {1000, 0, 0.4}, .b = {2000, 0, 0.4}, .runs = 1},
+        MergeCase{.what = "height off by 0.6", .a = {1000, 0, 0.6}, .b = {2000, 0, 0.6}, .runs = 2},
+        MergeCase{.what = "front edge 1 mm back", .a = {1000, 1, 0}, .b = {2000, 1, 0}, .runs = 2},
+        MergeCase{.what = "not parallel", .a = {1000, 0, 0}, .b = {2000, 50, 0}, .runs = 2},
+        MergeCase{.what = "running back", .a = {2000, 0, 0}, .b = {1000, 0, 0}, .runs = 2},
+        MergeCase{
+            .what = "another kind", .a = {1000, 0, 0}, .b = {2000, 0, 0}, .runs = 2, .kind = 124},
+        MergeCase{.what = "another class",
+                  .a = {1000, 0, 0},
+                  .b = {2000, 0, 0},
+                  .runs = 2,
+                  .classId = 8300146},
+        MergeCase{.what = "another poly id",
+                  .a = {1000, 0, 0},
+                  .b = {2000, 0, 0},
+                  .runs = 2,
+                  .poly = "ppt"},
+        MergeCase{.what = "manufacturer in capitals",
+                  .a = {1000, 0, 0},
+                  .b = {2000, 0, 0},
+                  .runs = 1,
+                  .manufacturer = "BRAKVEL"},
+        MergeCase{.what = "another profile",
+                  .a = {1000, 0, 0},
+                  .b = {2000, 0, 0},
+                  .runs = 2,
+                  .depth = 41},
+        MergeCase{.what = "no length", .a = {1000, 0, 0}, .b = {1000, 0, 0}, .runs = 1}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST_F(GenLineMerge, RunsAreOrderedWithContiguousStretches) {
+    CPO_ZR* o[3] = {scene.add(1), scene.add(1), scene.add(1)};
+    const double a0[3] = {2000, 0, 0}, b0[3] = {3000, 0, 0};
+    const double a1[3] = {0, 0, 0}, b1[3] = {1000, 0, 0};
+    const double a2[3] = {1010, 0, 0}, b2[3] = {2000, 0, 0}; // 10 mm gap before it
+    auto runs = GenLineBuilder::Merge({Line(o[0], a0, b0, 123, 1, "k", "m", 1),
+                                       Line(o[1], a1, b1, 123, 1, "k", "m", 1),
+                                       Line(o[2], a2, b2, 123, 1, "k", "m", 1)});
+    ASSERT_EQ(runs.size(), 1u);
+    const auto& r = runs[0];
+    EXPECT_EQ(r.lines[0].owner, o[1]);
+    EXPECT_EQ(r.lines[1].owner, o[2]);
+    EXPECT_EQ(r.lines[2].owner, o[0]);
+    EXPECT_EQ(r.p1[0], 0);
+    EXPECT_EQ(r.length, 3000);
+    ASSERT_EQ(r.stretches.size(), 3u);
+    EXPECT_EQ(r.stretches[0], std::make_pair(0.0, 1000.0));
+    EXPECT_EQ(r.stretches[1], std::make_pair(1000.0, 2000.0));
+    EXPECT_EQ(r.stretches[2], std::make_pair(2000.0, 3000.0));
+}
+
+// ---- the step over a scene
+
+class GenLineStepTest : public fixture::SceneTest {
+protected:
+    void SetUp() override { scene.useFactory(hostfake::CreateInstance, hostfake::DeleteInstance); }
+    CPO_ZR* Wardrobe(double x, const std::string& name) {
+        return scene.add(hostfake::WARDROBE, name)
+            .dim(1000, 600, 2200)
+            .pos(x, 0, 0)
+            .str(VAR_ZR_PROGRAMM_S, "VQ10");
+    }
+    std::vector<CPO_ZR*> Containers() { return scene.hostScene().LineContainers(); }
+    static CPO_ZR* Cornice(CPO_ZR* container) {
+        return container->CheckIfChildIsBorn(host::GENLINE_SLOT_MAIN, host::GENLINE_SLOT_INDEX);
+    }
+};
+
+TEST_F(GenLineStepTest, ARowOfWardrobesGetsOneCorniceObject) {
+    CPO_ZR* w1 = Wardrobe(0, "w1");
+    w1->AddKey(555);
+    w1->F_SS("FN_X_S", "owner feature");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    CPO_ZR* w3 = Wardrobe(2000, "w3");
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* container = Containers()[0];
+    EXPECT_EQ(container->GetClassId(), CLASSID_ZR_LINIENCONTAINER);
+    EXPECT_TRUE(container->IsPlanningObject());
+    EXPECT_EQ(container->GetDimX(), 0);
+    // It mirrors the first owner, so global reads below it reach the owner's values.
+    EXPECT_EQ(container->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "VQ10");
+    EXPECT_TRUE(container->IfIsKey(555));
+    EXPECT_TRUE(container->IfIsKey(CLASSID_ZR_LINIENCONTAINER));
+    EXPECT_EQ(container->F_GS("FN_X_S", "", 0), "owner feature");
+
+    CPO_ZR* cornice = Cornice(container);
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(cornice->GetTypeText(), "C_FAKE_GENKRANZ");
+    EXPECT_EQ(cornice->GetDimX(), 3000);
+    EXPECT_EQ(cornice->GetDimY(), hostfake::CORNICE_DEPTH);
+    EXPECT_EQ(cornice->GetDimZ(), hostfake::CORNICE_HEIGHT);
+    EXPECT_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P1_D, -1), 0);
+    EXPECT_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P1_D - 2, -1), 2200);
+    EXPECT_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P2_D, -1), 3000);
+    EXPECT_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P2_D - 2, -1), 2200);
+    EXPECT_EQ(cornice->GetStringLocal(VAR_ZR_GENLINE_EIGNER_GUID_S, ""), w1->GetGUID());
+    EXPECT_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_DY_D, -1), hostfake::CORNICE_DEPTH);
+    EXPECT_EQ(cornice->GetDoubleLocal(VAR_ZR_GENLINE_DZ_D, -1), hostfake::CORNICE_HEIGHT);
+    for (long i : {-6006L, -6011L, -6013L, -6020L})
+        EXPECT_FALSE(cornice->HasDouble(i) || cornice->HasString(i)) << i;
+    const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->GetRowCount(), 3);
+    const CPO_ZR* owners[3] = {w1, w2, w3};
+    for (long r = 0; r < 3; ++r) {
+        EXPECT_EQ(table->GetString(0, r, ""), owners[r]->GetGUID());
+        EXPECT_EQ(table->GetString(1, r, ""), "kranzleiste");
+        EXPECT_EQ(table->GetDouble(2, r, -1), 1000.0 * r);
+        EXPECT_EQ(table->GetDouble(3, r, -1), 1000.0 * (r + 1));
+    }
+    EXPECT_EQ(cornice->RunCounterGetRunCounterThisSession(), 1); // the container was recomputed
+}
+
+TEST_F(GenLineStepTest, LinesAreMergedInWorldCoordinates) {
+    // Two wardrobes turned by 90 degrees stand along the y axis.
+    Wardrobe(0, "a")->SetRotZ(90);
+    CPO_ZR* b = Wardrobe(0, "b");
+    b->SetPos(0, 1000, 0);
+    b->SetRotZ(90);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* cornice = Cornice(Containers()[0]);
+    EXPECT_EQ(cornice->GetDimX(), 2000);
+    EXPECT_NEAR(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P2_D - 1, -1), 2000, 1e-9);
+    EXPECT_NEAR(cornice->GetDoubleLocal(VAR_ZR_GENLINE_P2_D, -1), 0, 1e-9);
+}
+
+TEST_F(GenLineStepTest, AnUnchangedLineKeepsItsCorniceObjectAChangedOneMakesItAnew) {
+    Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    scene.pass();
+    CPO_ZR* first = Cornice(Containers()[0]);
+    const long firstId = first->GetInstanzIdent();
+    first->AddString(777, "state", true);
+    scene.pass(2);
+    ASSERT_EQ(Cornice(Containers()[0])->GetInstanzIdent(), firstId);
+    EXPECT_EQ(Cornice(Containers()[0])->GetStringLocal(777, ""), "state");
+    EXPECT_EQ(Cornice(Containers()[0])->RunCounterGetRunCounterThisSession(), 3);
+
+    w2->SetDimX(1200); // the row grows
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* renewed = Cornice(Containers()[0]);
+    EXPECT_NE(renewed->GetInstanzIdent(), firstId);
+    EXPECT_EQ(renewed->GetDimX(), 2200);
+    EXPECT_EQ(renewed->GetStringLocal(777, ""), "");
+}
+
+TEST_F(GenLineStepTest, RowsThatPartGetTheirOwnContainersAndVanishedOnesLoseTheirs) {
+    Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    const long kept = Containers()[0]->GetInstanzIdent();
+    w2->SetPos(1500, 0, 0);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 2u);
+    EXPECT_EQ(Containers()[0]->GetInstanzIdent(), kept); // keyed by the first owner
+    EXPECT_EQ(Cornice(Containers()[1])->GetStringLocal(VAR_ZR_GENLINE_EIGNER_GUID_S, ""),
+              w2->GetGUID());
+    scene.hostScene().DestroyTopLevel(w2);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    EXPECT_EQ(Containers()[0]->GetInstanzIdent(), kept);
+}
+
+TEST_F(GenLineStepTest, KeyedLinesGetTheCataloguesPartsWithTheirOwners) {
+    scene.loadCatalog(R"(
+        CREATE TABLE genline_item(key, seq, class_id, name, main_key, index_key,
+                                  dx, dy, dz, px, py, pz);
+        INSERT INTO genline_item VALUES
+          ('P_ABDECKPLATTE_Holz', 1, 8300147, 'brakvel', 147, 0, 'L', 'D', '19', '0', '0', '0'),
+          ('P_ABDECKPLATTE_Holz', 2, 30013, '_global', 99, 0, '200', '', '', 'L-200', '10', '19');
+    )");
+    auto console = [&](double x) {
+        CPO_ZR* c = scene.add(12345).dim(800, 500, 700).pos(x, 0, 0).str(VAR_ZR_PROGRAMM_S, "P");
+        ClGenTools::AddGenlineByKey(c, "P_ABDECKPLATTE_Holz", "");
+        return c;
+    };
+    CPO_ZR* c1 = console(0);
+    CPO_ZR* c2 = console(810);
+    CPO_ZR* lone = console(5000);
+    lone->GetGenLines().at(0).SetPolyIdGuid("P_ABDECKPLATTE_Glas");
+    scene.pass(2);
+    ASSERT_EQ(Containers().size(), 2u);
+    CPO_ZR* container = Containers()[0];
+    CPO_ZR* plate = container->CheckIfChildIsBorn(147, 0);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->GetTypeText(), "C_FAKE_PLATE");
+    EXPECT_EQ(plate->GetDimX(), 1610);
+    EXPECT_EQ(plate->GetDimY(), 500);
+    EXPECT_EQ(plate->GetDimZ(), 19);
+    EXPECT_EQ(plate->GetPosZ(), 700);
+    const auto* owners = plate->GetTableContainerString().FindTable(host::GENLINE_PART_OWNER_TABLE);
+    ASSERT_NE(owners, nullptr);
+    ASSERT_EQ(owners->GetRowCount(), 2);
+    EXPECT_EQ(owners->GetString(0, 0, ""), c1->GetGUID());
+    EXPECT_EQ(owners->GetString(0, 1, ""), c2->GetGUID());
+    CPO_ZR* notice = container->CheckIfChildIsBorn(99, 0);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetPosX(), 1410);
+    EXPECT_EQ(notice->GetPosY(), 10);
+    EXPECT_EQ(notice->GetPosZ(), 719);
+    EXPECT_EQ(notice->GetDimY(), 500); // an empty size rule: the owner's depth
+
+    // A key without parts builds nothing; one trace line says so, not one per pass.
+    EXPECT_TRUE(Containers()[1]->GetChildren().empty());
+    long traced = 0;
+    for (const auto& t : platform::GetSinks().trace)
+        traced += t.text.find("'P_ABDECKPLATTE_Glas'") != std::string::npos;
+    EXPECT_EQ(traced, 1);
+}
+
+TEST_F(GenLineStepTest, PartsOfATurnedRunTurnWithIt) {
+    scene.loadCatalog(R"(
+        CREATE TABLE genline_item(key, seq, class_id, name, main_key, index_key,
+                                  dx, dy, dz, px, py, pz);
+        INSERT INTO genline_item VALUES ('K', 1, 30013, '_global', 1, 0, 'L', 'D', '19', '100', '0', '0');
+    )");
+    CPO_ZR* c = scene.add(12345).dim(800, 500, 700).pos(1000, 0, 0).rotz(90);
+    ClGenTools::AddGenlineByKey(c, "K", "");
+    scene.pass();
+    CPO_ZR* part = Containers()[0]->CheckIfChildIsBorn(1, 0);
+    ASSERT_NE(part, nullptr);
+    EXPECT_NEAR(part->GetRotZ(), 90, 1e-9);
+    EXPECT_NEAR(part->GetPosX(), 1000, 1e-9);
+    EXPECT_NEAR(part->GetPosY(), 100, 1e-9);
+    EXPECT_EQ(part->GetDimX(), 800);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "HostProgram.h"
+#include "PlanningStep.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::Json;
+
+class HostProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("brakvel-host-run-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        std::ofstream(dir / name) << content;
+        return (dir / name).string();
+    }
+    // Runs the host with the stand-in plug-in unless another one is named.
+    int Run(host::HostOptions o, bool realPlugin = false) {
+        out.str("");
+        err.str("");
+        if (o.plugin == BRAKVEL_DEFAULT_PLUGIN && !realPlugin)
+            o.plugin = BRAKVEL_FAKE_PLUGIN;
+        return host::RunHost(o, out, err);
+    }
+    Json ReadJson(const std::string& path) {
+        std::ifstream in(path);
+        return Json::parse(in);
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+const char* kPlanning = R"({
+  "objects": [
+    {"class": 8300133, "name": "start-1", "dim": [600, 580, 720],
+     "string": {"10500": "VQ10", "8300001": "S-100"}},
+    {"class": 8300130, "name": "row-1", "dim": [1000, 600, 2200], "pos": [2000, 0, 0]},
+    {"class": 8300130, "name": "row-2", "dim": [1000, 600, 2200], "pos": [3000, 0, 0]}],
+  "scene": {"string": {"35001": "de"}},
+  "room": {"walls": [{"name": "wall-1", "dim": [5000, 100, 2500], "pos": [0, -100, 0]}]},
+  "steps": [{"recompute": 3}, {"drop": "start-1", "at": [100, 0, 0]}, {"print": [50]},
+            {"menu": "start-1", "id": 4070}]
+})";
+
+const char* kCatalogue = R"(
+CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key, dx, dy, dz,
+                           px, py, pz, rz, sub_assembly);
+INSERT INTO assembly_item VALUES ('S-100', 1, 8300102, 'brakvel', 1, 0, 'DX', 'DY', '19',
+                                  '0', '0', 'DZ-19', '', 'S-100_OB');
+)";
+
+TEST_F(HostProgramTest, RunsAPlanningAndSummarisesTheResult) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", kCatalogue);
+    ASSERT_EQ(Run(o), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::string s = out.str();
+    EXPECT_NE(s.find("C_FAKE_START_PO (8300133) \"start-1\"  600 x 580 x 720 at (100, 0, 0)"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("messages: FakeStartMessage"), std::string::npos) << s;
+    EXPECT_NE(s.find("[10|0] assembly call (30000)"), std::string::npos) << s;
+    EXPECT_NE(s.find("assembly \"S-100\""), std::string::npos) << s;
+    EXPECT_NE(s.find("[1|0] C_FAKE_PART (8300102)"), std::string::npos) << s;
+    EXPECT_NE(s.find("2 x \"ART-VQ10\"  (C_FAKE_START_PO start-1)"), std::string::npos) << s;
+    EXPECT_NE(s.find("generated lines:"), std::string::npos) << s;
+    EXPECT_NE(s.find("C_FAKE_GENKRANZ (8300145)  2000 x 40 x 60"), std::string::npos) << s;
+    EXPECT_NE(s.find("wall (90013) \"wall-1\""), std::string::npos) << s;
+    EXPECT_NE(s.find("2: drop start-1, placed"), std::string::npos) << s;
+    EXPECT_NE(s.find("4: menu start-1 id 4070: handled"), std::string::npos) << s;
+}
+
+TEST_F(HostProgramTest, TheSamplePlanningRunsThroughThePlugin) {
+    host::HostOptions o;
+    o.planning = BRAKVEL_EXAMPLES_DIR "/sample_planning.json";
+    o.catalog = BRAKVEL_EXAMPLES_DIR "/sample_catalog.sql";
+    o.json = (dir / "sample.json").string();
+    ASSERT_EQ(Run(o, true), 0) << err.str();
+    const std::string s = out.str();
+    for (const char* line :
+         {"C_BRAKVEL_START_PO (8300133) \"start-1\"", "C_BRAKVEL_GA_SCHRA_PO (8300130) \"row-1\"",
+          "C_BRAKVEL_BETT_PO (8300115) \"bed-1\"", "wall (90013)"})
+        EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
+    const Json doc = ReadJson(o.json);
+    EXPECT_EQ(doc["objects"][3]["class"], 8300115); // given by its type text
+    EXPECT_EQ(doc["results"].size(), 3u);
+}
+
+// Everything but the instance ids, which a new run numbers anew.
+Json WithoutIds(Json j) {
+    if (j.is_object()) {
+        j.erase("id");
+        for (auto& [k, v] : j.items())
+            v = WithoutIds(v);
+    } else if (j.is_array()) {
+        for (auto& v : j)
+            v = WithoutIds(v);
+    }
+    return j;
+}
+
+TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", kCatalogue);
+    o.json = (dir / "first.json").string();
+    o.callLog = true;
+    o.companyData = "/srv/company";
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json first = ReadJson(o.json);
+    for (const char* key : {"objects", "room", "scene", "lines", "steps", "results", "sinks"})
+        EXPECT_TRUE(first.contains(key)) << key;
+    for (const char* sink : {"trace", "catch", "journal", "notices", "calls"})
+        EXPECT_TRUE(first["sinks"].contains(sink)) << sink;
+    EXPECT_FALSE(first["sinks"]["calls"].empty()); // --call-log
+    const Json& start = first["objects"][0];
+    EXPECT_EQ(start["type"], "C_FAKE_START_PO");
+    EXPECT_EQ(start["name"], "start-1");
+    EXPECT_EQ(start["string"]["10500"], "VQ10");
+    EXPECT_EQ(start["redbox"][0], "FakeStartMessage");
+    EXPECT_EQ(first["scene"]["string"]["35001"], "de");
+    EXPECT_EQ(first["room"]["walls"][0]["class"], 90013);
+    EXPECT_EQ(first["results"][1]["placed"], true);
+    EXPECT_EQ(first["results"][3]["dialogs"][0]["page"], "/srv/company/page.html");
+    EXPECT_EQ(first["lines"].size(), 1u);
+
+    o.planning = o.json;
+    o.json = (dir / "second.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json second = ReadJson(o.json);
+    EXPECT_EQ(WithoutIds(second["objects"]), WithoutIds(first["objects"]));
+    EXPECT_EQ(WithoutIds(second["room"]), WithoutIds(first["room"]));
+    EXPECT_EQ(second["scene"], first["scene"]);
+    EXPECT_EQ(second["steps"], first["steps"]);
+}
+
+TEST_F(HostProgramTest, BadInputIsOneLineAndExitCode2) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", R"({"objects": [{"class": 1}, {"class": 2},
+        {"class": 8300133, "double": {"10506": "wide"}}]})");
+    EXPECT_EQ(Run(o), 2);
+    EXPECT_EQ(err.str(), o.planning + ": objects[2].double.10506: expected a number\n");
+    EXPECT_EQ(out.str(), "");
+
+    o.catalog = (dir / "missing.sql").string();
+    EXPECT_EQ(Run(o), 2);
+    EXPECT_EQ(err.str().rfind(o.catalog + ": cannot open the catalogue", 0), 0u) << err.str();
+
+    o.catalog.clear();
+    o.plugin = (dir / "missing.so").string();
+    EXPECT_EQ(Run(o), 2);
+    EXPECT_EQ(err.str(), o.plugin + ": cannot load the plug-in: no such file\n");
+
+    o.plugin = BRAKVEL_DEFAULT_PLUGIN;
+    o.planning = Write("ok.json", "{}");
+    o.json = (dir / "no-such-dir" / "out.json").string();
+    EXPECT_EQ(Run(o), 2);
+    EXPECT_EQ(err.str().rfind(o.json + ": cannot write the JSON result", 0), 0u) << err.str();
+}
+
+TEST_F(HostProgramTest, CatalogueTextsThatAreNotUtf8StillGiveAJsonResult) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", std::string(kCatalogue) +
+                                         "CREATE TABLE assembly_item_value(assembly, seq, kind, "
+                                         "id_or_name, value);"
+                                         "INSERT INTO assembly_item_value VALUES "
+                                         "('S-100', 1, 'S', '500', 'Kiefer gebl\xE4ut');");
+    o.json = (dir / "out.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json doc = ReadJson(o.json);
+    const Json& part = doc["objects"][0]["children"][1]["children"][0];
+    EXPECT_EQ(part["string"]["500"], "Kiefer gebl\xEF\xBF\xBDut");
+}
+
+TEST_F(HostProgramTest, AFailedStepGivesExitCode1) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", R"({"objects": [{"class": 8300104}],
+                                            "steps": [{"recompute": 1}]})");
+    EXPECT_EQ(Run(o), 1);
+    EXPECT_NE(out.str().find("FAILED"), std::string::npos) << out.str();
+}
+
+TEST_F(HostProgramTest, NoStepsRunsThreePassesAnEmptyListNone) {
+    host::HostOptions o;
+    o.json = (dir / "out.json").string();
+    o.planning = Write("planning.json", R"({"objects": [{"class": 8300133, "name": "s"}]})");
+    ASSERT_EQ(Run(o), 0);
+    EXPECT_EQ(ReadJson(o.json)["steps"], Json::parse(R"([{"recompute": 3}])"));
+    EXPECT_EQ(ReadJson(o.json)["objects"][0]["children"].size(), 1u); // the article position
+    o.planning = Write("empty.json", R"({"objects": [{"class": 8300133}], "steps": []})");
+    ASSERT_EQ(Run(o), 0);
+    const Json doc = ReadJson(o.json);
+    EXPECT_FALSE(doc["objects"][0].contains("children"));
+    EXPECT_TRUE(doc["results"].empty());
+}
+
+// The program itself: options, help and exit codes.
+int Exec(const std::string& args, std::string& output) {
+    const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p)
+        return -1;
+    std::array<char, 4096> buf;
+    output.clear();
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0)
+        output.append(buf.data(), n);
+    int status = ::pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HostProgramTest, TheProgramExplainsItsOptionsAndChecksThem) {
+    std::string output;
+    EXPECT_EQ(Exec("--help", output), 0);
+    for (const char* option : {"--plugin", "--catalog", "--json", "--company-data", "--call-log",
+                               "PLANNING", "Exit codes"})
+        EXPECT_NE(output.find(option), std::string::npos) << option;
+    EXPECT_EQ(Exec("", output), 2);
+    EXPECT_EQ(output, "brakvel-host: PLANNING is required (see --help)\n");
+    EXPECT_EQ(Exec("--frobnicate x.json", output), 2);
+    const std::string planning = Write("p.json", kPlanning);
+    EXPECT_EQ(Exec(std::string("--plugin ") + BRAKVEL_FAKE_PLUGIN + " " + planning, output), 0)
+        << output;
+    EXPECT_NE(output.find("C_FAKE_START_PO"), std::string::npos);
+}
+
+} // namespace

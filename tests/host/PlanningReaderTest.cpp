@@ -1,0 +1,291 @@
+#include "PlanningReader.h"
+#include "InputError.h"
+
+#include "fixture.h"
+#include "host_fake_plugin.h"
+
+#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlanningReaderTest : public fixture::SceneTest {
+protected:
+    void SetUp() override { scene.useFactory(hostfake::CreateInstance, hostfake::DeleteInstance); }
+    std::vector<host::PlanningStep> Read(const std::string& text) {
+        return host::PlanningReader(scene.hostScene(), "planning.json").ReadText(text);
+    }
+    // The error line for a planning, "" when it reads.
+    std::string Error(const std::string& text) {
+        try {
+            Read(text);
+        } catch (const host::InputError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
+    auto steps = Read(R"({
+      "objects": [{
+        "class": 8300133, "name": "start-1", "guid": "{GIVEN-1}",
+        "dim": [600, 580, 720], "pos": [100, 0, 0], "rot": [0, 0, 90],
+        "long": {"10504": 66, "-5": 1}, "double": {"10506": 1000.5, "10510": 720},
+        "string": {"10500": "VQ10", "10499": "acme"},
+        "temp": {"long": {"2010": 3}, "double": {"2030": 1.5}, "string": {"2000": "x"}},
+        "keys": [31010, -7],
+        "features": {"A_S": "t", "B_L": 5, "C_D": 2, "PLAIN": "p", "PLAIN_INT": 3, "PLAIN_REAL": 1.5},
+        "p10": [1, 2, 3],
+        "contour": {"bottom": [[0, 0, 0], [10, 0, 0]], "top": [[0, 0, 5]]},
+        "tables": {"SONDERBREITE_INFO": [["PO", "1"], ["MODUL"]]},
+        "rangein": ["GA_RANGEIN_ID_BRAKVEL"],
+        "id": 99, "redbox": ["Old"], "genlines": [],
+        "children": [
+          {"class": 30000, "slot": [10, 0], "string": {"1000": "S-100"}},
+          {"class": 8300102, "slot": [1, 2], "name": "part",
+           "children": [{"class": 30010, "slot": [5, 5]}]},
+          {"class": 100030, "slot": [7, 0], "master": "part"}
+        ]}],
+      "scene": {"string": {"35001": "de"}},
+      "room": {"roofs": [{"type": 2, "low": 4, "l": [1, 2, 3, 4], "values": [5, 6, 7, 8],
+                          "region": {"min": [0, 0, 0], "max": [1000, 1000, 2500]}}],
+               "walls": [{"name": "w1", "dim": [3000, 100, 2500]}]},
+      "steps": [{"recompute": 2}, {"drop": "start-1", "at": [1, 2, 0], "rotz": 90, "side": 8},
+                {"print": [10, 50]}, {"menu": "{GIVEN-1}", "id": 4070}]
+    })");
+    CPO_ZR* start = scene.hostScene().FindByRef("start-1");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetTypeText(), "C_FAKE_START_PO"); // made by the factory
+    EXPECT_EQ(start->GetGUID(), "{GIVEN-1}");
+    EXPECT_EQ(start->GetStringLocal(VAR_ZR_HERSTELLER_S, ""), "acme"); // overrides the constructor
+    EXPECT_EQ(start->GetDimY(), 580);
+    EXPECT_EQ(start->GetPosX(), 100);
+    EXPECT_EQ(start->GetRotZ(), 90);
+    EXPECT_EQ(start->GetLongLocal(-5, 0), 1);
+    EXPECT_EQ(start->GetDoubleLocal(10506, 0), 1000.5);
+    EXPECT_EQ(start->GetStringLocalTemp(2000, ""), "x");
+    EXPECT_EQ(start->GetLongLocalTemp(2010, 0), 3);
+    EXPECT_EQ(start->GetDoubleLocalTemp(2030, 0), 1.5);
+    EXPECT_TRUE(start->IfIsKey(31010));
+    EXPECT_TRUE(start->IfIsKey(-7));
+    EXPECT_TRUE(start->IfIsKey(hostfake::START)); // the constructor's key stays
+    const auto& f = start->Features();
+    EXPECT_EQ(std::get<std::string>(f.at("A_S")), "t");
+    EXPECT_EQ(std::get<long>(f.at("B_L")), 5);
+    EXPECT_EQ(std::get<double>(f.at("C_D")), 2.0); // typed by the suffix, not the JSON value
+    EXPECT_EQ(std::get<std::string>(f.at("PLAIN")), "p");
+    EXPECT_EQ(std::get<long>(f.at("PLAIN_INT")), 3);
+    EXPECT_EQ(std::get<double>(f.at("PLAIN_REAL")), 1.5);
+    EXPECT_EQ(start->GetP10().y(), 2);
+    EXPECT_EQ(start->GetCftPointBottom(2).x(), 10);
+    EXPECT_EQ(start->GetCftPointTop(1).z(), 5);
+    const auto* table = start->GetTableContainerString().FindTable("SONDERBREITE_INFO");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetString(1, 0, ""), "1");
+    EXPECT_EQ(table->GetString(0, 1, ""), "MODUL");
+    EXPECT_EQ(scene.hostScene().RangeInsOf(start),
+              std::vector<std::string>{"GA_RANGEIN_ID_BRAKVEL"});
+    EXPECT_NE(scene.mc().GetRangeInList("GA_RANGEIN_ID_BRAKVEL"), nullptr);
+    EXPECT_TRUE(start->GetRedBoxEntries().empty()); // output-only fields are not read back
+
+    CPO_ZR* call = start->CheckIfChildIsBorn(10, 0);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->GetClassId(), CLASSID_ZR_BG_AUFRUF);
+    EXPECT_FALSE(call->IsPlanningObject());
+    EXPECT_EQ(call->GetStringLocal(VAR_ZR_BG_S, ""), "S-100");
+    CPO_ZR* part = scene.hostScene().FindByRef("part");
+    ASSERT_EQ(part, start->CheckIfChildIsBorn(1, 2));
+    EXPECT_EQ(part->GetTypeText(), "C_FAKE_PART");
+    ASSERT_NE(part->CheckIfChildIsBorn(5, 5), nullptr);
+    CPO_ZR* insert = start->CheckIfChildIsBorn(7, 0);
+    EXPECT_EQ(GetClTools()->GetFittingMasterInsertPointer(insert), part);
+
+    EXPECT_EQ(scene.mc().PointerGetScenePointer()->GetStringLocal(VAR_ZR_SPRACHE_S, ""), "de");
+    ASSERT_EQ(scene.mc().GetRoofs().size(), 1u);
+    EXPECT_EQ(scene.mc().GetRoofs()[0].low, 4);
+    EXPECT_EQ(scene.mc().GetRoofs()[0].values[3], 8);
+    EXPECT_EQ(scene.mc().GetRoofs()[0].max[2], 2500);
+    ASSERT_EQ(scene.hostScene().Walls().size(), 1u);
+    CPO_ZR* wall = scene.hostScene().Walls()[0];
+    EXPECT_EQ(wall->GetClassId(), CLASSID_ZR_WAND);
+    EXPECT_FALSE(wall->IsPlanningObject());
+    EXPECT_EQ(scene.hostScene().PlanningObjects(), std::vector<CPO_ZR*>{start});
+
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].passes, 2);
+    EXPECT_EQ(steps[1].kind, host::PlanningStep::Kind::Drop);
+    EXPECT_EQ(steps[1].at[1], 2);
+    EXPECT_EQ(steps[1].rotz, 90);
+    EXPECT_TRUE(steps[1].hasSide);
+    EXPECT_FALSE(steps[1].hasPick);
+    EXPECT_EQ(steps[2].views, (std::vector<long>{10, 50}));
+    EXPECT_EQ(steps[3].menuId, 4070);
+}
+
+TEST_F(PlanningReaderTest, TypeTextStandsForTheLibraryClass) {
+    Read(R"({"objects": [{"type": "C_FAKE_WARDROBE_PO", "name": "w"},
+                         {"type": "C_FAKE_START_PO", "class": 8300133}]})");
+    EXPECT_EQ(scene.hostScene().FindByRef("w")->GetClassId(), hostfake::WARDROBE);
+}
+
+TEST_F(PlanningReaderTest, GenericObjectsAtTopLevelArePlanningObjectsUnlessSaidOtherwise) {
+    Read(R"({"objects": [{"class": 30012, "name": "group"},
+                         {"class": 12345, "name": "plain", "planning": false}]})");
+    EXPECT_TRUE(scene.hostScene().FindByRef("group")->IsPlanningObject());
+    EXPECT_FALSE(scene.hostScene().FindByRef("plain")->IsPlanningObject());
+}
+
+TEST_F(PlanningReaderTest, StepsDefaultToThreePassesAndAnEmptyListRunsNothing) {
+    auto none = Read(R"({"objects": []})");
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].kind, host::PlanningStep::Kind::Recompute);
+    EXPECT_EQ(none[0].passes, 3);
+    EXPECT_TRUE(Read(R"({"steps": []})").empty());
+    auto bare = Read(R"({"steps": [{"recompute": null}]})");
+    EXPECT_EQ(bare[0].passes, 3);
+}
+
+TEST_F(PlanningReaderTest, GivenGuidsAreNeverTakenByObjectsMadeLater) {
+    // The planning names the counter GUID an unnamed object would otherwise get next.
+    Read(R"({"objects": [{"class": 12345, "name": "a"},
+                         {"class": 12345, "name": "b", "guid": "{00000000-0000-0000-0000-000000000040}"}]})");
+    CPO_ZR* later = CZrMc::CreateGenericObject(12345, false);
+    scene.mc().AddTopLevel(later);
+    EXPECT_NE(later->GetGUID(), "{00000000-0000-0000-0000-000000000040}");
+    EXPECT_EQ(scene.hostScene().FindByRef("{00000000-0000-0000-0000-000000000040}"),
+              scene.hostScene().FindByRef("b"));
+    EXPECT_NE(scene.hostScene().FindByRef("a")->GetGUID(),
+              "{00000000-0000-0000-0000-000000000040}");
+}
+
+struct BadPlanning {
+    const char* planning;
+    const char* error; // the whole line, or its start when it ends with "..."
+};
+
+void PrintTo(const BadPlanning& b, std::ostream* os) { *os << b.error; }
+
+class PlanningReaderErrors : public PlanningReaderTest,
+                             public ::testing::WithParamInterface<BadPlanning> {};
+
+TEST_P(PlanningReaderErrors, OneLineNamingTheFileAndThePlace) {
+    const std::string err = Error(GetParam().planning);
+    std::string expected = GetParam().error;
+    if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, "...") == 0)
+        EXPECT_EQ(err.rfind(expected.substr(0, expected.size() - 3), 0), 0u) << err;
+    else
+        EXPECT_EQ(err, expected);
+    EXPECT_EQ(err.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planning, PlanningReaderErrors,
+    ::testing::Values(
+        BadPlanning{"{\"objects\": [", "planning.json: malformed JSON: ..."},
+        BadPlanning{"[]", "planning.json: expected a JSON object"},
+        BadPlanning{R"({"objekts": []})", "planning.json: objekts: unknown field"},
+        BadPlanning{R"({"objects": {}})", "planning.json: objects: expected a list of objects"},
+        BadPlanning{R"({"objects": [{"dim": [1, 2, 3]}]})",
+                    "planning.json: objects[0]: an object needs a class or a type"},
+        BadPlanning{R"({"objects": [{"class": 8300150}]})",
+                    "planning.json: objects[0].class: unknown class id 8300150"},
+        BadPlanning{R"({"objects": [{"class": -4}]})",
+                    "planning.json: objects[0].class: expected a positive class id"},
+        BadPlanning{R"({"objects": [{"class": "8300133"}]})",
+                    "planning.json: objects[0].class: expected an integer"},
+        BadPlanning{R"({"objects": [{"type": "C_NOTHING"}]})",
+                    "planning.json: objects[0].type: unknown type 'C_NOTHING'"},
+        BadPlanning{R"({"objects": [{"type": "C_FAKE_START_PO", "class": 8300130}]})",
+                    "planning.json: objects[0].type: type 'C_FAKE_START_PO' is class 8300133, "
+                    "not 8300130"},
+        BadPlanning{R"({"objects": [{"class": 1}, {"class": 2},
+                                    {"class": 8300133, "double": {"10506": "wide"}}]})",
+                    "planning.json: objects[2].double.10506: expected a number"},
+        BadPlanning{R"({"objects": [{"class": 1, "long": {"10504": 1.5}}]})",
+                    "planning.json: objects[0].long.10504: expected an integer"},
+        BadPlanning{R"({"objects": [{"class": 1, "long": {"10504": 18446744073709551615}}]})",
+                    "planning.json: objects[0].long.10504: number out of range"},
+        BadPlanning{R"({"objects": [{"class": 1, "string": {"10500": 10}}]})",
+                    "planning.json: objects[0].string.10500: expected a text"},
+        BadPlanning{R"({"objects": [{"class": 1, "long": {"abc": 1}}]})",
+                    "planning.json: objects[0].long.abc: expected a decimal variable index"},
+        BadPlanning{R"({"objects": [{"class": 1, "double": {"10 ": 1}}]})",
+                    "planning.json: objects[0].double.10 : expected a decimal variable index"},
+        BadPlanning{R"({"objects": [{"class": 1, "dim": [1, 2]}]})",
+                    "planning.json: objects[0].dim: expected 3 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "pos": [1, "2", 3]}]})",
+                    "planning.json: objects[0].pos[1]: expected a number"},
+        BadPlanning{R"({"objects": [{"class": 1, "features": {"X_L": "five"}}]})",
+                    "planning.json: objects[0].features.X_L: expected an integer"},
+        BadPlanning{R"({"objects": [{"class": 1, "features": {"X": [1]}}]})",
+                    "planning.json: objects[0].features.X: expected a text or a number"},
+        BadPlanning{R"({"objects": [{"class": 1, "keys": [1, "2"]}]})",
+                    "planning.json: objects[0].keys[1]: expected an integer"},
+        BadPlanning{R"({"objects": [{"class": 1, "planning": "yes"}]})",
+                    "planning.json: objects[0].planning: expected true or false"},
+        BadPlanning{R"({"objects": [{"class": 1, "children": [{"class": 2}]}]})",
+                    "planning.json: objects[0].children[0]: a child needs a slot [main, index]"},
+        BadPlanning{R"({"objects": [{"class": 1, "children": [{"class": 2, "slot": [1, 0]},
+                                                            {"class": 3, "slot": [1, 0]}]}]})",
+                    "planning.json: objects[0].children[1].slot: slot 1|0 is already taken"},
+        BadPlanning{R"({"objects": [{"class": 1, "slot": [1, 0]}]})",
+                    "planning.json: objects[0].slot: only children have a slot"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a"}, {"class": 1, "name": "a"}]})",
+                    "planning.json: objects[1].name: the name 'a' is used twice"},
+        BadPlanning{R"({"objects": [{"class": 1, "guid": "{X}"}, {"class": 1, "guid": "{X}"}]})",
+                    "planning.json: objects[1].guid: GUID {X} is used twice"},
+        BadPlanning{R"({"objects": [{"class": 1, "master": "nope"}]})",
+                    "planning.json: objects[0].master: no object named 'nope'"},
+        BadPlanning{R"({"objects": [{"class": 1, "contour": {"top": [[0,0,0],[0,0,0],[0,0,0],
+                        [0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0]]}}]})",
+                    "planning.json: objects[0].contour.top: at most 8 points"},
+        BadPlanning{R"({"objects": [{"class": 1, "tables": {"T": [["a", 1]]}}]})",
+                    "planning.json: objects[0].tables.T[0][1]: expected a text"},
+        BadPlanning{R"({"objects": [{"class": 1, "rangein": ["A", ""]}]})",
+                    "planning.json: objects[0].rangein[1]: expected a non-empty range-in id"},
+        BadPlanning{R"({"objects": [{"class": 1, "temp": {"longs": {}}}]})",
+                    "planning.json: objects[0].temp.longs: unknown field"},
+        BadPlanning{R"({"objects": [{"class": 1, "dimm": [1, 2, 3]}]})",
+                    "planning.json: objects[0].dimm: unknown field"},
+        BadPlanning{R"({"steps": [{"jump": 1}]})",
+                    "planning.json: steps[0]: unknown step (expected recompute, drop, print or "
+                    "menu)"},
+        BadPlanning{R"({"steps": [{"drop": "x", "at": [0, 0, 0]}]})",
+                    "planning.json: steps[0].drop: no object named 'x'"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a"}], "steps": [{"drop": "a"}]})",
+                    "planning.json: steps[0]: a drop needs \"at\": [x, y, z]"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a"}],
+                        "steps": [{"drop": "a", "at": [0, 0, 0], "side": 5}]})",
+                    "planning.json: steps[0].side: expected 4, 8 or 0"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a"}],
+                        "steps": [{"drop": "a", "at": [0, 0, 0], "speed": 5}]})",
+                    "planning.json: steps[0].speed: unknown field"},
+        BadPlanning{R"({"steps": [{"recompute": -1}]})",
+                    "planning.json: steps[0].recompute: expected a number of passes (0 or more)"},
+        BadPlanning{R"({"steps": [{"print": 10}]})",
+                    "planning.json: steps[0].print: expected a list of view types"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a"}], "steps": [{"menu": "a"}]})",
+                    "planning.json: steps[0]: a menu step needs \"id\""},
+        BadPlanning{R"({"room": {"roofs": [{"l": [1, 2, 3]}]}})",
+                    "planning.json: room.roofs[0].l: expected 4 numbers"},
+        BadPlanning{R"({"room": {"walls": [{"slot": [1, 0]}]}})",
+                    "planning.json: room.walls[0].slot: only children have a slot"},
+        BadPlanning{R"({"scene": {"string": {"35001": 5}}})",
+                    "planning.json: scene.string.35001: expected a text"}));
+
+TEST_F(PlanningReaderTest, UnreadableFilesAreNamedInTheError) {
+    try {
+        host::PlanningReader(scene.hostScene(), "/nonexistent/planning.json").ReadFile();
+        FAIL() << "no error";
+    } catch (const host::InputError& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "/nonexistent/planning.json: cannot read the planning: No such file or directory");
+    }
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "fixture.h"
+
+#include "PikrelTrace/Pikrel.h"
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A component whose Run logs itself, runs a test's hook and (unless told not to) asks for its
+// children.
+class Probe : public CPO_CL {
+public:
+    explicit Probe(std::vector<std::string>& log, std::string tag) : m_log(log) {
+        SetTypeText(std::move(tag));
+    }
+    std::function<void(Probe*)> onRun;
+    bool childRun = true;
+    void Run() override {
+        CPO_CL::Run();
+        m_log.push_back(GetTypeText());
+        if (onRun)
+            onRun(this);
+        if (childRun)
+            ChildRun(0);
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+class RunLoopTest : public fixture::SceneTest {
+protected:
+    Probe* Top(const std::string& tag) {
+        auto* p = new Probe(log, tag);
+        scene.mc().AddTopLevel(p);
+        return p;
+    }
+    Probe* Child(CPO_ZR* parent, long main, long index, const std::string& tag) {
+        auto* p = new Probe(log, tag);
+        parent->AddLO(p, main, index);
+        return p;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(RunLoopTest, ChildRunRecomputesChildrenInSlotOrderDepthFirst) {
+    Probe* top = Top("top");
+    Probe* b = Child(top, 20, 0, "b");
+    Child(top, 10, 0, "a"); // made later: runs later
+    Child(b, 1, 0, "b1");
+    Probe* quiet = Child(top, 30, 0, "quiet");
+    quiet->childRun = false;
+    Child(quiet, 1, 0, "never");
+    scene.recompute(top);
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "b", "b1", "a", "quiet"}));
+}
+
+TEST_F(RunLoopTest, EachRecomputeCountsAndClearsTheObjectsMessagesAndBoxes) {
+    Probe* top = Top("top");
+    Probe* child = Child(top, 1, 0, "child");
+    long seenRunId = 0, seenChildRunId = 0, counterDuringRun = 0;
+    child->onRun = [&](Probe* self) {
+        seenRunId = GetPikrel()->GetLastRunInstanceIdent();
+        seenChildRunId = GetPikrel()->GetLastChildRunInstanceIdent();
+        counterDuringRun = self->RunCounterGetRunCounterThisSession();
+        self->RedBoxAddEntry("Message" + std::to_string(counterDuringRun));
+        GetClTools()->ErpVortikPutAdditonalArticleText(self, "text", nullptr);
+        CClPolygonHelper::PPQuader11(self, 1, 63, false, 50010, 0);
+    };
+    scene.recompute(top);
+    EXPECT_EQ(counterDuringRun, 1); // 1 during the first recompute
+    EXPECT_EQ(seenRunId, child->GetInstanzIdent());
+    EXPECT_EQ(seenChildRunId, top->GetInstanzIdent());
+    scene.recompute(top);
+    scene.recompute(top);
+    EXPECT_EQ(top->RunCounterGetRunCounterThisSession(), 3);
+    EXPECT_EQ(child->RunCounterGetRunCounterThisSession(), 3);
+    EXPECT_EQ(child->GetRedBoxEntries(), std::vector<std::string>{"Message3"});
+    EXPECT_EQ(child->GetErpTexts().size(), 1u);
+    EXPECT_EQ(child->GetPickBoxes().size(), 1u);
+}
+
+TEST_F(RunLoopTest, MarkedChildrenGoWhenTheParentAsksForItsChildren) {
+    Probe* top = Top("top");
+    Probe* keep = Child(top, 1, 0, "keep");
+    Probe* drop = Child(top, 2, 0, "drop");
+    drop->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    top->childRun = false;
+    scene.recompute(top);
+    EXPECT_EQ(top->CheckIfChildIsBorn(2, 0), drop); // no ChildRun: nothing removed
+    top->childRun = true;
+    scene.recompute(top);
+    EXPECT_EQ(top->CheckIfChildIsBorn(2, 0), nullptr);
+    EXPECT_EQ(top->CheckIfChildIsBorn(1, 0), keep);
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "top", "keep"}));
+}
+
+TEST_F(RunLoopTest, ChildrenMadeWhileChildrenRunWaitForTheNextPass) {
+    Probe* top = Top("top");
+    Probe* first = Child(top, 1, 0, "first");
+    // The parent's own Run makes a child before ChildRun: it is in this pass's snapshot.
+    top->onRun = [&](Probe* self) {
+        if (!self->CheckIfChildIsBorn(2, 0))
+            Child(self, 2, 0, "made-by-parent");
+    };
+    // A child makes a sibling: that one waits.
+    first->onRun = [&](Probe*) {
+        if (!top->CheckIfChildIsBorn(3, 0))
+            Child(top, 3, 0, "made-by-sibling");
+    };
+    scene.pass();
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "first", "made-by-parent"}));
+    log.clear();
+    scene.pass();
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "first", "made-by-parent", "made-by-sibling"}));
+}
+
+TEST_F(RunLoopTest, ASiblingDeletedDuringTheLoopIsSkipped) {
+    Probe* top = Top("top");
+    Probe* killer = Child(top, 1, 0, "killer");
+    Child(top, 2, 0, "victim");
+    Child(top, 3, 0, "after");
+    killer->onRun = [&](Probe*) { top->DeleteChild(top->CheckIfChildIsBorn(2, 0)); };
+    scene.recompute(top);
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "killer", "after"}));
+}
+
+TEST_F(RunLoopTest, VzDeletedObjectsGoAfterTheTopLevelRecomputeReturns) {
+    Probe* top = Top("top");
+    Probe* doomed = Child(top, 1, 0, "doomed");
+    Child(doomed, 1, 0, "doomed-child");
+    Child(top, 2, 0, "sibling");
+    const std::string guid = doomed->GetGUID();
+    bool stillAttachedAfterRun = false;
+    doomed->onRun = [&](Probe* self) {
+        GetClTools()->VzDelete(self, "", 0, false, false);
+        EXPECT_EQ(platform::FindObjectByGuid(guid), nullptr); // invisible at once
+    };
+    top->onRun = [&](Probe* self) {
+        stillAttachedAfterRun = self->CheckIfChildIsBorn(1, 0) != nullptr;
+    };
+    scene.recompute(top);
+    EXPECT_EQ(top->CheckIfChildIsBorn(1, 0), nullptr);
+    EXPECT_TRUE(platform::PendingVzDeletes().empty());
+    // Removed objects run no children; the sibling still runs.
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "doomed", "sibling"}));
+    EXPECT_TRUE(stillAttachedAfterRun);
+}
+
+TEST_F(RunLoopTest, VzDeleteOfAnObjectWhoseParentGoesTooIsNoDoubleFree) {
+    Probe* top = Top("top");
+    Probe* parent = Child(top, 1, 0, "parent");
+    Probe* child = Child(parent, 1, 0, "child");
+    child->onRun = [&](Probe* self) {
+        GetClTools()->VzDelete(self, "", 0, false, false);
+        GetClTools()->VzDelete(parent, "", 0, false, false);
+    };
+    scene.recompute(top);
+    EXPECT_EQ(top->CheckIfChildIsBorn(1, 0), nullptr);
+    // A top-level object removed by VzDelete leaves the scene.
+    Probe* other = Top("other");
+    other->onRun = [&](Probe* self) { GetClTools()->VzDelete(self, "", 0, false, false); };
+    scene.pass();
+    EXPECT_EQ(scene.mc().GetTopLevel(), std::vector<CPO_ZR*>{top});
+}
+
+TEST_F(RunLoopTest, ExceptionsEscapingRunAreCaughtAndTheRestRuns) {
+    Probe* top = Top("top");
+    Probe* thrower = Child(top, 1, 0, "thrower");
+    Probe* odd = Child(top, 2, 0, "odd");
+    Child(top, 3, 0, "after");
+    thrower->onRun = [](Probe*) { throw std::runtime_error("boom"); };
+    odd->onRun = [](Probe*) { throw 42; };
+    scene.recompute(top);
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "thrower", "odd", "after"}));
+    EXPECT_EQ(scene.loop().EscapedCount(), 2);
+    const auto& catches = platform::GetSinks().catches;
+    ASSERT_EQ(catches.size(), 2u);
+    EXPECT_NE(catches[0].text.find("boom"), std::string::npos);
+    EXPECT_NE(catches[0].text.find("thrower"), std::string::npos);
+    EXPECT_NE(catches[1].text.find("unknown exception"), std::string::npos);
+}
+
+TEST_F(RunLoopTest, HSRunIsAHostRecomputeButNeverOfARunningObject) {
+    Probe* top = Top("top");
+    Probe* child = Child(top, 1, 0, "child");
+    child->onRun = [](Probe* self) { self->HSRun(0); }; // would recurse without end
+    scene.recompute(top);
+    EXPECT_EQ(child->RunCounterGetRunCounterThisSession(), 1);
+    ASSERT_FALSE(platform::GetSinks().trace.empty());
+    EXPECT_NE(platform::GetSinks().trace.back().text.find("it is running"), std::string::npos);
+    child->onRun = nullptr;
+    child->HSRun(0); // from outside: a real recompute
+    EXPECT_EQ(child->RunCounterGetRunCounterThisSession(), 2);
+}
+
+TEST_F(RunLoopTest, ARunawayTreeStopsAtTheDepthLimit) {
+    Probe* top = Top("top");
+    // Every object makes a child that makes a child ... within one pass.
+    std::function<void(Probe*)> grow = [&](Probe* self) {
+        if (!self->CheckIfChildIsBorn(1, 0))
+            Child(self, 1, 0, "deeper")->onRun = grow;
+    };
+    top->onRun = grow;
+    for (int i = 0; i < 300; ++i)
+        scene.recompute(top);
+    bool limited = false;
+    for (const auto& t : platform::GetSinks().trace)
+        limited = limited || t.text.find("nested deeper than") != std::string::npos;
+    EXPECT_TRUE(limited);
+}
+
+TEST_F(RunLoopTest, APassRunsTopLevelObjectsInOrderThenTheGeneratedLines) {
+    Top("one");
+    Top("two");
+    CPO_ZR* generic = scene.add(12345);
+    scene.pass(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"one", "two", "one", "two"}));
+    EXPECT_EQ(generic->RunCounterGetRunCounterThisSession(), 2);
+    EXPECT_EQ(generic->GetBaseRunCount(), 2);
+}
+
+} // namespace

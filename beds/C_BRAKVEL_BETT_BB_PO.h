@@ -9,4 +9,7 @@ public:
     C_BRAKVEL_BETT_BB_PO();
 
     void Run() override;
+    // In the plan view (10), when something stands behind the bed within its depth: the total
+    // standing depth from the catalogue as a text in front of the bed. Then the platform's print.
+    long EvaluateData4Print(CZrExportViewData& view, double m[4][4]) override;
 };

@@ -19,7 +19,7 @@ using plugintest::SourceLineOf;
 constexpr AufrufSlot kComponentSlot{200, 0};
 
 class BedComponent : public BedScene {
-  protected:
+protected:
     // A modular bed (carcass "weiss") to hang components under.
     CPO_ZR* Bed(double width = 1600.0, double depth = 2100.0) {
         Finishes({VI_KORPUS});
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, DrawerTypes,
 // ---- Drawer
 
 class Drawer : public BedComponent {
-  protected:
+protected:
     // A container of width under a bed, run once so its drawers exist, each with type typ.
     CPO_ZR* Container(CPO_ZR* bed, double width, const std::string& typ = "bettschubkasten") {
         CPO_ZR* box = Component(bed, CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, width);

@@ -16,7 +16,7 @@ namespace {
 using namespace bedtest;
 
 class ModularBed : public BedScene, public ::testing::WithParamInterface<long> {
-  protected:
+protected:
     // A bed of the class under test: 1600 x 2100 x 900, carcass finish "weiss", finish 534
     // "leder", article "BETT160".
     CPO_ZR* Bed(double width = 1600.0, const std::string& programme = kProgramme) {
@@ -288,7 +288,7 @@ TEST_P(ModularBed, AFailureInsideTheRecomputeIsCaughtByItsFrame) {
 // ---- The BB bed's own rules.
 
 class BBBed : public BedScene {
-  protected:
+protected:
     CPO_ZR* Bed(double edge, const std::string& box) {
         Finishes({VI_KORPUS});
         ApValue("4", std::to_string(VAR_BRAKVEL_BETTSEITE_HOEHE_D), "520");
@@ -337,3 +337,88 @@ TEST_F(BBBed, ASpaceSavingHeadOffersNoUpholstery) {
 }
 
 } // namespace
+
+// ---- The BB bed's print.
+
+class BBPrint : public BedScene {
+protected:
+    void SetUp() override {
+        BedScene::SetUp();
+        Ctp(CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, "bb_kopfteil", "2100", "2150");
+        for (const char* language : {"de", "en"})
+            platform::GetCatalog().AddRow("manufacturer_text",
+                                          {{"manufacturer", "brakvel"},
+                                           {"name", language},
+                                           {"section", "brakvel-global"},
+                                           {"key", "txt_Gesamttiefe"},
+                                           {"text", std::string("Gesamttiefe-") + language}});
+        bed = Make(CLASSID_BRAKVEL_BETT_BB_PO, 1600, 2100, 900);
+        bed->SetPos(1000, 0, 0);
+        bed->F_SS(FN_BRAKVEL_BETT_BG_KOPFTEIL_S, "bb_kopfteil");
+    }
+    // A planning object (a wall unit) whose front stands gap mm behind the bed.
+    void Behind(double gap) {
+        CPO_ZR* wall = CZrMc::CreateGenericObject(30012, true);
+        mc.AddTopLevel(wall);
+        wall->SetDim(2000, 400, 2000);
+        wall->SetPos(800, 2100 + gap, 0);
+    }
+    long Print(long viewType, CZrExportViewData& view) {
+        view.m_lViewType = viewType;
+        double m[4][4];
+        bed->GetMatrixWorld(m);
+        return bed->EvaluateData4Print(view, m);
+    }
+    CPO_ZR* bed = nullptr;
+};
+
+TEST_F(BBPrint, TotalDepthTextInThePlanViewWhenSomethingStandsBehind) {
+    Behind(500.0);
+    CZrExportViewData view;
+    EXPECT_EQ(Print(10, view), 0); // the platform's print result
+    const auto& texts = view.m_Graphic.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    const CGraphicText* t = texts[0];
+    EXPECT_EQ(t->text, "Gesamttiefe-de 215cm");
+    EXPECT_EQ(t->a, 8);
+    EXPECT_EQ(t->b, mc.LineStyleGetLineStyleByName("CONTINUOUS03", "_global"));
+    EXPECT_EQ(t->m_lAlign, 2);
+    EXPECT_EQ(t->m_dHeight, 3.0);
+    ASSERT_TRUE(t->hasMatrix);
+    EXPECT_EQ(t->m[0][3], 1000.0); // the bed's own placement
+    EXPECT_EQ(t->p[0].x(), 800.0);
+    EXPECT_EQ(t->p[0].y(), -175.0);
+    EXPECT_EQ(t->p[1].x(), 801.0);
+    EXPECT_EQ(t->p[2].y(), -174.0);
+    // The ray looks backwards from the bed's middle, as far as the bed is deep, at planning
+    // objects only.
+    EXPECT_EQ(mc.TouchInfoGetFilter(), (std::vector<long>{10}));
+}
+
+TEST_F(BBPrint, TheSceneLanguageChoosesTheLabel) {
+    Behind(0.0);
+    mc.PointerGetScenePointer()->AddString(VAR_ZR_SPRACHE_S, "EN", true);
+    CZrExportViewData view;
+    Print(10, view);
+    ASSERT_EQ(view.m_Graphic.Texts().size(), 1u);
+    EXPECT_EQ(view.m_Graphic.Texts()[0]->text, "Gesamttiefe-en 215cm");
+}
+
+TEST_F(BBPrint, OtherViewsOrNothingWithinTheDepthPrintNoText) {
+    Behind(500.0);
+    CZrExportViewData side;
+    EXPECT_EQ(Print(50, side), 0);
+    EXPECT_TRUE(side.m_Graphic.Texts().empty());
+
+    mc.Clear();
+    bed = Make(CLASSID_BRAKVEL_BETT_BB_PO, 1600, 2100, 900);
+    Behind(1100.0); // the ray from the middle reaches 1050 mm behind the bed
+    CZrExportViewData plan;
+    EXPECT_EQ(Print(10, plan), 0);
+    EXPECT_TRUE(plan.m_Graphic.Texts().empty());
+    // The total is asked for by head part and the depth as whole millimetres either way.
+    const auto ctp = platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue");
+    ASSERT_FALSE(ctp.empty());
+    EXPECT_EQ(ctp.back().args.at(1), "CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D");
+    EXPECT_EQ(ctp.back().args.at(4), "2100");
+}

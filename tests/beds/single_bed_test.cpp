@@ -14,7 +14,7 @@ namespace {
 using namespace bedtest;
 
 class SingleBed : public BedScene {
-  protected:
+protected:
     // A single bed "SB90" of width x 2100 x 900: carcass "weiss", finish 533 "eiche", 534
     // "leder", Var1 "solo".
     CPO_ZR* Bed(double width = 1600.0, const std::string& programme = kProgramme) {

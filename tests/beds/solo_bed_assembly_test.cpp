@@ -13,7 +13,7 @@ namespace {
 using namespace bedtest;
 
 class SoloBed : public BedScene {
-  protected:
+protected:
     // A solo-range bed "SBG160", 1600 x 2100 x 900, type group 7, Var1 "kopf", construction
     // type "ct_bett", with a value for each of its finishes.
     CPO_ZR* Bed(double width = 1600.0, const std::string& programme = kProgramme) {

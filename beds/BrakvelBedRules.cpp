@@ -21,8 +21,11 @@ namespace {
 
 // A child asked for under "_global", with the owner's sizes, at the owner's origin.
 CPO_ZR* GlobalChild(CPO_ZR& owner, AufrufSlot slot, long classId) {
+    CZrMc* mc = GetZrMc();
+    if (!mc)
+        return nullptr; // no host to ask
     CPO_ZR* child =
-        GetZrMc()->CreateOrGetChildLO(slot.main, slot.index, &owner, classId, "_global", nullptr);
+        mc->CreateOrGetChildLO(slot.main, slot.index, &owner, classId, "_global", nullptr);
     if (child) {
         child->SetDim(owner.GetDimX(), owner.GetDimY(), owner.GetDimZ());
         child->SetPos(0, 0, 0);

@@ -73,6 +73,9 @@ void RunLoop::RunOne(CPO_ZR* obj) {
     obj->ClearRedBox();
     obj->GetErpTexts().clear();
     obj->GetPickBoxes().clear();
+    // The print graphic is output of the recompute like the texts above: a recompute draws it
+    // anew, so a text drawn in every pass does not pile up.
+    obj->InitGrafic();
     obj->SetRunCounter(obj->RunCounterGetRunCounterThisSession() + 1);
     GetPikrel()->m_LastRunInstanceIdent = obj->GetInstanzIdent();
     obj->SetChildRunRequested(false);

@@ -268,3 +268,32 @@ BRAKVEL_KEY_NAME(ZR_GENLINE_PART_OWNER);
 // The manufacturer: manufacturer name of every object of the library and the name
 // under which its own children are asked for.
 BRAKVEL_KEY_NAME(brakvel);
+
+// ---- Base recompute, start object, accessory catalogue and lighting set: programme settings
+// read by name, selectors, name parts and switch values the catalogue stores as text.
+BRAKVEL_KEY_NAME(GLOBAL_PROGRAMM);
+BRAKVEL_KEY_NAME(ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S);
+// The name under which the platform's own child classes are asked for.
+inline constexpr char NAME_ZR_GLOBAL[] = "_global";
+// Selectors of the per-object parameter table.
+inline constexpr char SEL_PROGINFO[] = "proginfo";
+inline constexpr char SEL_PROGSCHALTER[] = "progschalter";
+inline constexpr char SEL_ZUBEHOER[] = "zubehoer";
+// Suffixes that make catalogue table names from a programme code (or name a table kind).
+inline constexpr char SUFFIX_ALIGN[] = "-align";
+inline constexpr char SUFFIX_PROGPROPERTIES[] = "-progproperties";
+inline constexpr char SUFFIX_ZWEI_BEREICHS_TABELLE[] = "-zwei_bereichs_tabelle";
+// Section of the manufacturer directory with the texts drawn into the plan.
+inline constexpr char SECTION_REDBOX[] = "redbox";
+// Range-in group of a wardrobe row: this prefix and the upper-cased manufacturer.
+inline constexpr char RANGEIN_ID_PRAEFIX[] = "GA_RANGEIN_ID_";
+// Switch values.
+inline constexpr char SCHALTER_JA[] = "JA";
+inline constexpr char SCHALTER_NEIN[] = "NEIN";
+inline constexpr char SCHALTER_OFF[] = "OFF";
+// The accessory catalogue's programme.
+inline constexpr char PROGRAMM_ZUB1[] = "ZUB1";
+// Cornice type of a lit cornice strip.
+inline constexpr char KRANZ_TYP_LED[] = "kranzleiste_led";
+// Message key: the article cannot be had in the chosen finish.
+inline constexpr char RB_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";

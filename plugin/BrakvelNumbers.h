@@ -234,3 +234,29 @@ constexpr AufrufSlot AUFRUF_POS_LATTENROST_ZUB1{55, 1};
 
 // ---- Menu ids.
 constexpr long MENUID_BRAKVEL_SONDERBREITE = 4070; // special-width dialog
+
+// ---- Base recompute, start object, accessory catalogue and lighting set.
+constexpr long VI_AUSF_502 = 502;
+constexpr long VI_AUSF_529 = 529;
+constexpr long VI_AUSF_536 = 536;
+constexpr long VI_AUSF_541 = 541; // material; "MDF" unless the programme names a default
+constexpr long VAR_BRAKVEL_AUSF502_S = 8300700;
+constexpr long VAR_BRAKVEL_AUSF536_S = 8300777;
+constexpr long VAR_BRAKVEL_TUER_ZUBEHOER_S = 8300808; // accessory code of a door component
+constexpr long VAR_BRAKVEL_MODELL_NR_S = 8300855;
+constexpr long VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S = 8300889; // accessory catalogue's model number
+// TMP_ZR_POS_ART_L of a target position of the Soll/Ist comparison.
+constexpr long POS_ART_SOLL = 10;
+// A lighting-set article covers up to this many lights; a second one covers the rest.
+constexpr long BEL_SET_MAX_LEUCHTEN = 10;
+constexpr AufrufSlot AUFRUF_POS_OFRONT_HOEHE{67169, 0};
+constexpr AufrufSlot AUFRUF_POS_BEL_SET{18557, 51};
+constexpr AufrufSlot AUFRUF_POS_BEL_SET_REST{251, 21};
+// Accessory-catalogue rule: the component's assembly call, its own-catalogue position and the
+// accessory position of each user.
+constexpr AufrufSlot AUFRUF_BG_ZUBEHOER_REGEL{15, 0};
+constexpr AufrufSlot AUFRUF_POS_EIGENER_KATALOG{888888, 1};
+constexpr AufrufSlot AUFRUF_POS_ZUB1_TUER{777773, 1};
+constexpr AufrufSlot AUFRUF_POS_ZUB1_INNENBELEUCHTUNG{777774, 1};
+constexpr AufrufSlot AUFRUF_POS_ZUB1_LICHTBLENDE{777775, 1};
+constexpr AufrufSlot AUFRUF_POS_ZUB1_BELEUCHTUNG{777780, 1};

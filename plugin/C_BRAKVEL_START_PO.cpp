@@ -1,6 +1,28 @@
 #include "C_BRAKVEL_START_PO.h"
 
+#include "plugin/BrakvelAlignTable.h"
+#include "plugin/BrakvelChild.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+namespace {
+
+// The placement log of this file is on.
+constexpr brakvel_da::AlignTableVorgabe kPlatzierung{"C_BRAKVEL_START_PO::SetAlignByDrop",
+                                                     ALIGN_ZR_MODUS_STANDARD, true};
+
+std::string Upper(std::string s) {
+    ZRStringToUpper_(s);
+    return s;
+}
+
+} // namespace
 
 C_BRAKVEL_START_PO::C_BRAKVEL_START_PO() {
     m_ClassId = CLASSID_BRAKVEL_START_PO;
@@ -8,5 +30,38 @@ C_BRAKVEL_START_PO::C_BRAKVEL_START_PO() {
     AddKey(CLASSID_BRAKVEL_START_PO);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_START_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }
+// The piece is the assembly named by its article, or by the AP table's depth-offset assembly.
+void C_BRAKVEL_START_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_START_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        C_BRAKVEL_MASTERPO::Run();
+        const std::string mu = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+        const std::string pu = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
+        std::string assembly = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        const std::string fromAp = GetZrInfoCenter()->ApTableGetInfoValue(
+            mu, pu, assembly, "", FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S, "", AP_ZR_WERT_SPALTE, 0,
+            nullptr, "", -1);
+        if (!fromAp.empty())
+            assembly = fromAp;
+        if (CPO_ZR* call = brakvel_da::ChildLO(this, AUFRUF_BG_STANDARD, CLASSID_ZR_BG_AUFRUF)) {
+            call->SetDim(GetDimX(), GetDimY(), GetDimZ());
+            call->SetPos(0, 0, 0);
+            call->SetRot(0, 0, 0);
+            call->AddString(VAR_ZR_BG_S, assembly, true);
+        }
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+bool C_BRAKVEL_START_PO::SetAlignByDrop(long mode, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        return brakvel_da::Platziert(
+            brakvel_da::AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
+    }
+    BRAKVEL_TRACE_CATCH(false)
+}

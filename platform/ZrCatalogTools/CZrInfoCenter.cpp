@@ -134,6 +134,7 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
 std::string CZrInfoCenter::ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std::string& suffix,
                                                          const std::string& table, double a,
                                                          double b) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ZweiBereicheTableGetInfoValue");
     double v[2] = {a, b};
     std::string r = RangeLookup(GetCatalog().range2, obj, table, v, 2);
     ZR_REC("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
@@ -156,6 +157,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
                                                const std::string& entry, const std::string& def,
                                                long col, long flag, CPO_ZR*, const std::string&,
                                                long) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, entry, col);
     std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
@@ -166,6 +168,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
 double CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::string& p,
                                           const std::string& a, const std::string&, long entry,
                                           double def, long col, long flag, CPO_ZR*, long, long) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, Zr2String(entry), col);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
     ZR_REC("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
@@ -299,9 +302,8 @@ std::string CZrInfoCenter::GetTextFromManufacturerDirectory(const std::string& n
     return r;
 }
 
-const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name,
-                                                      const std::string& m, long,
-                                                      const char* file, long line, bool,
+const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, const std::string& m,
+                                                      long, const char* file, long line, bool,
                                                       const std::string&) {
     const auto& t = GetCatalog().namedTables;
     auto it = t.find({Catalog::Lower(m), name});
@@ -324,8 +326,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
 
 std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                                  const std::string& a, const std::string&,
-                                                 const std::string& def, long col, CPO_ZR*,
-                                                 bool) {
+                                                 const std::string& def, long col, CPO_ZR*, bool) {
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     std::string r = it == t.end() ? def : it->second;

@@ -25,14 +25,16 @@ public:
                               const std::string& sel1, const std::string& sel2, bool flag);
 
     // Range tables: the first row (stored order) whose ranges hold the values; rows of the
-    // object's programme first, then rows for every programme; "" when none.
+    // object's programme first, then rows for every programme; "" when none. The two-range
+    // lookup can be made to throw (test hooks, "CZrInfoCenter::ZweiBereicheTableGetInfoValue").
     std::string ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std::string& suffix,
                                               const std::string& table, double a, double b);
     std::string DreiBereicheTableGetInfoValue(CPO_ZR* obj, const std::string& suffix,
                                               const std::string& table, double a, double b,
                                               double c);
 
-    // AP table.
+    // AP table. The cell lookups can be made to throw (test hooks,
+    // "CZrInfoCenter::ApTableGetInfoValue").
     std::string ApTableGetInfoValue(const std::string& m, const std::string& p,
                                     const std::string& a, const std::string&,
                                     const std::string& entry, const std::string& def, long col,
@@ -72,13 +74,11 @@ public:
                                const std::string&, void*, const std::string&);
 
     std::string GetTextFromManufacturerDirectory(const std::string& name, const std::string& key,
-                                                 const std::string& section,
-                                                 const std::string& m);
+                                                 const std::string& section, const std::string& m);
 
     // The named catalogue table, read-only; null when absent.
     const CQsStringDataTable* ProgTableGet(const std::string& name, const std::string& m, long,
-                                           const char* file, long line, bool,
-                                           const std::string&);
+                                           const char* file, long line, bool, const std::string&);
     double ProgTableGetInfoValue(const std::string& m, const std::string& p, const std::string& a,
                                  const std::string&, double def, long col, CPO_ZR* obj);
     std::string ProgTableGetInfoValue(const std::string& m, const std::string& p,

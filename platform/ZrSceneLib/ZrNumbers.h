@@ -121,3 +121,19 @@ constexpr long AP_ZR_MODUL_ANSCHLAG = 3001;
 constexpr long AP_ZR_MODUL_FRONT_TYP = 3002;
 constexpr long AP_ZR_MODUL_ANZAHL_FRONT_SK = 3003;
 constexpr long AP_ZR_MODUL_INNEN_BG = 3004;
+
+// Programme-properties tables (programme + "-progproperties"): column 0 the finish number, 1 its
+// family, 2 the index of the variable that holds it, 3 the label, 4 the value, 5 the default
+// flag ("1" marks the default value).
+constexpr long PROGPROP_ZR_SPALTE_VI = 2;
+constexpr long PROGPROP_ZR_SPALTE_WERT = 4;
+constexpr long PROGPROP_ZR_SPALTE_DEFAULT = 5;
+constexpr long PROGPROP_ZR_DEFAULT_JA = 1;
+// Filter operation of CQsStringDataTableQuery::AddFilter: equals.
+constexpr long QUERY_ZR_OP_GLEICH = 0;
+// Article info row (SetArtikel): the finish-bit string.
+constexpr long ARTINFO_ZR_SPALTE_AUSF_BITS = 32;
+// VAR_ZR_AP_KOPIE_STATUS_L at or above this: the AP values are not copied again.
+constexpr long AP_ZR_KOPIE_STATUS_FERTIG = 3;
+// Set to 1 on a fitting: the platform resets it to its default.
+constexpr long VAR_ZR_FITTING_RESET_L = 14452;

@@ -58,7 +58,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 namespace {
 
 class FactoryOutOfMemory : public ::testing::TestWithParam<long> {
-  protected:
+protected:
     void SetUp() override { platform::ResetAll(); }
     void TearDown() override {
         g_allocationsBeforeFailure = -1;

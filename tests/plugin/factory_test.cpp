@@ -88,7 +88,7 @@ const std::vector<ClassCase> kClasses = {
 };
 
 class PluginTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { platform::ResetAll(); }
     void TearDown() override {
         _SetZrMc(nullptr);
@@ -97,7 +97,7 @@ class PluginTest : public ::testing::Test {
 };
 
 class FactoryClass : public ::testing::TestWithParam<ClassCase> {
-  protected:
+protected:
     void SetUp() override { platform::ResetAll(); }
 };
 

@@ -7,6 +7,7 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "plugin/BrakvelTrace.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -57,7 +58,7 @@ void Touch(int& counter, bool fail) {
 }
 
 class TraceFrame : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Reset(); }
     void TearDown() override { platform::ResetAll(); }
 
@@ -145,7 +146,11 @@ TEST_F(TraceFrame, PlanningObjectBaseRecomputeCatchesUnderItsOwnName) {
         const auto& trace = platform::GetSinks().trace;
         ASSERT_EQ(trace.size(), 1u) << id;
         EXPECT_EQ(trace[0].func, "C_BRAKVEL_MASTERPO::Run");
-        EXPECT_EQ(trace[0].text, UnknownCatch(handler, entry, "C_BRAKVEL_MASTERPO::Run")) << id;
+        // The newest trace line is the base recompute's entry; a class whose own Run wears a
+        // frame has its entry line further back.
+        EXPECT_THAT(trace[0].text,
+                    ::testing::StartsWith(UnknownCatch(handler, entry, "C_BRAKVEL_MASTERPO::Run")))
+            << id;
         EXPECT_EQ(CZRErrorBaseXII::m_CatchCount, 1) << id;
     }
 }

@@ -38,9 +38,9 @@ protected:
 
 TEST_F(Aufpreis, MakesThePositionBelowTheParentAndSetsKeysOnRequest) {
     platform::GetCatalog().AddRow("article_property_key", {{"manufacturer", "Brakvel"},
-                                                            {"programme", "SB10"},
-                                                            {"article", "weissPOL1"},
-                                                            {"key", "4711"}});
+                                                           {"programme", "SB10"},
+                                                           {"article", "weissPOL1"},
+                                                           {"key", "4711"}});
     CPO_ZR* pos = GetBrakvelUtil()->ErzeugeAufpreis(bed, "weissPOL1", 5455, 87874, 0.0, 1, false,
                                                     bed->GetGUID(), false);
     ASSERT_NE(pos, nullptr);
@@ -50,8 +50,8 @@ TEST_F(Aufpreis, MakesThePositionBelowTheParentAndSetsKeysOnRequest) {
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetDimX(), 1800);
     EXPECT_FALSE(pos->IfIsKey(4711));
-    GetBrakvelUtil()->ErzeugeAufpreis(bed, "weissPOL1", 5455, 87874, 0.0, 1, false,
-                                      bed->GetGUID(), true);
+    GetBrakvelUtil()->ErzeugeAufpreis(bed, "weissPOL1", 5455, 87874, 0.0, 1, false, bed->GetGUID(),
+                                      true);
     EXPECT_TRUE(pos->IfIsKey(4711));
 }
 

@@ -122,4 +122,20 @@ void Scene::defineFinishValue(const std::string& programme, long n, const std::s
                                        {"value", cells[col]}});
 }
 
+void Scene::row(const std::string& table, const platform::Row& row) {
+    platform::GetCatalog().AddRow(table, row);
+    platform::GetCatalog().Finish();
+}
+
+void Scene::ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
+                const std::string& value) {
+    row("ctp", {{"key", key}, {"sel1", sel1}, {"sel2", sel2}, {"value", value}});
+}
+
+void Scene::progInfo(const std::string& programme, const std::string& key, const std::string& value,
+                     const std::string& manufacturer) {
+    row("prog_info",
+        {{"manufacturer", manufacturer}, {"programme", programme}, {"key", key}, {"value", value}});
+}
+
 } // namespace fixture

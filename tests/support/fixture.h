@@ -3,6 +3,7 @@
 //   fixture::Scene scene;                       // platform reset, controller registered
 //   scene.loadCatalog("CREATE TABLE ctp(...); INSERT INTO ctp VALUES (...);");
 //   scene.defineFinish("VQ10", 546);            // finish 546 held in string variable 546
+//   scene.ctp("CTP_...", "proginfo", "VQ10", "OFF");  // or one row of any table: scene.row(...)
 //   CPO_ZR* row = scene.add(8300130).dim(1000, 600, 2200).str(VAR_ZR_PROGRAMM_S, "VQ10");
 //   CPO_ZR* part = scene.child(row, 10, 0, CLASSID_ZR_BG_AUFRUF).str(VAR_ZR_BG_S, "KORPUS");
 //   scene.recompute(row);                       // the host's recompute, children included
@@ -14,6 +15,7 @@
 #include "HostScene.h"
 #include "RunLoop.h"
 
+#include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CZrMc.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,15 @@ public:
     void defineFinishValue(const std::string& programme, long n, const std::string& value,
                            const std::string& family, bool isDefault = false, long index = -1,
                            const std::string& manufacturer = "brakvel");
+
+    // One catalogue row (column name -> text), added to what is loaded.
+    void row(const std::string& table, const platform::Row& row);
+    // A per-object parameter: (key, sel1, sel2) -> value.
+    void ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
+             const std::string& value);
+    // A programme setting of the manufacturer.
+    void progInfo(const std::string& programme, const std::string& key, const std::string& value,
+                  const std::string& manufacturer = "brakvel");
 
     // The host's recompute of one object (children included); a pass over the scene.
     void recompute(CPO_ZR* obj) { m_loop->Recompute(obj); }

@@ -1,6 +1,9 @@
 #include "plugin_support.h"
 
 #include "plugin/BrakvelEntry.h"
+#include "plugin/BrakvelKeys.h"
+
+#include "ZrSceneLib/ZrNumbers.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,13 @@
 namespace plugintest {
 
 void DeleteThroughEntry::operator()(CPO_ZR* object) const { DeleteInstanceLO(object); }
+
+PluginSceneTest::PluginSceneTest() { scene.useFactory(CreateInstanceLO, DeleteInstanceLO); }
+
+void PluginSceneTest::Programme(CPO_ZR* obj, const std::string& programme) {
+    obj->AddString(VAR_ZR_HERSTELLER_S, brakvel, true);
+    obj->AddString(VAR_ZR_PROGRAMM_S, programme, true);
+}
 
 PluginObject CreateThroughEntry(long classId) {
     CPO_ZR* object = nullptr;

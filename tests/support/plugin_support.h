@@ -2,6 +2,8 @@
 // and the source lines of the library's own text (the trace frame reports real lines).
 #pragma once
 
+#include "fixture.h"
+
 #include "ZrSceneLib/CPO_ZR.h"
 
 #include <memory>
@@ -18,6 +20,15 @@ using PluginObject = std::unique_ptr<CPO_ZR, DeleteThroughEntry>;
 
 // Creates the object of classId through CreateInstanceLO; null unless the result is 1.
 PluginObject CreateThroughEntry(long classId);
+
+// A test with a small scene whose controller makes the library's objects through the plug-in's
+// own factory (CreateInstanceLO / DeleteInstanceLO), and a host run loop.
+class PluginSceneTest : public fixture::SceneTest {
+protected:
+    PluginSceneTest();
+    // Gives obj the manufacturer "brakvel" and the programme code.
+    static void Programme(CPO_ZR* obj, const std::string& programme);
+};
 
 // The 1-based number of the first line of a source file of the repository (path relative to
 // the repository root, "plugin/C_BRAKVEL_CL.cpp") that contains text; 0 when there is none.

@@ -1,0 +1,31 @@
+// Finishes: a catalogue property addressed by its finish number (VI_KORPUS = 500, ...). The
+// programme's properties table says which string variable holds the chosen value; the platform
+// answers index 0 when the programme does not define the finish.
+//
+// Index 0 is no variable of any finish: a value written there, or a key 0, would be read back
+// by every undefined finish of the object. So writing through a finish index and adding it as
+// a key go through the two helpers below, which leave index 0 alone.
+#pragma once
+
+#include <string>
+
+class CPO_ZR;
+
+namespace brakvel_da {
+
+// Index of the string variable that holds finish n on obj; 0 when the finish is not defined.
+long AusfIndex(CPO_ZR* obj, long n);
+
+// The value held at index idx as obj sees it (its own, else its nearest ancestor's).
+std::string AusfWert(const CPO_ZR* obj, long idx);
+
+// The value of finish n: AusfWert(obj, AusfIndex(obj, n)).
+std::string AusfWertVonVI(CPO_ZR* obj, long n);
+
+// Writes value into the finish variable idx; false (nothing written) for an undefined finish.
+bool AusfSchreiben(CPO_ZR* obj, long idx, const std::string& value);
+
+// Adds the finish index idx as a key; an undefined finish adds nothing.
+void AusfKeySetzen(CPO_ZR* obj, long idx);
+
+} // namespace brakvel_da

@@ -6,26 +6,17 @@
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChild.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/C_BRAKVEL_MASTERPO.h"
 
 namespace brakvel_da::bett {
 
-std::string Ausfuehrung(CPO_ZR& obj, long n) { return obj.GetStringGlobal(AusfKey(obj, n), "", 0); }
-
-long AusfKey(CPO_ZR& obj, long n) {
-    return GetClTools()->GetAusfKey_Von_VI_Mit_DaModellNr(&obj, n, false, false);
-}
-
 namespace {
 
 // A child asked for under "_global", with the owner's sizes, at the owner's origin.
 CPO_ZR* GlobalChild(CPO_ZR& owner, AufrufSlot slot, long classId) {
-    CZrMc* mc = GetZrMc();
-    if (!mc)
-        return nullptr; // no host to ask
-    CPO_ZR* child =
-        mc->CreateOrGetChildLO(slot.main, slot.index, &owner, classId, "_global", nullptr);
+    CPO_ZR* child = ChildLO(&owner, slot, classId);
     if (child) {
         child->SetDim(owner.GetDimX(), owner.GetDimY(), owner.GetDimZ());
         child->SetPos(0, 0, 0);
@@ -82,8 +73,8 @@ std::string BettkastenArtikel(CPO_ZR& bed, const std::string& name, double boxWi
     const double boxDepth = bed.GetDimY() -
                             bed.GetDoubleGlobal(VAR_BRAKVEL_KOPFTEIL_TIEFE_D, 0.0, 0) -
                             BETTKASTEN_TIEFE_ABZUG;
-    return GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(&bed, RANGE_TABLE_SUFFIX, name,
-                                                            boxWidth, boxDepth);
+    return GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(&bed, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                            name, boxWidth, boxDepth);
 }
 
 void BasisBett(C_BRAKVEL_MASTERPO& bed) {
@@ -97,12 +88,12 @@ void BeginneModulBett(C_BRAKVEL_MASTERPO& bed, ModulBett& v) {
     v.p = GetClTools()->GetProgrammFromLo(&bed);
     v.a = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     const long bits = bed.GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0);
-    const long k500 = AusfKey(bed, VI_KORPUS);
-    v.w500 = bed.GetStringGlobal(k500, "", 0);
-    bed.AddString(AusfKey(bed, VI_AUSF_503), v.w500, true);
-    v.w534 = Ausfuehrung(bed, VI_AUSF_534);
+    const long k500 = AusfIndex(&bed, VI_KORPUS);
+    v.w500 = AusfWert(&bed, k500);
+    AusfSchreiben(&bed, AusfIndex(&bed, VI_AUSF_503), v.w500);
+    v.w534 = AusfWertVonVI(&bed, VI_AUSF_534);
     if (!SetzeKeysViaAusfBit(bed, v.m, v.p, v.a) && (bits & 1) != 0)
-        bed.AddKey(k500);
+        AusfKeySetzen(&bed, k500);
 
     BasisBett(bed);
 
@@ -178,7 +169,7 @@ std::string BaueKopfteilPolster(CPO_ZR& bed, const ModulBett& v) {
     if (v.p == PROGRAMM_GY34)
         table += "_" + v.w534;
     const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-        &bed, RANGE_TABLE_SUFFIX, table, bed.GetDimX(), 1.0);
+        &bed, SUFFIX_ZWEI_BEREICHS_TABELLE, table, bed.GetDimX(), 1.0);
     ArtikelPosition(bed, AUFRUF_POS_BETT_POLSTER, v.w500 + article);
     return kopf;
 }

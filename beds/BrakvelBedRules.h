@@ -3,6 +3,8 @@
 // socket offset, the head-part upholstery, and the head, side and foot calls.
 #pragma once
 
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 
 #include <string>
@@ -38,22 +40,12 @@ inline constexpr char MARKER_LI[] = "L"; // the places of a container's drawers
 inline constexpr char MARKER_RE[] = "R";
 inline constexpr char MARKER_LIRE[] = "LR";
 inline constexpr char LED_KOPFTEILBEL_TABELLE[] = "led_kopfteilbel";
-inline constexpr char RANGE_TABLE_SUFFIX[] = "-zwei_bereichs_tabelle";
 inline constexpr char PROGRAMM_GY34[] = "GY34"; // box and upholstery by foot type and finish
-inline constexpr char SCHALTER_JA[] = "JA";
-inline constexpr char SCHALTER_NEIN[] = "NEIN";
-inline constexpr char SEL_PROGINFO[] = "proginfo";
-inline constexpr char SEL_PROGSCHALTER[] = "progschalter";
 
 // ---- Message keys the bed classes post.
 inline constexpr char MSG_BETT_UNTERBAU_NICHT_MOEGLICH[] = "BettUnterbauNichtMoeglich";
 inline constexpr char MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR[] = "BettSKNichtInAusfuehrungLieferbar";
 inline constexpr char MSG_FUSSTEIL_NICHT_MIT_BETT_SK[] = "BelSetFussTeilNichtMitBettSk";
-
-// The finish value n of an object: its variable's value through the parent chain.
-std::string Ausfuehrung(CPO_ZR& obj, long n);
-// The index of the variable holding finish n.
-long AusfKey(CPO_ZR& obj, long n);
 
 // The assembly call at slot with the owner's sizes, position and rotation 0, named name; null
 // when the controller gives no child.

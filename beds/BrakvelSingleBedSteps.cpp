@@ -20,13 +20,13 @@ void LiesEinzelBettAusfuehrungen(CPO_ZR& bed, EinzelBett& v) {
     v.m = GetClTools()->GetManufacturerFromLo(&bed, 0);
     v.p = GetClTools()->GetProgrammFromLo(&bed);
     v.a = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    v.k500 = AusfKey(bed, VI_KORPUS);
-    v.k533 = AusfKey(bed, VI_AUSF_533);
-    v.k534 = AusfKey(bed, VI_AUSF_534);
-    v.w500 = bed.GetStringGlobal(v.k500, "", 0);
-    v.w533 = bed.GetStringGlobal(v.k533, "", 0);
-    v.w534 = bed.GetStringGlobal(v.k534, "", 0);
-    bed.AddString(AusfKey(bed, VI_AUSF_503), v.w500, true);
+    v.k500 = AusfIndex(&bed, VI_KORPUS);
+    v.k533 = AusfIndex(&bed, VI_AUSF_533);
+    v.k534 = AusfIndex(&bed, VI_AUSF_534);
+    v.w500 = AusfWert(&bed, v.k500);
+    v.w533 = AusfWert(&bed, v.k533);
+    v.w534 = AusfWert(&bed, v.k534);
+    AusfSchreiben(&bed, AusfIndex(&bed, VI_AUSF_503), v.w500);
 }
 
 void LiesEinzelBett(CPO_ZR& bed, EinzelBett& v) {
@@ -73,7 +73,7 @@ bool BaueRahmenEinzelBett(CPO_ZR& bed, const EinzelBett& v) {
 
 std::string OptionalesPolsterAngebot(CPO_ZR& bed) {
     const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-        &bed, RANGE_TABLE_SUFFIX, OPTIONALES_POLSTER_TABELLE, bed.GetDimX(), 0.0);
+        &bed, SUFFIX_ZWEI_BEREICHS_TABELLE, OPTIONALES_POLSTER_TABELLE, bed.GetDimX(), 0.0);
     if (article.empty()) {
         bed.DelKey(VAR_BRAKVEL_BETT_POLSTER_S);
         return article;

@@ -6,6 +6,7 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
+#include "plugin/BrakvelAlignTable.h"
 #include "plugin/BrakvelIdentity.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 
+using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
 namespace {
@@ -31,6 +33,10 @@ constexpr long TEXT_AUSRICHTUNG = 2;
 constexpr double TEXT_HOEHE = 3.0;
 constexpr double TEXT_ABSTAND_VORNE = 175.0; // the text stands this far in front of the bed
 constexpr double MM_JE_CM = 10.0;
+
+// The bed's drop: the bed align mode, its log lines always written in its own wording.
+constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
+                                         ALIGN_ZR_MODUS_BB_BETT, true, AlignTableWortlaut::BbBett};
 
 std::string Klein(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -136,4 +142,13 @@ long C_BRAKVEL_BETT_BB_PO::EvaluateData4Print(CZrExportViewData& view, double m[
         }
     }
     return CPO_CL::EvaluateData4Print(view, m);
+}
+
+bool C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(long mode, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        return Platziert(AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
+    }
+    BRAKVEL_TRACE_CATCH(false)
 }

@@ -12,4 +12,6 @@ public:
     // In the plan view (10), when something stands behind the bed within its depth: the total
     // standing depth from the catalogue as a text in front of the bed. Then the platform's print.
     long EvaluateData4Print(CZrExportViewData& view, double m[4][4]) override;
+    // Placed by the programme's align table in the bed align mode, else at the drop point.
+    bool SetAlignByDrop(long mode, double m[4][4]) override;
 };

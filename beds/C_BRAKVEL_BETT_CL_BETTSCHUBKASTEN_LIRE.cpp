@@ -10,6 +10,7 @@
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelTrace.h"
 
+using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
 namespace {
@@ -46,7 +47,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
         std::string programm = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         ZRStringToUpper_(programm);
         const std::string typ = GetStringGlobal(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, "", 0);
-        const std::string w500 = Ausfuehrung(*this, VI_KORPUS);
+        const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
         const double width = GetDimX();
 
         double depth = GetDimY();
@@ -85,7 +86,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
             if (!fussteil.empty())
                 RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
             const std::string art = ic->ZweiBereicheTableGetInfoValue(
-                this, RANGE_TABLE_SUFFIX, praefix + BETTSCHUBKASTEN, width, depth);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, praefix + BETTSCHUBKASTEN, width, depth);
             CPO_ZR* call = BgAufruf(*this, bg, typ + "_" + marker);
             if (!call)
                 return false;
@@ -109,7 +110,8 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
                 if (bett)
                     bett->F_SD(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D, offset);
                 const std::string art = ic->ZweiBereicheTableGetInfoValue(
-                    this, RANGE_TABLE_SUFFIX, praefix + BETTSCHUBKASTEN + "_" + mLR, width, depth);
+                    this, SUFFIX_ZWEI_BEREICHS_TABELLE, praefix + BETTSCHUBKASTEN + "_" + mLR,
+                    width, depth);
                 if (!art.empty()) {
                     if (!BgAufruf(*this, AUFRUF_BG_SCHUBKASTEN_LIRE, typ + "_" + mLR) ||
                         !ArtikelPosition(*this, AUFRUF_POS_SCHUBKASTEN_LIRE, w500 + art,

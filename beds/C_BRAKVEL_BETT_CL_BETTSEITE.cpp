@@ -5,6 +5,7 @@
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelTrace.h"
 
+using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
 C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE() {
@@ -27,7 +28,7 @@ void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {
         if (!option.empty()) {
             bg += "_" + option;
             ArtikelPosition(*this, AUFRUF_POS_BETTSEITE_OPTION,
-                            Ausfuehrung(*this, VI_KORPUS) + option);
+                            AusfWertVonVI(this, VI_KORPUS) + option);
         }
         if (!bg.empty() && !BgAufruf(*this, AUFRUF_BG_STANDARD, bg))
             return;

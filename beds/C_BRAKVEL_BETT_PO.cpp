@@ -8,6 +8,7 @@
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelTrace.h"
 
+using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
 C_BRAKVEL_BETT_PO::C_BRAKVEL_BETT_PO() {

@@ -15,6 +15,7 @@
 
 #include <string>
 
+using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
 namespace {
@@ -51,7 +52,6 @@ constexpr char CLASSNAME[] = "C_BRAKVEL_BETT_SOLO_BG_PO";
 constexpr char MSG_SEITEN_NICHT_IN_MASSIV[] = "BettSeitenNichtInMassiv";
 constexpr char MSG_HAVANNA_B200[] = "BettHavannaB200NichtLieferbar";
 constexpr char MSG_GRAPHIT_B200[] = "BettGraphitB200NichtLieferbar";
-constexpr char MSG_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";
 constexpr char MSG_NICHT_IN_FARBKOMBINATION[] = "NichtInDerFarbKombination";
 constexpr char MSG_NICHT_MIT_KUFEN[] = "NichtFuerBettenMitKufen";
 constexpr char MSG_NICHT_MIT_SCHRAEGFUSS[] = "NichtFuerBettenMitSchraegfuss";
@@ -181,25 +181,24 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         LiesEinzelBettAusfuehrungen(*this, v);
 
         // The solo range's further finishes and their keys.
-        const long k531 = AusfKey(*this, VI_AUSF_531);
-        const long k539 = AusfKey(*this, VI_AUSF_539);
-        const long k547 = AusfKey(*this, VI_AUSF_547);
-        const long k527 = AusfKey(*this, VI_AUSF_527);
-        const long k521 = AusfKey(*this, VI_AUSF_521);
-        s.w531 = GetStringGlobal(k531, "", 0);
-        s.w539 = GetStringGlobal(k539, "", 0);
+        const long k531 = AusfIndex(this, VI_AUSF_531);
+        const long k539 = AusfIndex(this, VI_AUSF_539);
+        const long k547 = AusfIndex(this, VI_AUSF_547);
+        const long k527 = AusfIndex(this, VI_AUSF_527);
+        const long k521 = AusfIndex(this, VI_AUSF_521);
+        s.w531 = AusfWert(this, k531);
+        s.w539 = AusfWert(this, k539);
         s.w521Familie = GetClTools()->GetAusfFamilie_VonProgproperties(this, k521, 0, false);
-        s.w547 = GetStringGlobal(k547, "", 0);
-        s.w527 = GetStringGlobal(k527, "", 0);
-        s.w545 = Ausfuehrung(*this, VI_FRONT_3);
-        s.w530 = Ausfuehrung(*this, VI_FRONT_2);
+        s.w547 = AusfWert(this, k547);
+        s.w527 = AusfWert(this, k527);
+        s.w545 = AusfWertVonVI(this, VI_FRONT_3);
+        s.w530 = AusfWertVonVI(this, VI_FRONT_2);
         F_SS(FN_BRAKVEL_BG_HANDLAUF_AUSF_S, s.w547);
         F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, s.w545);
         F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, s.w530);
         if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a))
             for (long k : {v.k500, v.k534, v.k533, k531, k539, k547, k527})
-                if (k > 0)
-                    AddKey(k);
+                AusfKeySetzen(this, k);
         BasisBett(*this);
 
         if (!s.w539.empty())
@@ -277,7 +276,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
                     RedBoxAddEntry(MSG_GRAPHIT_B200);
             } else if (sc.danach == Danach::FarbKombination) {
                 if (s.w545 == FRONT_FKORPUS && v.w500 == KORPUS_252) {
-                    RedBoxAddEntry(MSG_NICHT_IN_AUSF_LIEFERBAR);
+                    RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
                     v.a.clear();
                 }
                 const std::string vb = ic->ProgTableGetInfoValue(
@@ -328,8 +327,8 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
                 if (v.ct == CT_BETT_POLSTER)
                     table = name = POLSTER_PRAEFIX + led;
             }
-            const std::string art =
-                ic->ZweiBereicheTableGetInfoValue(this, RANGE_TABLE_SUFFIX, table, width, 1.0);
+            const std::string art = ic->ZweiBereicheTableGetInfoValue(
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, width, 1.0);
             if (!art.empty()) {
                 if (!BgAufruf(*this, AUFRUF_BG_KOPFTEIL_BEL_SOLO, name))
                     return;
@@ -381,7 +380,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         PickBox(*this, VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S);
         if (!einlage.empty()) {
             const std::string art = ic->ZweiBereicheTableGetInfoValue(
-                this, RANGE_TABLE_SUFFIX, STRUKTUREINLAGE_PRAEFIX + einlage, width, 1.0);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, STRUKTUREINLAGE_PRAEFIX + einlage, width, 1.0);
             if (!art.empty()) {
                 F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, STRUKTUREINLAGE_LED);
                 ArtikelPosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, v.w500 + art);
@@ -394,10 +393,10 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         const std::string option3 = GetStringLocal(VAR_BRAKVEL_BETT_OPTION_3_S, "");
         PickBox(*this, VAR_BRAKVEL_BETT_OPTION_3_S);
         if (!option3.empty()) {
-            const std::string a1 =
-                ic->ZweiBereicheTableGetInfoValue(this, RANGE_TABLE_SUFFIX, option3, width, 1.0);
+            const std::string a1 = ic->ZweiBereicheTableGetInfoValue(
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, option3, width, 1.0);
             const std::string a2 = ic->ZweiBereicheTableGetInfoValue(
-                this, RANGE_TABLE_SUFFIX, option3 + OPTION3_DX_SUFFIX, width, 1.0);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, option3 + OPTION3_DX_SUFFIX, width, 1.0);
             if (!a2.empty()) {
                 if (!BgAufruf(*this, AUFRUF_BG_BETT_OPTION_3, option3 + "_" + a2))
                     return;

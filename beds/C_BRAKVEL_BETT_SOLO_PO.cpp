@@ -13,6 +13,7 @@
 
 #include <array>
 
+using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
 namespace {
@@ -50,10 +51,9 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
         LiesEinzelBettAusfuehrungen(*this, v);
         if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a) &&
             (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1) != 0) {
-            AddKey(v.k500);
-            AddKey(v.k534);
-            if (v.k533 > 0)
-                AddKey(v.k533);
+            AusfKeySetzen(this, v.k500);
+            AusfKeySetzen(this, v.k534);
+            AusfKeySetzen(this, v.k533);
         }
         BasisBett(*this);
 
@@ -82,7 +82,7 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
         const std::string led = GetStringLocal(VAR_BRAKVEL_KOPFTEIL_BEL_S, "");
         if (!led.empty()) {
             const std::string art = ic->ZweiBereicheTableGetInfoValue(
-                this, RANGE_TABLE_SUFFIX, LED_KOPFTEILBEL_TABELLE, width, 1.0);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, LED_KOPFTEILBEL_TABELLE, width, 1.0);
             if (!art.empty())
                 ArtikelPosition(*this, AUFRUF_POS_KOPFTEIL_BEL, v.w500 + art, PosArt::Null);
             const std::string bel = ic->CtpTableGetInfoValue(

@@ -7,12 +7,11 @@
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelTrace.h"
 
+using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
 namespace {
 constexpr char LATTENROST_TABELLE[] = "lattenrost";
-// The accessory catalogue's programme, which the slatted base joins when ordered from it.
-constexpr char PROGRAMM_ZUB1[] = "ZUB1";
 constexpr char CLASSNAME[] = "C_BRAKVEL_CL_LATTENROST";
 } // namespace
 
@@ -32,7 +31,7 @@ void C_BRAKVEL_CL_LATTENROST::Run() {
         C_BRAKVEL_CL::Run();
         CZrInfoCenter* ic = GetZrInfoCenter();
         const std::string art = ic->ZweiBereicheTableGetInfoValue(
-            this, RANGE_TABLE_SUFFIX, LATTENROST_TABELLE, GetDimX(), GetDimY());
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, LATTENROST_TABELLE, GetDimX(), GetDimY());
         if (!art.empty())
             PickBox(*this, VAR_BRAKVEL_LATTENROST_S);
         const std::string wahl = GetStringLocal(VAR_BRAKVEL_LATTENROST_S, "");
@@ -46,7 +45,7 @@ void C_BRAKVEL_CL_LATTENROST::Run() {
                 AddString(VAR_ZR_GLOBAL_PROGRAMM_S, PROGRAMM_ZUB1, true);
                 AddString(VAR_ZR_PROGRAMM_S, PROGRAMM_ZUB1, true);
             } else {
-                ArtikelPosition(*this, AUFRUF_POS_LATTENROST, Ausfuehrung(*this, VI_KORPUS) + art);
+                ArtikelPosition(*this, AUFRUF_POS_LATTENROST, AusfWertVonVI(this, VI_KORPUS) + art);
             }
         }
         BRAKVEL_TRACE_MARK();

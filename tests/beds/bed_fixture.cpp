@@ -178,4 +178,21 @@ std::vector<std::vector<std::string>> BedScene::ArticleSearches() {
     return out;
 }
 
+void BedScene::Choose(CPO_ZR* obj, const Choices& choices) {
+    for (const auto& [var, value] : choices)
+        obj->AddString(var, value, true);
+}
+
+void BedScene::ExpectEachMissingCallEnds(const std::function<CPO_ZR*()>& make,
+                                         const Choices& choices,
+                                         std::initializer_list<AufrufSlot> slots) {
+    for (AufrufSlot missing : slots) {
+        CPO_ZR* obj = make();
+        Choose(obj, choices);
+        platform::TestHooks::Get().nullSlots.insert({obj, missing.main, missing.index});
+        obj->Run();
+        EXPECT_FALSE(ChildRunAsked(obj)) << missing.main << "|" << missing.index;
+    }
+}
+
 } // namespace bedtest

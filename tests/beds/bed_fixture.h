@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bedtest {
@@ -22,7 +25,7 @@ inline constexpr char kProgramme[] = "BT10";
 constexpr long AK(long n) { return 9000 + n; }
 
 class BedScene : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -77,6 +80,15 @@ class BedScene : public ::testing::Test {
     // The recorded programme-table searches, each as its 19 arguments.
     static std::vector<std::vector<std::string>> ArticleSearches();
     static bool ChildRunAsked(const CPO_ZR* obj) { return obj->GetChildRunCount() > 0; }
+
+    // Choices as (variable, value), set as the object's own strings.
+    using Choices = std::vector<std::pair<long, std::string>>;
+    static void Choose(CPO_ZR* obj, const Choices& choices);
+    // For each slot a fresh object from make() with the choices, whose controller gives no child
+    // at that slot: its recompute ends without running its children.
+    static void ExpectEachMissingCallEnds(const std::function<CPO_ZR*()>& make,
+                                          const Choices& choices,
+                                          std::initializer_list<AufrufSlot> slots);
 
     CZrMc mc;
 };

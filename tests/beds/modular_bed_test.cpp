@@ -2,6 +2,7 @@
 // box table name and its message, the socket offset, head-part upholstery, options, the early
 // ends of a missing call, and the BB bed's side height.
 #include "bed_fixture.h"
+#include "plugin_support.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -421,4 +422,96 @@ TEST_F(BBPrint, OtherViewsOrNothingWithinTheDepthPrintNoText) {
     ASSERT_FALSE(ctp.empty());
     EXPECT_EQ(ctp.back().args.at(1), "CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D");
     EXPECT_EQ(ctp.back().args.at(4), "2100");
+}
+
+// ---- The BB bed's drop.
+
+class BBDrop : public BedScene {
+protected:
+    void SetUp() override {
+        BedScene::SetUp();
+        bed = Make(CLASSID_BRAKVEL_BETT_BB_PO, 1600, 2100, 900);
+        hit = CZrMc::CreateGenericObject(30099, true);
+        mc.AddTopLevel(hit);
+        hit->SetDim(1800, 450, 800);
+        hit->SetPos(3000, 4000, 0);
+        mc.SetDropState(bed, hit, CZrPoint());
+        CZrMath3D::MatTranslation(drop, 500, 600, 0);
+    }
+    // The journal lines of the placement, with the line of the placement call.
+    std::vector<std::string> Journal() const {
+        std::vector<std::string> out;
+        for (const auto& e : platform::GetSinks().journal)
+            out.push_back(e.text);
+        return out;
+    }
+    std::string Entry() const {
+        return "\n->C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" +
+               std::to_string(bed->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n";
+    }
+    std::string Exit() const {
+        return "\n<-C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" +
+               std::to_string(bed->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n\n";
+    }
+    std::string Table(bool placed) const {
+        return std::string(
+                   "GetClAlignAndDrop()->SetAlignByDropWithPositionFromAlignTable(): mit '") +
+               (placed ? "true" : "false") + "' raus, __LINE__=" + Line() + "\n";
+    }
+    static std::string Line() {
+        return std::to_string(plugintest::SourceLineOf("beds/C_BRAKVEL_BETT_BB_PO.cpp",
+                                                       "AlignTablePlatzierung(this"));
+    }
+    CPO_ZR* bed = nullptr;
+    CPO_ZR* hit = nullptr;
+    double drop[4][4];
+};
+
+TEST_F(BBDrop, TheAlignTablePlacesTheBedInTheBedAlignMode) {
+    platform::GetCatalog().AddRow(
+        "align_table", {{"name", "BT10-align"}, {"hit_class", "30099"}, {"dy", "-2100"}});
+    EXPECT_TRUE(bed->SetAlignByDrop(1, drop));
+    EXPECT_EQ(bed->GetPosX(), 3000.0);
+    EXPECT_EQ(bed->GetPosY(), 1900.0);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{Entry(), Table(true)}));
+    const auto calls = platform::TestHooks::Get().CallsOf(
+        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args.at(2), "12");
+    EXPECT_EQ(calls[0].args.at(3), "BT10-align");
+    EXPECT_TRUE(
+        platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
+    // The BB bed's placement has no progress marker.
+    long pushes = 0;
+    for (const auto& p : platform::GetSinks().pushes) {
+        if (p.func == "C_BRAKVEL_BETT_BB_PO::SetAlignByDrop") {
+            ++pushes;
+            EXPECT_EQ(p.level, 1);
+        }
+    }
+    EXPECT_EQ(pushes, 1);
+}
+
+TEST_F(BBDrop, WithoutARowTheMasterPlacementPutsItAtTheDropPoint) {
+    EXPECT_TRUE(bed->SetAlignByDrop(1, drop));
+    EXPECT_EQ(bed->GetPosX(), 500.0);
+    EXPECT_EQ(bed->GetPosY(), 600.0);
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{Entry(), Table(false), "SetAlignByDrop_Masterpo = true"}));
+}
+
+TEST_F(BBDrop, NeitherPlacementPlacesIt) {
+    platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
+    EXPECT_FALSE(bed->SetAlignByDrop(1, drop));
+    EXPECT_EQ(bed->GetPosX(), 0.0);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{Entry(), Table(false),
+                                                   "SetAlignByDrop_Masterpo = false", Exit()}));
+}
+
+TEST_F(BBDrop, AFailureIsCaughtUnderItsOwnName) {
+    platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    EXPECT_FALSE(bed->SetAlignByDrop(1, drop));
+    const auto& catches = platform::GetSinks().catches;
+    ASSERT_EQ(catches.size(), 1u);
+    EXPECT_EQ(catches[0].func, "C_BRAKVEL_BETT_BB_PO::SetAlignByDrop");
 }

@@ -308,20 +308,16 @@ TEST_F(SingleBed, Option1OnAHighBed) {
 TEST_F(SingleBed, EachNamedMissingCallEndsTheRecompute) {
     Range("bett_unterbaukasten", "UK");
     Ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led", kProgramme, "bg_led");
-    for (AufrufSlot missing :
-         {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETT_OPTION_2, AUFRUF_BG_KOPFTEIL_BEL,
-          AUFRUF_BG_BETTKASTEN, AUFRUF_BG_BETT_SCHUBKASTEN, AUFRUF_BG_BETT_OPTION_1}) {
-        CPO_ZR* bed = Bed();
-        bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
-        bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
-        bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led", true);
-        bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
-        bed->AddString(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, "schubkasten", true);
-        bed->AddString(VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank", true);
-        platform::TestHooks::Get().nullSlots.insert({bed, missing.main, missing.index});
-        bed->Run();
-        EXPECT_FALSE(ChildRunAsked(bed)) << missing.main;
-    }
+    ExpectEachMissingCallEnds([&] { return Bed(); },
+                              {{VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen"},
+                               {VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole"},
+                               {VAR_BRAKVEL_KOPFTEIL_BEL_S, "led"},
+                               {VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten"},
+                               {VAR_BRAKVEL_BETT_SCHUBKASTEN_S, "schubkasten"},
+                               {VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank"}},
+                              {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETT_OPTION_2,
+                               AUFRUF_BG_KOPFTEIL_BEL, AUFRUF_BG_BETTKASTEN,
+                               AUFRUF_BG_BETT_SCHUBKASTEN, AUFRUF_BG_BETT_OPTION_1});
     // With every call given, the recompute runs the children.
     CPO_ZR* full = Bed();
     full->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);

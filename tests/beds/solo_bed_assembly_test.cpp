@@ -57,7 +57,7 @@ TEST_F(SoloBed, FinishKeysFeaturesAndFootSuffix) {
     for (long n :
          {VI_KORPUS, VI_AUSF_534, VI_AUSF_533, VI_AUSF_531, VI_AUSF_539, VI_AUSF_547, VI_AUSF_527})
         EXPECT_TRUE(bed->IfIsKey(AK(n))) << n;
-    EXPECT_FALSE(bed->IfIsKey(AK(VI_FRONT_3)));
+    EXPECT_FALSE(bed->IfIsKey(AK(VI_AUSF_521)));
     EXPECT_EQ(bed->F_GS(FN_BRAKVEL_BG_HANDLAUF_AUSF_S, ""), "chrom");
     EXPECT_EQ(bed->F_GS(FN_BRAKVEL_BG_FRONT3_AUSF_S, ""), "front3");
     EXPECT_EQ(bed->F_GS(FN_BRAKVEL_BG_FRONT2_AUSF_S, ""), "front2");
@@ -531,22 +531,18 @@ TEST_F(SoloBed, EachNamedMissingCallEndsTheRecompute) {
     Range("bett_unterbaukasten", "UK");
     Range("regal", "R1");
     Range("regal_dx", "160");
-    for (AufrufSlot missing :
-         {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETT_OPTION_2, AUFRUF_BG_KOPFTEIL_BEL_SOLO,
-          AUFRUF_BG_BETTKASTEN, AUFRUF_BG_BETT_SCHUBKASTEN, AUFRUF_BG_BETT_OPTION_3,
-          AUFRUF_BG_BETT_OPTION_1}) {
-        CPO_ZR* bed = Bed();
-        bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
-        bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
-        bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led", true);
-        bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
-        bed->AddString(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, "schubkasten", true);
-        bed->AddString(VAR_BRAKVEL_BETT_OPTION_3_S, "regal", true);
-        bed->AddString(VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank", true);
-        platform::TestHooks::Get().nullSlots.insert({bed, missing.main, missing.index});
-        bed->Run();
-        EXPECT_FALSE(ChildRunAsked(bed)) << missing.main;
-    }
+    ExpectEachMissingCallEnds([&] { return Bed(); },
+                              {{VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen"},
+                               {VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole"},
+                               {VAR_BRAKVEL_KOPFTEIL_BEL_S, "led"},
+                               {VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten"},
+                               {VAR_BRAKVEL_BETT_SCHUBKASTEN_S, "schubkasten"},
+                               {VAR_BRAKVEL_BETT_OPTION_3_S, "regal"},
+                               {VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank"}},
+                              {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETT_OPTION_2,
+                               AUFRUF_BG_KOPFTEIL_BEL_SOLO, AUFRUF_BG_BETTKASTEN,
+                               AUFRUF_BG_BETT_SCHUBKASTEN, AUFRUF_BG_BETT_OPTION_3,
+                               AUFRUF_BG_BETT_OPTION_1});
 }
 
 } // namespace

@@ -241,6 +241,17 @@ TEST_P(ModularBed, OptionsOneAndTwo) {
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S));
 }
 
+TEST_P(ModularBed, CallsNotAskedForAgainStay) {
+    CPO_ZR* bed = Bed();
+    bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
+    bed->Run();
+    bed->DelString(VAR_BRAKVEL_BETT_OPTION_2_S);
+    bed->Run();
+    // The platform removes children only when asked; the bed does not ask.
+    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole");
+}
+
 // Each missing call ends the recompute without running the children; the calls after it are
 // not made.
 TEST_P(ModularBed, AMissingCallEndsTheRecompute) {

@@ -35,8 +35,6 @@ constexpr const char* NAME_GLOBAL = "_global";
 // object's box and still hit it.
 constexpr long DROP_DEFAULT_MODE = 1;
 constexpr double DROP_HIT_MARGIN = 20.0;
-constexpr long DROP_SIDE_RIGHT_OF_HIT = 4;
-constexpr long DROP_SIDE_LEFT_OF_HIT = 8;
 
 // Print: the status asked of every object built from generated lines before printing.
 constexpr long PRINT_STATUS_QUERY = -100000;

@@ -469,7 +469,7 @@ PlanningStep PlanningReader::ReadStep(const Json& j, const std::string& place) {
         if (j.contains("side") && !j["side"].is_null()) {
             s.hasSide = true;
             s.side = Integer(j["side"], at("side"));
-            if (s.side != DROP_SIDE_RIGHT_OF_HIT && s.side != DROP_SIDE_LEFT_OF_HIT && s.side != 0)
+            if (s.side != DROP_ZR_SEITE_RECHTS && s.side != DROP_ZR_SEITE_LINKS && s.side != 0)
                 Fail(at("side"), "expected 4, 8 or 0");
         }
         if (j.contains("pick") && !j["pick"].is_null()) {

@@ -121,7 +121,7 @@ Json StepRunner::Drop(const PlanningStep& step) {
     if (step.hasSide)
         side = step.side;
     else if (hit)
-        side = local[0] > hit->GetDimX() / 2 ? DROP_SIDE_RIGHT_OF_HIT : DROP_SIDE_LEFT_OF_HIT;
+        side = local[0] > hit->GetDimX() / 2 ? DROP_ZR_SEITE_RECHTS : DROP_ZR_SEITE_LINKS;
     GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, side);
     const CZrPoint pick = step.hasPick ? CZrPoint(step.pick) : CZrPoint(local);
 

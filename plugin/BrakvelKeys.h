@@ -297,3 +297,7 @@ inline constexpr char PROGRAMM_ZUB1[] = "ZUB1";
 inline constexpr char KRANZ_TYP_LED[] = "kranzleiste_led";
 // Message key: the article cannot be had in the chosen finish.
 inline constexpr char RB_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";
+
+// ---- Cornice generated lines: first selector of the cornice parameters (the second is the
+// cornice type).
+inline constexpr char SEL_DT[] = "DT";

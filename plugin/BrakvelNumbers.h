@@ -85,6 +85,10 @@ constexpr long VAR_BRAKVEL_PP_LED_STOLLEN_S = 8300814;
 constexpr long VAR_BRAKVEL_SEITENSTOLLEN_S = 8300847;
 constexpr long VAR_BRAKVEL_STOLLEN_ZUSATZ_S = 8300848;
 constexpr long VAR_BRAKVEL_PP_KRANZ_AUSF_S = 8300853;
+// The cornice generated line a wardrobe registers for the host to merge: its line kind, and the
+// class the host makes of the merged lines.
+constexpr long GENLINE_BRAKVEL_KRANZ_ART = 123;
+constexpr long GENLINE_BRAKVEL_KRANZ_KLASSE = CLASSID_BRAKVEL_SCHRA_GENKRANZ;
 
 // ---- Lighting.
 constexpr long VAR_BRAKVEL_LED_ANZAHL_L = 8300779;
@@ -189,6 +193,12 @@ constexpr AufrufSlot AUFRUF_POS_STRUKTUREINLAGE_LED{161, 1};
 constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_LI{61, 1};
 constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_RE{62, 1};
 constexpr AufrufSlot AUFRUF_HINWEIS{999999, 99};
+// Cornice end pieces at a free end of a wardrobe: on top of the carcass (cornice type 2) or
+// full-height beside it (cornice type 3).
+constexpr AufrufSlot AUFRUF_BG_KRANZ_ENDE_LI{58, 0};
+constexpr AufrufSlot AUFRUF_BG_KRANZ_ENDE_RE{68, 0};
+constexpr AufrufSlot AUFRUF_BG_KRANZ_SEITE_LI{581, 0};
+constexpr AufrufSlot AUFRUF_BG_KRANZ_SEITE_RE{682, 0};
 // Beds: the planning objects.
 constexpr AufrufSlot AUFRUF_BG_BETT_KOPFTEIL{10, 0};
 constexpr AufrufSlot AUFRUF_BG_BETT_SEITEN{12, 0};
@@ -260,3 +270,26 @@ constexpr AufrufSlot AUFRUF_POS_ZUB1_TUER{777773, 1};
 constexpr AufrufSlot AUFRUF_POS_ZUB1_INNENBELEUCHTUNG{777774, 1};
 constexpr AufrufSlot AUFRUF_POS_ZUB1_LICHTBLENDE{777775, 1};
 constexpr AufrufSlot AUFRUF_POS_ZUB1_BELEUCHTUNG{777780, 1};
+
+// ---- Special-width table SONDERBREITE_INFO: row 0 the wardrobe, then per module a module row
+// followed by its leaf rows; rows are found again by the element's GUID.
+constexpr long SONDERBREITE_SPALTE_ART = 0; // row kind
+constexpr long SONDERBREITE_SPALTE_GUID = 1;
+constexpr long SONDERBREITE_SPALTE_BREITE = 2; // width in force
+constexpr long SONDERBREITE_SPALTE_UNTEN = 3;  // lowest width the element allows now
+constexpr long SONDERBREITE_SPALTE_OBEN = 4;   // highest width the element allows now
+constexpr long SONDERBREITE_SPALTE_MIN = 5;
+constexpr long SONDERBREITE_SPALTE_MAX = 6;
+constexpr long SONDERBREITE_SPALTE_FIX = 7; // 1: the element may not change
+constexpr long SONDERBREITE_SPALTE_STATUS = 8;
+constexpr long SONDERBREITE_SPALTE_ANTEIL = 9; // module: its side share; leaf: its gap
+constexpr long SONDERBREITE_SPALTE_SEITE = 10; // leaf: hinge side
+constexpr long SONDERBREITE_SPALTE_KUERZUNG_UNTERBINDEN = 11;
+inline constexpr char SONDERBREITE_ZEILE_PO[] = "PO";
+inline constexpr char SONDERBREITE_ZEILE_MODUL[] = "MODUL";
+inline constexpr char SONDERBREITE_ZEILE_TUER[] = "TUER";
+// States the dialog leaves in the state column: a module whose leaves go back to state 0, a
+// module whose leaves share its width evenly, a leaf that keeps its width in force.
+constexpr long SONDERBREITE_STATUS_MODUL_ZURUECKSETZEN = -1;
+constexpr long SONDERBREITE_STATUS_MODUL_GLEICH_VERTEILEN = 2;
+constexpr long SONDERBREITE_STATUS_TUER_BEHALTEN = 1;

@@ -10,15 +10,6 @@ bool FieldMatches(const std::string& rule, const std::string& value) {
     return rule == "*" || rule == value;
 }
 
-bool InRange(const std::string& mn, const std::string& mx, double v) {
-    const double tol = 1e-6;
-    if (!mn.empty() && v < platform::TextToDouble(mn) - tol)
-        return false;
-    if (!mx.empty() && v > platform::TextToDouble(mx) + tol)
-        return false;
-    return true;
-}
-
 } // namespace
 
 CZRArtikelTools* GetArtikelTools() {
@@ -47,8 +38,8 @@ std::string CZRArtikelTools::GetArtikelNrFromProgTable(
                 continue;
             if (typeGroup != -1 && r.typeGroup != -1 && r.typeGroup != typeGroup)
                 continue;
-            if (!InRange(r.dxMin, r.dxMax, dx) || !InRange(r.dyMin, r.dyMax, dy) ||
-                !InRange(r.dzMin, r.dzMax, dz))
+            if (!platform::InOptionalRange(r.dxMin, r.dxMax, dx) || !platform::InOptionalRange(r.dyMin, r.dyMax, dy) ||
+                !platform::InOptionalRange(r.dzMin, r.dzMax, dz))
                 continue;
             result = r.article;
             break;

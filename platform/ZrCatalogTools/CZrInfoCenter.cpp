@@ -19,15 +19,6 @@ const std::string* FindCtp(const std::string& key, const std::string& s1, const 
     return it == t.end() ? nullptr : &it->second;
 }
 
-bool InRange(const std::string& mn, const std::string& mx, double v) {
-    const double tol = 1e-6;
-    if (!mn.empty() && v < platform::TextToDouble(mn) - tol)
-        return false;
-    if (!mx.empty() && v > platform::TextToDouble(mx) + tol)
-        return false;
-    return true;
-}
-
 std::string RangeLookup(const std::map<std::string, std::vector<platform::RangeRow>>& tables,
                         CPO_ZR* obj, const std::string& table, const double* vals, int n) {
     auto it = tables.find(table);
@@ -36,7 +27,7 @@ std::string RangeLookup(const std::map<std::string, std::vector<platform::RangeR
     const std::string prog = obj ? obj->GetStringGlobal(10500, "", 0) : std::string();
     auto match = [&](const platform::RangeRow& r) {
         for (int i = 0; i < n; ++i)
-            if (!InRange(r.min[i], r.max[i], vals[i]))
+            if (!platform::InOptionalRange(r.min[i], r.max[i], vals[i]))
                 return false;
         return true;
     };
@@ -316,6 +307,7 @@ const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, c
 double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                             const std::string& a, const std::string&, double def,
                                             long col, CPO_ZR*) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
@@ -327,6 +319,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
 std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                                  const std::string& a, const std::string&,
                                                  const std::string& def, long col, CPO_ZR*, bool) {
+    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     std::string r = it == t.end() ? def : it->second;

@@ -163,6 +163,15 @@ void Catalog::Finish() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
+bool InOptionalRange(const std::string& min, const std::string& max, double v) {
+    const double tol = 1e-6;
+    if (!min.empty() && v < TextToDouble(min) - tol)
+        return false;
+    if (!max.empty() && v > TextToDouble(max) + tol)
+        return false;
+    return true;
+}
+
 Catalog& GetCatalog() {
     static Catalog c;
     return c;

@@ -116,6 +116,10 @@ private:
     long m_order = 0; // stored order for rows without seq
 };
 
+// v lies within [min, max] (tolerance 1e-6); an empty bound is open. Range tables and article
+// rules store their bounds as text.
+bool InOptionalRange(const std::string& min, const std::string& max, double v);
+
 // The catalogue the platform reads; the host fills it once at start-up.
 Catalog& GetCatalog();
 

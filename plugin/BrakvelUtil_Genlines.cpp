@@ -1,0 +1,304 @@
+// The cornice generated line of a wardrobe: one line along its top front edge, which the host
+// merges with the lines of the wardrobes beside it into one cornice object over the row, and the
+// end-piece assembly calls at the free ends of the wardrobe.
+//
+// Whether a wardrobe beside this one counts as a neighbour, and how far the line reaches past the
+// carcass, depend on the side. The left and right rules differ on purpose: on the left the
+// neighbour's construction decides (a shelf element counts only beside a hinged-door wardrobe), on
+// the right the wardrobe's own (a shelf element sees only a hinged-door wardrobe as its right
+// neighbour); only a modular wardrobe to the right sets the middle-side gap, and only a neighbour
+// exactly one outer side away to the right lets a full-height cornice reach over. So the two sides
+// are written out one after the other rather than mirrored.
+#include "BrakvelUtil.h"
+
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrGraphics.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// Cornice types with a meaning of their own: no cornice at all, and the frame cornice, which always
+// has full-height end pieces.
+constexpr char KRANZ_OHNE[] = "ohne";
+constexpr char KRANZ_PPT[] = "ppt";
+
+// Cornice constructions: end pieces on top of the carcass, or full-height beside it.
+constexpr long KRANZ_TYP_AUFGESETZT = 2;
+constexpr long KRANZ_TYP_SEITLICH = 3;
+constexpr long KRANZ_TYP_UNBEKANNT = -1;
+
+// Programmes whose neighbours must be plain wardrobes to count (no cabinet form, and no shelf
+// element unless the rules of the side allow it).
+constexpr const char* PROGRAMME_MIT_NACHBARREGELN[] = {
+    "VQ10", "VQ20", "TJ10", "TJ20", "RX10", "RX20", "KZ10", "KZ20", "EW10", "EW20", "VQ50"};
+// Construction types without outer or middle sides of their own under the cornice.
+constexpr const char* KONSTRUKTIONEN_OHNE_SEITEN[] = {
+    "ct_sts", "ct_sts_ecke_li", "ct_sts_ecke_re", "ct_schra_dt", "ct_schra_gp", "ct_schra_regal"};
+// The construction type of a shelf element.
+constexpr char KONSTRUKTION_REGAL[] = "ct_schra_regal";
+
+// The probes look this far to each side for a neighbour (mm), from a third of the depth and half
+// the height.
+constexpr double NACHBAR_SUCHWEITE = 16.0;
+constexpr double NACHBAR_SUCHE_TIEFE_ANTEIL = 1.0 / 3.0;
+constexpr double NACHBAR_SUCHE_HOEHE_ANTEIL = 0.5;
+// A neighbour standing exactly this far to the right of a full-height cornice leaves room for an
+// outer side: the line reaches over it. Compared exactly, as the distance comes from the probe.
+constexpr double ABSTAND_AUSSENSEITE_RECHTS = 15.0;
+
+// The generated line's flags and the suffixes of the end-piece assemblies.
+constexpr long GENLINE_FLAG_AN = 1;
+constexpr char GENLINE_GUID_NAME[] = "V";
+constexpr char ENDSTUECK_LINKS[] = "_L";
+constexpr char ENDSTUECK_RECHTS[] = "_R";
+
+template <size_t N> bool IsOneOf(const std::string& value, const char* const (&list)[N]) {
+    return std::find_if(std::begin(list), std::end(list),
+                        [&](const char* item) { return value == item; }) != std::end(list);
+}
+
+struct KranzParameter {
+    long typ = KRANZ_TYP_UNBEKANNT; // T
+    double dx = 0.0;                // KX: width of a full-height end piece
+    double dy = 0.0;                // KY: cornice depth
+    double dz = 0.0;                // KZ: cornice height
+    double ueberstandLinks = 0.0;   // UL
+    double ueberstandRechts = 0.0;  // UR
+    double ueberstandVorne = 0.0;   // UV
+};
+
+KranzParameter ReadKranzParameter(CPO_ZR* wardrobe, const std::string& kranzType) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    auto d = [&](const char* key) {
+        return info->CtpTableGetInfoValue(wardrobe, key, 0.0, SEL_DT, kranzType, true);
+    };
+    KranzParameter k;
+    k.typ = info->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_KRANZ_TYP_L, KRANZ_TYP_UNBEKANNT,
+                                       SEL_DT, kranzType, true);
+    k.dx = d(CTP_BRAKVEL_KRANZ_DX_D);
+    k.dy = d(CTP_BRAKVEL_KRANZ_DY_D);
+    k.dz = d(CTP_BRAKVEL_KRANZ_DZ_D);
+    k.ueberstandLinks = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D);
+    k.ueberstandRechts = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D);
+    k.ueberstandVorne = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D);
+    if (kranzType == KRANZ_PPT)
+        k.typ = KRANZ_TYP_SEITLICH;
+    return k;
+}
+
+std::string ConstructionType(const CPO_ZR* object) {
+    return object->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+}
+
+std::string CabinetForm(const CPO_ZR* object) { return object->F_GS(ZR_CFT, "", 0, false, false); }
+
+// The planning object a ray from start along dir (object coordinates) meets within the search
+// width, or null; distance becomes the distance of the hit.
+CPO_ZR* ProbeNeighbour(CPO_ZR* wardrobe, const double start[3], const double dir[3],
+                       double& distance) {
+    distance = NACHBAR_SUCHWEITE;
+    CZrMc* mc = GetZrMc();
+    if (!mc)
+        return nullptr;
+    mc->TouchInfoFilterReset();
+    mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
+    double hit[3] = {0.0, 0.0, 0.0};
+    return mc->TouchInfoGetIntersectionLineWithPoly(wardrobe, start, dir, hit, distance, 1, "");
+}
+
+// An end-piece assembly call at a free end of the wardrobe.
+void MakeEndPiece(CPO_ZR* wardrobe, const AufrufSlot& slot, const std::string& assembly,
+                  const double dim[3], const double pos[3]) {
+    CPO_ZR* call = brakvel_da::ChildLO(wardrobe, slot, CLASSID_ZR_BG_AUFRUF);
+    if (!call)
+        return;
+    call->SetDim(dim[0], dim[1], dim[2]);
+    call->SetPos(pos[0], pos[1], pos[2]);
+    call->SetRot(0.0, 0.0, 0.0);
+    call->AddString(VAR_ZR_BG_S, assembly, true);
+}
+
+// End pieces on top of the carcass (cornice type 2) at the left or right end.
+void MakeTopEndPiece(CPO_ZR* wardrobe, bool left, const KranzParameter& k, double outerSide,
+                     const std::string& kranzType) {
+    const double dim[3] = {k.dy, wardrobe->GetDimY() - k.dy + k.ueberstandVorne, k.dz};
+    const double x = left ? -outerSide : wardrobe->GetDimX() + outerSide - k.dy;
+    const double pos[3] = {x, k.dy - k.ueberstandVorne, wardrobe->GetDimZ()};
+    MakeEndPiece(wardrobe, left ? AUFRUF_BG_KRANZ_ENDE_LI : AUFRUF_BG_KRANZ_ENDE_RE,
+                 kranzType + (left ? ENDSTUECK_LINKS : ENDSTUECK_RECHTS), dim, pos);
+}
+
+// Full-height end pieces (cornice type 3) beside the line's final ends.
+void MakeSideEndPiece(CPO_ZR* wardrobe, bool left, const KranzParameter& k, double lineEndX,
+                      const std::string& kranzType) {
+    const double dim[3] = {k.dx, k.dy, wardrobe->GetDimZ() + k.dz};
+    const double pos[3] = {left ? lineEndX - k.dx : lineEndX, -k.ueberstandVorne, 0.0};
+    MakeEndPiece(wardrobe, left ? AUFRUF_BG_KRANZ_SEITE_LI : AUFRUF_BG_KRANZ_SEITE_RE,
+                 kranzType + (left ? ENDSTUECK_LINKS : ENDSTUECK_RECHTS), dim, pos);
+}
+
+} // namespace
+
+void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::string& kranzType) {
+    BRAKVEL_TRACE_ENTER("BrakvelUtil::ErzeugeGenlinesKranz");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        if (!wardrobe)
+            return;
+        // Each call replaces the wardrobe's line, so recomputes never pile lines up.
+        wardrobe->GetGenLines().Reset();
+        if (kranzType == KRANZ_OHNE)
+            return;
+
+        const std::string programme = GetClTools()->GetProgrammFromLo(wardrobe);
+        const std::string ct = ConstructionType(wardrobe);
+        CZrInfoCenter* info = GetZrInfoCenter();
+        double middleSide =
+            info->CtpTableGetInfoValue(wardrobe, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+        double outerSide =
+            info->CtpTableGetInfoValue(wardrobe, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+        // A second read of the outer side that the construction type does not zero: the full-height
+        // cornice and the right-hand outer-side gap take it as the catalogue gives it.
+        const double outerSideFull =
+            info->CtpTableGetInfoValue(wardrobe, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+        if (IsOneOf(ct, KONSTRUKTIONEN_OHNE_SEITEN)) {
+            outerSide = 0.0;
+            middleSide = 0.0;
+        }
+        const KranzParameter k = ReadKranzParameter(wardrobe, kranzType);
+        const bool programmeWithRules = IsOneOf(programme, PROGRAMME_MIT_NACHBARREGELN);
+        const bool isHingedDoorWardrobe = wardrobe->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO;
+        const double dX = wardrobe->GetDimX();
+        const double dY = wardrobe->GetDimY();
+        const double dZ = wardrobe->GetDimZ();
+
+        // Left: the neighbour's construction decides.
+        const double leftStart[3] = {0.0, dY * NACHBAR_SUCHE_TIEFE_ANTEIL,
+                                     dZ * NACHBAR_SUCHE_HOEHE_ANTEIL};
+        const double leftDir[3] = {-1.0, 0.0, 0.0};
+        double leftDistance = 0.0;
+        CPO_ZR* left = ProbeNeighbour(wardrobe, leftStart, leftDir, leftDistance);
+        const bool leftCounts =
+            left && (!programmeWithRules ||
+                     (CabinetForm(left).empty() &&
+                      (ConstructionType(left) != KONSTRUKTION_REGAL || isHingedDoorWardrobe)));
+        if (!leftCounts && k.typ == KRANZ_TYP_AUFGESETZT)
+            MakeTopEndPiece(wardrobe, true, k, outerSide, kranzType);
+
+        // Right: the wardrobe's own construction decides; a modular wardrobe right of a hinged-door
+        // wardrobe sets the gap the line spans.
+        const double rightStart[3] = {dX, dY * NACHBAR_SUCHE_TIEFE_ANTEIL,
+                                      dZ * NACHBAR_SUCHE_HOEHE_ANTEIL};
+        const double rightDir[3] = {1.0, 0.0, 0.0};
+        double rightDistance = 0.0;
+        CPO_ZR* right = ProbeNeighbour(wardrobe, rightStart, rightDir, rightDistance);
+        const bool rightCounts =
+            right &&
+            (!programmeWithRules ||
+             (CabinetForm(right).empty() &&
+              (ct != KONSTRUKTION_REGAL || right->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO)));
+        if (right && programmeWithRules && isHingedDoorWardrobe &&
+            right->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO && CabinetForm(right).empty() &&
+            ConstructionType(right) != KONSTRUKTION_REGAL)
+            middleSide = rightDistance > 0.0 ? rightDistance : 0.0;
+        if (!rightCounts && k.typ == KRANZ_TYP_AUFGESETZT)
+            MakeTopEndPiece(wardrobe, false, k, outerSide, kranzType);
+
+        // The line along the top front edge at height z; a cabinet form takes the corner points as
+        // well, so the line is never left without points.
+        CGenLine line;
+        line.Reset();
+        const CZrPoint p5 = wardrobe->GetP5();
+        const CZrPoint p6 = wardrobe->GetP6();
+        const CZrPoint p8 = wardrobe->GetP8();
+        CZrMath3D::PSet(line.A, p5.x(), p5.y(), z);
+        CZrMath3D::PSet(line.B, p6.x(), p6.y(), z);
+        CZrMath3D::PSet(line.C, p8.x(), p8.y(), z);
+
+        const double fullSide =
+            wardrobe->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO ? 0.0 : outerSideFull;
+        const double leftShelfSide =
+            (left && ConstructionType(left) == KONSTRUKTION_REGAL) ? outerSide : 0.0;
+        const double rightOuterGap =
+            rightDistance == ABSTAND_AUSSENSEITE_RECHTS ? outerSideFull : 0.0;
+        bool shift = true;
+        double ax = 0.0;
+        double bx = 0.0;
+        double cx = 0.0;
+        if (!leftCounts && !rightCounts) {
+            if (k.typ == KRANZ_TYP_AUFGESETZT) {
+                ax = cx = -(outerSide + k.ueberstandLinks);
+                bx = outerSide + k.ueberstandRechts;
+            } else if (k.typ == KRANZ_TYP_SEITLICH) {
+                ax = cx = -(fullSide + k.ueberstandLinks);
+                bx = fullSide + k.ueberstandRechts;
+            } else {
+                shift = false;
+            }
+        } else if (!leftCounts) {
+            if (k.typ == KRANZ_TYP_AUFGESETZT) {
+                ax = cx = -(outerSide + k.ueberstandLinks);
+                bx = middleSide;
+            } else if (k.typ == KRANZ_TYP_SEITLICH) {
+                ax = cx = -(fullSide + k.ueberstandLinks);
+                bx = rightOuterGap;
+            } else {
+                shift = false;
+            }
+        } else if (!rightCounts) {
+            ax = -leftShelfSide;
+            if (k.typ == KRANZ_TYP_AUFGESETZT) {
+                bx = outerSide + k.ueberstandRechts;
+            } else if (k.typ == KRANZ_TYP_SEITLICH) {
+                // The one case in which the back point follows the right-hand end.
+                bx = cx = fullSide + k.ueberstandRechts;
+            } else {
+                shift = false;
+            }
+        } else {
+            ax = -leftShelfSide;
+            bx = middleSide;
+        }
+        if (shift) {
+            line.A[0] += ax;
+            line.B[0] += bx;
+            line.C[0] += cx;
+            line.A[1] -= k.ueberstandVorne;
+            line.B[1] -= k.ueberstandVorne;
+        }
+
+        line.m_lFlag1 = GENLINE_FLAG_AN;
+        line.m_lFlag2 = GENLINE_FLAG_AN;
+        line.m_lFlag3 = GENLINE_FLAG_AN;
+        line.m_pOwner = wardrobe;
+        line.m_lKind = GENLINE_BRAKVEL_KRANZ_ART;
+        line.m_lClassId = GENLINE_BRAKVEL_KRANZ_KLASSE;
+        std::fill(std::begin(line.m_d), std::end(line.m_d), 0.0);
+        line.m_dProfileDepth = k.dy;
+        line.m_dProfileHeight = k.dz;
+        line.m_lFlag4 = GENLINE_FLAG_AN;
+        line.SetPolyIdGuid(kranzType);
+        line.SetGuidName(GENLINE_GUID_NAME);
+        line.SetManufacturer(brakvel);
+        wardrobe->GetGenLines().Add(line);
+
+        if (!leftCounts && k.typ == KRANZ_TYP_SEITLICH)
+            MakeSideEndPiece(wardrobe, true, k, line.A[0], kranzType);
+        if (!rightCounts && k.typ == KRANZ_TYP_SEITLICH)
+            MakeSideEndPiece(wardrobe, false, k, line.B[0], kranzType);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -4,7 +4,7 @@
 #include "plugin/C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_BEIM_CL_ABDECKPLATTE : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_BEIM_CL_ABDECKPLATTE();
 
     void Run() override;

@@ -4,7 +4,7 @@
 #include "plugin/C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_SOLO_BG_PO : public C_BRAKVEL_MASTERPO {
-  public:
+public:
     C_BRAKVEL_BEIM_SOLO_BG_PO();
 
     void Run() override;

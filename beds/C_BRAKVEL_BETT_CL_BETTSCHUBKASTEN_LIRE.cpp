@@ -1,7 +1,23 @@
 #include "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE.h"
 
+#include "BrakvelBedRules.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelIdentity.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+using namespace brakvel_da::bett;
+
+namespace {
+// Foot types under which no drawer fits.
+constexpr char FUSS_QUERSOCKEL[] = "quersockel";
+constexpr char FUSS_SCHRAEGFUSS[] = "schraegfuss";
+} // namespace
 
 C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE() {
     m_ClassId = CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE;
@@ -10,5 +26,102 @@ C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE()
     AddKey(CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() { C_BRAKVEL_CL::Run(); }
+// One half of a narrow bed's drawers, or the drawer across a wide bed, by the marker the
+// container gave this drawer. The bed above gives the construction type, the foot type and
+// (where the catalogue says so) the depth; a drawer without a bed uses its own values.
+void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        CZrInfoCenter* ic = GetZrInfoCenter();
+        CPO_ZR* bett = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+
+        const std::string ct =
+            bett ? bett->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) : std::string();
+        const std::string var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
+        const std::string mL = GetStringGlobal(VAR_BRAKVEL_SCHUBKASTEN_LI_S, "", 0);
+        const std::string mR = GetStringGlobal(VAR_BRAKVEL_SCHUBKASTEN_RE_S, "", 0);
+        const std::string mLR = GetStringGlobal(VAR_BRAKVEL_SCHUBKASTEN_LIRE_S, "", 0);
+        std::string programm = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        ZRStringToUpper_(programm);
+        const std::string typ = GetStringGlobal(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, "", 0);
+        const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
+        const double width = GetDimX();
+
+        double depth = GetDimY();
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "",
+                                     programm, SEL_PROGINFO, true) == SCHALTER_JA &&
+            bett)
+            depth = bett->GetDimY();
+
+        bool haelften = true;
+        bool quer = true;
+        if (bett) {
+            const std::string fussTyp = bett->GetStringLocal(VAR_ZR_VAR5_S, "");
+            if (fussTyp == FUSS_QUERSOCKEL || fussTyp == FUSS_SCHRAEGFUSS)
+                haelften = quer = false;
+        }
+
+        const double offset =
+            ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, 0.0, ct, typ, true);
+        if (bett)
+            bett->FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
+        const std::string praefix = ic->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_BETTSCHUBKASTEN_SUCHPARAM_PRAEFFIX_S, "", ct, var1, true);
+        if (!ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "",
+                                      typ + "_" + w500, var1, true)
+                 .empty())
+            RedBoxAddEntry(MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR);
+        const std::string fussteil =
+            F_GS(FN_BRAKVEL_BEL_BETT_FUSSTEIL_GESETZT_S, "", 0, false, false);
+
+        // A half: its pick box, and with a type its assembly call and position (built also
+        // without a table article).
+        auto haelfte = [&](double x, const std::string& marker, AufrufSlot bg, AufrufSlot pos) {
+            PickBox(*this, x, width / 2, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
+            if (typ.empty())
+                return true;
+            if (!fussteil.empty())
+                RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
+            const std::string art = ic->ZweiBereicheTableGetInfoValue(
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, praefix + BETTSCHUBKASTEN, width, depth);
+            CPO_ZR* call = BgAufruf(*this, bg, typ + "_" + marker);
+            if (!call)
+                return false;
+            call->SetPos(x, 0, 0);
+            return ArtikelPosition(*this, pos, w500 + art, PosArt::Null) != nullptr;
+        };
+
+        if (width < SCHUBKASTEN_BREITE_TEILUNG && haelften) {
+            if (mL == MARKER_LI &&
+                !haelfte(0.0, mL, AUFRUF_BG_SCHUBKASTEN_LI, AUFRUF_POS_SCHUBKASTEN_LI))
+                return;
+            if (mR == MARKER_RE &&
+                !haelfte(width / 2, mR, AUFRUF_BG_SCHUBKASTEN_RE, AUFRUF_POS_SCHUBKASTEN_RE))
+                return;
+        }
+        if (width > SCHUBKASTEN_BREITE_TEILUNG && quer && mLR == MARKER_LIRE) {
+            PickBox(*this, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
+            if (!typ.empty()) {
+                if (!fussteil.empty())
+                    RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
+                if (bett)
+                    bett->F_SD(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D, offset);
+                const std::string art = ic->ZweiBereicheTableGetInfoValue(
+                    this, SUFFIX_ZWEI_BEREICHS_TABELLE, praefix + BETTSCHUBKASTEN + "_" + mLR,
+                    width, depth);
+                if (!art.empty()) {
+                    if (!BgAufruf(*this, AUFRUF_BG_SCHUBKASTEN_LIRE, typ + "_" + mLR) ||
+                        !ArtikelPosition(*this, AUFRUF_POS_SCHUBKASTEN_LIRE, w500 + art,
+                                         PosArt::Null))
+                        return;
+                }
+            }
+        }
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

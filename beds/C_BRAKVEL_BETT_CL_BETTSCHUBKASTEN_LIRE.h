@@ -4,7 +4,7 @@
 #include "plugin/C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE();
 
     void Run() override;

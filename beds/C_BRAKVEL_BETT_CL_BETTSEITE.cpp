@@ -1,6 +1,12 @@
 #include "C_BRAKVEL_BETT_CL_BETTSEITE.h"
 
+#include "BrakvelBedRules.h"
+#include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+using namespace brakvel_da::bett;
 
 C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE() {
     m_ClassId = CLASSID_BRAKVEL_BETT_CL_BETTSEITE;
@@ -8,5 +14,26 @@ C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE() {
     AddKey(CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BETT_CL_BETTSEITE::Run() { C_BRAKVEL_CL::Run(); }
+// The side's assembly, extended by the option chosen on it, with the option's position.
+void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BETT_CL_BETTSEITE::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        // The side offers its option under the number of its own class.
+        PickBox(*this, CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
+        std::string bg = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+        const std::string option = GetStringLocal(VAR_BRAKVEL_BETTSEITE_OPTION_S, "");
+        if (!option.empty()) {
+            bg += "_" + option;
+            ArtikelPosition(*this, AUFRUF_POS_BETTSEITE_OPTION,
+                            AusfWertVonVI(this, VI_KORPUS) + option);
+        }
+        if (!bg.empty() && !BgAufruf(*this, AUFRUF_BG_STANDARD, bg))
+            return;
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -1,7 +1,15 @@
 #include "C_BRAKVEL_BETT_PO.h"
 
+#include "BrakvelBedRules.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelIdentity.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+using namespace brakvel_da::bett;
 
 C_BRAKVEL_BETT_PO::C_BRAKVEL_BETT_PO() {
     m_ClassId = CLASSID_BRAKVEL_BETT_PO;
@@ -10,5 +18,44 @@ C_BRAKVEL_BETT_PO::C_BRAKVEL_BETT_PO() {
     AddKey(CLASSID_BRAKVEL_BETT_PO);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BETT_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }
+// Frame, box, options, upholstery, then the head, side and foot parts. A missing frame, box or
+// option call ends the recompute before the children are run.
+void C_BRAKVEL_BETT_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BETT_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        ModulBett v;
+        BeginneModulBett(*this, v);
+        const double width = GetDimX();
+
+        if (!BaueRahmenModulBett(*this, v))
+            return;
+
+        // Narrow beds offer the box only where the catalogue allows it for the article.
+        if (GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETTKASTEN_KLEINER_140_JN_S,
+                                                    "", v.a, BETTUNTERBAUKASTEN,
+                                                    true) == SCHALTER_JA ||
+            width > BREITE_DOPPELBETT)
+            PickBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
+
+        // The offset goes with the box: cleared first, so a removed box leaves none behind.
+        FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
+        if (!v.bettkasten.empty()) {
+            SetzeSockelOffset(*this, v.ct, v.bettkasten);
+            const std::string article =
+                BettkastenArtikel(*this, BettkastenNameModulBett(*this, v), width);
+            if (!BaueBettkasten(*this, v.bettkasten, article, v.w500, PosArt::Ohne))
+                return;
+        }
+
+        if (!BaueOptionenModulBett(*this, v))
+            return;
+
+        PickBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);
+        const std::string kopf = BaueKopfteilPolster(*this, v);
+
+        BaueKopfSeitenFuss(*this, v, kopf);
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

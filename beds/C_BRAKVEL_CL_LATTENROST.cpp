@@ -1,6 +1,19 @@
 #include "C_BRAKVEL_CL_LATTENROST.h"
 
+#include "BrakvelBedRules.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+using namespace brakvel_da::bett;
+
+namespace {
+constexpr char LATTENROST_TABELLE[] = "lattenrost";
+constexpr char CLASSNAME[] = "C_BRAKVEL_CL_LATTENROST";
+} // namespace
 
 C_BRAKVEL_CL_LATTENROST::C_BRAKVEL_CL_LATTENROST() {
     m_ClassId = CLASSID_BRAKVEL_CL_LATTENROST;
@@ -8,5 +21,35 @@ C_BRAKVEL_CL_LATTENROST::C_BRAKVEL_CL_LATTENROST() {
     AddKey(CLASSID_BRAKVEL_CL_LATTENROST);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_CL_LATTENROST::Run() { C_BRAKVEL_CL::Run(); }
+// The slatted base for the bed's size, when chosen: from the accessory catalogue when the
+// programme switch says so, else from the bed's own catalogue.
+void C_BRAKVEL_CL_LATTENROST::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_CL_LATTENROST::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        CZrInfoCenter* ic = GetZrInfoCenter();
+        const std::string art = ic->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, LATTENROST_TABELLE, GetDimX(), GetDimY());
+        if (!art.empty())
+            PickBox(*this, VAR_BRAKVEL_LATTENROST_S);
+        const std::string wahl = GetStringLocal(VAR_BRAKVEL_LATTENROST_S, "");
+        const std::string zub1 = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "",
+                                                          SEL_PROGSCHALTER, CLASSNAME, true);
+        if (!wahl.empty()) {
+            if (!BgAufruf(*this, AUFRUF_BG_LATTENROST, art))
+                return;
+            if (!zub1.empty()) {
+                ArtikelPosition(*this, AUFRUF_POS_LATTENROST_ZUB1, art, PosArt::Null);
+                AddString(VAR_ZR_GLOBAL_PROGRAMM_S, PROGRAMM_ZUB1, true);
+                AddString(VAR_ZR_PROGRAMM_S, PROGRAMM_ZUB1, true);
+            } else {
+                ArtikelPosition(*this, AUFRUF_POS_LATTENROST, AusfWertVonVI(this, VI_KORPUS) + art);
+            }
+        }
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

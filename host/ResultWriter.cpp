@@ -426,6 +426,13 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
         if (r.value("failed", false))
             out << "  FAILED: " << r.value("error", std::string());
         out << "\n";
+        // The texts a print drew, one line each, so they can be read without the JSON result.
+        if (r.contains("print") && r.contains("views"))
+            for (const auto& v : r["views"])
+                if (v.contains("graphic") && v["graphic"].contains("texts"))
+                    for (const auto& t : v["graphic"]["texts"])
+                        out << "     view " << v.value("view", 0L) << " " << v["object"].dump()
+                            << ": text " << t.value("text", std::string()) << "\n";
     }
 }
 

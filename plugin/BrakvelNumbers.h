@@ -127,6 +127,26 @@ constexpr long VAR_BRAKVEL_BETTSEITE_OK_D = 8300715;
 constexpr long VAR_BRAKVEL_KOPFTEIL_TIEFE_D = 8300717;
 constexpr long VAR_BRAKVEL_FUSSTEIL_TIEFE_D = 8300723;
 
+// ---- Beds: the property choices of the bed classes and the values their components share.
+constexpr long VAR_BRAKVEL_BETT_FUSS_SUFFIX_S = 8300783; // foot-kind suffix of the solo range
+constexpr long VAR_BRAKVEL_BETT_RAHMEN_S = 8300800;      // frame assembly
+constexpr long VAR_BRAKVEL_BETT_OPTION_1_S = 8300801;
+constexpr long VAR_BRAKVEL_BETT_POLSTER_S = 8300802;     // also the key of an upholstery offer
+constexpr long VAR_BRAKVEL_BETTKASTEN_S = 8300803;       // under-bed box
+constexpr long VAR_BRAKVEL_BETTSEITE_OPTION_S = 8300807; // on a bed side
+constexpr long VAR_BRAKVEL_BETT_OPTION_2_S = 8300810;
+constexpr long VAR_BRAKVEL_KOPFTEIL_BEL_S = 8300819;     // LED head lighting
+constexpr long VAR_BRAKVEL_BETT_SCHUBKASTEN_S = 8300842; // drawer of a single bed
+constexpr long VAR_BRAKVEL_LATTENROST_S = 8300845;       // on a slatted base
+constexpr long VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S = 8300860;
+constexpr long VAR_BRAKVEL_SCHUBKASTEN_LI_S = 8300864;   // drawer markers: "L"
+constexpr long VAR_BRAKVEL_SCHUBKASTEN_RE_S = 8300865;   // "R"
+constexpr long VAR_BRAKVEL_SCHUBKASTEN_LIRE_S = 8300866; // "LR"
+constexpr long VAR_BRAKVEL_SCHUBKASTEN_TYP_S = 8300867;  // drawer type
+constexpr long VAR_BRAKVEL_BETT_OPTION_3_S = 8300872;
+constexpr long VAR_BRAKVEL_BETTSEITE_LI_S = 8300873; // left side of the solo range
+constexpr long VAR_BRAKVEL_BETTSEITE_RE_S = 8300874; // right side of the solo range
+
 // ---- Finish numbers: a catalogue property addressed by number; the variable that holds the
 // chosen finish comes from ClTools::GetAusfKey_Von_VI_Mit_DaModellNr.
 constexpr long VI_KORPUS = 500;
@@ -154,6 +174,11 @@ constexpr long VI_KRANZ_TYP = 546;
 constexpr long VI_AUSF_550 = 550;
 constexpr long VI_AUSF_551 = 551;
 constexpr long VI_PP_TYP_STS = 552;
+// Beds.
+constexpr long VI_AUSF_531 = 531; // wood
+constexpr long VI_AUSF_534 = 534;
+constexpr long VI_AUSF_539 = 539; // foot kind
+constexpr long VI_AUSF_547 = 547; // handrail
 
 // ---- Child slots: the (main call key, index call key) pair under which a child is asked for.
 struct AufrufSlot {
@@ -188,6 +213,48 @@ constexpr AufrufSlot AUFRUF_BG_KRANZ_SEITE_RE{682, 0};
 // Hinged-door wardrobe row: the frame or cornice article and the side-stile article.
 constexpr AufrufSlot AUFRUF_POS_PP_KRANZ{777771, 1};
 constexpr AufrufSlot AUFRUF_POS_SEITENSTOLLEN{777772, 1};
+// Beds: the planning objects.
+constexpr AufrufSlot AUFRUF_BG_BETT_KOPFTEIL{10, 0};
+constexpr AufrufSlot AUFRUF_BG_BETT_SEITEN{12, 0};
+constexpr AufrufSlot AUFRUF_BG_BETT_FUSSTEIL{14, 0};
+constexpr AufrufSlot AUFRUF_BG_BETTHOLM{16, 0};    // bed rail of a wide modular bed
+constexpr AufrufSlot AUFRUF_BG_BETT_AUFBAU{16, 0}; // the single bed's own assembly
+constexpr AufrufSlot AUFRUF_BG_BETT_RAHMEN{40, 0};
+constexpr AufrufSlot AUFRUF_BG_BETTKASTEN{50, 0}; // box, or the solo range's upholstery
+constexpr AufrufSlot AUFRUF_POS_BETTKASTEN{51, 1};
+constexpr AufrufSlot AUFRUF_BG_BETT_OPTION_1{60, 0};
+constexpr AufrufSlot AUFRUF_POS_BETT_OPTION_1{61, 1};
+constexpr AufrufSlot AUFRUF_POS_BETT_POLSTER{71, 1};
+constexpr AufrufSlot AUFRUF_BG_BETT_OPTION_2{80, 0};
+constexpr AufrufSlot AUFRUF_POS_BETT_OPTION_2{81, 1};
+constexpr AufrufSlot AUFRUF_BG_BETT_SCHUBKASTEN{100, 0};
+constexpr AufrufSlot AUFRUF_POS_BETT_SCHUBKASTEN{101, 1};
+constexpr AufrufSlot AUFRUF_BG_BETT_OPTION_3{300, 0};
+constexpr AufrufSlot AUFRUF_POS_BETT_OPTION_3{301, 1};
+constexpr AufrufSlot AUFRUF_BG_KOPFTEIL_BEL_SOLO{819, 0};
+constexpr AufrufSlot AUFRUF_POS_KOPFTEIL_BEL{8191, 1};
+constexpr AufrufSlot AUFRUF_BG_KOPFTEIL_BEL{8444, 1232};
+constexpr AufrufSlot AUFRUF_BG_BETTSEITE_LI{3180, 0};
+constexpr AufrufSlot AUFRUF_POS_BETTSEITE_LI{3181, 1};
+constexpr AufrufSlot AUFRUF_BG_BETTSEITE_RE{3280, 0};
+constexpr AufrufSlot AUFRUF_POS_BETTSEITE_RE{3281, 1};
+constexpr AufrufSlot AUFRUF_BG_BETT_POLSTER{325235, 3452}; // single bed's optional upholstery
+constexpr AufrufSlot AUFRUF_AUFPREIS_BETT_POLSTER{5455, 87874};
+constexpr AufrufSlot AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER{54557, 8787};
+// Beds: the components.
+constexpr AufrufSlot AUFRUF_POS_BETTSEITE_OPTION{41, 1};
+constexpr AufrufSlot AUFRUF_SCHUBKASTEN_LI{60, 2}; // the container's three drawers
+constexpr AufrufSlot AUFRUF_SCHUBKASTEN_RE{65, 2};
+constexpr AufrufSlot AUFRUF_SCHUBKASTEN_LIRE{70, 2};
+constexpr AufrufSlot AUFRUF_BG_SCHUBKASTEN_LI{50, 0}; // a drawer's halves and across call
+constexpr AufrufSlot AUFRUF_POS_SCHUBKASTEN_LI{51, 0};
+constexpr AufrufSlot AUFRUF_BG_SCHUBKASTEN_RE{60, 0};
+constexpr AufrufSlot AUFRUF_POS_SCHUBKASTEN_RE{61, 0};
+constexpr AufrufSlot AUFRUF_BG_SCHUBKASTEN_LIRE{70, 0};
+constexpr AufrufSlot AUFRUF_POS_SCHUBKASTEN_LIRE{71, 0};
+constexpr AufrufSlot AUFRUF_BG_LATTENROST{50, 0};
+constexpr AufrufSlot AUFRUF_POS_LATTENROST{51, 1};
+constexpr AufrufSlot AUFRUF_POS_LATTENROST_ZUB1{55, 1};
 
 // ---- Menu ids.
 constexpr long MENUID_BRAKVEL_SONDERBREITE = 4070; // special-width dialog

@@ -10,6 +10,7 @@ constexpr long VAR_ZR_FI_TYP_S = 1003;
 constexpr long VAR_ZR_FI_DX_STANDARD_D = 1006;
 constexpr long VAR_ZR_FI_DY_STANDARD_D = 1012;
 constexpr long VAR_ZR_HINWEIS_S = 4000;
+constexpr long VAR_ZR_WAHL_MERKER_S = 5000; // choice marker the platform sets on a property pick
 constexpr long VAR_ZR_HERSTELLER_S = 10499;
 constexpr long VAR_ZR_PROGRAMM_S = 10500;
 constexpr long VAR_ZR_ARTIKELNR_S = 10501;

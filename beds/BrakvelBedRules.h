@@ -1,0 +1,131 @@
+// Rules the bed classes share: the finish and property keys of a bed, the children they ask for
+// (assembly calls and article positions with the bed's sizes), the under-bed box name and its
+// socket offset, the head-part upholstery, and the head, side and foot calls.
+#pragma once
+
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+
+#include <string>
+
+class CPO_ZR;
+class C_BRAKVEL_MASTERPO;
+
+namespace brakvel_da::bett {
+
+// ---- Sizes that decide a bed's parts (mm).
+inline constexpr double BREITE_DOPPELBETT = 1399.0;         // above: a double bed
+inline constexpr double BREITE_BETTHOLM = 1400.0;           // above: the bed rail of a modular bed
+inline constexpr double BREITE_BETTKASTEN_SOLO_BG = 1400.0; // from here: box offer, solo range
+inline constexpr double BETTSEITE_OK_HOCH = 430.0;          // a side edge above this is a high bed
+inline constexpr double BETTKASTEN_TIEFE_ABZUG = 40.0;      // box depth = bed depth - head - this
+inline constexpr double BB_BETTSEITE_BETTKASTEN_ABZUG = 107.0; // BB side over a low box
+inline constexpr double SCHUBKASTEN_BREITE_TEILUNG = 1300.0;   // halves below, across above
+
+// ---- Catalogue names the bed classes build from.
+inline constexpr char BETTKASTEN_SUFFIX_HOCH[] = "_53";
+inline constexpr char BETTKASTEN_SUFFIX_NIEDRIG[] = "_43";
+inline constexpr char RAHMEN_SUFFIX_EINZEL[] = "_1";
+inline constexpr char RAHMEN_SUFFIX_DOPPEL[] = "_2";
+inline constexpr char POLSTER_KOPF_EINZEL[] = "_1polster";
+inline constexpr char POLSTER_KOPF_DOPPEL[] = "_2polster";
+inline constexpr char POLSTER_TABELLE[] = "kopfteil_polster";
+inline constexpr char POLSTER_2[] = "polster2"; // the second upholstery: table and head + "2"
+inline constexpr char OPTIONALES_POLSTER_TABELLE[] = "Bett_Optionales_Polster";
+inline constexpr char BG_BETTHOLM[] = "bett_bettholm";
+inline constexpr char BETTUNTERBAUKASTEN[] = "bett_unterbaukasten";
+inline constexpr char BETTSCHUBKASTEN[] = "bettschubkasten";
+inline constexpr char MARKER_LI[] = "L"; // the places of a container's drawers
+inline constexpr char MARKER_RE[] = "R";
+inline constexpr char MARKER_LIRE[] = "LR";
+inline constexpr char LED_KOPFTEILBEL_TABELLE[] = "led_kopfteilbel";
+inline constexpr char PROGRAMM_GY34[] = "GY34"; // box and upholstery by foot type and finish
+
+// ---- Message keys the bed classes post.
+inline constexpr char MSG_BETT_UNTERBAU_NICHT_MOEGLICH[] = "BettUnterbauNichtMoeglich";
+inline constexpr char MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR[] = "BettSKNichtInAusfuehrungLieferbar";
+inline constexpr char MSG_FUSSTEIL_NICHT_MIT_BETT_SK[] = "BelSetFussTeilNichtMitBettSk";
+
+// The assembly call at slot with the owner's sizes, position and rotation 0, named name; null
+// when the controller gives no child.
+CPO_ZR* BgAufruf(CPO_ZR& owner, AufrufSlot slot, const std::string& name);
+
+// How an article position marks its kind.
+enum class PosArt {
+    Ohne, // kind not written
+    Null, // kind 0 written
+};
+
+// The article position at slot with the owner's sizes, position and rotation 0, text and
+// quantity 1; null when the controller gives no child.
+CPO_ZR* ArtikelPosition(CPO_ZR& owner, AufrufSlot slot, const std::string& text,
+                        PosArt art = PosArt::Ohne);
+
+// A pick box offering var over the whole object, and over the stretch x .. x + dx of its width.
+void PickBox(CPO_ZR& obj, long var);
+void PickBox(CPO_ZR& obj, double x, double dx, long var);
+
+// When the programme sets property keys through the article's finish bits: the keys of the
+// article (when the catalogue gives it a finish-bit string), and true. False otherwise, so the
+// caller sets its own finish keys.
+bool SetzeKeysViaAusfBit(CPO_ZR& bed, const std::string& m, const std::string& p,
+                         const std::string& article);
+
+// The socket offset the box of construction type ct asks for, as the bed's feature.
+void SetzeSockelOffset(CPO_ZR& bed, const std::string& ct, const std::string& box);
+
+// The range-table article of a box table name for the box under the bed: boxWidth wide, as deep
+// as the bed less the head part and the fixed allowance.
+std::string BettkastenArtikel(CPO_ZR& bed, const std::string& name, double boxWidth);
+
+// Values of a modular bed (both forms) as its recompute reads them.
+struct ModulBett {
+    std::string m, p; // manufacturer and programme
+    std::string a;    // article
+    std::string w500; // carcass finish
+    std::string w534;
+    std::string rahmen, option1, polster, bettkasten, option2;
+    std::string ct;                 // construction type
+    std::string kopf, seiten, fuss; // head, side and foot assemblies
+    double bettseiteOk = 0.0;       // side edge height
+};
+
+// The base recompute of a bed: the planning object's, then both plinth heights 0 (a bed
+// stands on its own feet).
+void BasisBett(C_BRAKVEL_MASTERPO& bed);
+
+// The start of a modular bed's recompute: its finish keys (the property keys of the article, or
+// the carcass finish key when the key bits ask for it), the base recompute, then its choices and
+// parts as they stand after it.
+void BeginneModulBett(C_BRAKVEL_MASTERPO& bed, ModulBett& v);
+
+// The frame call of a modular bed when a frame is chosen: "_2" above the double-bed width, else
+// "_1". False when the controller gives no call.
+bool BaueRahmenModulBett(CPO_ZR& bed, const ModulBett& v);
+// The box table name of a modular bed: box + "_53" or "_43" by the edge height; in GY34 with a
+// foot type, box + "_" + foot type.
+std::string BettkastenNameModulBett(CPO_ZR& bed, const ModulBett& v);
+// The box children (assembly named box, position) of a found article, else the message. False
+// when the controller gives no assembly call.
+bool BaueBettkasten(CPO_ZR& bed, const std::string& box, const std::string& article,
+                    const std::string& w500, PosArt art);
+
+// An option: its assembly call and position when chosen. False when the controller gives no
+// assembly call.
+bool BaueOption(CPO_ZR& bed, const std::string& option, AufrufSlot bg, AufrufSlot pos,
+                const std::string& w500);
+
+// Options 1 (offered on a high bed) and 2 of a modular bed; false when the controller gives no
+// call for one.
+bool BaueOptionenModulBett(CPO_ZR& bed, const ModulBett& v);
+
+// The head-part upholstery of a modular bed: the upholstery position, and the head assembly
+// name with its upholstery suffix (returned; the head itself when no upholstery is chosen).
+std::string BaueKopfteilPolster(CPO_ZR& bed, const ModulBett& v);
+
+// The head, side and foot calls (each when named), the bed rail of a wide bed and the ERP
+// article number.
+void BaueKopfSeitenFuss(CPO_ZR& bed, const ModulBett& v, const std::string& kopf);
+
+} // namespace brakvel_da::bett

@@ -1,0 +1,94 @@
+// The bed sample run by the host program through the plug-in's entry points: each bed's calls
+// and positions, the components the catalogue assemblies expand into, the BB bed's drop by its
+// align table and its print text.
+#include "HostProgram.h"
+#include "PlanningStep.h"
+
+#include "ZrSceneLib/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::Json;
+
+class BedSample : public ::testing::Test {
+protected:
+    void SetUp() override {
+        json = fs::temp_directory_path() /
+               ("brakvel-bed-sample-" + std::to_string(::getpid()) + ".json");
+        host::HostOptions o;
+        o.planning = BRAKVEL_EXAMPLES_DIR "/beds_planning.json";
+        o.catalog = BRAKVEL_EXAMPLES_DIR "/beds_catalog.sql";
+        o.json = json.string();
+        code = host::RunHost(o, out, err);
+        std::ifstream in(json);
+        if (in)
+            doc = Json::parse(in);
+    }
+    void TearDown() override {
+        fs::remove(json);
+        platform::ResetAll();
+    }
+    // The top-level object of the result with that name.
+    const Json& Object(const std::string& name) const {
+        for (const Json& o : doc["objects"])
+            if (o.value("name", "") == name)
+                return o;
+        static const Json none;
+        return none;
+    }
+    bool Says(const std::string& line) const { return out.str().find(line) != std::string::npos; }
+
+    fs::path json;
+    std::ostringstream out, err;
+    int code = -1;
+    Json doc;
+};
+
+TEST_F(BedSample, EachBedShowsItsCallsPositionsAndExpandedComponents) {
+    ASSERT_EQ(code, 0) << err.str();
+    for (const char* line : {
+             "C_BRAKVEL_BETT_PO (8300115) \"bed-modular\"",
+             "assembly \"bett_rahmen_2\"",
+             "article \"weissUK-53-180\" x 1",
+             "article \"weissKP-180\" x 1",
+             "assembly \"bett_kopfteil_2polster\"",
+             "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN (8300142)",
+             "[70|2] C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE (8300143)",
+             "article \"weissBSK-Q\" x 1",
+             "C_BRAKVEL_BETT_SOLO_PO (8300127) \"bed-single\"",
+             "article \"weissnachtkonsole_eiche\" x 1",
+             "article \"weissLED-KT\" x 1",
+             "[5455|87874] article position (30010)",
+             "article \"weissPOL-140\" x 1",
+             "C_BRAKVEL_BETT_SOLO_BG_PO (8300134) \"bed-solo\"",
+             "assembly \"solo_seite_li\"",
+             "assembly \"solo_seite_re_led\"",
+             "C_BRAKVEL_CL_LATTENROST (8300136)",
+             "article \"weissLR-180\" x 1",
+             "assembly \"regal_180\"",
+             "article \"weissSE-EI\" x 1",
+             "trace lines: 0, caught exceptions: 0",
+         })
+        EXPECT_TRUE(Says(line)) << line << "\n" << out.str();
+    EXPECT_EQ(Object("bed-single")["string"].value("10542", ""), "weissSB140-L");
+    EXPECT_EQ(Object("bed-solo")["string"].value("10542", ""), "weissSBG180-WM");
+    EXPECT_EQ(Object("bed-bb")["double"].value("8300714", 0.0), 520.0 - 107.0);
+}
+
+TEST_F(BedSample, TheBBBedStandsAgainstTheSideboardAndPrintsItsTotalDepth) {
+    ASSERT_EQ(code, 0) << err.str();
+    const Json& bb = Object("bed-bb");
+    EXPECT_EQ(bb["pos"], Json::array({2500, 1900, 0}));
+    EXPECT_TRUE(Says("drop bed-bb, placed, hit sideboard")) << out.str();
+    EXPECT_TRUE(Says("view 10 \"bed-bb\": text Gesamttiefe 215cm")) << out.str();
+}
+
+} // namespace

@@ -3,8 +3,9 @@
 #   make test   installs what is missing, builds, runs the whole test suite
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PLANNING ?= examples/sample_planning.json
-CATALOG ?= examples/sample_catalog.sql
+# The bundled samples: examples/<name>_planning.json with examples/<name>_catalog.sql.
+# `make run PLANNING=... CATALOG=...` runs one planning of your own instead.
+SAMPLES ?= sample row beds
 DEBS = g++ cmake make libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 
 .PHONY: deps configure build run test test-sanitize bench format clean
@@ -21,7 +22,15 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+ifdef PLANNING
 	./$(BUILD)/brakvel-host --plugin ./$(BUILD)/libbrakvel_da.so --catalog $(CATALOG) $(PLANNING)
+else
+	@for s in $(SAMPLES); do \
+	  echo "==== examples/$${s}_planning.json"; \
+	  ./$(BUILD)/brakvel-host --plugin ./$(BUILD)/libbrakvel_da.so \
+	    --catalog examples/$${s}_catalog.sql examples/$${s}_planning.json || exit $$?; \
+	done
+endif
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

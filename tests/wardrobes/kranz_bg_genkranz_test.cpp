@@ -302,6 +302,7 @@ TEST_F(KranzStueck, DepthShorteningWhenTheOwnerDepthLeavesItsStandard) {
         scene.defineFinish(PROGRAMM, VI_KORPUS);
         scene.defineFinish(PROGRAMM, VI_KRANZ_TYP);
         scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, SEL_PROGINFO, "sonderkranz", "KT-9");
+        scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, SEL_PROGINFO, "leer", "");
         scene.ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, SEL_PROGINFO, PROGRAMM, f.schalter);
         CPO_ZR* bg = Stueck(f.typ, 1200);
         bg->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, f.tiefe, true);

@@ -60,11 +60,13 @@ void PruefeAnschlussLinks(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg) {
         mc->TouchInfoGetIntersectionLineWithPoly(&bg, start, richtung, treffer, weite, 1, "");
     if (!links)
         return;
+    // World points of pieces along a turned line carry rounding noise far below a millimetre;
+    // only a real gap or offset is a fault.
     const CZrPoint ende = links->GetP6w();
     const CZrPoint anfang = bg.GetP5w();
-    if (std::fabs(ende.x() - anfang.x()) > 0.0)
+    if (!CZrMath3D::Equal(ende.x(), anfang.x(), CZrMath3D::EpsilonMed))
         bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
-    if (ende.y() != anfang.y())
+    if (!CZrMath3D::Equal(ende.y(), anfang.y(), CZrMath3D::EpsilonMed))
         bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
 }
 

@@ -343,7 +343,7 @@ TEST_F(KranzStueck, ItsContactBoxIsTheWholePiece) {
 }
 
 // The piece on the left must end where this one starts: a gap or an offset in depth is
-// reported once each; a piece farther than 15 mm away is no neighbour.
+// reported once each, rounding noise is not; a piece farther than 15 mm away is no neighbour.
 TEST_F(KranzStueck, TheJoinWithTheLeftPieceIsChecked) {
     const struct {
         const char* fall;
@@ -351,9 +351,15 @@ TEST_F(KranzStueck, TheJoinWithTheLeftPieceIsChecked) {
         double yLinks;
         size_t meldungen;
     } faelle[] = {
-        {"flush", 1000, 0, 0},          {"1 mm behind", 1000, 1, 1}, {"1 mm gap", 1001, 0, 1},
-        {"gap and offset", 1001, 1, 2}, {"overlap", 999, 0, 1},      {"15 mm gap", 1015, 0, 1},
+        {"flush", 1000, 0, 0},
+        {"1 mm behind", 1000, 1, 1},
+        {"1 mm gap", 1001, 0, 1},
+        {"gap and offset", 1001, 1, 2},
+        {"overlap", 999, 0, 1},
+        {"15 mm gap", 1015, 0, 1},
         {"16 mm gap", 1016, 0, 0},
+        {"rounding noise", 1000 + 1e-9, 1e-9, 0},
+        {"0.001 mm behind", 1000, 0.001, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

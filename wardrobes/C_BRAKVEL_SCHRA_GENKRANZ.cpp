@@ -134,6 +134,19 @@ void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
     double richtung[3];
     CZrMath3D::VecGetVector(eignerP1, eignerP2, richtung);
 
+    // A light segment or assembly of the line's profile, long laenge from start along the line;
+    // null when the controller gives none.
+    auto stueck = [&](const AufrufSlot& slot, long classId, double laenge,
+                      const CZrPoint& start) -> CPO_ZR* {
+        CPO_ZR* kind = brakvel_da::ChildLO(this, slot, classId, hersteller.c_str());
+        if (kind) {
+            kind->SetDim(laenge, linie.tiefe, linie.hoehe);
+            kind->SetPos(start);
+            kind->SetRot(0.0, 0.0, winkel);
+        }
+        return kind;
+    };
+
     double bgLaenge = 0.0;  // length of the open assembly
     double belLaenge = 0.0; // length since the last light segment
     long leuchten = 0;      // lights of the segments placed since the last assembly
@@ -150,12 +163,8 @@ void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
         if (beleuchtet) {
             const long anzahl =
                 laenge > GENKRANZ_BEL_ZWEI_UEBER ? GENKRANZ_BEL_ZWEI : GENKRANZ_BEL_EINE;
-            if (CPO_ZR* segment =
-                    brakvel_da::ChildLO(this, AUFRUF_KRANZ_BEL.WithIndex(i),
-                                        CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL, hersteller.c_str())) {
-                segment->SetDim(laenge, linie.tiefe, linie.hoehe);
-                segment->SetPos(belCursor);
-                segment->SetRot(0.0, 0.0, winkel);
+            if (CPO_ZR* segment = stueck(AUFRUF_KRANZ_BEL.WithIndex(i),
+                                         CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL, laenge, belCursor)) {
                 segment->F_SL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_AM_PO_L, anzahl);
             }
             CZrMath3D::VecGoVector(belCursor, belLaenge, richtung, belCursor, false);
@@ -166,12 +175,8 @@ void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
         if (bgLaenge >= GENKRANZ_MAX_LAENGE || i == letzteZeile ||
             mitNaechster > GENKRANZ_MAX_LAENGE) {
             KorpusVomSchrank(this, schrank);
-            if (CPO_ZR* bg =
-                    brakvel_da::ChildLO(this, AUFRUF_BG_GENKRANZ.WithIndex(i),
-                                        CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ, hersteller.c_str())) {
-                bg->SetDim(bgLaenge, linie.tiefe, linie.hoehe);
-                bg->SetPos(bgStart);
-                bg->SetRot(0.0, 0.0, winkel);
+            if (CPO_ZR* bg = stueck(AUFRUF_BG_GENKRANZ.WithIndex(i),
+                                    CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ, bgLaenge, bgStart)) {
                 bg->AddString(VAR_ZR_EIGNER_GUID_S, eigner->GetGUID(), true);
                 bg->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, eignerTiefe, true);
                 bg->AddDouble(VAR_BRAKVEL_EIGNER_DZ_D, eignerHoehe, true);

@@ -65,6 +65,16 @@ CPO_ZR* DerKranz(fixture::Scene& scene) {
     return containers[0]->CheckIfChildIsBorn(host::GENLINE_SLOT_MAIN, host::GENLINE_SLOT_INDEX);
 }
 
+// Two narrow wardrobes side by side under a lit strip, through two passes of the host; the
+// cornice object over them, or null.
+CPO_ZR* ZweiSchraenkeUnterLeuchtleiste(fixture::Scene& scene, CPO_ZR*& a) {
+    a = Schrank(scene, 0, 0, 900, 0, KRANZ_TYP_LED);
+    CPO_ZR* b = Schrank(scene, 900, 0, 800, 0, KRANZ_TYP_LED);
+    Linien({a, b}, KRANZ_TYP_LED);
+    scene.pass(2);
+    return DerKranz(scene);
+}
+
 std::string Slots(const CPO_ZR* o) {
     std::string s;
     for (const auto& c : o->GetChildren())
@@ -80,12 +90,8 @@ protected:
 // Two narrow wardrobes under a lit strip: one cornice object owned by both, a light segment
 // over each and one piece over the row, which the pieces' recomputes fill from the catalogue.
 TEST_F(KranzImHost, TwoWardrobesOwnOneLitCornice) {
-    CPO_ZR* a = Schrank(scene, 0, 0, 900, 0, KRANZ_TYP_LED);
-    CPO_ZR* b = Schrank(scene, 900, 0, 800, 0, KRANZ_TYP_LED);
-    Linien({a, b}, KRANZ_TYP_LED);
-    scene.pass(2);
-
-    CPO_ZR* kranz = DerKranz(scene);
+    CPO_ZR* a = nullptr;
+    CPO_ZR* kranz = ZweiSchraenkeUnterLeuchtleiste(scene, a);
     ASSERT_NE(kranz, nullptr);
     EXPECT_EQ(kranz->GetTypeText(), "C_BRAKVEL_SCHRA_GENKRANZ");
     EXPECT_TRUE(kranz->IfIsKey(KEY_BRAKVEL_GENKRANZ));
@@ -183,12 +189,8 @@ protected:
 };
 
 TEST_F(KranzUeberEinstiegspunkte, TheLoadedPlugInBuildsAndPrintsTheCornice) {
-    CPO_ZR* a = Schrank(scene, 0, 0, 900, 0, KRANZ_TYP_LED);
-    CPO_ZR* b = Schrank(scene, 900, 0, 800, 0, KRANZ_TYP_LED);
-    Linien({a, b}, KRANZ_TYP_LED);
-    scene.pass(2);
-
-    CPO_ZR* kranz = DerKranz(scene);
+    CPO_ZR* a = nullptr;
+    CPO_ZR* kranz = ZweiSchraenkeUnterLeuchtleiste(scene, a);
     ASSERT_NE(kranz, nullptr);
     EXPECT_EQ(kranz->GetTypeText(), "C_BRAKVEL_SCHRA_GENKRANZ");
     EXPECT_EQ(Slots(kranz), "149:0 149:1 10185:1");

@@ -66,4 +66,6 @@ INSERT INTO assembly_item VALUES
   ('korpus_2dt', 5, 8300104, 'brakvel', 5, 0, 'DX', '8', 'DZ', '0', 'DY-8', '0', '', ''),
   -- The cornice strip's end pieces at the free ends of the row.
   ('kranzleiste_L', 1, 30020, '_global', 1, 0, '', '', '', '0', '0', '0', '', ''),
-  ('kranzleiste_R', 1, 30020, '_global', 1, 0, '', '', '', '0', '0', '0', '', '');
+  ('kranzleiste_R', 1, 30020, '_global', 1, 0, '', '', '', '0', '0', '0', '', ''),
+  -- The cornice strip over the row, one profile piece per cornice assembly.
+  ('gen_kranzleiste', 1, 30020, '_global', 1, 0, '', '', '', '0', '0', '0', '', '');

@@ -308,3 +308,27 @@ inline constexpr char SEL_DT[] = "DT";
 // that turns a catalogue rule on.
 inline constexpr char SUFFIX_DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";
 inline constexpr char SCHALTER_ON[] = "ON";
+// ---- Generated cornice: the host's owner table, cornice types, range tables, assembly names,
+// articles without a range-table entry, message keys and the dimension line style.
+BRAKVEL_KEY_NAME(ZR_GENLINEOWNER);
+inline constexpr char KRANZ_TYP_LEISTE[] = "kranzleiste";
+inline constexpr char KRANZ_TYP_PPT[] = "ppt";
+inline constexpr char KRANZ_TYP_PPT_LED[] = "ppt_led";
+inline constexpr char KRANZ_TYP_PPT_LED_UM[] = "ppt_led_um";
+inline constexpr char ZB_GEN_ANZAHL_LED[] = "gen_anzahl_led";
+inline constexpr char ZB_GA_KRANZLEISTE[] = "ga_kranzleiste";
+inline constexpr char ZB_GA_KRANZLEISTE_LED[] = "ga_kranzleiste_led";
+inline constexpr char ZB_GA_PPT[] = "ga_ppt";
+inline constexpr char ZB_GA_PPT_LED[] = "ga_ppt_led";
+inline constexpr char ZB_GA_PPT_LED_UM[] = "ga_ppt_led_um";
+inline constexpr char BG_GEN_PRAEFIX[] = "gen_";
+inline constexpr char BG_GEN_KRANZLEISTE_LED_PRAEFIX[] = "gen_kranzleiste_led_";
+inline constexpr char BG_GEN_PPT_LED_PRAEFIX[] = "gen_ppt_led_";
+inline constexpr char BG_GEN_PPT_LED_UM[] = "gen_ppt_led_um";
+inline constexpr char BG_KRANZ_BEL_EINE[] = "bel1";
+inline constexpr char BG_KRANZ_BEL_ZWEI[] = "bel2";
+inline constexpr char ARTNR_KRANZLEISTE_METER[] = "KR1";
+inline constexpr char ARTNR_KRANZLEISTE_LED_METER[] = "KR2";
+inline constexpr char RB_PP_IN_DER_BREITE_NICHT_LIEFERBAR[] = "PPinDerBreiteNichtLieferbar";
+inline constexpr char RB_FEHLER_IM_KRANZ[] = "FehlerImKranz";
+inline constexpr char LINIENSTIL_CONTINUOUS01[] = "CONTINUOUS01";

@@ -307,3 +307,55 @@ inline constexpr char SONDERBREITE_ZEILE_TUER[] = "TUER";
 constexpr long SONDERBREITE_STATUS_MODUL_ZURUECKSETZEN = -1;
 constexpr long SONDERBREITE_STATUS_MODUL_GLEICH_VERTEILEN = 2;
 constexpr long SONDERBREITE_STATUS_TUER_BEHALTEN = 1;
+
+// ---- Generated cornice: the cornice object the host makes of a merged line, its light segments
+// and its cornice assemblies.
+constexpr long KEY_BRAKVEL_GENKRANZ = 8300876; // on every cornice object
+// The owning wardrobe's sizes, written on each cornice assembly by its cornice object.
+constexpr long VAR_BRAKVEL_EIGNER_DY_D = 8300881;
+constexpr long VAR_BRAKVEL_EIGNER_DY_STANDARD_D = 8300882;
+constexpr long VAR_BRAKVEL_EIGNER_DZ_D = 8300884;
+// Light segments and cornice assemblies under the cornice object; the index is the owner-table
+// row at which the segment or assembly is placed: AUFRUF_KRANZ_BEL.WithIndex(row).
+constexpr AufrufSlot AUFRUF_KRANZ_BEL{149, 0};
+constexpr AufrufSlot AUFRUF_BG_GENKRANZ{10185, 0};
+// Children of a cornice assembly.
+constexpr AufrufSlot AUFRUF_BG_KRANZ_LED{546145, 0};
+constexpr AufrufSlot AUFRUF_POS_KRANZ{7799, 1};
+constexpr AufrufSlot AUFRUF_BG_PPT_LED{546513, 0};
+constexpr AufrufSlot AUFRUF_BG_PPT_LED_UM{546514, 0};
+constexpr AufrufSlot AUFRUF_POS_PPT_LED_UM{99773, 1};
+constexpr AufrufSlot AUFRUF_POS_PPT{9977, 1};
+constexpr AufrufSlot AUFRUF_BG_GEN{50, 0};
+constexpr AufrufSlot AUFRUF_POS_KRANZ_TIEFE{179, 20};
+// A cornice assembly is at most this long (mm) unless one wardrobe's stretch alone is longer:
+// it is cut only where the stretches of two wardrobes meet.
+constexpr double GENKRANZ_MAX_LAENGE = 9999.0;
+// A lit cornice strip shows its lights on the wardrobes when the owning wardrobe is narrower
+// than this (mm).
+constexpr double GENKRANZ_BEL_AM_PO_BREITE_UNTER = 1000.0;
+// A light segment longer than this (mm) takes two lights, else one.
+constexpr double GENKRANZ_BEL_ZWEI_UEBER = 600.0;
+constexpr long GENKRANZ_BEL_EINE = 1;
+constexpr long GENKRANZ_BEL_ZWEI = 2;
+// A cornice strip without a range-table article is priced per started metre (mm).
+constexpr double GENKRANZ_PREIS_METER = 1000.0;
+// The owner table's columns: the wardrobe's GUID, the start and the end of its stretch.
+constexpr long GENLINEOWNER_SPALTE_GUID = 0;
+constexpr long GENLINEOWNER_SPALTE_VON = 2;
+constexpr long GENLINEOWNER_SPALTE_BIS = 3;
+// Owner depth and standard depth closer than this (mm) need no depth-shortening position.
+constexpr double GENKRANZ_TIEFE_TOLERANZ = 2.0;
+// The join check looks this far (mm) to the left for the neighbouring assembly.
+constexpr double GENKRANZ_NACHBAR_SUCHWEITE = 15.0;
+// Print views and the status query the host puts to objects made from generated lines; the
+// info-point type of the cornice's height mark and the dimension line's distances from the
+// cornice (mm) and its style members in the platform's member order.
+constexpr long PRINT_ZR_ANSICHT_10 = 10;
+constexpr long PRINT_ZR_ANSICHT_50 = 50;
+constexpr long STATUS_ZR_GENLINE_ABFRAGE = -100000;
+constexpr long INFOPUNKT_ZR_TYP_4 = 4;
+constexpr double GENKRANZ_MASS_ABSTAND = 100.0;
+constexpr double GENKRANZ_MASS_TEXT_ABSTAND = 50.0;
+constexpr double GENKRANZ_MASS_NULL_TOLERANZ = 0.1;
+inline constexpr double GENKRANZ_MASS_STIL[5] = {6.0, 4.0, 1.0, 2.0, 5.0};

@@ -1,11 +1,31 @@
 #include "C_BRAKVEL_SCHRA_CL_KRANZ_BEL.h"
 
+#include "BrakvelChildren.h"
+
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
 
 C_BRAKVEL_SCHRA_CL_KRANZ_BEL::C_BRAKVEL_SCHRA_CL_KRANZ_BEL() {
     m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL;
     SetTypeText("C_BRAKVEL_SCHRA_CL_KRANZ_BEL");
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_SCHRA_CL_KRANZ_BEL::Run() { C_BRAKVEL_CL::Run(); }
+// The cornice object tells the segment how many lights it holds; the assembly of that count
+// fills the segment.
+void C_BRAKVEL_SCHRA_CL_KRANZ_BEL::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_SCHRA_CL_KRANZ_BEL::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        const bool zwei = F_GL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_AM_PO_L, -1, 0, false, false) ==
+                          GENKRANZ_BEL_ZWEI;
+        if (!brakvel_da::AskAssemblyCall(*this, AUFRUF_BG_STANDARD, GetDimX(), GetDimY(), GetDimZ(),
+                                         zwei ? BG_KRANZ_BEL_ZWEI : BG_KRANZ_BEL_EINE))
+            return;
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -123,13 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .onPlinth = true,
                    .versatz = 80,
                    .sockel = 80}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    [](const auto& info) { return beimtest::CaseName(info.param.what); });
 
 TEST_F(BeimTest, ConsoleFeetPreferTheWidthsAnswerOverTheArticles) {
     CPO_ZR* console =
@@ -184,12 +178,7 @@ TEST_P(ConsoleAssembly, TheApKeyFollowsTheTypeGroupWhereTheProgrammeSaysSo) {
     if (*c.selector)
         scene.ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, kProg, c.selector, SCHALTER_JA);
     for (const char* key : {"7", "012", "123", "0AB", "AB", "12"})
-        scene.row("ap_value", {{"manufacturer", "brakvel"},
-                               {"programme", kProg},
-                               {"article", key},
-                               {"entry", FN_BRAKVEL_BEIM_PO_BG_S},
-                               {"col", "5"},
-                               {"value", std::string("BG-") + key}});
+        ApAssembly(kProg, key, std::string("BG-") + key);
     console->Run();
     EXPECT_EQ(Bg(console, AUFRUF_BG_STANDARD), c.assembly);
     CPO_ZR* call = Child(console, AUFRUF_BG_STANDARD);
@@ -206,22 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AssemblyCase{"two character article", SEL_PROGINFO, 0, "AB", "BG-0AB"},
                       AssemblyCase{"without the switch", "", 12, "AB", "BG-AB"},
                       AssemblyCase{"no AP assembly", "", 0, "NK-50", "NK-50"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    [](const auto& info) { return beimtest::CaseName(info.param.what); });
 
 TEST_F(BeimTest, ConsoleAssemblySuffixAndVariantField) {
     CPO_ZR* console = Console().str(VAR_ZR_BG_SUFFIX_S, "_x").str(VAR_ZR_VAR3_S, "BG-VAR3");
-    scene.row("ap_value", {{"manufacturer", "brakvel"},
-                           {"programme", kProg},
-                           {"article", "NK-50"},
-                           {"entry", FN_BRAKVEL_BEIM_PO_BG_S},
-                           {"col", "5"},
-                           {"value", "BG-AP"}});
+    ApAssembly(kProg, "NK-50", "BG-AP");
     console->Run();
     EXPECT_EQ(Bg(console, AUFRUF_BG_STANDARD), "BG-AP_x");
     // The variant field wins over the AP assembly and its suffix; it is read before the base
@@ -395,12 +373,7 @@ TEST_F(BeimTest, ConsoleDeliveryFootAndHandleChecks) {
 }
 
 TEST_F(BeimTest, ConsoleBesideABarredBedPostsTheMessageForEachSide) {
-    scene.row("ap_value", {{"manufacturer", "brakvel"},
-                           {"programme", kProg},
-                           {"article", "NK-50"},
-                           {"entry", FN_BRAKVEL_BEIM_PO_BG_S},
-                           {"col", "5"},
-                           {"value", "NAKO-BG"}});
+    ApAssembly(kProg, "NK-50", "NAKO-BG");
     scene.ctp(CTP_BRAKVEL_NAKO_AM_BETT_NICHT_ERLAUBT_S, "BB_ROLL", "NAKO-BG", SCHALTER_NEIN);
     CPO_ZR* console = Console().pos(1000, 0, 0);
     auto bed = [&](double x) {

@@ -128,14 +128,7 @@ protected:
             ->SetString(0, 0, guid);
     }
     void Sizes(const std::string& table, const std::string& article) {
-        scene.row("range2", {{"programme", kProg},
-                             {"name", table},
-                             {"seq", "1"},
-                             {"a_min", "900"},
-                             {"a_max", "1100"},
-                             {"b_min", ""},
-                             {"b_max", "500"},
-                             {"value", article}});
+        Range(kProg, table, "900", "1100", "", "500", article);
     }
     CPO_ZR* owner = nullptr;
     CPO_ZR* container = nullptr;
@@ -317,14 +310,7 @@ protected:
                                    {"px", "0"},
                                    {"py", "0"},
                                    {"pz", "0"}});
-        scene.row("range2", {{"programme", kProg},
-                             {"name", "ABDECKPLATTE_Holz"},
-                             {"seq", "1"},
-                             {"a_min", ""},
-                             {"a_max", "2400"},
-                             {"b_min", ""},
-                             {"b_max", "600"},
-                             {"value", "AP-HOLZ"}});
+        Range(kProg, "ABDECKPLATTE_Holz", "", "2400", "", "600", "AP-HOLZ");
     }
     CPO_ZR* Row(double x) {
         return Console()

@@ -1,8 +1,12 @@
 #include "beim_fixture.h"
 
+#include "plugin/BrakvelKeys.h"
+
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+
+#include <cctype>
 
 namespace beimtest {
 
@@ -46,6 +50,29 @@ void BeimTest::Rule(const std::string& programme, long classId,
     scene.row("prog_article_rule", r);
 }
 
+void BeimTest::ApAssembly(const std::string& programme, const std::string& article,
+                          const std::string& assembly) {
+    scene.row("ap_value", {{"manufacturer", "brakvel"},
+                           {"programme", programme},
+                           {"article", article},
+                           {"entry", FN_BRAKVEL_BEIM_PO_BG_S},
+                           {"col", "5"},
+                           {"value", assembly}});
+}
+
+void BeimTest::Range(const std::string& programme, const std::string& table,
+                     const std::string& aMin, const std::string& aMax, const std::string& bMin,
+                     const std::string& bMax, const std::string& article) {
+    scene.row("range2", {{"programme", programme},
+                         {"name", table},
+                         {"seq", "1"},
+                         {"a_min", aMin},
+                         {"a_max", aMax},
+                         {"b_min", bMin},
+                         {"b_max", bMax},
+                         {"value", article}});
+}
+
 CPO_ZR* BeimTest::Child(const CPO_ZR* parent, AufrufSlot slot) {
     return parent->CheckIfChildIsBorn(slot.main, slot.index);
 }
@@ -72,6 +99,14 @@ bool BeimTest::HasPickBox(CPO_ZR* obj, long var) {
         if (b.var == var)
             return true;
     return false;
+}
+
+std::string CaseName(const char* what) {
+    std::string n = what;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
 }
 
 } // namespace beimtest

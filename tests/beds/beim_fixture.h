@@ -34,11 +34,22 @@ protected:
     void Rule(const std::string& programme, long classId, const std::vector<std::string>& vars,
               long typeGroup, const std::string& article);
 
+    // The AP table's main assembly of an article (entry FN_BRAKVEL_BEIM_PO_BG_S).
+    void ApAssembly(const std::string& programme, const std::string& article,
+                    const std::string& assembly);
+    // A row of a two-range table: the article for a in [aMin, aMax], b in [bMin, bMax] ("" open).
+    void Range(const std::string& programme, const std::string& table, const std::string& aMin,
+               const std::string& aMax, const std::string& bMin, const std::string& bMax,
+               const std::string& article);
+
     static CPO_ZR* Child(const CPO_ZR* parent, AufrufSlot slot);
     static std::string Bg(const CPO_ZR* parent, AufrufSlot slot);
     static std::string PosText(const CPO_ZR* parent, AufrufSlot slot);
     static std::vector<std::string> Journal();
     static bool HasPickBox(CPO_ZR* obj, long var);
 };
+
+// A test name made of a case's description.
+std::string CaseName(const char* what);
 
 } // namespace beimtest

@@ -36,14 +36,7 @@ protected:
         scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, kKlasse, scheme);
     }
     void Sizes(const std::string& table, const std::string& article) {
-        scene.row("range2", {{"programme", kProg},
-                             {"name", table},
-                             {"seq", "1"},
-                             {"a_min", "700"},
-                             {"a_max", "900"},
-                             {"b_min", "800"},
-                             {"b_max", "1000"},
-                             {"value", article}});
+        Range(kProg, table, "700", "900", "800", "1000", article);
     }
     static std::string Erp(const CPO_ZR* o) {
         return o->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<none>");
@@ -67,12 +60,7 @@ TEST_F(PanelTop, AssemblyPickBoxAndOptionKeys) {
 
     // The AP table's assembly, without a suffix.
     panel->AddString(VAR_ZR_BG_SUFFIX_S, "_x", true);
-    scene.row("ap_value", {{"manufacturer", "brakvel"},
-                           {"programme", kProg},
-                           {"article", "PN-80"},
-                           {"entry", FN_BRAKVEL_BEIM_PO_BG_S},
-                           {"col", "5"},
-                           {"value", "PANEEL-BG"}});
+    ApAssembly(kProg, "PN-80", "PANEEL-BG");
     panel->Run();
     EXPECT_EQ(Bg(panel, AUFRUF_BG_STANDARD), "PANEEL-BG");
 }

@@ -1,14 +1,273 @@
 #include "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.h"
 
+#include "BrakvelBeim.h"
+
+#include "plugin/BrakvelAlignTable.h"
+#include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelIdentity.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+#include "ZrCatalogTools/CClAlignAndDrop.h"
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/CZRArtikelTools.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr char KLASSE[] = "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO";
+
+// The placement log of this file is on.
+constexpr brakvel_da::AlignTableVorgabe kPlatzierung{
+    "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, true};
+
+constexpr char CT_NAKO_PANEEL[] = "ct_nako_paneel";
+constexpr char PROGRAMM_ZOQP[] = "ZOQP"; // every panel needs an article from the table
+constexpr char FN_WERT_LED[] = "_led";
+
+// The console below is looked for this far down; its width may differ by the tolerance.
+constexpr double KONSOLE_ABSTAND = 19.0;
+constexpr double KONSOLE_BREITE_TOLERANZ = 50.0;
+constexpr char RB_PANEEL_PASST_NICHT[] = "PaneePasstNichtAufKonsole";
+
+// Articles are written with their first three characters.
+constexpr long ARTIKEL_LAENGE = 3;
+
+// Schemes of the article search: the values in Var1 and Var2, and whether an empty answer
+// keeps the article (and asks for the message when Var1 is set).
+enum class Feld { Leer, Fam515, Fam527, Fam548, Fam549, V533 };
+struct Schema {
+    const char* wert;
+    Feld var1, var2;
+    bool leerBehaelt;
+};
+constexpr Schema SCHEMATA[] = {
+    {"515var1", Feld::Fam515, Feld::Leer, false},
+    {"527Var1", Feld::Fam527, Feld::Leer, false},
+    {"533Var2", Feld::Leer, Feld::V533, false},
+    {"548Var1_549Var2", Feld::Fam548, Feld::Fam549, true},
+};
+
+} // namespace
 
 C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO;
-    SetTypeText("C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO");
+    SetTypeText(KLASSE);
     brakvel_da::SetNameSuffix(*this, brakvel_da::NAMENSSUFFIX_BEIM);
     AddKey(CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        using namespace brakvel_da;
+        CZrInfoCenter* ic = GetZrInfoCenter();
+        ClTools* tools = GetClTools();
+
+        std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        const BeimAusf a500 = BeimAusfLesen(this, VI_KORPUS);
+        const BeimAusf a515 = BeimAusfLesen(this, VI_AUSF_515, true);
+        const BeimAusf a527 = BeimAusfLesen(this, VI_AUSF_527, true);
+        const BeimAusf a548 = BeimAusfLesen(this, VI_AUSF_548, true);
+        const BeimAusf a549 = BeimAusfLesen(this, VI_AUSF_549, true);
+        const long k503 = AusfIndex(this, VI_AUSF_503);
+        const BeimAusf a533 = BeimAusfLesen(this, VI_AUSF_533);
+        const std::string manu = tools->GetManufacturerFromLo(this, 0);
+        const std::string prog = tools->GetProgrammFromLo(this);
+
+        if (!BeimEigenschaftsKeysUeberAusfBits(this, manu, prog))
+            for (long k : {a500.key, a515.key, a527.key, a548.key, a549.key, a533.key})
+                if (k > 0)
+                    AddKey(k);
+        AusfSchreiben(this, k503, a500.wert);
+
+        C_BRAKVEL_MASTERPO::Run();
+
+        const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
+        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, dx, dy, dz,
+                                     CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO,
+                                     QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
+
+        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        std::string bg = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        const std::string bgAp = ic->ApTableGetInfoValue(
+            manu, prog, bg, "", FN_BRAKVEL_BEIM_PO_BG_S, "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+        if (!bgAp.empty())
+            bg = bgAp;
+        BeimAufruf(this, AUFRUF_BG_STANDARD, bg);
+
+        // The panel must be about as wide as the console it stands on.
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BEIM_PANEEL_AUFSATZ_DX_ZU_KONSOLE_PRUEFEN_S,
+                                     "", bg, "", true) == SCHALTER_JA) {
+            BeimFilterPlanungsobjekte();
+            const CPO_ZR* unten =
+                BeimStrahl(this, dx * 0.5, dy * 0.5, 0.0, 0.0, 0.0, -1.0, KONSOLE_ABSTAND);
+            if (unten && !CZrMath3D::Equal(unten->GetDimX(), dx, KONSOLE_BREITE_TOLERANZ))
+                RedBoxAddEntry(RB_PANEEL_PASST_NICHT);
+        }
+
+        // LED structure insert.
+        const std::string led = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
+        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, dx, dy, dz,
+                                     VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, QUADER_ZR_SEITEN_MASKE,
+                                     false, PP_ZR_PICK_TYP, 0);
+        if (!led.empty()) {
+            F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
+            BeimPosition(this, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, a500.wert + led, 0L);
+        } else {
+            FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
+        }
+
+        // Panel options: each option value names the size table of its article.
+        auto option = [&](const std::string& wert, AufrufSlot aufruf, AufrufSlot position) {
+            const std::string artikel =
+                ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, wert, dx, dz);
+            BeimAufruf(this, aufruf, wert);
+            BeimPosition(this, position, a500.wert + artikel, 0L);
+        };
+        const std::string o1 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_1_S, "");
+        const std::string o2 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_2_S, "");
+        AddKey(VAR_BRAKVEL_PANEEL_OPTION_1_S);
+        AddKey(VAR_BRAKVEL_PANEEL_OPTION_2_S);
+        if (!o1.empty())
+            option(o1, AUFRUF_BG_PANEEL_OPTION_1, AUFRUF_POS_PANEEL_OPTION_1);
+        if (!o2.empty())
+            option(o2, AUFRUF_BG_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_OPTION_2);
+
+        // Panel light.
+        const std::string bel = GetStringLocal(VAR_BRAKVEL_PANEEL_BEL_S, "");
+        if (ct == CT_NAKO_PANEEL)
+            CClPolygonHelper::PPQuader11(this, VAR_BRAKVEL_PANEEL_BEL_S, QUADER_ZR_SEITEN_MASKE,
+                                         false, PP_ZR_PICK_TYP, 0);
+        if (!bel.empty()) {
+            F_SS(FN_BRAKVEL_BG_PANEEL_BEL_S, FN_WERT_BELEUCHTUNG);
+            BeimPosition(this, AUFRUF_POS_PANEEL_BEL, a500.wert + bel, 0L);
+        } else {
+            FeatureDelFeature(FN_BRAKVEL_BG_PANEEL_BEL_S);
+        }
+
+        // A further panel article takes the slots of option 1.
+        const std::string weiterer = GetStringLocal(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "");
+        AddKey(VAR_BRAKVEL_PANEEL_ARTIKEL_S);
+        if (!weiterer.empty()) {
+            BeimAufruf(this, AUFRUF_BG_PANEEL_OPTION_1, weiterer);
+            BeimPosition(this, AUFRUF_POS_PANEEL_OPTION_1, a500.wert + weiterer, 0L);
+        }
+
+        // Article number from the programme table by the class's scheme.
+        const std::string schema = ic->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, KLASSE, true);
+        auto wert = [&](Feld f) -> std::string {
+            switch (f) {
+            case Feld::Fam515:
+                return a515.familie;
+            case Feld::Fam527:
+                return a527.familie;
+            case Feld::Fam548:
+                return a548.familie;
+            case Feld::Fam549:
+                return a549.familie;
+            case Feld::V533:
+                return a533.wert;
+            case Feld::Leer:
+                break;
+            }
+            return {};
+        };
+        std::string antwort;
+        for (const Schema& s : SCHEMATA) {
+            if (schema != s.wert)
+                continue;
+            antwort = GetArtikelTools()->GetArtikelNrFromProgTable(
+                manu, prog, dx, dy, dz, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO, wert(s.var1),
+                wert(s.var2), "", "", "", tg, "", nullptr, "", "", "", "", "");
+            if (!s.leerBehaelt || !antwort.empty())
+                art = antwort;
+            else if (!GetStringGlobal(VAR_ZR_VAR1_S, "", 0).empty())
+                RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+        }
+        if (prog == PROGRAMM_ZOQP && antwort.empty()) {
+            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+            art.clear();
+        }
+        if (static_cast<long>(art.size()) > ARTIKEL_LAENGE)
+            art = ZRSubstr(art, 0, ARTIKEL_LAENGE, "");
+        AddString(VAR_ZR_ERP_ARTIKELNR_S, a500.wert + art, true);
+
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+bool C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(long mode, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        using namespace brakvel_da;
+        const AlignTableErgebnis e = AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__);
+        if (e != AlignTableErgebnis::Master)
+            return Platziert(e);
+        // Placed at the drop point: where the programme allows it, onto the console it hit.
+        const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        if (GetZrInfoCenter()->CtpTableGetInfoValue(
+                this, CTP_BRAKVEL_ANDERE_PLATZIERUNG_VON_PANEEL_L, 0L, prog, "", true) != 0) {
+            CPO_ZR* h = GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(this);
+            if (h && h->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO)
+                AufKonsoleSetzen(h, m);
+        }
+        return true;
+    }
+    BRAKVEL_TRACE_CATCH(false)
+}
+
+// On the console the panel's back-left corner stands on the console's back-left top corner;
+// beside it, its back stands flush with the console's back on the floor, left or right as the
+// user picked. The panel takes the console's rotation, so its own width and depth are measured
+// along the console's axes: the drop point's axes may be turned against them.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::AufKonsoleSetzen(CPO_ZR* h, double m[4][4]) {
+    const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+    const std::string hct = h->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    const long auf = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_PANEEL_AUF_NAKO_MOEGLICH_L, 0L, hct, prog, true);
+
+    // The drop matrix turned like the console, about the drop point.
+    double hw[4][4], r[4][4], t[4][4], mh[4][4];
+    h->GetMatrixWorld(hw);
+    CZrMath3D::MatRotZ(r, std::atan2(hw[1][0], hw[0][0]) * CZrMath3D::Rad2Deg);
+    CZrMath3D::MatTranslation(t, m[0][3], m[1][3], m[2][3]);
+    CZrMath3D::MatMul(t, r, mh);
+
+    double q[3];
+    if (auf != 0) {
+        CZrMath3D::MatMulPunktInverse(mh, h->GetP8w(), q, true);
+        q[1] -= GetDimY();
+    } else {
+        double pick[3] = {0.0, 0.0, 0.0};
+        if (CZrMc* mc = GetZrMc())
+            CZrMath3D::PCopy(pick, mc->PickGetPickPointLocal());
+        if (pick[0] < h->GetDimX() * 0.5) {
+            CZrMath3D::MatMulPunktInverse(mh, h->GetP4w(), q, true);
+            q[1] -= GetDimY();
+            q[0] -= GetDimX();
+        } else {
+            CZrMath3D::MatMulPunktInverse(mh, h->GetP3w(), q, true);
+            q[1] -= GetDimY();
+        }
+    }
+    double position[3];
+    CZrMath3D::MatMulPunkt(mh, q, position);
+    SetRotZ(h->GetRotZ());
+    SetPos(position);
+    HSRun(0);
+}

@@ -1,4 +1,6 @@
-// Panel top standing on a console assembly or hanging above it.
+// Panel top: a wall panel that stands on a console assembly or hangs above it, with an LED
+// structure insert, two panel options, a panel light and a further panel article. Dropped on a
+// console it places itself on it, or beside it at the side the user picked.
 #pragma once
 
 #include "plugin/C_BRAKVEL_MASTERPO.h"
@@ -8,4 +10,9 @@ public:
     C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO();
 
     void Run() override;
+    bool SetAlignByDrop(long mode, double m[4][4]) override;
+
+private:
+    // Places the panel on the console h it was dropped on (or beside it); m is the drop matrix.
+    void AufKonsoleSetzen(CPO_ZR* h, double m[4][4]);
 };

@@ -1,6 +1,37 @@
 #include "C_BRAKVEL_BEIM_CL_ABDECKPLATTE.h"
 
+#include "BrakvelBeim.h"
+
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+namespace {
+
+// Glass plates have one size table per finish: the assembly name, "_" and the finish.
+constexpr char TABELLE_TRENNER[] = "_";
+// An end is supported when a console lies within this distance below it, looked for this far
+// in from the end.
+constexpr double STUETZE_EINZUG = 10.0;
+constexpr double STUETZE_ABSTAND = 10.0;
+// Notices at an unsupported end are this wide.
+constexpr double HINWEIS_BREITE = 200.0;
+// The print view with the plate's info points, and their types.
+constexpr long ANSICHT_INFO = 50;
+constexpr long INFOPUNKT_TYP_1 = 24;
+constexpr long INFOPUNKT_TYP_2 = 4;
+
+constexpr char RB_OBERPLATTE_NICHT_PASSEND[] = "OberplatteNichtPassend";
+constexpr char HINWEIS_UNTEN_LI[] = "AbdeckPlatteUntenLi";
+constexpr char HINWEIS_UNTEN_RE[] = "AbdeckPlatteUntenRe";
+
+} // namespace
 
 C_BRAKVEL_BEIM_CL_ABDECKPLATTE::C_BRAKVEL_BEIM_CL_ABDECKPLATTE() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_CL_ABDECKPLATTE;
@@ -8,5 +39,91 @@ C_BRAKVEL_BEIM_CL_ABDECKPLATTE::C_BRAKVEL_BEIM_CL_ABDECKPLATTE() {
     AddKey(CLASSID_BRAKVEL_BEIM_CL_ABDECKPLATTE);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() { C_BRAKVEL_CL::Run(); }
+void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        using namespace brakvel_da;
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+
+        CPO_ZR* hp = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        const std::string v500 = AusfWertVonVI(this, VI_KORPUS);
+
+        // The planning object that registered the line; without it the plate builds nothing.
+        const CQsStringDataTable* eigner =
+            GetTableContainerString().GetTablePointer(ZR_GENLINE_PART_OWNER);
+        const std::string guid = eigner ? eigner->GetString(0, 0, "") : std::string();
+        CZrMc* mc = GetZrMc();
+        CPO_ZR* owner = mc ? mc->SearchLObyGuid(guid, -1) : nullptr;
+        if (!owner)
+            return;
+
+        // The plate carries its owner's type and finish under the same variable numbers.
+        const BeimAusf a553 = BeimAusfLesen(owner, VI_AUSF_553);
+        AusfSchreiben(this, a553.key, a553.wert);
+        const BeimAusf a532 = BeimAusfLesen(owner, VI_AUSF_532);
+        AusfSchreiben(this, a532.key, a532.wert);
+
+        const std::string bg = BG_PRAEFIX_ABDECKPLATTE + a553.wert;
+        const bool glas = a553.wert == ABDECKPLATTE_GLAS;
+        const std::string tabelle = glas ? bg + TABELLE_TRENNER + a532.wert : bg;
+
+        if (hp && hp->IfIsKey(a553.key)) {
+            BeimAufruf(this, AUFRUF_BG_ABDECKPLATTE, bg);
+            const std::string artikel = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, tabelle, GetDimX(), GetDimY());
+            if (!artikel.empty()) {
+                if (CPO_ZR* pos = BeimPosition(this, AUFRUF_POS_ABDECKPLATTE,
+                                               (glas ? v500 : a532.wert) + artikel)) {
+                    pos->AddDoubleTemp(TMP_ZR_POS_DX_D, GetDimX());
+                    pos->AddDoubleTemp(TMP_ZR_POS_DY_D, GetDimY());
+                    pos->AddDoubleTemp(TMP_ZR_POS_DZ_D, GetDimZ());
+                }
+            } else {
+                RedBoxAddEntry(RB_OBERPLATTE_NICHT_PASSEND);
+            }
+        }
+
+        // Each end must rest on a console assembly.
+        auto gestuetzt = [&](double x) {
+            BeimFilterPlanungsobjekte();
+            const CPO_ZR* unten =
+                BeimStrahl(this, x, GetDimY() * 0.5, 0.0, 0.0, 0.0, -1.0, STUETZE_ABSTAND);
+            return unten && unten->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO;
+        };
+        auto hinweis = [&](AufrufSlot slot, double px, const char* text) {
+            if (CPO_ZR* h = BeimKind(this, slot, CLASSID_ZR_HINWEISOBJEKT, HINWEIS_BREITE,
+                                     GetDimY(), GetDimZ(), px))
+                h->AddString(VAR_ZR_HINWEIS_S, text, true);
+        };
+        if (!gestuetzt(STUETZE_EINZUG))
+            hinweis(AUFRUF_HINWEIS_ABDECKPLATTE_LI, 0.0, HINWEIS_UNTEN_LI);
+        if (!gestuetzt(GetDimX() - STUETZE_EINZUG))
+            hinweis(AUFRUF_HINWEIS_ABDECKPLATTE_RE, GetDimX() - HINWEIS_BREITE, HINWEIS_UNTEN_RE);
+
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+// In the info view the plate marks its box by its diagonal, twice, with two info-point types.
+long C_BRAKVEL_BEIM_CL_ABDECKPLATTE::EvaluateData4Print(CZrExportViewData& view, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_CL_ABDECKPLATTE::EvaluateData4Print");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        if (view.m_lViewType != ANSICHT_INFO)
+            return CPO_CL::EvaluateData4Print(view, m);
+        double eigene[4][4];
+        GetMatrixWorld(eigene);
+        for (long typ : {INFOPUNKT_TYP_1, INFOPUNKT_TYP_2}) {
+            CPolyline diagonale;
+            diagonale.AddVertex(GetP1(), 0.0, false, 0.0, nullptr);
+            diagonale.AddVertex(GetP7(), 0.0, false, 0.0, nullptr);
+            view.m_Graphic.AddInfoPoint(eigene, typ, "", diagonale);
+        }
+        return 1;
+    }
+    BRAKVEL_TRACE_CATCH(CPO_CL::EvaluateData4Print(view, m))
+}

@@ -1,6 +1,31 @@
 #include "C_BRAKVEL_BEIM_PLANUNGSLUECKE.h"
 
+#include "BrakvelBeim.h"
+
+#include "plugin/BrakvelAlignTable.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/ClGenTools.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+namespace {
+
+// The placement log of this file is on.
+constexpr brakvel_da::AlignTableVorgabe kPlatzierung{
+    "C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, true};
+
+constexpr char GA_TYP_PLANUNGSLUECKE[] = "planungsluecke";
+// Neighbours must touch the gap: rays 1 mm below its top, 1 mm long.
+constexpr double NACHBAR_UNTER_OBERKANTE = 1.0;
+constexpr double NACHBAR_ABSTAND = 1.0;
+
+constexpr char RB_ABDECKPLATTE_NUR_IN[] = "PLueckeAbdeckplatteNurIn";
+constexpr char RB_ABDECKPLATTE_LI_RE[] = "PLueckeAbdeckPlatteLiRe";
+
+} // namespace
 
 C_BRAKVEL_BEIM_PLANUNGSLUECKE::C_BRAKVEL_BEIM_PLANUNGSLUECKE() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_PLANUNGSLUECKE;
@@ -8,5 +33,47 @@ C_BRAKVEL_BEIM_PLANUNGSLUECKE::C_BRAKVEL_BEIM_PLANUNGSLUECKE() {
     AddKey(CLASSID_BRAKVEL_BEIM_PLANUNGSLUECKE);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BEIM_PLANUNGSLUECKE::Run() { C_BRAKVEL_MASTERPO::Run(); }
+void C_BRAKVEL_BEIM_PLANUNGSLUECKE::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_PLANUNGSLUECKE::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        using namespace brakvel_da;
+        C_BRAKVEL_MASTERPO::Run();
+        const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        AddString(VAR_ZR_GA_TYP_S, GA_TYP_PLANUNGSLUECKE, true);
+
+        GetGenLines().Reset();
+        const BeimAusf a553 = BeimAusfLesen(this, VI_AUSF_553);
+        CClPolygonHelper::PPQuader11(this, PP_BRAKVEL_OBJEKT_VAR, QUADER_ZR_SEITEN_MASKE, false,
+                                     PP_ZR_PICK_TYP, 0);
+        // Plate types that cannot span a gap.
+        if (a553.wert == ABDECKPLATTE_OHNE || a553.wert == ABDECKPLATTE_GLAS ||
+            a553.wert == ABDECKPLATTE_HOLZ_MIT_LED)
+            RedBoxAddEntry(RB_ABDECKPLATTE_NUR_IN);
+        else
+            ClGenTools::AddGenlineByKey(this, AbdeckplattenKey(prog, a553.wert), "");
+
+        // A gap stands between two pieces, whatever its plate.
+        const double z = GetDimZ() - NACHBAR_UNTER_OBERKANTE, y = GetDimY() * 0.5;
+        BeimFilterPlanungsobjekte();
+        const bool links = BeimStrahl(this, 0.0, y, z, -1.0, 0.0, 0.0, NACHBAR_ABSTAND) != nullptr;
+        const bool rechts =
+            BeimStrahl(this, GetDimX(), y, z, 1.0, 0.0, 0.0, NACHBAR_ABSTAND) != nullptr;
+        if (!(links && rechts))
+            RedBoxAddEntry(RB_ABDECKPLATTE_LI_RE);
+
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+bool C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop(long mode, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        return brakvel_da::Platziert(
+            brakvel_da::AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
+    }
+    BRAKVEL_TRACE_CATCH(false)
+}

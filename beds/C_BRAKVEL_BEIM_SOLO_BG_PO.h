@@ -1,4 +1,6 @@
-// Console assembly: a companion piece the catalogue builds as one assembly.
+// Console assembly: a companion piece (night console, chest, dressing table) the catalogue
+// builds as one assembly, lifted onto a plinth with feet where the catalogue says so, with a
+// cover-plate generated line over its top and its light positions.
 #pragma once
 
 #include "plugin/C_BRAKVEL_MASTERPO.h"
@@ -8,4 +10,5 @@ public:
     C_BRAKVEL_BEIM_SOLO_BG_PO();
 
     void Run() override;
+    bool SetAlignByDrop(long mode, double m[4][4]) override;
 };

@@ -332,3 +332,20 @@ inline constexpr char ARTNR_KRANZLEISTE_LED_METER[] = "KR2";
 inline constexpr char RB_PP_IN_DER_BREITE_NICHT_LIEFERBAR[] = "PPinDerBreiteNichtLieferbar";
 inline constexpr char RB_FEHLER_IM_KRANZ[] = "FehlerImKranz";
 inline constexpr char LINIENSTIL_CONTINUOUS01[] = "CONTINUOUS01";
+// ==== Companion furniture: console assembly, planning gap, cover plate and panel top.
+// Selector of the companion pieces' programme parameters.
+inline constexpr char SEL_BEIM_PROGINFO[] = "beim_proginfo";
+// Cover-plate generated lines: programme + this + plate type is the line's key; the plate's
+// assembly is this prefix + plate type.
+inline constexpr char GENLINE_KEY_ABDECKPLATTE[] = "_ABDECKPLATTE_";
+inline constexpr char BG_PRAEFIX_ABDECKPLATTE[] = "ABDECKPLATTE_";
+// Plate types.
+inline constexpr char ABDECKPLATTE_OHNE[] = "ohne";
+inline constexpr char ABDECKPLATTE_GLAS[] = "Glas";
+inline constexpr char ABDECKPLATTE_HOLZ_MIT_LED[] = "Holz_mit_LED";
+// A finish or family value that follows the carcass.
+inline constexpr char AUSF_WIE_KORPUS[] = "fkorpus";
+// Feature values of a chosen light or LED insert.
+inline constexpr char FN_WERT_BELEUCHTUNG[] = "_bel";
+// Message key: the front cannot be had in the chosen finish.
+inline constexpr char RB_BEIM_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";

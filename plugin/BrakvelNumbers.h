@@ -359,3 +359,43 @@ constexpr double GENKRANZ_MASS_ABSTAND = 100.0;
 constexpr double GENKRANZ_MASS_TEXT_ABSTAND = 50.0;
 constexpr double GENKRANZ_MASS_NULL_TOLERANZ = 0.1;
 inline constexpr double GENKRANZ_MASS_STIL[5] = {6.0, 4.0, 1.0, 2.0, 5.0};
+// ==== Companion furniture: console assembly, planning gap, cover plate and panel top.
+
+// ---- Finish numbers.
+constexpr long VI_AUSF_510 = 510;
+constexpr long VI_AUSF_518 = 518; // feet; also selects the plinth parameters
+constexpr long VI_AUSF_532 = 532; // cover-plate finish
+constexpr long VI_AUSF_548 = 548;
+constexpr long VI_AUSF_549 = 549;
+constexpr long VI_AUSF_553 = 553; // cover-plate type ("ohne": none)
+
+// ---- Variables of the companion pieces.
+// String variable 515 itself (numbered like finish 515): the front value a console hands its
+// assembly when its article comes from the finish family.
+constexpr long VAR_BRAKVEL_BEIM_AUSF515_S = 515;
+constexpr long VAR_BRAKVEL_DECKPLATTE_AUSF_S = 8300868; // cover-plate finish of the assembly
+constexpr long VAR_BRAKVEL_PANEEL_OPTION_1_S = 8300869; // panel options (also keys)
+constexpr long VAR_BRAKVEL_PANEEL_OPTION_2_S = 8300870;
+constexpr long VAR_BRAKVEL_NAKO_BEL_NIESCHE_S = 8300875; // console niche light
+constexpr long VAR_BRAKVEL_PANEEL_BEL_S = 8300885;       // panel light
+constexpr long VAR_BRAKVEL_NAKO_BEL_BODEN_S = 8300886;   // console floor light
+constexpr long VAR_BRAKVEL_BREITE_TEXT_S = 8300887;      // width as text
+constexpr long VAR_BRAKVEL_PANEEL_ARTIKEL_S = 8300890;   // further panel article (also a key)
+// The variable number the short form of PPQuader11 offers for the whole object.
+constexpr long PP_BRAKVEL_OBJEKT_VAR = 1;
+
+// ---- Child slots.
+constexpr AufrufSlot AUFRUF_BG_BEIM_FUESSE{15, 0};
+constexpr AufrufSlot AUFRUF_POS_BEIM_FUESSE{61, 1};
+constexpr AufrufSlot AUFRUF_POS_NAKO_BEL_NIESCHE{1619, 1};
+constexpr AufrufSlot AUFRUF_POS_NAKO_BEL_BODEN{1620, 1};
+constexpr AufrufSlot AUFRUF_BG_ABDECKPLATTE{147, 1471};
+constexpr AufrufSlot AUFRUF_POS_ABDECKPLATTE{14710, 1};
+constexpr AufrufSlot AUFRUF_HINWEIS_ABDECKPLATTE_LI{99, 99};
+constexpr AufrufSlot AUFRUF_HINWEIS_ABDECKPLATTE_RE{999, 999};
+constexpr AufrufSlot AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED{777799, 1};
+constexpr AufrufSlot AUFRUF_BG_PANEEL_OPTION_1{21, 561}; // also the further panel article
+constexpr AufrufSlot AUFRUF_POS_PANEEL_OPTION_1{1156, 161};
+constexpr AufrufSlot AUFRUF_BG_PANEEL_OPTION_2{614, 54};
+constexpr AufrufSlot AUFRUF_POS_PANEEL_OPTION_2{44, 24};
+constexpr AufrufSlot AUFRUF_POS_PANEEL_BEL{49, 1};

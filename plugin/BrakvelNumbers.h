@@ -307,3 +307,14 @@ inline constexpr char SONDERBREITE_ZEILE_TUER[] = "TUER";
 constexpr long SONDERBREITE_STATUS_MODUL_ZURUECKSETZEN = -1;
 constexpr long SONDERBREITE_STATUS_MODUL_GLEICH_VERTEILEN = 2;
 constexpr long SONDERBREITE_STATUS_TUER_BEHALTEN = 1;
+
+// ---- Hinged-door element with depth offset and shelf element.
+constexpr long VI_AUSF_523 = 523; // first colour of the depth-offset element
+constexpr long VI_AUSF_524 = 524; // second colour of the depth-offset element
+// The three colours the depth-offset element hands to the catalogue.
+constexpr long VAR_BRAKVEL_TV_AUSF_1_S = 8300851;
+constexpr long VAR_BRAKVEL_TV_AUSF_2_S = 8300852;
+constexpr long VAR_BRAKVEL_TV_AUSF_3_S = 8300858;
+// The depth-offset element's frame article and the shelf element's top article.
+constexpr AufrufSlot AUFRUF_POS_PP_KRANZ_TV{777782, 1};
+constexpr AufrufSlot AUFRUF_POS_KRANZ_REGAL{777785, 1};

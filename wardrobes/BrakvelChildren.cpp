@@ -11,6 +11,8 @@ CPO_ZR* AskPlatformChild(CPO_ZR& owner, const AufrufSlot& slot, long classId, do
                          double dz) {
     CPO_ZR* child = ChildLO(&owner, slot, classId);
     if (child) {
+        // Asked for again: kept, whatever an earlier recompute gave up.
+        child->SetDeleteThisLoNextRunFromParentOrCheckToDo(false);
         child->SetDim(dx, dy, dz);
         child->SetPos(0.0, 0.0, 0.0);
         child->SetRot(0.0, 0.0, 0.0);
@@ -37,6 +39,11 @@ CPO_ZR* AskArticlePosition(CPO_ZR& owner, const AufrufSlot& slot, double dx, dou
             position->AddLongTemp(TMP_ZR_POS_ART_L, 1);
     }
     return position;
+}
+
+void GiveUpChild(CPO_ZR& owner, const AufrufSlot& slot) {
+    if (CPO_ZR* child = owner.CheckIfChildIsBorn(slot.main, slot.index))
+        child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
 }
 
 } // namespace brakvel_da

@@ -20,4 +20,10 @@ CPO_ZR* AskAssemblyCall(CPO_ZR& owner, const AufrufSlot& slot, double dx, double
 CPO_ZR* AskArticlePosition(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
                            const std::string& text, bool withKind);
 
+// Gives up the child at slot under owner, when an earlier recompute made one: it is marked, and
+// the host removes it before it next recomputes owner's children. Children not asked for again
+// stay, so an option the user took away would otherwise still be built and ordered. Asking for
+// the child again (the two calls above) keeps it.
+void GiveUpChild(CPO_ZR& owner, const AufrufSlot& slot);
+
 } // namespace brakvel_da

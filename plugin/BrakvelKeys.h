@@ -349,3 +349,21 @@ inline constexpr char AUSF_WIE_KORPUS[] = "fkorpus";
 inline constexpr char FN_WERT_BELEUCHTUNG[] = "_bel";
 // Message key: the front cannot be had in the chosen finish.
 inline constexpr char RB_BEIM_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";
+
+// ---- Hinged-door element with depth offset and shelf element: programme codes, construction
+// types, choices and switch values the catalogue stores as text.
+// A finish chosen "as the carcass": the carcass finish stands for it.
+// No top or frame chosen.
+inline constexpr char PP_KRANZ_OHNE[] = "ohne";
+// The door frame of the depth-offset element; it needs free sides.
+inline constexpr char PP_RAHMEN_DT_TV[] = "pprahmen_dt_tv";
+// The programme whose depth-offset elements swap the roles of their two colours.
+inline constexpr char PROG_QUSM[] = "QUSM";
+// Construction types: the depth-offset element's when it has none, and the shelf's that may not
+// stand under a sloped ceiling.
+inline constexpr char CT_SCHRA_TIEFENVERSATZ[] = "ct_schra_tiefenversatz";
+inline constexpr char CT_REGAL[] = "ct_regal";
+// Article scheme of the depth-offset element: colour 523 as Var1, colour 524 as Var2.
+inline constexpr char ARTNR_SCHEMA_523VAR1_524VAR2[] = "523Var1_524Var2";
+// Frame-type feature value of a lit cornice strip on a shelf element.
+inline constexpr char PPRAHMEN_TYP_LED[] = "_led";

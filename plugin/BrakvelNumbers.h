@@ -399,3 +399,13 @@ constexpr AufrufSlot AUFRUF_POS_PANEEL_OPTION_1{1156, 161};
 constexpr AufrufSlot AUFRUF_BG_PANEEL_OPTION_2{614, 54};
 constexpr AufrufSlot AUFRUF_POS_PANEEL_OPTION_2{44, 24};
 constexpr AufrufSlot AUFRUF_POS_PANEEL_BEL{49, 1};
+// ---- Hinged-door element with depth offset and shelf element.
+constexpr long VI_AUSF_523 = 523; // first colour of the depth-offset element
+constexpr long VI_AUSF_524 = 524; // second colour of the depth-offset element
+// The three colours the depth-offset element hands to the catalogue.
+constexpr long VAR_BRAKVEL_TV_AUSF_1_S = 8300851;
+constexpr long VAR_BRAKVEL_TV_AUSF_2_S = 8300852;
+constexpr long VAR_BRAKVEL_TV_AUSF_3_S = 8300858;
+// The depth-offset element's frame article and the shelf element's top article.
+constexpr AufrufSlot AUFRUF_POS_PP_KRANZ_TV{777782, 1};
+constexpr AufrufSlot AUFRUF_POS_KRANZ_REGAL{777785, 1};

@@ -1,6 +1,26 @@
 #include "C_BRAKVEL_REGALELEMENT_PO.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelElementRules.h"
+#include "BrakvelRoofCut.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelAlignTable.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+
+namespace {
+
+// The placement log of this file is on.
+constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop",
+                                         ALIGN_ZR_MODUS_STANDARD, true};
+
+} // namespace
 
 C_BRAKVEL_REGALELEMENT_PO::C_BRAKVEL_REGALELEMENT_PO() {
     m_ClassId = CLASSID_BRAKVEL_REGALELEMENT_PO;
@@ -9,5 +29,79 @@ C_BRAKVEL_REGALELEMENT_PO::C_BRAKVEL_REGALELEMENT_PO() {
     AddKey(KEY_BRAKVEL_BEL_SET);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_REGALELEMENT_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }
+void C_BRAKVEL_REGALELEMENT_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_REGALELEMENT_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        C_BRAKVEL_MASTERPO::Run();
+        CZrInfoCenter* info = GetZrInfoCenter();
+
+        // Finish keys: bit 0 of the key bits makes the carcass finish a property key.
+        const long korpus = AusfIndex(this, VI_KORPUS);
+        if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
+            AusfKeySetzen(this, korpus);
+        const std::string k = AusfWert(this, korpus);
+        std::string top = AusfWertMitKey(*this, VI_PP_KRANZ_TYP);
+        const std::string fk = AusfWertMitKey(*this, VI_PP_KRANZ_AUSF);
+
+        // A shelf element stands on the floor without a plinth.
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
+
+        std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        ZRStringToUpper_(m);
+        std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        ZRStringToUpper_(p);
+        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        const double x = GetDimX();
+        const double y = GetDimY();
+        const double z = GetDimZ();
+
+        // A shelf cannot be cut for a sloped ceiling: it is refused there, and built all the
+        // same.
+        if (ct == CT_REGAL)
+            RefuseUnderRoof(*this);
+
+        // The carcass: the AP table's assembly of the article, else the article.
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, x, y, z,
+                        ElementBaugruppe(m, p, article, FN_BRAKVEL_BEIM_PO_BG_S));
+        AddString(VAR_ZR_ERP_ARTIKELNR_S, k + article, true);
+
+        // The top: a cornice strip or passe-partout top by the catalogue's range table, filled
+        // in only when the table has an article for it.
+        AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
+        if (!top.empty() && top != PP_KRANZ_OHNE) {
+            if (top == KRANZ_TYP_LED)
+                F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, PPRAHMEN_TYP_LED);
+            else
+                FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
+            const std::string alternative = info->CtpTableGetInfoValue(
+                this, CTP_BRAKVEL_KRANZ_PP_ALTERNATIV_S, "", ct, top, true);
+            if (!alternative.empty())
+                top = alternative;
+            std::string topArticle =
+                info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, top, x, z);
+            const std::string forFinish = info->CtpTableGetInfoValue(
+                this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", topArticle, fk, true);
+            if (!forFinish.empty())
+                topArticle = forFinish;
+            if (!topArticle.empty()) {
+                AskArticlePosition(*this, AUFRUF_POS_KRANZ_REGAL, x, y, z, k + topArticle, false);
+                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, WieKorpus(fk, k), true);
+            }
+        }
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+bool C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop(long mode, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        return Platziert(AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
+    }
+    BRAKVEL_TRACE_CATCH(false)
+}

@@ -1,65 +1,30 @@
 // The row sample through the host program: three wardrobes of one row (a basic unit and two
 // add-on units) with their catalogue articles, the one under the sloped ceiling cut with its
 // roof code, the cornice over the row, and a free-standing drop.
-#include "PlanningStep.h"
+#include "sample_run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using host::Json;
 
 class RowSample : public ::testing::Test {
 protected:
-    void SetUp() override {
-        json = fs::temp_directory_path() /
-               ("brakvel-row-sample-" + std::to_string(::getpid()) + ".json");
-        const std::string examples = BRAKVEL_EXAMPLES_DIR;
-        const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " --catalog " + examples +
-                                "/row_catalog.sql --json " + json.string() + " " + examples +
-                                "/row_planning.json 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            summary.append(buf, n);
-        const int status = ::pclose(pipe);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(json);
-        if (in)
-            result = Json::parse(in);
-    }
-    void TearDown() override { fs::remove(json); }
-
-    const Json& Object(const std::string& name) const {
-        for (const Json& o : result["objects"])
-            if (o.value("name", "") == name)
-                return o;
-        static const Json none = Json::object();
-        return none;
-    }
+    const Json& Object(const std::string& name) const { return run.Object(name); }
     static const Json* Child(const Json& o, long main, long index) {
-        for (const Json& c : o["children"])
-            if (c["slot"] == Json::array({main, index}))
-                return &c;
-        return nullptr;
+        return fixture::SampleRun::Child(o, main, index);
     }
     static std::string Str(const Json& o, const char* index) {
-        return o["string"].value(index, std::string("<none>"));
+        return fixture::SampleRun::Str(o, index);
     }
 
-    fs::path json;
-    std::string summary;
-    int exitCode = -1;
-    Json result;
+    fixture::SampleRun run{"row"};
+    const std::string& summary = run.summary;
+    const int& exitCode = run.exitCode;
+    Json& result = run.result;
 };
 
 TEST_F(RowSample, TheRowShowsItsArticlesRoofCodeAndCorniceAndSurvivesAFreeDrop) {

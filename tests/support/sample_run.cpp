@@ -1,0 +1,71 @@
+#include "sample_run.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fixture {
+
+namespace fs = std::filesystem;
+
+SampleRun::SampleRun(const std::string& name) {
+    m_json = fs::temp_directory_path() /
+             ("brakvel-" + name + "-sample-" + std::to_string(::getpid()) + ".json");
+    const std::string examples = BRAKVEL_EXAMPLES_DIR;
+    const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " --catalog " + examples + "/" + name +
+                            "_catalog.sql --json " + m_json.string() + " " + examples + "/" + name +
+                            "_planning.json 2>&1";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe)
+        return;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+        summary.append(buf, n);
+    const int status = ::pclose(pipe);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(m_json);
+    if (in)
+        result = host::Json::parse(in);
+}
+
+SampleRun::~SampleRun() { fs::remove(m_json); }
+
+namespace {
+// The member key of o when o is an object that has it, else null: a result written in part
+// (or none at all) makes a failed expectation, never a crash.
+const host::Json* Member(const host::Json& o, const char* key) {
+    if (!o.is_object())
+        return nullptr;
+    const auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+}
+} // namespace
+
+const host::Json& SampleRun::Object(const std::string& name) const {
+    static const host::Json none = host::Json::object();
+    const host::Json* objects = Member(result, "objects");
+    if (!objects || !objects->is_array())
+        return none;
+    for (const host::Json& o : *objects)
+        if (o.value("name", "") == name)
+            return o;
+    return none;
+}
+
+const host::Json* SampleRun::Child(const host::Json& o, long main, long index) {
+    const host::Json* children = Member(o, "children");
+    if (!children || !children->is_array())
+        return nullptr;
+    for (const host::Json& c : *children)
+        if (c.value("slot", host::Json()) == host::Json::array({main, index}))
+            return &c;
+    return nullptr;
+}
+
+std::string SampleRun::Str(const host::Json& o, const char* index) {
+    const host::Json* strings = Member(o, "string");
+    return strings ? strings->value(index, std::string("<none>")) : "<none>";
+}
+
+} // namespace fixture

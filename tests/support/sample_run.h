@@ -1,0 +1,39 @@
+// A bundled sample (examples/<name>_planning.json with examples/<name>_catalog.sql) run by the
+// host program as a user runs it, in its own process: the exit code, the printed summary and
+// the JSON result, with lookups of the result's objects and their children.
+//
+//   fixture::SampleRun run("row");
+//   ASSERT_EQ(run.exitCode, 0) << run.summary;
+//   const host::Json* code = run.Child(run.Object("row-3"), 112, 0);
+#pragma once
+
+#include "PlanningStep.h"
+
+#include <filesystem>
+#include <string>
+
+namespace fixture {
+
+class SampleRun {
+public:
+    explicit SampleRun(const std::string& name);
+    ~SampleRun();
+    SampleRun(const SampleRun&) = delete;
+    SampleRun& operator=(const SampleRun&) = delete;
+
+    // The top-level object of the result with that name (an empty object when none).
+    const host::Json& Object(const std::string& name) const;
+    // The child of o at slot (main, index), null when none.
+    static const host::Json* Child(const host::Json& o, long main, long index);
+    // String variable index of o, "<none>" when unset.
+    static std::string Str(const host::Json& o, const char* index);
+
+    int exitCode = -1;   // the host's exit code, -1 when it did not end normally
+    std::string summary; // what it printed (standard output and error)
+    host::Json result;   // its JSON result; null when it wrote none
+
+private:
+    std::filesystem::path m_json;
+};
+
+} // namespace fixture

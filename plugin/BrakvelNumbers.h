@@ -307,3 +307,9 @@ inline constexpr char SONDERBREITE_ZEILE_TUER[] = "TUER";
 constexpr long SONDERBREITE_STATUS_MODUL_ZURUECKSETZEN = -1;
 constexpr long SONDERBREITE_STATUS_MODUL_GLEICH_VERTEILEN = 2;
 constexpr long SONDERBREITE_STATUS_TUER_BEHALTEN = 1;
+
+// ==== Chests, single pieces and hanging elements.
+// Finish 510: a single piece's key, and its programme-table article outside the front mode.
+constexpr long VI_AUSF_510 = 510;
+// A hanging element's own assembly.
+constexpr AufrufSlot AUFRUF_BG_HAENGEELEMENT{16, 0};

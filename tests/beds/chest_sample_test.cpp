@@ -1,54 +1,20 @@
 // The chest sample run by the host program through the plug-in's entry points: each piece's
 // assembly, ERP article, notices and messages after the host's recomputes, the single hanging
 // element's journal, and the single piece dropped by its align table.
-#include "HostProgram.h"
-#include "PlanningStep.h"
-
-#include "ZrSceneLib/TestHooks.h"
+#include "sample_run.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using host::Json;
 
-class ChestSample : public ::testing::Test {
+class ChestSample : public sampletest::SampleTest {
 protected:
-    void SetUp() override {
-        json = fs::temp_directory_path() /
-               ("brakvel-chest-sample-" + std::to_string(::getpid()) + ".json");
-        host::HostOptions o;
-        o.planning = BRAKVEL_EXAMPLES_DIR "/chests_planning.json";
-        o.catalog = BRAKVEL_EXAMPLES_DIR "/chests_catalog.sql";
-        o.json = json.string();
-        code = host::RunHost(o, out, err);
-        std::ifstream in(json);
-        if (in)
-            doc = Json::parse(in);
-    }
-    void TearDown() override {
-        fs::remove(json);
-        platform::ResetAll();
-    }
-    const Json& Object(const std::string& name) const {
-        for (const Json& o : doc["objects"])
-            if (o.value("name", "") == name)
-                return o;
-        static const Json none;
-        return none;
-    }
-    bool Says(const std::string& line) const { return out.str().find(line) != std::string::npos; }
-
-    fs::path json;
-    std::ostringstream out, err;
-    int code = -1;
-    Json doc;
+    ChestSample() : SampleTest("chests") {}
 };
 
 TEST_F(ChestSample, EachPieceShowsItsAssemblyArticleNoticesAndMessages) {

@@ -1,7 +1,31 @@
 #include "C_BRAKVEL_BEIM_HAENGEELEMENT_PO.h"
 
+#include "BrakvelBedRules.h"
+#include "BrakvelChestRules.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelIdentity.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+using namespace brakvel_da::beim;
+
+namespace {
+
+// The article scheme that takes the programme-table article by finish 533 in Var2.
+constexpr char ARTNR_KEY_533_VAR2[] = "533Var2";
+
+// A hanging element may not hang within this distance (mm) beside a piece of kind "BB".
+constexpr double BB_ABSTAND = 19.0;
+constexpr char ELEMENT_BB[] = "BB";
+constexpr char RB_NEBEN_BB[] = "10014";
+
+} // namespace
 
 C_BRAKVEL_BEIM_HAENGEELEMENT_PO::C_BRAKVEL_BEIM_HAENGEELEMENT_PO() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO;
@@ -10,5 +34,39 @@ C_BRAKVEL_BEIM_HAENGEELEMENT_PO::C_BRAKVEL_BEIM_HAENGEELEMENT_PO() {
     AddKey(CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }
+// Manufacturer and programme are taken as the object holds them, not upper-cased.
+void C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        const Katalog k{GetClTools()->GetManufacturerFromLo(this, 0),
+                        GetClTools()->GetProgrammFromLo(this)};
+        Ausf503WieKorpus(*this);
+        if (!bett::SetzeKeysViaAusfBit(*this, k.m, k.p, GetStringLocal(VAR_ZR_ARTIKELNR_S, "")))
+            KorpusKeyWennBit0(*this);
+        C_BRAKVEL_MASTERPO::Run();
+
+        bett::BgAufruf(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
+
+        std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const std::string key = GetZrInfoCenter()->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ct, true);
+        // The table's answer is the article, also when it has none.
+        if (key == ARTNR_KEY_533_VAR2)
+            art = ArtikelAusProgTabelle(*this, k, "", AusfWertVonVI(this, VI_AUSF_533),
+                                        GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0));
+        SetzeErpArtikel(*this, AusfWertVonVI(this, VI_KORPUS), art);
+
+        if (CZrMc* mc = GetZrMc()) {
+            for (Seite seite : {Seite::Links, Seite::Rechts}) {
+                mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
+                const CPO_ZR* other = NachbarAnSeite(*this, *mc, seite, BB_ABSTAND);
+                if (other && other->GetStringLocal(VAR_ZR_VAR1_S, "") == ELEMENT_BB)
+                    RedBoxAddEntry(RB_NEBEN_BB);
+            }
+        }
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -1,4 +1,6 @@
-// Hanging element of the companion range.
+// Hanging element of the companion range, built from one catalogue assembly. Its article may
+// come from the programme table by finish 533, and it warns when it hangs right beside a piece
+// of kind "BB".
 #pragma once
 
 #include "plugin/C_BRAKVEL_MASTERPO.h"

@@ -1,4 +1,5 @@
-// Single hanging element of the companion range.
+// Single hanging element of the companion range, built from one catalogue assembly. Its article
+// may come from the programme table by its set-off front finish (530); the search is logged.
 #pragma once
 
 #include "plugin/C_BRAKVEL_MASTERPO.h"

@@ -1,6 +1,29 @@
 #include "C_BRAKVEL_BEIM_SOLO_PO.h"
 
+#include "BrakvelBedRules.h"
+#include "BrakvelChestRules.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelAlignTable.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+using namespace brakvel_da::beim;
+
+namespace {
+
+// The placement log of this file is on.
+constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
+                                         ALIGN_ZR_MODUS_STANDARD, true};
+
+// In this mode the front finish picks the programme-table article, in any other finish 510.
+constexpr char ARTNR_MODUS_AUSF_FRONT[] = "Ausf_Front";
+
+} // namespace
 
 C_BRAKVEL_BEIM_SOLO_PO::C_BRAKVEL_BEIM_SOLO_PO() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_SOLO_PO;
@@ -8,5 +31,50 @@ C_BRAKVEL_BEIM_SOLO_PO::C_BRAKVEL_BEIM_SOLO_PO() {
     AddKey(CLASSID_BRAKVEL_BEIM_SOLO_PO);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_BEIM_SOLO_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }
+// The ERP article number is written with the article as it stands, and again once the
+// programme table has given the article of the chosen finish.
+void C_BRAKVEL_BEIM_SOLO_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_SOLO_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        CZrInfoCenter* ic = GetZrInfoCenter();
+        Ausf503WieKorpus(*this);
+        AusfKeyWennDefiniert(*this, VI_AUSF_510);
+        KorpusKeyWennBit0(*this);
+        AusfKeyWennDefiniert(*this, VI_FRONT);
+        bett::BasisBett(*this);
+
+        const Katalog k = KatalogGross(*this);
+        bett::BgAufruf(*this, AUFRUF_BG_STANDARD, BgAusApTabelle(*this, k));
+        const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
+        std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        SetzeErpArtikel(*this, w500, art);
+
+        const std::string typGruppe = Zr2String(GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0));
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "",
+                                     typGruppe, w500, true) == SCHALTER_NEIN)
+            Hinweis(*this, HINWEIS_10010);
+
+        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const std::string modus = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S,
+                                                           "", ct, SEL_PROGSCHALTER, true);
+        if (!modus.empty()) {
+            const long var1Ausf = modus == ARTNR_MODUS_AUSF_FRONT ? VI_FRONT : VI_AUSF_510;
+            // The table's answer is the article, also when it has none.
+            art = ArtikelAusProgTabelle(*this, k, AusfWertVonVI(this, var1Ausf), "", -1);
+        }
+        SetzeErpArtikel(*this, w500, art);
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+bool C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop(long mode, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        return Platziert(AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
+    }
+    BRAKVEL_TRACE_CATCH(false)
+}

@@ -1,55 +1,17 @@
 // The bed sample run by the host program through the plug-in's entry points: each bed's calls
 // and positions, the components the catalogue assemblies expand into, the BB bed's drop by its
 // align table and its print text.
-#include "HostProgram.h"
-#include "PlanningStep.h"
-
-#include "ZrSceneLib/TestHooks.h"
+#include "sample_run.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
-
 namespace {
 
-namespace fs = std::filesystem;
 using host::Json;
 
-class BedSample : public ::testing::Test {
+class BedSample : public sampletest::SampleTest {
 protected:
-    void SetUp() override {
-        json = fs::temp_directory_path() /
-               ("brakvel-bed-sample-" + std::to_string(::getpid()) + ".json");
-        host::HostOptions o;
-        o.planning = BRAKVEL_EXAMPLES_DIR "/beds_planning.json";
-        o.catalog = BRAKVEL_EXAMPLES_DIR "/beds_catalog.sql";
-        o.json = json.string();
-        code = host::RunHost(o, out, err);
-        std::ifstream in(json);
-        if (in)
-            doc = Json::parse(in);
-    }
-    void TearDown() override {
-        fs::remove(json);
-        platform::ResetAll();
-    }
-    // The top-level object of the result with that name.
-    const Json& Object(const std::string& name) const {
-        for (const Json& o : doc["objects"])
-            if (o.value("name", "") == name)
-                return o;
-        static const Json none;
-        return none;
-    }
-    bool Says(const std::string& line) const { return out.str().find(line) != std::string::npos; }
-
-    fs::path json;
-    std::ostringstream out, err;
-    int code = -1;
-    Json doc;
+    BedSample() : SampleTest("beds") {}
 };
 
 TEST_F(BedSample, EachBedShowsItsCallsPositionsAndExpandedComponents) {

@@ -69,3 +69,19 @@ std::string SampleRun::Str(const host::Json& o, const char* index) {
 }
 
 } // namespace fixture
+
+namespace sampletest {
+
+void SampleTest::SetUp() {
+    m_run = std::make_unique<fixture::SampleRun>(m_name);
+    code = m_run->exitCode;
+    out.str(m_run->summary);
+    err.str(m_run->summary);
+    doc = m_run->result;
+}
+
+bool SampleTest::Says(const std::string& text) const {
+    return m_run->summary.find(text) != std::string::npos;
+}
+
+} // namespace sampletest

@@ -9,7 +9,11 @@
 
 #include "PlanningStep.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 
 namespace fixture {
@@ -37,3 +41,33 @@ private:
 };
 
 } // namespace fixture
+
+namespace sampletest {
+
+// A test fixture over one sample run, for the tests that check a whole sample:
+//
+//   class BedSample : public sampletest::SampleTest {
+//   protected:
+//       BedSample() : SampleTest("beds") {}
+//   };
+//   TEST_F(BedSample, ...) { ASSERT_EQ(code, 0) << err.str(); EXPECT_TRUE(Says("...")); }
+class SampleTest : public ::testing::Test {
+protected:
+    explicit SampleTest(std::string name) : m_name(std::move(name)) {}
+    void SetUp() override;
+
+    // The top-level object of the result with that name (an empty object when none).
+    const host::Json& Object(const std::string& name) const { return m_run->Object(name); }
+    // The summary holds the text.
+    bool Says(const std::string& text) const;
+
+    std::ostringstream out, err; // what the host printed (both hold the whole output)
+    int code = -1;               // the host's exit code
+    host::Json doc;              // the JSON result
+
+private:
+    std::string m_name;
+    std::unique_ptr<fixture::SampleRun> m_run;
+};
+
+} // namespace sampletest

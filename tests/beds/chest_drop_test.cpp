@@ -1,0 +1,150 @@
+// The drop of the four pieces: the chest and the single piece take the programme's align table
+// in the standard mode and fall back to the master placement, writing their journal lines with
+// their own names and lines; the hanging elements keep the platform's placement.
+#include "chest_fixture.h"
+#include "plugin_support.h"
+
+#include "PikrelTrace/Pikrel.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/TestHooks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace chesttest;
+using ::testing::ElementsAre;
+
+class Drop : public ChestScene {
+protected:
+    void SetUp() override {
+        ChestScene::SetUp();
+        hit = Neighbour(3000.0, 4000.0, 1800.0, 450.0, 800.0);
+        CZrMath3D::MatTranslation(drop, 500, 600, 0);
+    }
+    CPO_ZR* Dropped(long classId) {
+        CPO_ZR* piece = Piece(classId);
+        mc.SetDropState(piece, hit, CZrPoint());
+        return piece;
+    }
+    void AlignRow() {
+        platform::GetCatalog().AddRow(
+            "align_table",
+            {{"name", std::string(kProgramme) + "-align"}, {"hit_class", "30099"}, {"dx", "1800"}});
+    }
+    CPO_ZR* hit = nullptr;
+    double drop[4][4];
+};
+
+class AlignTableDrop : public Drop, public ::testing::WithParamInterface<long> {
+protected:
+    std::string File() const {
+        return GetParam() == CLASSID_BRAKVEL_BEIM_PO ? "beds/C_BRAKVEL_BEIM_PO.cpp"
+                                                     : "beds/C_BRAKVEL_BEIM_SOLO_PO.cpp";
+    }
+    std::string Name() const {
+        return GetParam() == CLASSID_BRAKVEL_BEIM_PO ? "C_BRAKVEL_BEIM_PO::SetAlignByDrop"
+                                                     : "C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop";
+    }
+    // The journal lines name the line of the class's placement call.
+    std::string Line() const {
+        return std::to_string(plugintest::SourceLineOf(File(), "kPlatzierung, __LINE__"));
+    }
+    std::string Entry(const CPO_ZR* o) const {
+        return "\n->" + Name() + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
+               ",__LINE__=" + Line() + "\n";
+    }
+    std::string Exit(const CPO_ZR* o) const {
+        return "\n<-" + Name() + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
+               ",__LINE__=" + Line() + "\n\n";
+    }
+    std::string Table(bool placed) const {
+        return std::string("SetAlignByDropWithPositionFromAlignTable = ") +
+               (placed ? "true" : "false") + ", __LINE__=" + Line();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(ChestAndSinglePiece, AlignTableDrop,
+                         ::testing::Values(CLASSID_BRAKVEL_BEIM_PO, CLASSID_BRAKVEL_BEIM_SOLO_PO),
+                         [](const auto& info) { return KlassenName(info.param); });
+
+TEST_P(AlignTableDrop, TheAlignTablePlacesThePieceBesideTheOneItHit) {
+    AlignRow();
+    CPO_ZR* piece = Dropped(GetParam());
+    EXPECT_TRUE(piece->SetAlignByDrop(1, drop));
+    EXPECT_EQ(piece->GetPosX(), 4800.0);
+    EXPECT_EQ(piece->GetPosY(), 4000.0);
+    EXPECT_THAT(Journal(), ElementsAre(Entry(piece), Table(true)));
+    const auto calls = platform::TestHooks::Get().CallsOf(
+        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args.at(1), "1");  // the host's mode, passed on
+    EXPECT_EQ(calls[0].args.at(2), "11"); // ALIGN_ZR_MODUS_STANDARD
+    EXPECT_EQ(calls[0].args.at(3), std::string(kProgramme) + "-align");
+    EXPECT_TRUE(
+        platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
+}
+
+TEST_P(AlignTableDrop, WithoutARowTheMasterPlacementPutsItAtTheDropPoint) {
+    CPO_ZR* piece = Dropped(GetParam());
+    EXPECT_TRUE(piece->SetAlignByDrop(1, drop));
+    EXPECT_EQ(piece->GetPosX(), 500.0);
+    EXPECT_EQ(piece->GetPosY(), 600.0);
+    EXPECT_THAT(Journal(),
+                ElementsAre(Entry(piece), Table(false), "SetAlignByDrop_Masterpo = true"));
+}
+
+TEST_P(AlignTableDrop, NeitherPlacementPlacesIt) {
+    platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
+    CPO_ZR* piece = Dropped(GetParam());
+    EXPECT_FALSE(piece->SetAlignByDrop(1, drop));
+    EXPECT_EQ(piece->GetPosX(), 0.0);
+    EXPECT_THAT(Journal(), ElementsAre(Entry(piece), Table(false),
+                                       "SetAlignByDrop_Masterpo = false", Exit(piece)));
+}
+
+TEST_P(AlignTableDrop, MarksItsProgressAndCatchesUnderItsOwnName) {
+    GetPikrel()->m_bLineNumbers = true;
+    platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    CPO_ZR* piece = Dropped(GetParam());
+    platform::GetSinks().Clear();
+    EXPECT_FALSE(piece->SetAlignByDrop(1, drop));
+
+    const long entry = plugintest::SourceLineOf(File(), "BRAKVEL_TRACE_ENTER(kPlatzierung.name)");
+    const long marker = plugintest::SourceLineOf(File(), "BRAKVEL_TRACE_MARK()");
+    const long handler = plugintest::SourceLineOf(File(), "BRAKVEL_TRACE_CATCH(false)");
+    const auto& sinks = platform::GetSinks();
+    EXPECT_THAT(sinks.lineNumbers, ElementsAre(-entry));
+    ASSERT_EQ(sinks.pushes.size(), 2u);
+    EXPECT_EQ(sinks.pushes[0].line, entry);
+    EXPECT_EQ(sinks.pushes[0].func, Name());
+    EXPECT_EQ(sinks.pushes[0].level, 1);
+    EXPECT_EQ(sinks.pushes[1].line, marker);
+    EXPECT_EQ(sinks.pushes[1].func, Name());
+    EXPECT_EQ(sinks.pushes[1].level, 3);
+    ASSERT_EQ(sinks.catches.size(), 1u);
+    EXPECT_EQ(sinks.catches[0].line, handler);
+    EXPECT_EQ(sinks.catches[0].func, Name());
+    EXPECT_THAT(Journal(), ElementsAre(Entry(piece)));
+}
+
+// The hanging elements keep the platform's placement: at the drop point, whatever the align
+// table holds, and without journal lines.
+TEST_F(Drop, HangingElementsKeepThePlatformsPlacement) {
+    AlignRow();
+    for (long classId :
+         {CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO, CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO}) {
+        platform::TestHooks::Get().calls.clear();
+        CPO_ZR* piece = Dropped(classId);
+        EXPECT_TRUE(piece->SetAlignByDrop(1, drop)) << classId;
+        EXPECT_EQ(piece->GetPosX(), 500.0) << classId;
+        EXPECT_EQ(piece->GetPosY(), 600.0) << classId;
+        EXPECT_TRUE(platform::TestHooks::Get()
+                        .CallsOf("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable")
+                        .empty());
+        EXPECT_TRUE(Journal().empty());
+    }
+}
+
+} // namespace

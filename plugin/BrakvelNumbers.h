@@ -410,6 +410,5 @@ constexpr long VAR_BRAKVEL_TV_AUSF_3_S = 8300858;
 constexpr AufrufSlot AUFRUF_POS_PP_KRANZ_TV{777782, 1};
 constexpr AufrufSlot AUFRUF_POS_KRANZ_REGAL{777785, 1};
 // ==== Chests, single pieces and hanging elements.
-// Finish 510: a single piece's key, and its programme-table article outside the front mode.
 // A hanging element's own assembly.
 constexpr AufrufSlot AUFRUF_BG_HAENGEELEMENT{16, 0};

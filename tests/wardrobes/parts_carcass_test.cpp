@@ -56,9 +56,7 @@ protected:
         roof.l[3] = l4;
         platform::TestHooks::Get().scriptedRoofs[o] = roof;
     }
-    static double Cut(CPO_ZR* panel) {
-        return panel->F_GD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, -1);
-    }
+    static double Cut(CPO_ZR* panel) { return panel->F_GD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, -1); }
 
     CPO_ZR* po = nullptr;
     CPO_ZR* call = nullptr;
@@ -160,22 +158,21 @@ TEST_P(BackPanel, PublishesItsHeightAndBuildsToIt) {
     EXPECT_FALSE(panel->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BackPanel,
-    ::testing::Values(
-        // dmin = 30.
-        BackPanelCase{"Back", 1, 4, 0, 0, 0, 400, 1815},
-        BackPanelCase{"Front", 1, 1, 0, 0, 500, 0, 1730},
-        BackPanelCase{"Left", 1, 2, 300, 0, 0, 0, 1930},
-        BackPanelCase{"Right", 1, 8, 0, 250, 0, 0, 1980},
-        // Each bit overwrites the one before: 8 decides over 1.
-        BackPanelCase{"FrontAndRight", 1, 9, 0, 250, 500, 0, 1980},
-        BackPanelCase{"Rounded", 1, 4, 0, 0, 0, 400.4, 1815},
-        BackPanelCase{"OtherRoofType", 2, 4, 0, 0, 0, 400, 2200},
-        BackPanelCase{"NoLowPoint", 1, 0, 0, 0, 0, 400, 2200},
-        // A roof that leaves no height to stand in does not cut the panel.
-        BackPanelCase{"NothingLeft", 1, 4, 0, 0, 0, 2300, 2200}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BackPanel,
+                         ::testing::Values(
+                             // dmin = 30.
+                             BackPanelCase{"Back", 1, 4, 0, 0, 0, 400, 1815},
+                             BackPanelCase{"Front", 1, 1, 0, 0, 500, 0, 1730},
+                             BackPanelCase{"Left", 1, 2, 300, 0, 0, 0, 1930},
+                             BackPanelCase{"Right", 1, 8, 0, 250, 0, 0, 1980},
+                             // Each bit overwrites the one before: 8 decides over 1.
+                             BackPanelCase{"FrontAndRight", 1, 9, 0, 250, 500, 0, 1980},
+                             BackPanelCase{"Rounded", 1, 4, 0, 0, 0, 400.4, 1815},
+                             BackPanelCase{"OtherRoofType", 2, 4, 0, 0, 0, 400, 2200},
+                             BackPanelCase{"NoLowPoint", 1, 0, 0, 0, 0, 400, 2200},
+                             // A roof that leaves no height to stand in does not cut the panel.
+                             BackPanelCase{"NothingLeft", 1, 4, 0, 0, 0, 2300, 2200}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Carcass, ABackPanelOutFromUnderTheRoofKeepsItsLastHeight) {
     CPO_ZR* panel = Prepared(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, "RW");
@@ -202,9 +199,9 @@ TEST_F(Carcass, TheRoofDistancesOfTheLastSourceHold) {
         double cut;
     };
     // Panel (50, 30) -> 15; module (70, 40) -> 20; wardrobe (90, 20) -> 10. Bit 4, l4 = 400.
-    for (const Case& c : {Case{"", false, 1815}, Case{"", true, 1820},
-                          Case{"ct_schra_ga_2dt", true, 1810}, Case{"ct_schra_ga_1dt", false, 1810},
-                          Case{"ct_schra_dt", true, 1820}}) {
+    for (const Case& c :
+         {Case{"", false, 1815}, Case{"", true, 1820}, Case{"ct_schra_ga_2dt", true, 1810},
+          Case{"ct_schra_ga_1dt", false, 1810}, Case{"ct_schra_dt", true, 1820}}) {
         po = Owner("MEVR");
         po->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, c.ct);
         po->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, 90, true);
@@ -284,15 +281,12 @@ TEST_P(MiddleSide, FlagsWhereAccessoriesMayNotBeFixed) {
     EXPECT_EQ(Assembly(side, AUFRUF_BG_STANDARD), "MS");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MiddleSide,
-                         ::testing::Values(MiddleSideCase{2, 4, 2, true},
-                                           MiddleSideCase{4, 4, 1, true},
-                                           MiddleSideCase{4, 4, 3, true},
-                                           MiddleSideCase{2, 4, 3, false},
-                                           MiddleSideCase{4, 4, 2, false},
-                                           MiddleSideCase{2, 3, 2, false},
-                                           MiddleSideCase{2, 4, -1, false},
-                                           MiddleSideCase{-1, -1, -1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MiddleSide,
+    ::testing::Values(MiddleSideCase{2, 4, 2, true}, MiddleSideCase{4, 4, 1, true},
+                      MiddleSideCase{4, 4, 3, true}, MiddleSideCase{2, 4, 3, false},
+                      MiddleSideCase{4, 4, 2, false}, MiddleSideCase{2, 3, 2, false},
+                      MiddleSideCase{2, 4, -1, false}, MiddleSideCase{-1, -1, -1, false}));
 
 // With nested modules the farther one's index is the last in the search list.
 TEST_F(Carcass, TheFartherModulesIndexDecides) {
@@ -335,9 +329,9 @@ TEST_F(Carcass, TheContactBoxesAreFoundByTouchQueries) {
     const double besideStart[3] = {-2500, 300, 1000};
     mc.TouchInfoSetFilter(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, 0L);
     length = 5000;
-    EXPECT_EQ(mc.TouchInfoGetIntersectionLineWithPoly(probe, besideStart, across, hit, length, 1,
-                                                      ""),
-              side);
+    EXPECT_EQ(
+        mc.TouchInfoGetIntersectionLineWithPoly(probe, besideStart, across, hit, length, 1, ""),
+        side);
 }
 
 } // namespace

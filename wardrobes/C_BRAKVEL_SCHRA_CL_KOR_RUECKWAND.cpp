@@ -7,7 +7,6 @@
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrGeometry/CZrMath3D.h"
-#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
@@ -80,20 +79,13 @@ void C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::Run() {
         CZrPoint p8 = GetP8();
         double m[4][4];
         GetMatrixWorld(m);
-        CZrMc* mc = GetZrMc();
         if (ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(this, p5, p6, p8, m, side, back,
                                                                  DACH_SEITLICH_HINTEN_MODUS, false,
-                                                                 0, 0.0, "", 0, 0) &&
-            mc) {
+                                                                 0, 0.0, "", 0, 0)) {
             RoofTest roof;
             roof.hit = true;
             roof.distance = std::min(side, back);
-            roof.type = mc->RoofGetRoofType(0);
-            roof.low = mc->RoofGetRoofLowPointType(0);
-            roof.l1 = mc->RoofGetRoof_l1();
-            roof.l2 = mc->RoofGetRoof_l2();
-            roof.l3 = mc->RoofGetRoof_l3();
-            roof.l4 = mc->RoofGetRoof_l4();
+            ReadCurrentRoof(roof);
             height = CZrMath3D::Round1mm(HeightUnderRoof(roof, GetDimZ()));
             F_SD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, height);
         }

@@ -43,19 +43,6 @@ protected:
         module->AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
         return module;
     }
-    // A roof answer for one object.
-    static void RoofFor(const CPO_ZR* o, long type, long low, double l1, double l2, double l3,
-                        double l4) {
-        platform::ScriptedRoof roof;
-        roof.hit = true;
-        roof.type = type;
-        roof.low = low;
-        roof.l[0] = l1;
-        roof.l[1] = l2;
-        roof.l[2] = l3;
-        roof.l[3] = l4;
-        platform::TestHooks::Get().scriptedRoofs[o] = roof;
-    }
     static double Cut(CPO_ZR* panel) { return panel->F_GD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, -1); }
 
     CPO_ZR* po = nullptr;
@@ -142,7 +129,7 @@ TEST_P(BackPanel, PublishesItsHeightAndBuildsToIt) {
     CPO_ZR* panel = Prepared(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, "RW");
     panel->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, 50, true);
     panel->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 30, true);
-    RoofFor(panel, c.type, c.low, c.l1, c.l2, c.l3, c.l4);
+    RoofForAll(c.type, c.low, c.l1, c.l2, c.l3, c.l4);
     FinishCatalogue();
     panel->Run();
     EXPECT_EQ(Cut(panel), c.cut);
@@ -181,10 +168,10 @@ TEST_F(Carcass, ABackPanelOutFromUnderTheRoofKeepsItsLastHeight) {
     EXPECT_FALSE(panel->HasLocalFeature(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D));
     EXPECT_EQ(At(panel, AUFRUF_BG_STANDARD)->GetDimZ(), 2200);
 
-    RoofFor(panel, 1, 4, 0, 0, 0, 400);
+    RoofForAll(1, 4, 0, 0, 0, 400);
     panel->Run();
     EXPECT_EQ(Cut(panel), 1800);
-    platform::TestHooks::Get().scriptedRoofs.clear();
+    platform::TestHooks::Get().scriptedRoofAll.reset();
     panel->Run();
     // Not under the roof: the assembly stands full height, the feature stays as it was.
     EXPECT_EQ(At(panel, AUFRUF_BG_STANDARD)->GetDimZ(), 2200);
@@ -215,7 +202,7 @@ TEST_F(Carcass, TheRoofDistancesOfTheLastSourceHold) {
         CPO_ZR* panel = Part(parent, CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND);
         panel->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, 50, true);
         panel->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 30, true);
-        RoofFor(panel, 1, 4, 0, 0, 0, 400);
+        RoofForAll(1, 4, 0, 0, 0, 400);
         FinishCatalogue();
         panel->Run();
         EXPECT_EQ(Cut(panel), c.cut) << c.ct << " " << c.module;
@@ -235,7 +222,7 @@ TEST_F(Carcass, TheBackPanelAsksTheSideAndBackRoofTest) {
 
 TEST_F(Carcass, ABackPanelWithoutAnAssemblyNameStillHasItsContactBox) {
     CPO_ZR* panel = Prepared(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, "");
-    RoofFor(panel, 1, 4, 0, 0, 0, 400);
+    RoofForAll(1, 4, 0, 0, 0, 400);
     FinishCatalogue();
     panel->Run();
     EXPECT_EQ(At(panel, AUFRUF_BG_STANDARD), nullptr);

@@ -32,6 +32,15 @@ protected:
         po->AddString(514, kind, true);
         po->AddString(525, ausf, true);
     }
+    // A frame of the kind and finish given whose user chose LED side stiles, with an LED stile
+    // article for the wardrobe's construction type.
+    CPO_ZR* PreparedLed(const std::string& prog, const std::string& kind, const std::string& ausf) {
+        CPO_ZR* f = Prepared(prog, "_pprahmen");
+        FrameFinishes(kind, ausf);
+        f->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, "led_stollen", true);
+        LedTable("ct_x", "LED-A");
+        return f;
+    }
     // An LED side-stile article for the construction type, by the frame's height.
     void LedTable(const std::string& ct, const std::string& article) {
         po->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, ct);
@@ -173,10 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 // An LED stile article makes the assembly the LED one: the position, and the surcharge
 // parameters asked with the LED name; a lower wardrobe is told it cannot be shortened.
 TEST_F(Frame, AnLedArticleRenamesTheAssemblyAndForbidsTheHeightShortening) {
-    CPO_ZR* f = Prepared("MEVR", "_pprahmen");
-    FrameFinishes("pprahmen_dt", "");
-    f->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, "led_stollen", true);
-    LedTable("ct_x", "LED-A");
+    CPO_ZR* f = PreparedLed("MEVR", "pprahmen_dt", "");
     po->AddDouble(VAR_ZR_DZ_STANDARD_D, 2200, true);
     Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen_led_stollen", "K-DZ");
     Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
@@ -233,10 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The later table found wins; the three-range table, when switched on, decides even empty.
 TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
-    CPO_ZR* f = Prepared("TONQ", "_pprahmen");
-    FrameFinishes("pprahmen_sts", "eiche");
-    f->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, "led_stollen", true);
-    LedTable("ct_x", "LED-A");
+    CPO_ZR* f = PreparedLed("TONQ", "pprahmen_sts", "eiche");
     po->F_SS(FN_BRAKVEL_ANZAHL_STS_S, "2");
     Ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", "ct");
     Range2("ct", 0, 2000, 0, 3000, "LED-B");
@@ -259,10 +262,7 @@ TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
               std::vector<std::string>{"led_stollen_eiche_2"});
 
     // Switched on but without a row: no LED article, whatever the two-range tables found.
-    CPO_ZR* h = Prepared("MEVR", "_pprahmen");
-    FrameFinishes("pprahmen_sts", "buche");
-    h->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, "led_stollen", true);
-    LedTable("ct_x", "LED-A");
+    CPO_ZR* h = PreparedLed("MEVR", "pprahmen_sts", "buche");
     Ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "MEVR", "1");
     FinishCatalogue();
     h->Run();
@@ -398,10 +398,7 @@ TEST_F(Frame, AMissingAssemblyEndsTheRecompute) {
 }
 
 TEST_F(Frame, ALooseFrameBuildsWithoutAWardrobe) {
-    CPO_ZR* loose = CZrMc::CreateGenericObject(CLASSID_ZR_BG_AUFRUF, false);
-    loose->SetDim(1000, 600, 2000);
-    mc.AddTopLevel(loose);
-    CPO_ZR* f = Part(loose, CLASSID_BRAKVEL_CL_PPRAHMEN);
+    CPO_ZR* f = Loose(CLASSID_BRAKVEL_CL_PPRAHMEN, 1000, 600, 2000);
     f->AddString(VAR_ZR_TEIL_BG_S, "_pprahmen", true);
     FinishCatalogue();
     EXPECT_NO_THROW(f->Run());

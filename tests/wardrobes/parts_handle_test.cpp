@@ -159,10 +159,7 @@ TEST_F(Handle, AnUndefinedHandleFinishAddsNoKey) {
 }
 
 TEST_F(Handle, ALooseHandleBuildsWithoutAWardrobe) {
-    CPO_ZR* loose = CZrMc::CreateGenericObject(CLASSID_ZR_BG_AUFRUF, false);
-    loose->SetDim(20, 30, 300);
-    mc.AddTopLevel(loose);
-    CPO_ZR* h = Part(loose, CLASSID_BRAKVEL_CL_GRIFF);
+    CPO_ZR* h = Loose(CLASSID_BRAKVEL_CL_GRIFF, 20, 30, 300);
     h->AddString(VAR_ZR_TEIL_BG_S, "_griff", true);
     FinishCatalogue();
     EXPECT_NO_THROW(h->Run());

@@ -339,10 +339,7 @@ TEST_F(Light, AMissingAssemblyEndsTheRecomputeAndOtherChildrenSkipOnlyThemselves
 // A light outside every wardrobe (a loose part of a planning) reads the defaults and still
 // builds itself.
 TEST_F(Light, ALooseLightBuildsWithoutAWardrobe) {
-    CPO_ZR* loose = CZrMc::CreateGenericObject(CLASSID_ZR_BG_AUFRUF, false);
-    loose->SetDim(800, 580, 2200);
-    mc.AddTopLevel(loose);
-    CPO_ZR* l = Part(loose, CLASSID_BRAKVEL_CL_BELEUCHTUNG);
+    CPO_ZR* l = Loose(CLASSID_BRAKVEL_CL_BELEUCHTUNG, 800, 580, 2200);
     l->AddString(VAR_BRAKVEL_BELEUCHTUNG_S, "LED1", true);
     FinishCatalogue();
     EXPECT_NO_THROW(l->Run());

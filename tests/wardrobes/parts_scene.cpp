@@ -21,6 +21,13 @@ CPO_ZR* PartsScene::Part(CPO_ZR* parent, long classId, long main, long index) {
     return part;
 }
 
+CPO_ZR* PartsScene::Loose(long classId, double dx, double dy, double dz) {
+    CPO_ZR* call = CZrMc::CreateGenericObject(CLASSID_ZR_BG_AUFRUF, false);
+    call->SetDim(dx, dy, dz);
+    mc.AddTopLevel(call);
+    return Part(call, classId);
+}
+
 CPO_ZR* PartsScene::Platform(CPO_ZR* parent, long main, long index, long classId) {
     CPO_ZR* child = mc.CreateOrGetChildLO(main, index, parent, classId, "_global", nullptr);
     if (child)

@@ -23,6 +23,9 @@ protected:
     // A child of a library class at (main, index) below parent, made through the factory, with
     // the parent's sizes.
     CPO_ZR* Part(CPO_ZR* parent, long classId, long main = 1, long index = 0);
+    // A part of class classId of those sizes outside every planning object: below an assembly
+    // call standing alone in the scene, as a loose part of a planning file.
+    CPO_ZR* Loose(long classId, double dx, double dy, double dz);
     // A platform child (an assembly call unless said otherwise) at (main, index) below parent.
     CPO_ZR* Platform(CPO_ZR* parent, long main, long index, long classId = CLASSID_ZR_BG_AUFRUF);
     // Declares finish n of programme prog held in string variable index (value "", no family).

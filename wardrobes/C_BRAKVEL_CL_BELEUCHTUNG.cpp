@@ -84,6 +84,7 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
 
         const ZubehoerRegel regel = LightRule();
         ZubehoerWahl wahl = ZubehoerWaehlen(this, light, regel);
+        // An own-catalogue light is ordered under the carcass finish as the light itself reads it.
         wahl.textPraefix = korpus;
 
         const std::string kind = PpKranzArt(po, po.get());

@@ -81,6 +81,13 @@ void ZubehoerPositionen(CPO_ZR* component, const std::string& assemblyArticle,
         WieKomponente(call, component);
         call->AddString(VAR_ZR_BG_S, assemblyArticle, true);
     }
+    ZubehoerArtikelPosition(component, ownArticle, wahl, regel);
+}
+
+void ZubehoerArtikelPosition(CPO_ZR* component, const std::string& ownArticle,
+                             const ZubehoerWahl& wahl, const ZubehoerRegel& regel) {
+    if (!component)
+        return;
     if (!wahl.zubehoerArtikel.empty()) {
         if (CPO_ZR* pos = Position(component, regel.zubehoerPosition)) {
             WieKomponente(pos, component);

@@ -8,7 +8,8 @@
 // Components apply the whole rule with ZubehoerRegelAnwenden, giving their article and their
 // differences as a ZubehoerRegel; a component with a rule of its own for when the children are
 // made, or for the own-catalogue article, calls the two halves ZubehoerWaehlen and
-// ZubehoerPositionen itself. Planning objects use only the model number (ZubehoerModellNr).
+// ZubehoerPositionen (or, when it builds the article's assembly itself, ZubehoerArtikelPosition)
+// itself. Planning objects use only the model number (ZubehoerModellNr).
 #pragma once
 
 #include "BrakvelNumbers.h"
@@ -63,6 +64,13 @@ ZubehoerWahl ZubehoerWaehlen(CPO_ZR* component, const std::string& article,
 void ZubehoerPositionen(CPO_ZR* component, const std::string& assemblyArticle,
                         const std::string& ownArticle, const ZubehoerWahl& wahl,
                         const ZubehoerRegel& regel);
+
+// The article position alone: the accessory position (the model number and the accessory
+// article) or the own-catalogue position (the prefix and ownArticle). For a component that
+// builds its article's assembly itself. A position the scene controller does not give is
+// skipped.
+void ZubehoerArtikelPosition(CPO_ZR* component, const std::string& ownArticle,
+                             const ZubehoerWahl& wahl, const ZubehoerRegel& regel);
 
 // The whole rule for a component whose article is both its assembly and its position article;
 // an empty article decides (and so keeps the programme variables right) but makes no child.

@@ -367,3 +367,15 @@ inline constexpr char CT_REGAL[] = "ct_regal";
 inline constexpr char ARTNR_SCHEMA_523VAR1_524VAR2[] = "523Var1_524Var2";
 // Frame-type feature value of a lit cornice strip on a shelf element.
 inline constexpr char PPRAHMEN_TYP_LED[] = "_led";
+
+// ---- Wardrobe parts (light, passe-partout frame, handle, carcass parts): selectors, switch
+// values and message keys.
+inline constexpr char SEL_PP_KRANZ[] = "pp_kranz";
+inline constexpr char SEL_SEITENSTOLLEN[] = "seitenstollen";
+// LED side stiles are allowed only all round.
+inline constexpr char SCHALTER_NUR_UM[] = "NUR_UM";
+inline constexpr char RB_NUR_MIT_PP_UND_KRANZ[] = "NurMitPPUndKranz";
+inline constexpr char RB_LEUCHTE_NICHT_EINZELN[] = "LeuchteNichtEinzeln";
+inline constexpr char RB_NICHT_NEBENEINANDER[] = "NichtNebenEinander";
+inline constexpr char RB_PPRAHMEN_NICHT_IN_AUSF_LIEFERBAR[] = "PPRahmenNichtInAusfuehrungLieferbar";
+inline constexpr char RB_KEINE_HOEHENKUERZUNG_LED_PP[] = "KeineHoehenKuerzungBeiLedBelPP";

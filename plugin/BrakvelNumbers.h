@@ -412,3 +412,23 @@ constexpr AufrufSlot AUFRUF_POS_KRANZ_REGAL{777785, 1};
 // ==== Chests, single pieces and hanging elements.
 // A hanging element's own assembly.
 constexpr AufrufSlot AUFRUF_BG_HAENGEELEMENT{16, 0};
+// ---- Wardrobe parts: the wardrobe light, the passe-partout frame, the handle and the carcass
+// parts.
+constexpr long VAR_BRAKVEL_BELEUCHTUNG_S = 8300811; // the light chosen on a wardrobe light
+// Handle-colour finishes besides VI_AUSF_533: a value of 554, then of 526, overrides it.
+constexpr long VI_AUSF_526 = 526;
+constexpr long VI_AUSF_554 = 554;
+// The wardrobe light: its light's assembly and the body that keeps a light wider than its
+// wardrobe from standing beside another.
+constexpr AufrufSlot AUFRUF_BG_LEUCHTE{50, 0};
+constexpr AufrufSlot AUFRUF_KOLLISION_LEUCHTE{11, 0};
+// The passe-partout frame: the LED side-stile article, the keep-apart bodies at the outer sides
+// of its stiles and the height, width and depth shortening surcharges.
+constexpr AufrufSlot AUFRUF_POS_PP_LED_STOLLEN{777781, 1};
+constexpr AufrufSlot AUFRUF_KOLLISION_LI{11, 0};
+constexpr AufrufSlot AUFRUF_KOLLISION_RE{22, 0};
+constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DZ{109, 10};
+constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DX{129, 20};
+constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DY{179, 20};
+// The handle's assembly.
+constexpr AufrufSlot AUFRUF_BG_GRIFF{50, 0};

@@ -75,12 +75,7 @@ RoofTest TestRoof(CPO_ZR& obj) {
     if (!roof.hit)
         return roof;
 
-    roof.type = mc->RoofGetRoofType(0);
-    roof.low = mc->RoofGetRoofLowPointType(0);
-    roof.l1 = mc->RoofGetRoof_l1();
-    roof.l2 = mc->RoofGetRoof_l2();
-    roof.l3 = mc->RoofGetRoof_l3();
-    roof.l4 = mc->RoofGetRoof_l4();
+    ReadCurrentRoof(roof);
     obj.AddLong(VAR_ZR_ROOF_TYP_L, roof.type, true);
     obj.AddLong(VAR_ZR_ROOF_TIEFSTER_PUNKT_L, roof.low, true);
     // A roof low on one side only: the doors open towards the high side.
@@ -118,6 +113,18 @@ bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double 
     }
     obj.AddKey(KEY_BRAKVEL_ROOF_SCHRAEG);
     return true;
+}
+
+void ReadCurrentRoof(RoofTest& roof) {
+    CZrMc* mc = GetZrMc();
+    if (!mc)
+        return;
+    roof.type = mc->RoofGetRoofType(0);
+    roof.low = mc->RoofGetRoofLowPointType(0);
+    roof.l1 = mc->RoofGetRoof_l1();
+    roof.l2 = mc->RoofGetRoof_l2();
+    roof.l3 = mc->RoofGetRoof_l3();
+    roof.l4 = mc->RoofGetRoof_l4();
 }
 
 std::string RoofRangeInId(CPO_ZR& obj) {

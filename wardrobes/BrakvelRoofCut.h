@@ -68,6 +68,10 @@ RoofTest TestRoof(CPO_ZR& obj);
 bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double height,
                         double& cut);
 
+// Fills roof with the data of the roof the last roof test met (the controller's current roof):
+// its type, low-point bits and the four lengths. For objects that ask a roof test of their own.
+void ReadCurrentRoof(RoofTest& roof);
+
 // The range-in id of a wardrobe row of obj's manufacturer (global VAR_ZR_HERSTELLER_S).
 std::string RoofRangeInId(CPO_ZR& obj);
 

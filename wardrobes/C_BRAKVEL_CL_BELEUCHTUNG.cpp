@@ -1,6 +1,50 @@
 #include "C_BRAKVEL_CL_BELEUCHTUNG.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelComponent.h"
+#include "BrakvelComponentCodes.h"
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelAccessoryRule.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+
+namespace {
+// Where the light sits in front of the carcass (mm, y) when the catalogue gives no offset: under
+// a cornice strip, and under a door frame.
+constexpr double kOffsetKranzleiste = -60.0;
+constexpr double kOffsetPpRahmen = -20.0;
+// A wardrobe deeper than this (mm) whose light is as deep as the wardrobe takes the light flush.
+constexpr double kTiefeLeuchteBuendig = 560.0;
+// A wardrobe narrower than this (mm) cannot carry a light wider than itself alone.
+constexpr double kBreiteEinzeln = 600.0;
+
+// The light's differences from the accessory rule: its own slot and kinds, no Soll/Ist test.
+ZubehoerRegel LightRule() {
+    ZubehoerRegel regel;
+    regel.zubehoerPosition = AUFRUF_POS_ZUB1_BELEUCHTUNG;
+    regel.zubehoerPositionArt = 1;
+    regel.eigenePositionArt = 0;
+    regel.sollIstTest = false;
+    return regel;
+}
+
+// The handle colour: 533, overridden by 554 and then by 526 when they hold a value.
+std::string HandleColour(const std::string& v533, const std::string& v554,
+                         const std::string& v526) {
+    std::string colour = v533;
+    if (!v554.empty())
+        colour = v554;
+    if (!v526.empty())
+        colour = v526;
+    return colour;
+}
+} // namespace
 
 C_BRAKVEL_CL_BELEUCHTUNG::C_BRAKVEL_CL_BELEUCHTUNG() {
     m_ClassId = CLASSID_BRAKVEL_CL_BELEUCHTUNG;
@@ -8,5 +52,93 @@ C_BRAKVEL_CL_BELEUCHTUNG::C_BRAKVEL_CL_BELEUCHTUNG() {
     AddKey(CLASSID_BRAKVEL_CL_BELEUCHTUNG);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_CL_BELEUCHTUNG::Run() { C_BRAKVEL_CL::Run(); }
+void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_CL_BELEUCHTUNG::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        CZrInfoCenter* ic = GetZrInfoCenter();
+        const OwnerPo po(this);
+        const std::string prog = po.StringGlobal(VAR_ZR_PROGRAMM_S);
+        const std::string manu = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        std::string light = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNG_S, "");
+        const double dx = GetDimX();
+        const double dy = GetDimY();
+        const double dz = GetDimZ();
+
+        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, dx, dy, dz, VAR_BRAKVEL_BELEUCHTUNG_S,
+                                     QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
+
+        // The accessory programme an earlier recompute left on the light is not the light's
+        // programme: its finishes are those of its wardrobe's programme, on every recompute.
+        // The accessory rule below sets it again when the light is ordered from there.
+        DelString(VAR_ZR_PROGRAMM_S);
+        DelString(VAR_ZR_GLOBAL_PROGRAMM_S);
+        const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
+        const std::string v533 = AusfWertVonVI(this, VI_AUSF_533);
+        const std::string colour =
+            HandleColour(v533, AusfWertVonVI(this, VI_AUSF_554), AusfWertVonVI(this, VI_AUSF_526));
+        if (po)
+            po.get()->F_SS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, v533);
+
+        const ZubehoerRegel regel = LightRule();
+        ZubehoerWahl wahl = ZubehoerWaehlen(this, light, regel);
+        // An own-catalogue light is ordered under the carcass finish as the light itself reads it.
+        wahl.textPraefix = korpus;
+
+        const std::string kind = PpKranzArt(po, po.get());
+        const std::string chosen = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNG_S, "");
+        if (prog != PROG_HAPX && kind.empty() && IsOneOf(chosen, LEUCHTEN_NUR_MIT_PP_KRANZ))
+            light.clear();
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NUR_MIT_PP_KRANZ_MOEGLICH_S, "", chosen, "",
+                                     true) == SCHALTER_JA &&
+            kind.empty())
+            RedBoxAddEntry(RB_NUR_MIT_PP_UND_KRANZ);
+
+        if (!light.empty()) {
+            double oy =
+                ic->CtpTableGetInfoValue(po.get(), CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D,
+                                         0.0, SEL_PP_KRANZ, kind, true);
+            if (oy == 0.0) {
+                if (kind == KRANZLEISTE || kind == KRANZ_TYP_LED)
+                    oy = kOffsetKranzleiste;
+                else if (kind == PPRAHMEN_DT || kind == PPRAHMEN_DT_LED)
+                    oy = kOffsetPpRahmen;
+            }
+            if (po.DimY() > kTiefeLeuchteBuendig && po.DimY() == dy)
+                oy = 0.0;
+            CPO_ZR* assembly = AskAssemblyCall(*this, AUFRUF_BG_LEUCHTE, dx, dy, dz, light);
+            if (!assembly)
+                return;
+            assembly->SetPos(0.0, oy, 0.0);
+
+            // The light's real sizes: one wider than its wardrobe reaches over the neighbours.
+            const double w =
+                ic->ProgTableGetInfoValue(manu, prog, light, "", 0.0, PROG_ZR_SPALTE_DX, nullptr);
+            const double wy =
+                ic->ProgTableGetInfoValue(manu, prog, light, "", 0.0, PROG_ZR_SPALTE_DY, nullptr);
+            const double wz =
+                ic->ProgTableGetInfoValue(manu, prog, light, "", 0.0, PROG_ZR_SPALTE_DZ, nullptr);
+            if (w > dx) {
+                if (po.DimX() < kBreiteEinzeln && !IsOneOf(prog, PROGRAMME_LEUCHTE_EINZELN_ERLAUBT))
+                    RedBoxAddEntry(RB_LEUCHTE_NICHT_EINZELN);
+                if (CPO_ZR* body = AskKeepApartBody(*this, AUFRUF_KOLLISION_LEUCHTE, w, wy, wz,
+                                                    -(w - dx) / 2, -wy, dz))
+                    body->AddString(VAR_ZR_HINWEIS_S, RB_NICHT_NEBENEINANDER, true);
+            }
+
+            std::string own = light;
+            if (wahl.zubehoerArtikel.empty()) {
+                const std::string alternative = ic->CtpTableGetInfoValue(
+                    this, CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "", light, colour, true);
+                if (!alternative.empty())
+                    own = alternative;
+            }
+            ZubehoerArtikelPosition(this, own, wahl, regel);
+        }
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -1,4 +1,6 @@
-// Handle of a wardrobe front.
+// Handle of a wardrobe or module front: builds the handle chosen on the wardrobe (VI_GRIFF) into
+// its assembly where the front has no drawer front, and records the height and default height
+// position of the built handle part for the carcass module.
 #pragma once
 
 #include "plugin/C_BRAKVEL_CL.h"

@@ -1,4 +1,8 @@
-// Passe-partout frame of a wardrobe, with its LED side stiles.
+// Passe-partout frame around a wardrobe: a cornice on top and a side stile at each side, built
+// from the wardrobe's frame assembly. Its recompute reports its LED count to the wardrobe,
+// offers and prices LED lighting in the side stiles, builds its assembly, hands the wardrobe the
+// stile width and the cornice height and depth offset, keeps neighbours off its stiles and
+// writes the shortening surcharges of a wardrobe lower, narrower or shallower than standard.
 #pragma once
 
 #include "plugin/C_BRAKVEL_CL.h"

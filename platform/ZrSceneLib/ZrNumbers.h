@@ -5,6 +5,8 @@
 // Variables of catalogue objects.
 constexpr long VAR_ZR_BG_S = 1000;
 constexpr long VAR_ZR_KOLLISION_TYP_L = 1000;
+// Collision kind of a body that keeps other objects from standing beside its owner.
+constexpr long KOLLISION_ZR_TYP_ABSTAND = 256;
 constexpr long VAR_ZR_FI_CODE_S = 1001;
 constexpr long VAR_ZR_FI_TYP_S = 1003;
 constexpr long VAR_ZR_FI_DX_STANDARD_D = 1006;

@@ -98,7 +98,9 @@ TEST_F(TraceFrame, ComponentBaseRecomputeCatchesAStandardException) {
     ASSERT_EQ(sinks.trace.size(), 1u);
     EXPECT_EQ(sinks.trace[0].line, handler);
     EXPECT_EQ(sinks.trace[0].func, "C_BRAKVEL_CL::Run");
-    EXPECT_EQ(sinks.trace[0].text, StandardCatch("base failed", entry, "C_BRAKVEL_CL::Run"));
+    // The newest trace line is the base recompute's entry; the part's own frame lies further back.
+    EXPECT_THAT(sinks.trace[0].text,
+                ::testing::StartsWith(StandardCatch("base failed", entry, "C_BRAKVEL_CL::Run")));
     ASSERT_EQ(sinks.catches.size(), 1u);
     EXPECT_EQ(sinks.catches[0].text, "base failed");
     EXPECT_EQ(sinks.catches[0].line, handler);
@@ -122,7 +124,8 @@ TEST_F(TraceFrame, ComponentBaseRecomputeCatchesANonStandardException) {
     const auto& sinks = platform::GetSinks();
     ASSERT_EQ(sinks.trace.size(), 2u);
     EXPECT_EQ(sinks.trace[0].line, handler);
-    EXPECT_EQ(sinks.trace[0].text, UnknownCatch(handler, entry, "C_BRAKVEL_CL::Run"));
+    EXPECT_THAT(sinks.trace[0].text,
+                ::testing::StartsWith(UnknownCatch(handler, entry, "C_BRAKVEL_CL::Run")));
     ASSERT_EQ(sinks.catches.size(), 2u);
     EXPECT_EQ(sinks.catches[0].text, "");
     EXPECT_EQ(sinks.catches[0].line, handler);
@@ -159,19 +162,26 @@ TEST_F(TraceFrame, EntryIsMarkedAndRecordedOnlyWhenLineLoggingIsOn) {
     PluginObject part = CreateThroughEntry(8300104);
     ASSERT_NE(part, nullptr);
     const long entry = SourceLineOf("plugin/C_BRAKVEL_CL.cpp", "BRAKVEL_TRACE_ENTER(");
+    const long partEntry =
+        SourceLineOf("wardrobes/C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND.cpp", "BRAKVEL_TRACE_ENTER(");
     CZRErrorBaseXII::m_ErrorIndex = 5;
 
     part->Run();
     EXPECT_TRUE(platform::GetSinks().lineNumbers.empty());
     EXPECT_EQ(CZRErrorBaseXII::m_ErrorIndex, 0);
-    ASSERT_EQ(platform::GetSinks().pushes.size(), 1u);
-    EXPECT_EQ(platform::GetSinks().pushes[0].line, entry);
-    EXPECT_EQ(platform::GetSinks().pushes[0].func, "C_BRAKVEL_CL::Run");
-    EXPECT_EQ(platform::GetSinks().pushes[0].level, 1);
+    // The part's own frame runs around the base recompute, which records its entry once.
+    long baseEntries = 0;
+    for (const auto& push : platform::GetSinks().pushes)
+        if (push.func == "C_BRAKVEL_CL::Run") {
+            ++baseEntries;
+            EXPECT_EQ(push.line, entry);
+            EXPECT_EQ(push.level, 1);
+        }
+    EXPECT_EQ(baseEntries, 1);
 
     GetPikrel()->m_bLineNumbers = true;
     part->Run();
-    EXPECT_EQ(platform::GetSinks().lineNumbers, std::vector<long>{-entry});
+    EXPECT_EQ(platform::GetSinks().lineNumbers, (std::vector<long>{-partEntry, -entry}));
     EXPECT_TRUE(platform::GetSinks().trace.empty());
 }
 

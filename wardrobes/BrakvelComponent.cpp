@@ -1,0 +1,90 @@
+#include "BrakvelComponent.h"
+
+#include "BrakvelChildren.h"
+#include "BrakvelComponentCodes.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChild.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+
+namespace brakvel_da {
+
+OwnerPo::OwnerPo(CPO_ZR* component)
+    : m_po(component ? GetClTools()->SearchHighestPo(component, 1, 1, 0, false) : nullptr) {}
+
+std::string OwnerPo::StringGlobal(long i) const {
+    return m_po ? m_po->GetStringGlobal(i, "", 0) : std::string();
+}
+
+std::string OwnerPo::StringLocal(long i) const {
+    return m_po ? m_po->GetStringLocal(i, "") : std::string();
+}
+
+long OwnerPo::LongLocal(long i, long def) const { return m_po ? m_po->GetLongLocal(i, def) : def; }
+
+double OwnerPo::DoubleLocal(long i, double def) const {
+    return m_po ? m_po->GetDoubleLocal(i, def) : def;
+}
+
+double OwnerPo::DoubleGlobal(long i, double def) const {
+    return m_po ? m_po->GetDoubleGlobal(i, def, 0) : def;
+}
+
+std::string OwnerPo::Feature(const std::string& name) const {
+    return m_po ? m_po->F_GS(name, "", 0, false, false) : std::string();
+}
+
+double OwnerPo::DimX() const { return m_po ? m_po->GetDimX() : 0.0; }
+double OwnerPo::DimY() const { return m_po ? m_po->GetDimY() : 0.0; }
+double OwnerPo::DimZ() const { return m_po ? m_po->GetDimZ() : 0.0; }
+long OwnerPo::ClassId() const { return m_po ? m_po->GetClassId() : 0; }
+
+std::string OwnerPo::Ausf(long n) const { return m_po ? AusfWertVonVI(m_po, n) : std::string(); }
+
+std::vector<CPO_ZR*> ModulesAbove(CPO_ZR* obj) {
+    std::vector<CPO_ZR*> modules;
+    if (!obj)
+        return modules;
+    CSearchLOList list;
+    list.SearchKey(obj, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, SUCHMODUS_ZR_VORFAHREN);
+    for (long i = 0; i < list.GetLOCount(); ++i)
+        if (CPO_ZR* module = list.GetLO(i))
+            modules.push_back(module);
+    return modules;
+}
+
+std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader) {
+    std::string kind = po.StringGlobal(VAR_BRAKVEL_PP_KRANZ_TYP_S);
+    for (const std::string& chosen : {AusfWertVonVI(frameReader, VI_PP_KRANZ_TYP),
+                                      po.Ausf(VI_KRANZ_TYP), po.Ausf(VI_PP_TYP_STS)})
+        if (!chosen.empty() && chosen != PP_KRANZ_OHNE)
+            kind = chosen;
+    return kind;
+}
+
+CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
+                         double px, double py, double pz) {
+    CPO_ZR* body = ChildLO(&owner, slot, CLASSID_ZR_KOLLISIONSKOERPER);
+    if (body) {
+        body->SetDim(dx, dy, dz);
+        body->SetPos(px, py, pz);
+        body->SetRot(0.0, 0.0, 0.0);
+        body->AddLong(VAR_ZR_KOLLISION_TYP_L, KOLLISION_ZR_TYP_ABSTAND, true);
+    }
+    return body;
+}
+
+CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
+                          long kind) {
+    CPO_ZR* position = AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(),
+                                          owner.GetDimZ(), text, false);
+    if (position)
+        position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
+    return position;
+}
+
+} // namespace brakvel_da

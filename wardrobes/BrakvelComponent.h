@@ -1,0 +1,61 @@
+// What the shared wardrobe parts (light, passe-partout frame, handle, carcass parts) read and ask
+// for alike: their owning planning object, the carcass modules above them, the frame or cornice
+// kind of their wardrobe, keep-apart bodies and article positions of a given kind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CPO_ZR;
+struct AufrufSlot;
+
+namespace brakvel_da {
+
+// The planning object that owns a component, read without a test at every use: a component
+// outside every planning object (a loose part in a planning file) reads the defaults and writes
+// nothing there.
+class OwnerPo {
+public:
+    explicit OwnerPo(CPO_ZR* component);
+
+    CPO_ZR* get() const { return m_po; }
+    explicit operator bool() const { return m_po != nullptr; }
+
+    std::string StringGlobal(long i) const;
+    std::string StringLocal(long i) const;
+    long LongLocal(long i, long def) const;
+    double DoubleLocal(long i, double def) const;
+    double DoubleGlobal(long i, double def) const;
+    std::string Feature(const std::string& name) const;
+    double DimX() const;
+    double DimY() const;
+    double DimZ() const;
+    long ClassId() const;
+    // The value of finish n, index and value both taken on the owner.
+    std::string Ausf(long n) const;
+
+private:
+    CPO_ZR* m_po;
+};
+
+// The carcass modules (key CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK) above obj, nearest first;
+// null entries of the search are skipped.
+std::vector<CPO_ZR*> ModulesAbove(CPO_ZR* obj);
+
+// The frame or cornice kind of a wardrobe: its VAR_BRAKVEL_PP_KRANZ_TYP_S, replaced in turn by
+// the value of VI_PP_KRANZ_TYP (read on frameReader), of VI_KRANZ_TYP and of VI_PP_TYP_STS (read
+// on the owner) whenever that value is neither empty nor "ohne".
+std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader);
+
+// A collision body at slot under owner that keeps other objects from standing beside it: the
+// sizes and position given, no rotation, the keep-apart collision kind. Null when the scene
+// controller gives none.
+CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
+                         double px, double py, double pz);
+
+// An article position at slot with owner's sizes: text, quantity 1 and the kind given. Null when
+// the scene controller gives none.
+CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
+                          long kind);
+
+} // namespace brakvel_da

@@ -1,0 +1,18 @@
+#include "BrakvelKorpus.h"
+
+#include "BrakvelChildren.h"
+#include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelNumbers.h"
+
+namespace brakvel_da {
+
+bool KorpusBaugruppe(CPO_ZR& part, double height) {
+    const std::string teil = part.GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+    if (teil.empty())
+        return true;
+    return AskAssemblyCall(part, AUFRUF_BG_STANDARD, part.GetDimX(), part.GetDimY(), height,
+                           teil) != nullptr;
+}
+
+} // namespace brakvel_da

@@ -35,7 +35,7 @@ bool TestHooks::IsNullChild(const CPO_ZR* parent, long main, long index, long cl
            nullNames.count(name);
 }
 
-void TestHooks::ThrowOn(const std::string& op, ThrowSpec spec) { throwing[op] = spec; }
+void TestHooks::ThrowOn(const std::string& op, ThrowSpec failure) { throwing[op] = failure; }
 
 void TestHooks::MaybeThrow(const std::string& op) {
     auto it = throwing.find(op);

@@ -67,7 +67,7 @@ public:
 
     // ---- failure injection: throwing operations, by operation name ("CPO_CL::Run")
     std::map<std::string, ThrowSpec> throwing;
-    void ThrowOn(const std::string& op, ThrowSpec spec = {});
+    void ThrowOn(const std::string& op, ThrowSpec failure = {});
     // Called at the start of an instrumented operation; throws when armed.
     void MaybeThrow(const std::string& op);
 

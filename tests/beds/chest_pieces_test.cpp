@@ -123,11 +123,11 @@ TEST_P(EveryPiece, AFailureIsCaughtUnderTheClassesOwnName) {
     const long calls = static_cast<long>(platform::TestHooks::Get().CallsOf(op).size());
     ASSERT_GT(calls, 0);
 
-    platform::ThrowSpec spec;
-    spec.standard = false;
-    spec.when = platform::ThrowSpec::When::Nth;
-    spec.n = calls;
-    platform::TestHooks::Get().ThrowOn(op, spec);
+    platform::ThrowSpec failure;
+    failure.standard = false;
+    failure.when = platform::ThrowSpec::When::Nth;
+    failure.n = calls;
+    platform::TestHooks::Get().ThrowOn(op, failure);
     CPO_ZR* piece = Piece(GetParam());
     piece->Run();
 

@@ -84,9 +84,9 @@ protected:
 TEST_F(TraceFrame, ComponentBaseRecomputeCatchesAStandardException) {
     PluginObject part = CreateThroughEntry(8300102);
     ASSERT_NE(part, nullptr);
-    platform::ThrowSpec spec;
-    spec.text = "base failed";
-    platform::TestHooks::Get().ThrowOn("CPO_CL::Run", spec);
+    platform::ThrowSpec failure;
+    failure.text = "base failed";
+    platform::TestHooks::Get().ThrowOn("CPO_CL::Run", failure);
 
     EXPECT_NO_THROW(part->Run());
 
@@ -112,9 +112,9 @@ TEST_F(TraceFrame, ComponentBaseRecomputeCatchesAStandardException) {
 TEST_F(TraceFrame, ComponentBaseRecomputeCatchesANonStandardException) {
     PluginObject light = CreateThroughEntry(8300131);
     ASSERT_NE(light, nullptr);
-    platform::ThrowSpec spec;
-    spec.standard = false;
-    platform::TestHooks::Get().ThrowOn("CPO_CL::Run", spec);
+    platform::ThrowSpec failure;
+    failure.standard = false;
+    platform::TestHooks::Get().ThrowOn("CPO_CL::Run", failure);
 
     EXPECT_NO_THROW(light->Run());
     EXPECT_NO_THROW(light->Run());
@@ -138,9 +138,9 @@ TEST_F(TraceFrame, PlanningObjectBaseRecomputeCatchesUnderItsOwnName) {
         Reset();
         PluginObject piece = CreateThroughEntry(id);
         ASSERT_NE(piece, nullptr);
-        platform::ThrowSpec spec;
-        spec.standard = false;
-        platform::TestHooks::Get().ThrowOn("CPO_MASTERPO::Run", spec);
+        platform::ThrowSpec failure;
+        failure.standard = false;
+        platform::TestHooks::Get().ThrowOn("CPO_MASTERPO::Run", failure);
 
         EXPECT_NO_THROW(piece->Run()) << id;
 

@@ -399,9 +399,9 @@ TEST_F(GaSchra, AFailureInTheWardrobesOwnStepsEndsTheRecomputeWithoutChildren) {
     auto* w = Prepared();
     w->AddString(VAR_BRAKVEL_GLASAUFLAGE_LI_S, "glas_li", true);
     FinishCatalogue();
-    platform::ThrowSpec spec;
-    spec.text = "table gone";
-    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ZweiBereicheTableGetInfoValue", spec);
+    platform::ThrowSpec failure;
+    failure.text = "table gone";
+    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ZweiBereicheTableGetInfoValue", failure);
     EXPECT_NO_THROW(w->Run());
     const auto& catches = platform::GetSinks().catches;
     ASSERT_FALSE(catches.empty());

@@ -35,7 +35,7 @@ class CornerFinishKeys : public CornerRecompute, public ::testing::WithParamInte
 
 TEST_P(CornerFinishKeys, KeysOfTheDefinedFinishesAndTheCarcassValueIn503) {
     const bool carcassKey = GetParam();
-    const long keyed[] = {VI_AUSF_512, VI_FRONT,    VI_PP_KRANZ_TYP, VI_PP_KRANZ_AUSF,
+    const long keyed[] = {VI_AUSF_512, VI_FRONT,     VI_PP_KRANZ_TYP, VI_PP_KRANZ_AUSF,
                           VI_AUSF_533, VI_FRONT_STS, VI_AUSF_521,     VI_AUSF_527};
     Finish(VI_KORPUS, "weiss");
     Finish(VI_AUSF_503, "");
@@ -151,18 +151,16 @@ TEST_F(CornerRecompute, AnEmptyOffsetLeavesTheFeatureAsItWas) {
 
 struct HingeCase {
     const char* name;
-    const char* allowed; // parameter value ("" = none)
-    const char* hinge;   // 10503
-    const char* fixed;   // 10529
+    const char* allowed;  // parameter value ("" = none)
+    const char* hinge;    // 10503
+    const char* fixed;    // 10529
     const char* expected; // 8300776 ("<none>": not written)
-    bool offered;        // the hinge change was offered
+    bool offered;         // the hinge change was offered
 };
 
 const HingeCase kHinges[] = {
-    {"FixedReplaces", "1", "L", "R", "R", true},
-    {"OwnHinge", "1", "R", "", "R", true},
-    {"DefaultLeft", "1", "", "", "L", true},
-    {"NotAllowed", "0", "L", "R", "<none>", false},
+    {"FixedReplaces", "1", "L", "R", "R", true},    {"OwnHinge", "1", "R", "", "R", true},
+    {"DefaultLeft", "1", "", "", "L", true},        {"NotAllowed", "0", "L", "R", "<none>", false},
     {"NoParameter", "", "L", "R", "<none>", false},
 };
 

@@ -1,0 +1,139 @@
+// The corner sample through the host program, which loads the plug-in through its entry points:
+// a corner wardrobe in a room corner with its frame, own assembly, hinge, corner offsets, ERP
+// article, a hint text at its free left end and an end panel at its free right end; a cabinet
+// dropped at the right end takes the end panel away; a second corner wardrobe dropped on its own.
+#include "PlanningStep.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::Json;
+
+class CornerSample : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const fs::path& p : temporary)
+            fs::remove(p);
+    }
+    fs::path Temporary(const std::string& what) {
+        temporary.push_back(fs::temp_directory_path() / ("brakvel-corner-sample-" + what + "-" +
+                                                         std::to_string(::getpid()) + ".json"));
+        return temporary.back();
+    }
+    static std::string Examples() { return BRAKVEL_EXAMPLES_DIR; }
+    // Runs the host on the sample catalogue and planning; the exit code, summary and result.
+    void RunHost(const fs::path& planning) {
+        const fs::path json = Temporary("result");
+        const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " --catalog " + Examples() +
+                                "/corner_catalog.sql --json " + json.string() + " " +
+                                planning.string() + " 2>&1";
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+            summary.append(buf, n);
+        const int status = ::pclose(pipe);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(json);
+        if (in)
+            result = Json::parse(in);
+    }
+    const Json& Object(const std::string& name) const {
+        for (const Json& o : result["objects"])
+            if (o.value("name", "") == name)
+                return o;
+        static const Json none = Json::object();
+        return none;
+    }
+    static const Json* Child(const Json& o, long main, long index) {
+        if (!o.contains("children"))
+            return nullptr;
+        for (const Json& c : o["children"])
+            if (c["slot"] == Json::array({main, index}))
+                return &c;
+        return nullptr;
+    }
+    static std::string Str(const Json& o, const char* index) {
+        return o["string"].value(index, std::string("<none>"));
+    }
+    static std::string PosText(const Json* pos) {
+        return pos ? (*pos)["temp"]["string"].value("2000", std::string("<none>"))
+                   : "<no position>";
+    }
+
+    std::vector<fs::path> temporary;
+    std::string summary;
+    int exitCode = -1;
+    Json result;
+};
+
+TEST_F(CornerSample, TheCornerWardrobeWithItsFrameArticleHintAndEndPanel) {
+    // The planning up to its first recompute: the right end is still free.
+    std::ifstream in(Examples() + "/corner_planning.json");
+    Json planning = Json::parse(in);
+    planning["steps"] = Json::array({planning["steps"][0]});
+    const fs::path firstPart = Temporary("planning");
+    std::ofstream(firstPart) << planning.dump();
+    RunHost(firstPart);
+    ASSERT_EQ(exitCode, 0) << summary;
+
+    const Json& corner = Object("corner");
+    EXPECT_EQ(Str(corner, "10542"), "weissEK7");    // found by the front finish, cut
+    EXPECT_EQ(Str(corner, "8300776"), "R");         // the fixed hinge
+    EXPECT_EQ(Str(corner, "8300815"), "front_eck"); // the corner front finish
+    EXPECT_EQ(Str(corner, "8300853"), "weiss");     // the frame in carcass colour
+    EXPECT_EQ(corner["features"].value("FN_BG_ECKE_OFFSET_LI_D", 0.0), 35.0);
+    EXPECT_EQ(corner["features"].value("FN_BG_ECKE_OFFSET_RE_D", 0.0), 20.0);
+
+    // The frame that ends at the corner, with its article, and the own assembly.
+    const Json* frame = Child(corner, 97, 0);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Str(*frame, "1000"), "pprahmen_dt_ecke_aus");
+    EXPECT_EQ(PosText(Child(corner, 777783, 1)), "weissPP-ECK");
+    const Json* own = Child(corner, 13, 0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(Str(*own, "1000"), "eckschrank_dts");
+    EXPECT_EQ((*own)["children"].size(), 4u); // expanded by the host
+
+    // The free left end says what may stand there; the free right end is charged.
+    ASSERT_TRUE(corner.contains("graphic"));
+    ASSERT_EQ(corner["graphic"]["texts"].size(), 1u);
+    EXPECT_EQ(corner["graphic"]["texts"][0]["text"],
+              "Hier passt ein Schwebetuerenschrank bis 200 cm");
+    EXPECT_EQ(PosText(Child(corner, 362, 62)), "weissAS-H2");
+    EXPECT_EQ(Child(corner, 361, 61), nullptr);
+    EXPECT_EQ(Str(corner, "8300839"), "keine");
+    EXPECT_EQ(Str(corner, "8300840"), "abschlusseite_eck_re");
+    EXPECT_NE(summary.find("1 x \"weissAS-H2\""), std::string::npos) << summary;
+}
+
+TEST_F(CornerSample, ACabinetDroppedAtTheRightEndTakesTheEndPanelAway) {
+    RunHost(Examples() + "/corner_planning.json");
+    ASSERT_EQ(exitCode, 0) << summary;
+    const Json& corner = Object("corner");
+    EXPECT_EQ(Child(corner, 362, 62), nullptr);
+    EXPECT_EQ(Str(corner, "8300840"), "keine");
+    EXPECT_EQ(summary.find("weissAS-H2"), std::string::npos) << summary;
+    // The frame, its article and the own assembly stay.
+    EXPECT_NE(Child(corner, 97, 0), nullptr);
+    EXPECT_EQ(PosText(Child(corner, 777783, 1)), "weissPP-ECK");
+
+    // The second corner wardrobe, dropped where nothing stands, is placed there.
+    const Json& solo = Object("solo");
+    EXPECT_EQ(solo["pos"], Json::array({5000.0, 3000.0, 0.0}));
+    EXPECT_EQ(Str(solo, "10542"), "weissEK7");
+    ASSERT_EQ(result["results"].size(), 4u);
+    EXPECT_EQ(result["results"][3].value("placed", false), true);
+    EXPECT_EQ(result["sinks"]["catch"].size(), 0u);
+}
+
+} // namespace

@@ -21,6 +21,20 @@ constexpr long kAnschlagWechselModus = 1;
 // Bit of VAR_ZR_SCHLUESSEL_BITS_L that makes the carcass finish a property key.
 constexpr long kSchluesselBitKorpus = 1;
 
+// Finish n of obj: when the programme defines it, its variable becomes a key and its value and
+// family are read where asked for. Returns the variable (0 when not defined).
+long KeyedFinish(CPO_ZR& obj, long n, std::string* value, std::string* family) {
+    const long idx = AusfIndex(&obj, n);
+    if (idx > 0) {
+        obj.AddKey(idx);
+        if (value)
+            *value = AusfWert(&obj, idx);
+        if (family)
+            *family = GetClTools()->GetAusfFamilie_VonProgproperties(&obj, idx, 0, false);
+    }
+    return idx;
+}
+
 std::string Upper(std::string s) {
     ZRStringToUpper_(s);
     return s;
@@ -62,57 +76,23 @@ void C_BRAKVEL_ECKSCHRANK_PO::Run() {
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysBeforeBase(Recompute& r) {
-    ClTools* tools = GetClTools();
-    auto family = [&](long idx) {
-        return tools->GetAusfFamilie_VonProgproperties(this, idx, 0, false);
-    };
-
     if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & kSchluesselBitKorpus)
         AusfKeySetzen(this, AusfIndex(this, VI_KORPUS));
     r.korpus = AusfWertVonVI(this, VI_KORPUS);
     AusfSchreiben(this, AusfIndex(this, VI_AUSF_503), r.korpus);
 
-    r.k512 = AusfIndex(this, VI_AUSF_512);
-    if (r.k512 > 0)
-        AddKey(r.k512);
-    const long k513 = AusfIndex(this, VI_FRONT);
-    if (k513 > 0) {
-        AddKey(k513);
-        r.front = AusfWert(this, k513);
-        r.frontFam = family(k513);
-    }
-    r.k514 = AusfIndex(this, VI_PP_KRANZ_TYP);
-    if (r.k514 > 0)
-        AddKey(r.k514);
-    r.k525 = AusfIndex(this, VI_PP_KRANZ_AUSF);
-    if (r.k525 > 0)
-        AddKey(r.k525);
-    const long k533 = AusfIndex(this, VI_AUSF_533);
-    if (k533 > 0) {
-        AddKey(k533);
-        r.a533Fam = family(k533);
-    }
+    r.k512 = KeyedFinish(*this, VI_AUSF_512, nullptr, nullptr);
+    KeyedFinish(*this, VI_FRONT, &r.front, &r.frontFam);
+    r.k514 = KeyedFinish(*this, VI_PP_KRANZ_TYP, nullptr, nullptr);
+    r.k525 = KeyedFinish(*this, VI_PP_KRANZ_AUSF, nullptr, nullptr);
+    KeyedFinish(*this, VI_AUSF_533, nullptr, &r.a533Fam);
     r.k511 = AusfIndex(this, VI_AUSF_511);
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysAfterBase(Recompute& r) {
-    ClTools* tools = GetClTools();
-    const long k528 = AusfIndex(this, VI_FRONT_STS);
-    if (k528 > 0) {
-        AddKey(k528);
-        r.stsFront = AusfWert(this, k528);
-        r.stsFam = tools->GetAusfFamilie_VonProgproperties(this, k528, 0, false);
-    }
-    const long k521 = AusfIndex(this, VI_AUSF_521);
-    if (k521 > 0) {
-        AddKey(k521);
-        r.a521 = AusfWert(this, k521);
-    }
-    const long k527 = AusfIndex(this, VI_AUSF_527);
-    if (k527 > 0) {
-        AddKey(k527);
-        r.a527Fam = tools->GetAusfFamilie_VonProgproperties(this, k527, 0, false);
-    }
+    KeyedFinish(*this, VI_FRONT_STS, &r.stsFront, &r.stsFam);
+    KeyedFinish(*this, VI_AUSF_521, &r.a521, nullptr);
+    KeyedFinish(*this, VI_AUSF_527, nullptr, &r.a527Fam);
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::ReadValues(Recompute& r) {

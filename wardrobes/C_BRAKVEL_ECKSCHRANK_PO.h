@@ -56,6 +56,10 @@ private:
 
     // ---- neighbours, further building and end panels
     void CheckNeighboursAndEndPanels(const Recompute& r);
+    // A charged end panel: its surcharge position at slot with text, and var := value. An end
+    // panel not charged: an earlier position at slot goes.
+    void ChargeEndPanel(bool charged, const AufrufSlot& slot, const std::string& text, long var,
+                        const char* value);
 
     // ---- frame and cornice, main assembly, article number
     void BuildAssembliesAndArticle(const Recompute& r);

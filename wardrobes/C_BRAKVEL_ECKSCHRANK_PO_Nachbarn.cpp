@@ -152,6 +152,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     const char* height = dimZ > kHoeheH1Max ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
     bool leftPanel = false;
     bool rightPanel = false;
+    std::string surcharge;
     if (endRule == ECK_REGEL_ABSCHLUSSSEITEN) {
         // The end panel's finish: the catalogue's fixed one, else the chosen one.
         std::string finish = AusfWert(this, r.k511);
@@ -159,8 +160,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "", r.ct, "", true);
         if (!fixed.empty())
             finish = fixed;
-        const std::string surcharge = info->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "", height, finish, true);
+        surcharge = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S,
+                                               "", height, finish, true);
         // These programmes charge a free end whatever may be built on there.
         if (r.p == ECK_PROG_HUYT || r.p == ECK_PROG_MEVR) {
             buildLeft = ECK_WEITERBAU_DF;
@@ -168,48 +169,42 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
         }
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S, ECK_ABSCHLUSS_KEINE, true);
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_KEINE, true);
-        if (!surcharge.empty()) {
-            leftPanel = !ends.left && buildLeft == ECK_WEITERBAU_DF;
-            rightPanel = !ends.right && buildRight == ECK_WEITERBAU_DF;
-            if (leftPanel) {
-                ArticlePosition(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI, r.korpus + surcharge, 0);
-                AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S, ECK_ABSCHLUSS_LI, true);
-            }
-            if (rightPanel) {
-                ArticlePosition(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE, r.korpus + surcharge, 0);
-                AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_RE, true);
-            }
-        }
+        leftPanel = !surcharge.empty() && !ends.left && buildLeft == ECK_WEITERBAU_DF;
+        rightPanel = !surcharge.empty() && !ends.right && buildRight == ECK_WEITERBAU_DF;
     }
-    if (!leftPanel)
-        DropStale(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI);
-    if (!rightPanel)
-        DropStale(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE);
+    ChargeEndPanel(leftPanel, AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI, r.korpus + surcharge,
+                   VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S, ECK_ABSCHLUSS_LI);
+    ChargeEndPanel(rightPanel, AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE, r.korpus + surcharge,
+                   VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_RE);
 
+    // The corner type charges every free end, also without a surcharge article.
+    const bool cornerType = r.ct == ECK_CT_ECKE && endRule.empty();
     bool leftSide = false;
     bool rightSide = false;
-    if (r.ct == ECK_CT_ECKE && endRule.empty()) {
-        // The corner type charges every free end, also without a surcharge article.
-        const std::string surcharge =
+    std::string sideSurcharge;
+    if (cornerType) {
+        sideSurcharge =
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "",
                                        ECK_SEL_ECKSCHRANK, height, true);
         leftSide = !ends.left;
         rightSide = !ends.right;
-        if (leftSide) {
-            ArticlePosition(AUFRUF_POS_ABSCHLUSSSEITE_LI, r.korpus + surcharge, 0);
-            AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI, true);
-        }
-        if (rightSide) {
-            ArticlePosition(AUFRUF_POS_ABSCHLUSSSEITE_RE, r.korpus + surcharge, 0);
-            AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE, true);
-        }
-        if (leftSide && rightSide)
-            AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LIRE, true);
-        else if (!leftSide && !rightSide)
-            DelString(VAR_BRAKVEL_ABSCHLUSSSEITE_S);
     }
-    if (!leftSide)
-        DropStale(AUFRUF_POS_ABSCHLUSSSEITE_LI);
-    if (!rightSide)
-        DropStale(AUFRUF_POS_ABSCHLUSSSEITE_RE);
+    ChargeEndPanel(leftSide, AUFRUF_POS_ABSCHLUSSSEITE_LI, r.korpus + sideSurcharge,
+                   VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI);
+    ChargeEndPanel(rightSide, AUFRUF_POS_ABSCHLUSSSEITE_RE, r.korpus + sideSurcharge,
+                   VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE);
+    if (cornerType && leftSide && rightSide)
+        AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LIRE, true);
+    else if (cornerType && !leftSide && !rightSide)
+        DelString(VAR_BRAKVEL_ABSCHLUSSSEITE_S);
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(bool charged, const AufrufSlot& slot,
+                                             const std::string& text, long var, const char* value) {
+    if (!charged) {
+        DropStale(slot);
+        return;
+    }
+    ArticlePosition(slot, text, 0);
+    AddString(var, value, true);
 }

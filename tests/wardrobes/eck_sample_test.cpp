@@ -1,16 +1,18 @@
-// The corner sample through the host program, which loads the plug-in through its entry points:
+// The corner sample run by the host program, which loads the plug-in through its entry points:
 // a corner wardrobe in a room corner with its frame, own assembly, hinge, corner offsets, ERP
 // article, a hint text at its free left end and an end panel at its free right end; a cabinet
 // dropped at the right end takes the end panel away; a second corner wardrobe dropped on its own.
+#include "HostProgram.h"
 #include "PlanningStep.h"
+
+#include "ZrSceneLib/TestHooks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,7 @@ protected:
     void TearDown() override {
         for (const fs::path& p : temporary)
             fs::remove(p);
+        platform::ResetAll();
     }
     fs::path Temporary(const std::string& what) {
         temporary.push_back(fs::temp_directory_path() / ("brakvel-corner-sample-" + what + "-" +
@@ -32,18 +35,14 @@ protected:
     static std::string Examples() { return BRAKVEL_EXAMPLES_DIR; }
     // Runs the host on the sample catalogue and planning; the exit code, summary and result.
     void RunHost(const fs::path& planning) {
-        const fs::path json = Temporary("result");
-        const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " --catalog " + Examples() +
-                                "/corner_catalog.sql --json " + json.string() + " " +
-                                planning.string() + " 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            summary.append(buf, n);
-        const int status = ::pclose(pipe);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(json);
+        host::HostOptions o;
+        o.planning = planning.string();
+        o.catalog = Examples() + "/corner_catalog.sql";
+        o.json = Temporary("result").string();
+        std::ostringstream out, err;
+        exitCode = host::RunHost(o, out, err);
+        summary = out.str() + err.str();
+        std::ifstream in(o.json);
         if (in)
             result = Json::parse(in);
     }

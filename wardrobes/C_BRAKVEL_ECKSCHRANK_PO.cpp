@@ -55,7 +55,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         Recompute r;
-        // Some finish keys come before the base recompute, which reads the object's keys.
+        // The keys of the front and frame finishes come before the base recompute, those of the
+        // sliding-door front and of finishes 521 and 527 after it.
         SetFinishKeysBeforeBase(r);
         C_BRAKVEL_MASTERPO::Run();
         SetFinishKeysAfterBase(r);

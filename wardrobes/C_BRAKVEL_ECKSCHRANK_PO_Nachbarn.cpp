@@ -21,8 +21,8 @@ constexpr double kSondeLinksVonHinten = 200.0;
 constexpr double kSondeRechtsVonAussen = 300.0;
 constexpr double kSondeHoeheAnteil = 0.25;
 constexpr double kSondeLaenge = 26.0;
-// A sliding-door wardrobe wider than this (mm) has more than two doors; one narrower than the
-// other has fewer than three.
+// A sliding-door wardrobe of two doors is at most this wide (mm), one of three or four doors at
+// least this wide.
 constexpr double kStsBreiteS2 = 2000.0;
 constexpr double kStsBreiteS3 = 2400.0;
 // End panels of wardrobes above this height (mm) are the tall ones.

@@ -217,6 +217,23 @@ TEST_F(CornerArticle, AFrameNoLongerChosenGoesWithItsArticle) {
     EXPECT_TRUE(pos->IsMarkedForDeletion());
 }
 
+TEST_F(CornerArticle, CallsTheControllerDoesNotGiveSkipOnlyThemselves) {
+    Finish(VI_PP_KRANZ_TYP, "pprahmen_dt");
+    Finish(VI_PP_KRANZ_AUSF, "eiche");
+    Range("pprahmen_dt", "PR1");
+    corner->F_SS(FN_BRAKVEL_SCHRA_PO_BG_S, "eckschrank_dts");
+    auto& nulls = platform::TestHooks::Get().nullSlots;
+    nulls.insert({corner, AUFRUF_BG_PP_KRANZ.main, AUFRUF_BG_PP_KRANZ.index});
+    nulls.insert({corner, AUFRUF_BG_ECKSCHRANK.main, AUFRUF_BG_ECKSCHRANK.index});
+    RunCorner();
+    EXPECT_EQ(Child(AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(Child(AUFRUF_BG_ECKSCHRANK), nullptr);
+    EXPECT_EQ(Position(AUFRUF_POS_ECK_PP_KRANZ), (Strings{"weissPR1", "1", "-"}));
+    EXPECT_EQ(Str(VAR_BRAKVEL_PP_KRANZ_AUSF_S), "eiche");
+    EXPECT_EQ(Str(VAR_ZR_ERP_ARTIKELNR_S), "weissECK");
+    EXPECT_TRUE(corner->ChildRunRequested());
+}
+
 TEST_F(CornerArticle, TheOwnAssemblyAtItsOwnSlot) {
     corner->F_SS(FN_BRAKVEL_SCHRA_PO_BG_S, "eckschrank_dts");
     RunCorner();

@@ -2,6 +2,7 @@
 -- wardrobe (ECK-1200, type group 66, construction type "ct_eck_vq") that takes two-door
 -- sliding-door wardrobes at its left end and only hinged-door wardrobes at its right end, a
 -- passe-partout frame that ends at the corner, and an end-panel surcharge for a free right end.
+-- In the sample one corner wardrobe has a cabinet at its right end, the other stands alone.
 
 -- Per-object parameters: (key, selector 1, selector 2) -> value.
 CREATE TABLE ctp(key, sel1, sel2, value);

@@ -186,25 +186,14 @@ bool C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
 }
 
 CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::AssemblyCall(const AufrufSlot& slot, const std::string& assembly) {
-    CPO_ZR* call = AskAssemblyCall(*this, slot, GetDimX(), GetDimY(), GetDimZ(), assembly);
-    if (call)
-        call->SetDeleteThisLoNextRunFromParentOrCheckToDo(false);
-    return call;
+    return AskAssemblyCall(*this, slot, GetDimX(), GetDimY(), GetDimZ(), assembly);
 }
 
 CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
                                                  long kind) {
     CPO_ZR* position =
         AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text, false);
-    if (position) {
-        if (kind >= 0)
-            position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
-        position->SetDeleteThisLoNextRunFromParentOrCheckToDo(false);
-    }
+    if (position && kind >= 0)
+        position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
     return position;
-}
-
-void C_BRAKVEL_ECKSCHRANK_PO::DropStale(const AufrufSlot& slot) {
-    if (CPO_ZR* child = CheckIfChildIsBorn(slot.main, slot.index))
-        child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
 }

@@ -56,9 +56,8 @@ private:
 
     // ---- neighbours, further building and end panels
     void CheckNeighboursAndEndPanels(const Recompute& r);
-    // A charged end panel: its surcharge position at slot with text, and var := value. An end
-    // panel not charged: an earlier position at slot goes.
-    void ChargeEndPanel(bool charged, const AufrufSlot& slot, const std::string& text, long var,
+    // A charged end panel: its surcharge position at slot with text, and var := value.
+    void ChargeEndPanel(const AufrufSlot& slot, const std::string& text, long var,
                         const char* value);
 
     // ---- frame and cornice, main assembly, article number
@@ -70,7 +69,4 @@ private:
     CPO_ZR* AssemblyCall(const AufrufSlot& slot, const std::string& assembly);
     // The article position at slot with text and quantity 1; with a kind when kind >= 0.
     CPO_ZR* ArticlePosition(const AufrufSlot& slot, const std::string& text, long kind);
-    // A child made by an earlier recompute whose condition no longer holds goes: the host removes
-    // it before it recomputes the children, so no stale article stays charged.
-    void DropStale(const AufrufSlot& slot);
 };

@@ -38,7 +38,6 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
     std::string frame = AusfWert(this, r.k514);
     const std::string frameFinish = AusfWert(this, r.k525);
     AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
-    bool frameBuilt = false;
     if (!frame.empty() && frame != ECK_AUSF_OHNE) {
         if (F_GS(ZR_CFT, "", 0, false, false) == CFT_2)
             frame += ECK_SUFFIX_ECKE_AUS;
@@ -57,7 +56,6 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
             ArticlePosition(AUFRUF_POS_ECK_PP_KRANZ, r.korpus + article, -1);
             AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S,
                       frameFinish == ECK_AUSF_FKORPUS ? r.korpus : frameFinish, true);
-            frameBuilt = true;
         }
     }
 
@@ -79,7 +77,6 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
                                      VAR_BRAKVEL_PP_KRANZ_TYP_S, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
     }
-    bool stripBuilt = false;
     if (!strip.empty()) {
         const std::string article = info->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, strip, dimX, dimZ);
@@ -87,21 +84,12 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
             // The strip takes the frame's assembly call; both articles are charged.
             AssemblyCall(AUFRUF_BG_PP_KRANZ, strip);
             ArticlePosition(AUFRUF_POS_ECK_KRANZLEISTE, r.korpus + article, -1);
-            stripBuilt = true;
         }
     }
-    if (!frameBuilt && !stripBuilt)
-        DropStale(AUFRUF_BG_PP_KRANZ);
-    if (!frameBuilt)
-        DropStale(AUFRUF_POS_ECK_PP_KRANZ);
-    if (!stripBuilt)
-        DropStale(AUFRUF_POS_ECK_KRANZLEISTE);
 
     // The corner wardrobe's own assembly.
     if (!r.bg.empty())
         AssemblyCall(AUFRUF_BG_ECKSCHRANK, r.bg);
-    else
-        DropStale(AUFRUF_BG_ECKSCHRANK);
 
     // Corner front finish.
     const std::string frontAusf = info->CtpTableGetInfoValue(

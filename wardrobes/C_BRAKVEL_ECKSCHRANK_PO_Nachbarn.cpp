@@ -149,10 +149,9 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
         CheckConstructionTypes(*this, ends, r.bg);
     }
 
+    // End panels. A surcharge position stays once made, also when a neighbour comes to stand at
+    // that end later, as every child not asked for again does; the variables say what is charged.
     const char* height = dimZ > kHoeheH1Max ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
-    bool leftPanel = false;
-    bool rightPanel = false;
-    std::string surcharge;
     if (endRule == ECK_REGEL_ABSCHLUSSSEITEN) {
         // The end panel's finish: the catalogue's fixed one, else the chosen one.
         std::string finish = AusfWert(this, r.k511);
@@ -160,8 +159,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "", r.ct, "", true);
         if (!fixed.empty())
             finish = fixed;
-        surcharge = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S,
-                                               "", height, finish, true);
+        const std::string surcharge = info->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "", height, finish, true);
         // These programmes charge a free end whatever may be built on there.
         if (r.p == ECK_PROG_HUYT || r.p == ECK_PROG_MEVR) {
             buildLeft = ECK_WEITERBAU_DF;
@@ -169,42 +168,36 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
         }
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S, ECK_ABSCHLUSS_KEINE, true);
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_KEINE, true);
-        leftPanel = !surcharge.empty() && !ends.left && buildLeft == ECK_WEITERBAU_DF;
-        rightPanel = !surcharge.empty() && !ends.right && buildRight == ECK_WEITERBAU_DF;
+        if (!surcharge.empty()) {
+            if (!ends.left && buildLeft == ECK_WEITERBAU_DF)
+                ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI, r.korpus + surcharge,
+                               VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S, ECK_ABSCHLUSS_LI);
+            if (!ends.right && buildRight == ECK_WEITERBAU_DF)
+                ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE, r.korpus + surcharge,
+                               VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_RE);
+        }
     }
-    ChargeEndPanel(leftPanel, AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI, r.korpus + surcharge,
-                   VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S, ECK_ABSCHLUSS_LI);
-    ChargeEndPanel(rightPanel, AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE, r.korpus + surcharge,
-                   VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_RE);
 
     // The corner type charges every free end, also without a surcharge article.
-    const bool cornerType = r.ct == ECK_CT_ECKE && endRule.empty();
-    bool leftSide = false;
-    bool rightSide = false;
-    std::string sideSurcharge;
-    if (cornerType) {
-        sideSurcharge =
+    if (r.ct == ECK_CT_ECKE && endRule.empty()) {
+        const std::string surcharge =
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "",
                                        ECK_SEL_ECKSCHRANK, height, true);
-        leftSide = !ends.left;
-        rightSide = !ends.right;
+        if (!ends.left)
+            ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_LI, r.korpus + surcharge,
+                           VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI);
+        if (!ends.right)
+            ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_RE, r.korpus + surcharge,
+                           VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE);
+        if (!ends.left && !ends.right)
+            AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LIRE, true);
+        else if (ends.left && ends.right)
+            DelString(VAR_BRAKVEL_ABSCHLUSSSEITE_S);
     }
-    ChargeEndPanel(leftSide, AUFRUF_POS_ABSCHLUSSSEITE_LI, r.korpus + sideSurcharge,
-                   VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI);
-    ChargeEndPanel(rightSide, AUFRUF_POS_ABSCHLUSSSEITE_RE, r.korpus + sideSurcharge,
-                   VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE);
-    if (cornerType && leftSide && rightSide)
-        AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LIRE, true);
-    else if (cornerType && !leftSide && !rightSide)
-        DelString(VAR_BRAKVEL_ABSCHLUSSSEITE_S);
 }
 
-void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(bool charged, const AufrufSlot& slot,
-                                             const std::string& text, long var, const char* value) {
-    if (!charged) {
-        DropStale(slot);
-        return;
-    }
+void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(const AufrufSlot& slot, const std::string& text,
+                                             long var, const char* value) {
     ArticlePosition(slot, text, 0);
     AddString(var, value, true);
 }

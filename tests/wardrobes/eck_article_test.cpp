@@ -203,18 +203,24 @@ TEST_F(CornerArticle, AFrameAndAStripShareTheAssemblyCallAndBothAreCharged) {
     EXPECT_EQ(Position(AUFRUF_POS_ECK_KRANZLEISTE), (Strings{"weissKL1", "1", "-"}));
 }
 
-TEST_F(CornerArticle, AFrameNoLongerChosenGoesWithItsArticle) {
+TEST_F(CornerArticle, AFrameNoLongerChosenIsNotAskedForAgain) {
     Finish(VI_PP_KRANZ_TYP, "pprahmen_dt");
+    Finish(VI_PP_KRANZ_AUSF, "eiche");
     Range("pprahmen_dt", "PR1");
     RunCorner();
     CPO_ZR* call = Child(AUFRUF_BG_PP_KRANZ);
-    CPO_ZR* pos = Child(AUFRUF_POS_ECK_PP_KRANZ);
     ASSERT_NE(call, nullptr);
-    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(Str(VAR_BRAKVEL_PP_KRANZ_AUSF_S), "eiche");
+
     corner->AddString(VI_PP_KRANZ_TYP, "ohne", true);
+    platform::TestHooks::Get().calls.clear();
     corner->Run();
-    EXPECT_TRUE(call->IsMarkedForDeletion());
-    EXPECT_TRUE(pos->IsMarkedForDeletion());
+    EXPECT_FALSE(Asked(AUFRUF_BG_PP_KRANZ));
+    EXPECT_FALSE(Asked(AUFRUF_POS_ECK_PP_KRANZ));
+    EXPECT_EQ(Str(VAR_BRAKVEL_PP_KRANZ_AUSF_S), "");
+    // The children stay, as every child not asked for again does.
+    EXPECT_EQ(Child(AUFRUF_BG_PP_KRANZ), call);
+    EXPECT_FALSE(call->IsMarkedForDeletion());
 }
 
 TEST_F(CornerArticle, CallsTheControllerDoesNotGiveSkipOnlyThemselves) {
@@ -246,12 +252,12 @@ TEST_F(CornerArticle, TheOwnAssemblyAtItsOwnSlot) {
     EXPECT_EQ(call->GetDimZ(), 2200);
     EXPECT_FALSE(Asked(AUFRUF_BG_STANDARD));
 
-    // Without an assembly name nothing is asked for, and an earlier call goes.
+    // Without an assembly name nothing is asked for.
     corner->FeatureDelFeature(FN_BRAKVEL_SCHRA_PO_BG_S);
     platform::TestHooks::Get().calls.clear();
     corner->Run();
     EXPECT_FALSE(Asked(AUFRUF_BG_ECKSCHRANK));
-    EXPECT_TRUE(call->IsMarkedForDeletion());
+    EXPECT_EQ(Assembly(Child(AUFRUF_BG_ECKSCHRANK)), "eckschrank_dts");
 }
 
 TEST_F(CornerArticle, TheCornerFrontFinishByArticle) {

@@ -358,24 +358,21 @@ TEST_F(CornerEndPanels, TheSurchargeByHeightClassAndTheCataloguesFixedFinish) {
     }
 }
 
-TEST_F(CornerEndPanels, AChargedEndPanelGoesOnceANeighbourStandsThere) {
+TEST_F(CornerEndPanels, OnceANeighbourStandsThereTheEndPanelIsNoLongerAskedFor) {
     Finish(VI_AUSF_511, "eiche");
     Panels("H1", "eiche", "AS1");
     BuildOn("DF", "DF");
     RunCorner();
     CPO_ZR* left = Child(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI);
     ASSERT_NE(left, nullptr);
-    EXPECT_FALSE(left->IsMarkedForDeletion());
 
-    CPO_ZR* neighbour = LeftNeighbour(CLASSID_BRAKVEL_GA_SCHRA_PO);
+    LeftNeighbour(CLASSID_BRAKVEL_GA_SCHRA_PO);
+    platform::TestHooks::Get().calls.clear();
     corner->Run();
-    EXPECT_TRUE(left->IsMarkedForDeletion());
-    EXPECT_FALSE(Child(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE)->IsMarkedForDeletion());
     EXPECT_EQ(Str(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S), "keine");
-
-    // Free again before the host removed it: the same position is charged again.
-    neighbour->SetPos(-5000, 0, 0);
-    corner->Run();
+    EXPECT_FALSE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI));
+    EXPECT_TRUE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE));
+    // The position made while the end was free stays, as every child not asked for again does.
     EXPECT_EQ(Child(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI), left);
     EXPECT_FALSE(left->IsMarkedForDeletion());
 }

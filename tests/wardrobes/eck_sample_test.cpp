@@ -1,7 +1,7 @@
 // The corner sample run by the host program, which loads the plug-in through its entry points:
 // a corner wardrobe in a room corner with its frame, own assembly, hinge, corner offsets, ERP
-// article, a hint text at its free left end and an end panel at its free right end; a cabinet
-// dropped at the right end takes the end panel away; a second corner wardrobe dropped on its own.
+// article and a hint text at its free left end, a cabinet at its right end; a second corner
+// wardrobe dropped on its own, charged the end panel of its free right end.
 #include "HostProgram.h"
 #include "PlanningStep.h"
 
@@ -75,14 +75,8 @@ protected:
     Json result;
 };
 
-TEST_F(CornerSample, TheCornerWardrobeWithItsFrameArticleHintAndEndPanel) {
-    // The planning up to its first recompute: the right end is still free.
-    std::ifstream in(Examples() + "/corner_planning.json");
-    Json planning = Json::parse(in);
-    planning["steps"] = Json::array({planning["steps"][0]});
-    const fs::path firstPart = Temporary("planning");
-    std::ofstream(firstPart) << planning.dump();
-    RunHost(firstPart);
+TEST_F(CornerSample, TheCornerWardrobeWithItsFrameArticleAndHint) {
+    RunHost(Examples() + "/corner_planning.json");
     ASSERT_EQ(exitCode, 0) << summary;
 
     const Json& corner = Object("corner");
@@ -103,36 +97,32 @@ TEST_F(CornerSample, TheCornerWardrobeWithItsFrameArticleHintAndEndPanel) {
     EXPECT_EQ(Str(*own, "1000"), "eckschrank_dts");
     EXPECT_EQ((*own)["children"].size(), 4u); // expanded by the host
 
-    // The free left end says what may stand there; the free right end is charged.
+    // The free left end says what may stand there; the cabinet stands at the right end, which
+    // is not charged.
     ASSERT_TRUE(corner.contains("graphic"));
     ASSERT_EQ(corner["graphic"]["texts"].size(), 1u);
     EXPECT_EQ(corner["graphic"]["texts"][0]["text"],
               "Hier passt ein Schwebetuerenschrank bis 200 cm");
-    EXPECT_EQ(PosText(Child(corner, 362, 62)), "weissAS-H2");
     EXPECT_EQ(Child(corner, 361, 61), nullptr);
+    EXPECT_EQ(Child(corner, 362, 62), nullptr);
     EXPECT_EQ(Str(corner, "8300839"), "keine");
-    EXPECT_EQ(Str(corner, "8300840"), "abschlusseite_eck_re");
-    EXPECT_NE(summary.find("1 x \"weissAS-H2\""), std::string::npos) << summary;
+    EXPECT_EQ(Str(corner, "8300840"), "keine");
+    EXPECT_EQ(result["sinks"]["catch"].size(), 0u);
 }
 
-TEST_F(CornerSample, ACabinetDroppedAtTheRightEndTakesTheEndPanelAway) {
+TEST_F(CornerSample, TheCornerWardrobeDroppedOnItsOwnIsChargedItsFreeRightEnd) {
     RunHost(Examples() + "/corner_planning.json");
     ASSERT_EQ(exitCode, 0) << summary;
-    const Json& corner = Object("corner");
-    EXPECT_EQ(Child(corner, 362, 62), nullptr);
-    EXPECT_EQ(Str(corner, "8300840"), "keine");
-    EXPECT_EQ(summary.find("weissAS-H2"), std::string::npos) << summary;
-    // The frame, its article and the own assembly stay.
-    EXPECT_NE(Child(corner, 97, 0), nullptr);
-    EXPECT_EQ(PosText(Child(corner, 777783, 1)), "weissPP-ECK");
-
-    // The second corner wardrobe, dropped where nothing stands, is placed there.
     const Json& solo = Object("solo");
     EXPECT_EQ(solo["pos"], Json::array({5000.0, 3000.0, 0.0}));
+    ASSERT_EQ(result["results"].size(), 3u); // one a step
+    EXPECT_EQ(result["results"][1].value("drop", ""), "solo");
+    EXPECT_EQ(result["results"][1].value("placed", false), true);
     EXPECT_EQ(Str(solo, "10542"), "weissEK7");
-    ASSERT_EQ(result["results"].size(), 4u);
-    EXPECT_EQ(result["results"][3].value("placed", false), true);
-    EXPECT_EQ(result["sinks"]["catch"].size(), 0u);
+    EXPECT_EQ(PosText(Child(solo, 362, 62)), "weissAS-H2");
+    EXPECT_EQ(Str(solo, "8300840"), "abschlusseite_eck_re");
+    EXPECT_EQ(Child(solo, 97, 0), nullptr); // no frame chosen
+    EXPECT_NE(summary.find("1 x \"weissAS-H2\""), std::string::npos) << summary;
 }
 
 } // namespace

@@ -59,8 +59,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
         }
     }
 
-    // Cornice strip: in BOY2 and GARV from the cornice finish, elsewhere the user's choice on the
-    // wardrobe, which the user picks on the whole wardrobe.
+    // Cornice strip: in BOY2 and GARV from the cornice finish, elsewhere the cornice type the
+    // user picks on the whole wardrobe.
     std::string strip;
     if (r.p == PROG_BOY2 || r.p == PROG_GARV) {
         const long k546 = AusfIndex(this, VI_KRANZ_TYP);

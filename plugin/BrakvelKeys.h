@@ -379,3 +379,70 @@ inline constexpr char RB_LEUCHTE_NICHT_EINZELN[] = "LeuchteNichtEinzeln";
 inline constexpr char RB_NICHT_NEBENEINANDER[] = "NichtNebenEinander";
 inline constexpr char RB_PPRAHMEN_NICHT_IN_AUSF_LIEFERBAR[] = "PPRahmenNichtInAusfuehrungLieferbar";
 inline constexpr char RB_KEINE_HOEHENKUERZUNG_LED_PP[] = "KeineHoehenKuerzungBeiLedBelPP";
+
+// ---- Corner wardrobe: selectors of its parameters, the names of its catalogue rules, the
+// catalogue values it compares with, and its message and text keys.
+inline constexpr char ECK_SEL_ECKSCHRANK[] = "Eckschrank";
+inline constexpr char ECK_SEL_FRONT_AUSF[] = "EckschrankFrontAusf";
+inline constexpr char ECK_SEL_ARTNR_ALTERNATIV[] = "ArtikelNrAlternativ";
+inline constexpr char ECK_SEL_VAR1[] = "Var1";
+inline constexpr char ECK_SEL_KLASSE[] = "C_BRAKVEL_ECKSCHRANK_PO";
+// Rules of the further-building check and of the end panels.
+inline constexpr char ECK_REGEL_WEITERBAU[] = "weiterbau_lire_1";
+inline constexpr char ECK_REGEL_ABSCHLUSSSEITEN[] = "abschlusseiten_lire_1";
+// What may be built on at an end: hinged-door wardrobes only, or sliding-door wardrobes of two,
+// of three to four, of two to four doors.
+inline constexpr char ECK_WEITERBAU_DF[] = "DF";
+inline constexpr char ECK_WEITERBAU_S2[] = "S2";
+inline constexpr char ECK_WEITERBAU_S3_4[] = "S3-4";
+inline constexpr char ECK_WEITERBAU_S2_4[] = "S2-4";
+// Construction types and assemblies of the corner wardrobe and of its neighbours.
+inline constexpr char ECK_CT_ECKE[] = "ct_schra_ecke";
+inline constexpr char ECK_CT_STS_2[] = "ct_schra_sts_2";
+inline constexpr char ECK_BG_DTS[] = "eckschrank_dts";
+inline constexpr char ECK_BG_STS[] = "eckschrank_sts";
+inline constexpr char ECK_BG_STS_DTS[] = "eckschrank_sts_dts";
+// Programmes whose corner wardrobes charge a free end whatever may be built on there.
+inline constexpr char ECK_PROG_HUYT[] = "HUYT";
+inline constexpr char ECK_PROG_MEVR[] = "MEVR";
+// End panels: the height classes, "none", the charged panels and the side suffixes.
+inline constexpr char ECK_HOEHE_H1[] = "H1";
+inline constexpr char ECK_HOEHE_H2[] = "H2";
+inline constexpr char ECK_ABSCHLUSS_KEINE[] = "keine";
+inline constexpr char ECK_ABSCHLUSS_LI[] = "abschlusseite_eck_li";
+inline constexpr char ECK_ABSCHLUSS_RE[] = "abschlusseite_eck_re";
+inline constexpr char ECK_SEITE_LI[] = "_seite_li";
+inline constexpr char ECK_SEITE_RE[] = "_seite_re";
+inline constexpr char ECK_SEITE_LIRE[] = "_seite_lire";
+// Finish values: no frame, the carcass colour, a mirror front, a front of its own ("s").
+inline constexpr char ECK_AUSF_OHNE[] = "ohne";
+inline constexpr char ECK_AUSF_FKORPUS[] = "fkorpus";
+inline constexpr char ECK_AUSF_SPIEGEL[] = "spiegel";
+inline constexpr char ECK_FRONT_EIGEN[] = "s";
+// Frame of a cabinet form "2", which ends at the corner; the cornice strips of the corner.
+inline constexpr char ECK_SUFFIX_ECKE_AUS[] = "_ecke_aus";
+inline constexpr char ECK_KRANZLEISTE[] = "kranzleiste";
+inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK[] = "kranzleiste_eckschrank";
+inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK_LED[] = "kranzleiste_eckschrank_led";
+// The article search by the front finish, and the recipes of the programme-table lookup.
+inline constexpr char ECK_MODUS_AUSF_FRONT[] = "Ausf_Front";
+inline constexpr char ECK_REZEPT_533VAR2[] = "533Var2";
+inline constexpr char ECK_REZEPT_521VAR1_ALTERNATIV[] = "521Var1Alternativ";
+inline constexpr char ECK_REZEPT_527VAR1_513VAR2[] = "527Var1_513Var2";
+inline constexpr char ECK_REZEPT_527VAR1[] = "527Var1";
+inline constexpr char ECK_REZEPT_528VAR1_FAM[] = "528Var1_Fam";
+inline constexpr char ECK_REZEPT_528VAR1[] = "528Var1";
+inline constexpr char ECK_REZEPT_513VAR1[] = "513Var1";
+inline constexpr char ECK_REZEPT_528VAR1_ANSCHLAG[] = "528_Var1_Anschlag";
+inline constexpr char ECK_REZEPT_513VAR1_ANSCHLAG[] = "513Var1_Anschlag";
+// Message keys of forbidden neighbours.
+inline constexpr char RB_ECK_LINKS_STS_NICHT_MOEGLICH[] = "LinksSTSnichtMoeglich";
+inline constexpr char RB_ECK_RECHTS_STS_NICHT_MOEGLICH[] = "RechtsSTSnichtMoeglich";
+inline constexpr char RB_ECK_LI_NUR_MIT_S2[] = "LiNurMitS2";
+inline constexpr char RB_ECK_LI_NUR_MIT_S3_4[] = "LiNurMitS3-4";
+inline constexpr char RB_ECK_LIRE_DT_NICHT_MOEGLICH[] = "LinksUndRechtsDTnichtMoeglich";
+inline constexpr char RB_ECK_LIRE_STS_NICHT_MOEGLICH[] = "LinksUndRechtsSTSnichtMoeglich";
+// Directory texts (section "redbox") drawn at a free end: what may be built on there.
+inline constexpr char TXT_ECK_LI_STS_200[] = "li_STS_200";
+inline constexpr char TXT_ECK_LI_STS_250[] = "li_STS_250";
+inline constexpr char TXT_ECK_RE_STS_150_400[] = "re_STS_150_400";

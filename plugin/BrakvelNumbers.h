@@ -432,3 +432,19 @@ constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DX{129, 20};
 constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DY{179, 20};
 // The handle's assembly.
 constexpr AufrufSlot AUFRUF_BG_GRIFF{50, 0};
+// ---- Corner wardrobe.
+constexpr long VI_AUSF_512 = 512;
+constexpr long VAR_BRAKVEL_ECK_ANSCHLAG_S = 8300776; // hinge code once the hinge change is allowed
+// "keine", or the end panel charged at the left and at the right free end.
+constexpr long VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S = 8300839;
+constexpr long VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S = 8300840;
+// AP-table value columns of the left and right corner offsets (row: the type group).
+constexpr long AP_BRAKVEL_ECKE_OFFSET_LI_SPALTE = 6;
+constexpr long AP_BRAKVEL_ECKE_OFFSET_RE_SPALTE = 7;
+// The corner wardrobe's own assembly, its end-panel surcharges, and the articles of its frame or
+// cornice and of its cornice strip.
+constexpr AufrufSlot AUFRUF_BG_ECKSCHRANK{13, 0};
+constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI{361, 61};
+constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE{362, 62};
+constexpr AufrufSlot AUFRUF_POS_ECK_PP_KRANZ{777783, 1};
+constexpr AufrufSlot AUFRUF_POS_ECK_KRANZLEISTE{777784, 1};

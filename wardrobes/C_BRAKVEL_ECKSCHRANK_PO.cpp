@@ -1,6 +1,45 @@
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelRoofCut.h"
+#include "BrakvelSchraCodes.h"
+#include "ZrCatalogTools/CClAlignAndDrop.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+
+using namespace brakvel_da;
+
+namespace {
+// Mode of the single-front hinge change.
+constexpr long kAnschlagWechselModus = 1;
+// Bit of VAR_ZR_SCHLUESSEL_BITS_L that makes the carcass finish a property key.
+constexpr long kSchluesselBitKorpus = 1;
+
+// Finish n of obj: when the programme defines it, its variable becomes a key and its value and
+// family are read where asked for. Returns the variable (0 when not defined).
+long KeyedFinish(CPO_ZR& obj, long n, std::string* value, std::string* family) {
+    const long idx = AusfIndex(&obj, n);
+    if (idx > 0) {
+        obj.AddKey(idx);
+        if (value)
+            *value = AusfWert(&obj, idx);
+        if (family)
+            *family = GetClTools()->GetAusfFamilie_VonProgproperties(&obj, idx, 0, false);
+    }
+    return idx;
+}
+
+std::string Upper(std::string s) {
+    ZRStringToUpper_(s);
+    return s;
+}
+} // namespace
 
 C_BRAKVEL_ECKSCHRANK_PO::C_BRAKVEL_ECKSCHRANK_PO() {
     m_ClassId = CLASSID_BRAKVEL_ECKSCHRANK_PO;
@@ -9,5 +48,152 @@ C_BRAKVEL_ECKSCHRANK_PO::C_BRAKVEL_ECKSCHRANK_PO() {
     AddKey(KEY_BRAKVEL_BEL_SET);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_ECKSCHRANK_PO::Run() { C_BRAKVEL_MASTERPO::Run(); }
+C_BRAKVEL_ECKSCHRANK_PO::~C_BRAKVEL_ECKSCHRANK_PO() = default;
+
+void C_BRAKVEL_ECKSCHRANK_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_ECKSCHRANK_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        Recompute r;
+        // The keys of the front and frame finishes come before the base recompute, those of the
+        // sliding-door front and of finishes 521 and 527 after it.
+        SetFinishKeysBeforeBase(r);
+        C_BRAKVEL_MASTERPO::Run();
+        SetFinishKeysAfterBase(r);
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
+        ReadValues(r);
+
+        RefuseSlopedCeiling();
+        SetCornerOffsets(r);
+        ChangeHinge(r);
+        SetFrontInCarcassColour(r);
+
+        CheckNeighboursAndEndPanels(r);
+        BuildAssembliesAndArticle(r);
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysBeforeBase(Recompute& r) {
+    if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & kSchluesselBitKorpus)
+        AusfKeySetzen(this, AusfIndex(this, VI_KORPUS));
+    r.korpus = AusfWertVonVI(this, VI_KORPUS);
+    AusfSchreiben(this, AusfIndex(this, VI_AUSF_503), r.korpus);
+
+    r.k512 = KeyedFinish(*this, VI_AUSF_512, nullptr, nullptr);
+    KeyedFinish(*this, VI_FRONT, &r.front, &r.frontFam);
+    r.k514 = KeyedFinish(*this, VI_PP_KRANZ_TYP, nullptr, nullptr);
+    r.k525 = KeyedFinish(*this, VI_PP_KRANZ_AUSF, nullptr, nullptr);
+    KeyedFinish(*this, VI_AUSF_533, nullptr, &r.a533Fam);
+    r.k511 = AusfIndex(this, VI_AUSF_511);
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysAfterBase(Recompute& r) {
+    KeyedFinish(*this, VI_FRONT_STS, &r.stsFront, &r.stsFam);
+    KeyedFinish(*this, VI_AUSF_521, &r.a521, nullptr);
+    KeyedFinish(*this, VI_AUSF_527, nullptr, &r.a527Fam);
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::ReadValues(Recompute& r) {
+    r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    r.bg = F_GS(FN_BRAKVEL_SCHRA_PO_BG_S, "", 0, false, false);
+    r.m = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+    r.p = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
+    r.a = GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
+    r.tg = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
+    r.tgs = Zr2String(r.tg);
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::RefuseSlopedCeiling() {
+    // The corner wardrobe cannot be cut under a sloped ceiling; only its cabinet forms that reach
+    // the ceiling are tested, and the message is the only reaction.
+    const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
+    if (cft == CFT_1 || cft == CFT_2 || cft == CFT_2_BS)
+        RefuseUnderRoof(*this);
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::SetCornerOffsets(const Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    auto offset = [&](long column, const char* feature) {
+        const std::string v = info->ApTableGetInfoValue(
+            r.m, r.p, r.tgs, "", FN_BRAKVEL_SCHRA_PO_BG_S, "", column, 1, nullptr, "", -1);
+        // An empty answer leaves the feature as an earlier recompute set it.
+        if (!v.empty())
+            F_SD(feature, platform::TextToDouble(v));
+    };
+    offset(AP_BRAKVEL_ECKE_OFFSET_LI_SPALTE, FN_BG_ECKE_OFFSET_LI_D);
+    offset(AP_BRAKVEL_ECKE_OFFSET_RE_SPALTE, FN_BG_ECKE_OFFSET_RE_D);
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::ChangeHinge(Recompute& r) {
+    const long allowed = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_SCHRA_ANSCHLAGWECHSEL_ERLAUBT_L, 0L, r.ct, SEL_PROGSCHALTER, true);
+    r.hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, ANSCHLAG_LINKS, 0);
+    if (allowed == 0)
+        return;
+    GetClTools()->FrontAnschlagWechselEinzelFront(this, kAnschlagWechselModus);
+    const std::string fixed = GetStringGlobal(VAR_ZR_ANSCHLAG_FIX_S, "", 0);
+    if (!fixed.empty())
+        r.hinge = fixed;
+    AddString(VAR_BRAKVEL_ECK_ANSCHLAG_S, r.hinge, true);
+}
+
+void C_BRAKVEL_ECKSCHRANK_PO::SetFrontInCarcassColour(const Recompute& r) {
+    const std::string same = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.p, true);
+    if (same != SCHALTER_JA)
+        return;
+    if (r.stsFront == ECK_AUSF_FKORPUS)
+        F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_" + r.stsFront);
+    else
+        FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
+}
+
+bool C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        CZrInfoCenter* info = GetZrInfoCenter();
+        double middle =
+            info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+        double outer =
+            info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+        // Outside a row the sides are not corrected for.
+        const std::string gaTyp = GetStringLocal(VAR_ZR_GA_TYP_S, "");
+        if (gaTyp.empty()) {
+            outer = 0.0;
+            middle = 0.0;
+        }
+
+        CClAlignAndDrop* placer = GetClAlignAndDrop();
+        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp))
+            return false;
+
+        // Beside a modular or sliding-door wardrobe the corner wardrobe builds itself anew at
+        // once; elsewhere the host's next recompute follows.
+        CPO_ZR* hit = placer->SetAlignByDrop_GetCurrentHitPo(this);
+        if (hit && (hit->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_STS_PO ||
+                    hit->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO)) {
+            MovePOLeftRight(0.0);
+            MovePOFrontBack(0.0);
+            Run();
+        }
+        return true;
+    }
+    BRAKVEL_TRACE_CATCH(false)
+}
+
+CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::AssemblyCall(const AufrufSlot& slot, const std::string& assembly) {
+    return AskAssemblyCall(*this, slot, GetDimX(), GetDimY(), GetDimZ(), assembly);
+}
+
+CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
+                                                 long kind) {
+    CPO_ZR* position =
+        AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text, false);
+    if (position && kind >= 0)
+        position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
+    return position;
+}

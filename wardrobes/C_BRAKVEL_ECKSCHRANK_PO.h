@@ -1,11 +1,72 @@
-// Corner wardrobe.
+// Corner wardrobe: the planning object that fills a room corner. Other wardrobes are built on to
+// its two free ends, one beside its left side (found along -x), the other across its right end
+// along the other wall (found along -y). Its recompute decides from the catalogue and from what
+// stands at those ends which neighbours are allowed, which end panels are charged, which frame
+// or cornice is built on it and which ERP article number it carries; its drop placement puts it
+// into its row.
+//
+// The recompute lives in three files along its phases: the finish keys, the base recompute, the
+// sloped-ceiling refusal, the corner offsets, the hinge and the front colour, with the drop
+// placement (C_BRAKVEL_ECKSCHRANK_PO.cpp); the neighbours, the further-building checks and the
+// end panels (_Nachbarn); the frame and cornice assemblies, the main assembly and the article
+// number (_Artikel).
 #pragma once
 
 #include "plugin/C_BRAKVEL_MASTERPO.h"
 
+#include <string>
+
+struct AufrufSlot;
+
 class C_BRAKVEL_ECKSCHRANK_PO : public C_BRAKVEL_MASTERPO {
-  public:
+public:
     C_BRAKVEL_ECKSCHRANK_PO();
+    ~C_BRAKVEL_ECKSCHRANK_PO() override;
 
     void Run() override;
+    bool SetAlignByDrop(long mode, double m[4][4]) override;
+
+private:
+    // Values the first phase fixes and the later phases read.
+    struct Recompute {
+        std::string korpus;           // value of the carcass finish
+        std::string front, frontFam;  // value and family of the front finish
+        std::string a533Fam;          // family of finish 533
+        std::string stsFront, stsFam; // value and family of the sliding-door front finish
+        std::string a521;             // value of finish 521
+        std::string a527Fam;          // family of finish 527
+        long k511 = 0, k512 = 0, k514 = 0, k525 = 0; // finish variables read where used
+        std::string ct;                              // construction type
+        std::string bg;                              // the corner wardrobe's assembly
+        std::string m, p;                            // manufacturer and programme, upper-cased
+        std::string a;                               // article
+        long tg = 0;                                 // type group
+        std::string tgs;                             // and its text
+        std::string hinge;                           // hinge code
+    };
+
+    // ---- first phase
+    void SetFinishKeysBeforeBase(Recompute& r);
+    void SetFinishKeysAfterBase(Recompute& r);
+    void ReadValues(Recompute& r);
+    void RefuseSlopedCeiling();
+    void SetCornerOffsets(const Recompute& r);
+    void ChangeHinge(Recompute& r);
+    void SetFrontInCarcassColour(const Recompute& r);
+
+    // ---- neighbours, further building and end panels
+    void CheckNeighboursAndEndPanels(const Recompute& r);
+    // A charged end panel: its surcharge position at slot with text, and var := value.
+    void ChargeEndPanel(const AufrufSlot& slot, const std::string& text, long var,
+                        const char* value);
+
+    // ---- frame and cornice, main assembly, article number
+    void BuildAssembliesAndArticle(const Recompute& r);
+    std::string FindArticleNumber(const Recompute& r, const std::string& frontAusf);
+
+    // ---- children at the corner wardrobe's own size, origin and rotation
+    // The assembly call at slot building assembly; null when the controller gives none.
+    CPO_ZR* AssemblyCall(const AufrufSlot& slot, const std::string& assembly);
+    // The article position at slot with text and quantity 1; with a kind when kind >= 0.
+    CPO_ZR* ArticlePosition(const AufrufSlot& slot, const std::string& text, long kind);
 };

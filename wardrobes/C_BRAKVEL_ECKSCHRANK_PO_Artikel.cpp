@@ -1,0 +1,180 @@
+// The corner wardrobe's passe-partout frame or cornice and its cornice strip with their articles,
+// its main assembly, the corner front finish, and the ERP article number from the programme
+// table by the recipe the catalogue selects.
+#include "C_BRAKVEL_ECKSCHRANK_PO.h"
+
+#include "BrakvelSchraCodes.h"
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/CZRArtikelTools.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+
+using namespace brakvel_da;
+
+namespace {
+// Article numbers longer than this many characters are looked up for an alternative and cut to
+// their first characters.
+constexpr std::size_t kArtNrKurz = 2;
+constexpr long kArtNrLaenge = 3;
+// The type group of a corner wardrobe whose front family takes no part in the article search.
+constexpr long kTypGruppeOhneFrontFamilie = 99;
+
+// The variant texts and the hinge of one programme-table lookup; all others are empty.
+struct Lookup {
+    std::string var1, var2, hinge;
+};
+} // namespace
+
+void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dimX = GetDimX();
+    const double dimZ = GetDimZ();
+
+    // Frame or cornice of the chosen finish.
+    std::string frame = AusfWert(this, r.k514);
+    const std::string frameFinish = AusfWert(this, r.k525);
+    AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
+    if (!frame.empty() && frame != ECK_AUSF_OHNE) {
+        if (F_GS(ZR_CFT, "", 0, false, false) == CFT_2)
+            frame += ECK_SUFFIX_ECKE_AUS;
+        const std::string alternative = info->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_KRANZ_PP_ALTERNATIV_S, "", r.ct, frame, true);
+        if (!alternative.empty())
+            frame = alternative;
+        std::string article = info->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, frame, dimX, dimZ);
+        const std::string altArticle = info->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", article, frameFinish, true);
+        if (!altArticle.empty())
+            article = altArticle;
+        if (!article.empty()) {
+            AssemblyCall(AUFRUF_BG_PP_KRANZ, frame);
+            ArticlePosition(AUFRUF_POS_ECK_PP_KRANZ, r.korpus + article, -1);
+            AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S,
+                      frameFinish == ECK_AUSF_FKORPUS ? r.korpus : frameFinish, true);
+        }
+    }
+
+    // Cornice strip: in BOY2 and GARV from the cornice finish, elsewhere the cornice type the
+    // user picks on the whole wardrobe.
+    std::string strip;
+    if (r.p == PROG_BOY2 || r.p == PROG_GARV) {
+        const long k546 = AusfIndex(this, VI_KRANZ_TYP);
+        if (k546 > 0)
+            AddKey(k546);
+        const std::string cornice = AusfWert(this, k546);
+        if (cornice == ECK_KRANZLEISTE)
+            strip = ECK_KRANZLEISTE_ECKSCHRANK;
+        else if (cornice == KRANZ_TYP_LED)
+            strip = ECK_KRANZLEISTE_ECKSCHRANK_LED;
+    } else {
+        strip = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
+        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, dimX, GetDimY(), dimZ,
+                                     VAR_BRAKVEL_PP_KRANZ_TYP_S, QUADER_ZR_SEITEN_MASKE, false,
+                                     PP_ZR_PICK_TYP, 0);
+    }
+    if (!strip.empty()) {
+        const std::string article = info->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, strip, dimX, dimZ);
+        if (!article.empty()) {
+            // The strip takes the frame's assembly call; both articles are charged.
+            AssemblyCall(AUFRUF_BG_PP_KRANZ, strip);
+            ArticlePosition(AUFRUF_POS_ECK_KRANZLEISTE, r.korpus + article, -1);
+        }
+    }
+
+    // The corner wardrobe's own assembly.
+    if (!r.bg.empty())
+        AssemblyCall(AUFRUF_BG_ECKSCHRANK, r.bg);
+
+    // Corner front finish.
+    const std::string frontAusf = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "", r.a, ECK_SEL_FRONT_AUSF, true);
+    if (!frontAusf.empty())
+        AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, frontAusf, true);
+
+    // ERP article number: the finish value followed by the (short) article number; without one
+    // from the programme table the object's own article number.
+    std::string article = FindArticleNumber(r, frontAusf);
+    if (article.empty())
+        article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    if (article.size() > kArtNrKurz) {
+        const std::string shortNumber = ZRSubstr(article, 0, kArtNrLaenge, "");
+        if (!shortNumber.empty())
+            article = shortNumber;
+    }
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.korpus + article, true);
+}
+
+std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
+                                                       const std::string& frontAusf) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    auto lookup = [&](const Lookup& q) {
+        return GetArtikelTools()->GetArtikelNrFromProgTable(
+            r.m, r.p, GetDimX(), GetDimY(), GetDimZ(), CLASSID_BRAKVEL_ECKSCHRANK_PO, q.var1,
+            q.var2, "", "", "", r.tg, q.hinge, nullptr, "", "", "", "", "");
+    };
+
+    // General lookup by finish 512, the front or the mirror.
+    std::string var1 = AusfWert(this, r.k512);
+    const std::string mode = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
+                                                        r.ct, SEL_PROGSCHALTER, true);
+    if (mode == ECK_MODUS_AUSF_FRONT && frontAusf != ECK_FRONT_EIGEN)
+        var1 = r.front;
+    const bool mirror = GetStringLocal(VAR_ZR_VAR1_S, "") == ECK_AUSF_SPIEGEL;
+    if (mirror)
+        var1 = ECK_AUSF_SPIEGEL;
+    std::string article = r.a;
+    if (!mode.empty()) {
+        const std::string found = lookup({var1, "", ""});
+        if (!found.empty())
+            article = found;
+    }
+    if (article.size() > kArtNrKurz) {
+        const std::string alternative = info->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_ARTNR_ALTERNATIV_S, "", article, ECK_SEL_ARTNR_ALTERNATIV, true);
+        if (!alternative.empty())
+            article = alternative;
+    }
+
+    // The recipe the catalogue selects for the class; its answer stands even when empty.
+    const std::string recipe = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ECK_SEL_KLASSE, true);
+    const std::string stsFront = mirror ? std::string(ECK_AUSF_SPIEGEL) : r.stsFront;
+    const std::string front = mirror ? std::string(ECK_AUSF_SPIEGEL) : r.front;
+    Lookup q;
+    if (recipe == ECK_REZEPT_533VAR2) {
+        q.var2 = r.a533Fam;
+    } else if (recipe == ECK_REZEPT_521VAR1_ALTERNATIV) {
+        q.var1 = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
+                                            "", r.a521, ECK_SEL_VAR1, true);
+        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, "",
+                                       SEL_PROGINFO, r.tgs, true) == SCHALTER_NEIN)
+            q.var1.clear();
+    } else if (recipe == ECK_REZEPT_527VAR1_513VAR2) {
+        q.var1 = r.a527Fam;
+        if (r.tg != kTypGruppeOhneFrontFamilie)
+            q.var2 = r.frontFam;
+    } else if (recipe == ECK_REZEPT_527VAR1) {
+        q.var1 = r.a521;
+    } else if (recipe == ECK_REZEPT_528VAR1_FAM) {
+        q.var1 = r.stsFam;
+    } else if (recipe == ECK_REZEPT_528VAR1) {
+        q.var1 = stsFront;
+    } else if (recipe == ECK_REZEPT_513VAR1) {
+        q.var1 = front;
+    } else if (recipe == ECK_REZEPT_528VAR1_ANSCHLAG) {
+        q.var1 = stsFront;
+        q.hinge = r.hinge;
+    } else if (recipe == ECK_REZEPT_513VAR1_ANSCHLAG) {
+        q.var1 = front;
+        q.hinge = r.hinge;
+    } else {
+        return article;
+    }
+    return lookup(q);
+}

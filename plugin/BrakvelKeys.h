@@ -414,9 +414,7 @@ inline constexpr char ECK_ABSCHLUSS_RE[] = "abschlusseite_eck_re";
 inline constexpr char ECK_SEITE_LI[] = "_seite_li";
 inline constexpr char ECK_SEITE_RE[] = "_seite_re";
 inline constexpr char ECK_SEITE_LIRE[] = "_seite_lire";
-// Finish values: no frame, the carcass colour, a mirror front, a front of its own ("s").
-inline constexpr char ECK_AUSF_OHNE[] = "ohne";
-inline constexpr char ECK_AUSF_FKORPUS[] = "fkorpus";
+// Finish values: a mirror front, a front of its own ("s").
 inline constexpr char ECK_AUSF_SPIEGEL[] = "spiegel";
 inline constexpr char ECK_FRONT_EIGEN[] = "s";
 // Frame of a cabinet form "2", which ends at the corner; the cornice strips of the corner.

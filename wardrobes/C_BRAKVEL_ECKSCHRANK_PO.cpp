@@ -145,7 +145,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::SetFrontInCarcassColour(const Recompute& r) {
         this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.p, true);
     if (same != SCHALTER_JA)
         return;
-    if (r.stsFront == ECK_AUSF_FKORPUS)
+    if (r.stsFront == AUSF_WIE_KORPUS)
         F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_" + r.stsFront);
     else
         FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);

@@ -38,7 +38,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
     std::string frame = AusfWert(this, r.k514);
     const std::string frameFinish = AusfWert(this, r.k525);
     AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
-    if (!frame.empty() && frame != ECK_AUSF_OHNE) {
+    if (!frame.empty() && frame != PP_KRANZ_OHNE) {
         if (F_GS(ZR_CFT, "", 0, false, false) == CFT_2)
             frame += ECK_SUFFIX_ECKE_AUS;
         const std::string alternative = info->CtpTableGetInfoValue(
@@ -55,7 +55,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
             AssemblyCall(AUFRUF_BG_PP_KRANZ, frame);
             ArticlePosition(AUFRUF_POS_ECK_PP_KRANZ, r.korpus + article, -1);
             AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S,
-                      frameFinish == ECK_AUSF_FKORPUS ? r.korpus : frameFinish, true);
+                      frameFinish == AUSF_WIE_KORPUS ? r.korpus : frameFinish, true);
         }
     }
 

@@ -61,14 +61,6 @@ protected:
     CPO_ZR* po = nullptr;
 };
 
-TEST_F(InteriorLight, ANewLightCarriesItsClassAndMaker) {
-    plugintest::PluginObject l =
-        plugintest::CreateThroughEntry(CLASSID_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG);
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->GetTypeText(), "C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG");
-    EXPECT_TRUE(l->IfIsKey(CLASSID_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG));
-}
-
 TEST_F(InteriorLight, TheWidthTableNamesTheArticleOfTheOwnCatalogue) {
     CPO_ZR* l = Make("LX");
     l->Run();

@@ -58,13 +58,19 @@ protected:
     CPO_ZR* po = nullptr;
 };
 
-TEST_F(Module, ANewModuleCarriesItsClassAndMaker) {
-    plugintest::PluginObject m =
-        plugintest::CreateThroughEntry(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->GetTypeText(), "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK");
-    EXPECT_TRUE(m->IfIsKey(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK));
-    EXPECT_EQ(m->GetStringLocal(VAR_ZR_HERSTELLER_S, ""), "brakvel");
+// The module and the interior light, made through the entry point.
+TEST_F(Module, NewObjectsCarryTheirClassAndMaker) {
+    const std::vector<std::pair<long, std::string>> classes = {
+        {CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK"},
+        {CLASSID_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG, "C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG"}};
+    for (const auto& [classId, type] : classes) {
+        SCOPED_TRACE(type);
+        plugintest::PluginObject o = plugintest::CreateThroughEntry(classId);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->GetTypeText(), type);
+        EXPECT_TRUE(o->IfIsKey(classId));
+        EXPECT_EQ(o->GetStringLocal(VAR_ZR_HERSTELLER_S, ""), "brakvel");
+    }
 }
 
 // Three modules in a row without a ceiling: side carcass, side carcass, base carcass; each with

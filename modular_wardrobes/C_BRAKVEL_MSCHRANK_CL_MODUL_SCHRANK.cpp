@@ -1,6 +1,72 @@
 #include "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.h"
 
+#include "BrakvelModulCodes.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClRoofTools.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChild.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelTrace.h"
+#include "wardrobes/BrakvelChildren.h"
+#include "wardrobes/BrakvelComponentCodes.h"
+#include "wardrobes/BrakvelRoofCut.h"
+
+#include <cmath>
+
+using namespace brakvel_da;
+
+namespace {
+
+// Handles whose fronts reach higher than this (mm) under the ceiling keep their place.
+constexpr double kGriffVersatzBisHoehe = 1104.0;
+// The handle stays this far (mm) below the ceiling, besides half its own height.
+constexpr double kGriffAbstand = 50.0;
+// A minimum height up to this value (mm) is no minimum: the handles are shifted instead.
+constexpr double kMindesthoeheAus = 1.0;
+
+// Height and position of the handles below the module; the last one found wins, none leaves 0.
+struct Griff {
+    double hoehe = 0.0;
+    double pos = 0.0;
+};
+
+Griff GriffeSuchen(CPO_ZR* module) {
+    Griff griff;
+    CSearchLOList handles;
+    handles.SearchKeyRecursivDown(CLASSID_BRAKVEL_CL_GRIFF, module, false, false);
+    for (long i = 0; i < handles.GetLOCount(); ++i)
+        if (CPO_ZR* handle = handles.GetLO(i)) {
+            griff.hoehe = handle->F_GD(FN_BRAKVEL_GRIFF_DZ_D, 0.0, 0, false, false);
+            griff.pos = handle->F_GD(FN_BRAKVEL_GRIFF_POSZ_D, 0.0, 0, false, false);
+        }
+    return griff;
+}
+
+// The vertical offset of the handles of a front that ends at height h under the ceiling.
+double GriffVersatz(double h, const Griff& griff) {
+    if (h > griff.hoehe && h < kGriffVersatzBisHoehe)
+        return -(h - griff.pos) - (griff.hoehe * 0.5 + kGriffAbstand);
+    return 0.0;
+}
+
+// A usable cut height: finite and above the floor.
+bool Nutzbar(double h) { return std::isfinite(h) && h > 0.0; }
+
+std::string FrontName(const std::string& anschlag) {
+    for (const FrontNachAnschlag& f : FRONT_NACH_ANSCHLAG)
+        if (f.anschlag == anschlag)
+            return std::string(f.front);
+    return FRONT_DT_LR;
+}
+
+} // namespace
 
 C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK;
@@ -8,5 +74,177 @@ C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK() {
     AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() { C_BRAKVEL_CL::Run(); }
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        ClTools* tools = GetClTools();
+        CPO_ZR* po = tools->SearchHighestPo(this, 1, 1, 0, false);
+        if (!po)
+            return;
+
+        CZrInfoCenter* ic = GetZrInfoCenter();
+        const std::string programme = tools->GetProgrammFromLo(this);
+        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const std::string drawerFronts =
+            GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "", 0);
+        const double width = GetDimX();
+        const double depth = GetDimY();
+        const double height = GetDimZ();
+        const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
+        const long typeGroup = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
+        DelDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D);
+        FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
+        double cut = height;
+        double griffBezug = 0.0;
+
+        // May the module stand under a sloped ceiling, and must it?
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, 0L, ct,
+                                     Zr2String(typeGroup), true) != 0) {
+            CZrPoint p5 = GetP5();
+            CZrPoint p6 = GetP6();
+            CZrPoint p8 = GetP8();
+            double m[4][4];
+            GetMatrixWorld(m);
+            const bool reached = ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
+                this, p5, p6, p8, m, GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_SEITE_D, 0.0),
+                GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 0.0), DACH_SEITLICH_HINTEN_MODUS,
+                false, 0, 0.0, "", 0, 0);
+            if (!reached) {
+                RedBoxAddEntry(RB_MODUL_MUSS_IN_DACHSCHRAEGE);
+            } else {
+                CZrMc* mc = GetZrMc();
+                const long roofType = mc ? mc->RoofGetRoofType(0) : 0;
+                double unten = 0.0;
+                double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+                if (roofType == ROOF_ZR_TYP_1) {
+                    ClRoofTools::GetRoofValuesBasedOnRoofType(this, a, b, c, d, 1, 0.0, 0.0, 0.0,
+                                                              0.0, 0, 0, 0.0, 0.0, 0.0, 0.0);
+                    unten = b + c;
+                    griffBezug = height - unten;
+                } else if (roofType == ROOF_ZR_TYP_2) {
+                    ClRoofTools::GetRoofValuesBasedOnRoofType(this, a, unten, c, d, 1, 0.0, 0.0,
+                                                              0.0, 0.0, 0, 0, 0.0, 0.0, 0.0, 0.0);
+                }
+                F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, unten);
+                const double minimum = ic->CtpTableGetInfoValue(
+                    this, CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D, 0.0, "", "", false);
+                Griff griff;
+                if (minimum > kMindesthoeheAus) {
+                    if (minimum > height - unten)
+                        RedBoxAddEntry(RB_DACHSCHRAEGEN_MINDESTHOEHE);
+                } else {
+                    griff = GriffeSuchen(this);
+                }
+                AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(griffBezug, griff), true);
+            }
+        }
+
+        // The cut under the sloped ceiling. A roof low on one side turns the doors towards the
+        // high side: the hinge the roof test writes holds for the rest of this recompute.
+        const RoofTest roof = TestRoof(*this);
+        const std::string hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
+        if (roof.hit) {
+            // Each bit of the low point that is set lowers the height in turn; a roof that leaves
+            // no usable height does not cut.
+            auto lower = [&cut](double h) {
+                if (Nutzbar(h))
+                    cut = h;
+            };
+            if (roof.type == ROOF_ZR_TYP_1) {
+                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_8))
+                    lower(height - roof.l2);
+                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_2))
+                    lower(height - roof.l1);
+                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
+                    CutForBackLowPoint(*this, roof, depth, height, cut);
+                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
+                    lower(height - roof.l4);
+            } else {
+                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
+                    CutForBackLowPoint(*this, roof, depth, height, cut);
+                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
+                    lower(height - roof.l4 + roof.distance);
+            }
+            JoinRoofRow(*this, "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run", __LINE__);
+            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
+                AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(cut, GriffeSuchen(this)),
+                          true);
+        }
+        cut = RoundCutAndCode(*this, programme, width, depth, cut, korpus);
+
+        // The carcass of the module's place in the row.
+        std::string basis = BG_KORPUS;
+        std::string seite = BG_KORPUS_MS_RE;
+        if (ct == CT_SCHRA_DT_ROOF) {
+            basis = BG_KORPUS_ROOF;
+            seite = BG_KORPUS_ROOF_MS_RE;
+        } else if (ct == CT_SCHRA_STS) {
+            basis = BG_PRAEFIX_STS + basis;
+            seite = BG_PRAEFIX_STS + seite;
+        }
+        if (IsOneOf(hinge, ANSCHLAG_KORPUS_JE_BREITE)) {
+            basis = hinge + "_" + basis + "_" + Zr2String(width);
+            seite = hinge + "_" + seite + "_" + Zr2String(width);
+        }
+        const long index = GetLongLocal(VAR_BRAKVEL_MODUL_INDEX_L, 0);
+        const long count = GetLongGlobal(VAR_BRAKVEL_MODUL_ANZAHL_L, 0, 0);
+        if (index == count)
+            AskAssemblyCall(*this, AUFRUF_BG_KORPUS_LETZTES_MODUL, width, depth, cut, basis);
+        else if (index == 1 && count > 1)
+            AskAssemblyCall(*this, AUFRUF_BG_KORPUS_ERSTES_MODUL, width, depth, cut, seite);
+        else if (index > 1 && index < count)
+            AskAssemblyCall(*this, AUFRUF_BG_KORPUS_MITTLERES_MODUL, width, depth, cut, seite);
+
+        // A module shallower than the wardrobe's standard depth orders the depth shortening.
+        const std::string shortening = ic->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "", SEL_PROGINFO, "", true);
+        const std::string depthSwitch = ic->CtpTableGetInfoValue(
+            po, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "", SEL_PROGINFO, programme, true);
+        if (depthSwitch == SCHALTER_ON &&
+            !CZrMath3D::Equal(depth, po->GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0),
+                              KUERZUNG_TIEFE_TOLERANZ) &&
+            !shortening.empty())
+            AskArticlePosition(*this, AUFRUF_POS_TIEFE, width, depth, cut, korpus + shortening,
+                               true);
+
+        // The front; while the planning is being opened the front stored with it is kept, so
+        // the module does not change its front before the whole planning has been recomputed.
+        if (ct != CT_SCHRA_STS) {
+            std::string front = FrontName(hinge);
+            if (drawerFronts != FRONT_SK_KEINE) {
+                std::string part = drawerFronts;
+                const std::string named = ic->ZweiBereicheTableGetInfoValue(
+                    this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_ANZAHL_FRONT_SK, 1.0, cut);
+                if (!named.empty())
+                    part = named;
+                front += "_" + part;
+            }
+            if (RunCounterGetRunCounterThisSession() < 2) {
+                const std::string stored =
+                    F_GS(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_BG_AUFRUF_S, "", 0, false, false);
+                if (!stored.empty())
+                    front = stored;
+                const double storedHeight =
+                    F_GD(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_DZ_D, 0.0, 0, false, false);
+                if (!CZrMath3D::Equal(storedHeight, 0.0, CZrMath3D::EpsilonMed))
+                    cut = storedHeight;
+            } else {
+                F_SS(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_BG_AUFRUF_S, front);
+                F_SD(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_DZ_D, cut);
+            }
+            AskAssemblyCall(*this, AUFRUF_BG_MODUL_FRONT, width, depth, cut, front);
+        }
+
+        if (CPO_ZR* light =
+                ChildLO(this, AUFRUF_BELEUCHTUNG, CLASSID_BRAKVEL_CL_BELEUCHTUNG, brakvel)) {
+            light->SetDim(width, depth, cut);
+            light->SetPos(0.0, 0.0, 0.0);
+            light->SetRot(0.0, 0.0, 0.0);
+        }
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -1,10 +1,14 @@
-// Carcass module of a modular wardrobe.
+// Carcass module of a wardrobe built from modules (the modular hinged-door wardrobe, the
+// sliding-door wardrobe and the function wardrobe). Its wardrobe sets its sizes and module
+// record; on each recompute the module checks and makes its cut under a sloped ceiling, calls
+// the carcass assembly of its place in the row and its front assembly, orders the height and
+// depth articles and creates the wardrobe light.
 #pragma once
 
 #include "plugin/C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK();
 
     void Run() override;

@@ -448,3 +448,15 @@ constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI{361, 61};
 constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE{362, 62};
 constexpr AufrufSlot AUFRUF_POS_ECK_PP_KRANZ{777783, 1};
 constexpr AufrufSlot AUFRUF_POS_ECK_KRANZLEISTE{777784, 1};
+// ==== Carcass module, interior lighting and the sloped-ceiling special production of the
+// modular wardrobes.
+// The carcass assembly of a module by its place in the row: the first of several, a middle one,
+// the last (or only) one; and the module's front assembly.
+constexpr AufrufSlot AUFRUF_BG_KORPUS_ERSTES_MODUL{110, 0};
+constexpr AufrufSlot AUFRUF_BG_KORPUS_MITTLERES_MODUL{120, 0};
+constexpr AufrufSlot AUFRUF_BG_KORPUS_LETZTES_MODUL{130, 0};
+constexpr AufrufSlot AUFRUF_BG_MODUL_FRONT{20, 0};
+// The light code chosen on an interior light (its clickable property).
+constexpr long VAR_BRAKVEL_INNENBEL_S = 8300809;
+// A module depth closer than this (mm) to the wardrobe's standard depth needs no shortening.
+constexpr double KUERZUNG_TIEFE_TOLERANZ = 2.0;

@@ -155,3 +155,9 @@ constexpr long ARTINFO_ZR_SPALTE_AUSF_BITS = 32;
 constexpr long AP_ZR_KOPIE_STATUS_FERTIG = 3;
 // Set to 1 on a fitting: the platform resets it to its default.
 constexpr long VAR_ZR_FITTING_RESET_L = 14452;
+// Keys the catalogue gives the pieces of a top board under a sloped ceiling: every piece, and
+// the flat one among them.
+constexpr long KEY_ZR_ROOF_TEIL = 30525;
+constexpr long KEY_ZR_OBERBODEN_TEIL = 31030;
+// The roof type whose height under the roof is the second of its four values.
+constexpr long ROOF_ZR_TYP_2 = 2;

@@ -417,9 +417,9 @@ TEST_F(Module, AMissingChildSkipsOnlyItself) {
 
 TEST_F(Module, AFailingLookupIsCaughtInTheModulesFrame) {
     CPO_ZR* m = Make(1, 1);
-    platform::ThrowSpec spec;
-    spec.standard = false;
-    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::CtpTableGetInfoValue", spec);
+    platform::ThrowSpec failure;
+    failure.standard = false;
+    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::CtpTableGetInfoValue", failure);
     m->Run();
     EXPECT_FALSE(m->ChildRunRequested());
     ASSERT_FALSE(platform::GetSinks().trace.empty());

@@ -234,9 +234,9 @@ TEST_F(CornerRecompute, TheProgrammeIsComparedUpperCased) {
 }
 
 TEST_F(CornerRecompute, AFailureIsCaughtAndReportedAndEndsTheRecomputeWithoutChildren) {
-    platform::ThrowSpec spec;
-    spec.text = "no AP table";
-    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ApTableGetInfoValue", spec);
+    platform::ThrowSpec failure;
+    failure.text = "no AP table";
+    platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ApTableGetInfoValue", failure);
     EXPECT_NO_THROW(RunCorner());
     const auto& catches = platform::GetSinks().catches;
     ASSERT_FALSE(catches.empty());

@@ -7,7 +7,6 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
-
 namespace {
 
 const CQsStringDataTable* ProgProperties(CPO_ZR* obj, const std::string& name) {
@@ -20,10 +19,13 @@ const CQsStringDataTable* ProgProperties(CPO_ZR* obj, const std::string& name) {
 long FinishIndexIn(const CQsStringDataTable* t, long n) {
     if (!t)
         return 0;
+    // Every recompute asks for many finishes: compare the cells in place, without copies.
     const std::string key = Zr2String(n);
-    for (long r = 0; r < t->GetRowCount(); ++r)
-        if (t->GetString(0, r, "") == key)
+    for (long r = 0; r < t->GetRowCount(); ++r) {
+        const std::string* cell = t->Cell(0, r);
+        if (cell && *cell == key)
             return t->GetLong(2, r, 0);
+    }
     return -1; // no row
 }
 

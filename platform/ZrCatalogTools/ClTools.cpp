@@ -17,9 +17,11 @@ const CQsStringDataTable* ProgProperties(CPO_ZR* obj, const std::string& name) {
     return it == t.end() ? nullptr : &it->second;
 }
 
+// Column 2 of the finish's row; -1 when the table is absent or has no row for it, so the caller
+// goes on to the table shared by every programme.
 long FinishIndexIn(const CQsStringDataTable* t, long n) {
     if (!t)
-        return 0;
+        return -1;
     const std::string key = Zr2String(n);
     for (long r = 0; r < t->GetRowCount(); ++r)
         if (t->GetString(0, r, "") == key)

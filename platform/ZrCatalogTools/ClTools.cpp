@@ -17,11 +17,9 @@ const CQsStringDataTable* ProgProperties(CPO_ZR* obj, const std::string& name) {
     return it == t.end() ? nullptr : &it->second;
 }
 
-// Column 2 of the finish's row; -1 when the table is absent or has no row for it, so the caller
-// goes on to the table shared by every programme.
 long FinishIndexIn(const CQsStringDataTable* t, long n) {
     if (!t)
-        return -1;
+        return 0;
     const std::string key = Zr2String(n);
     for (long r = 0; r < t->GetRowCount(); ++r)
         if (t->GetString(0, r, "") == key)
@@ -47,7 +45,10 @@ long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) 
     long r = 0;
     if (obj) {
         const std::string p = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        long idx = FinishIndexIn(ProgProperties(obj, p + "-progproperties"), n);
+        // A programme without a table of its own, like one whose table lacks the finish, goes
+        // on to the table shared by every programme.
+        const CQsStringDataTable* own = ProgProperties(obj, p + "-progproperties");
+        long idx = own ? FinishIndexIn(own, n) : -1;
         if (idx < 0)
             idx = FinishIndexIn(ProgProperties(obj, "*-progproperties"), n);
         r = idx > 0 ? idx : 0;

@@ -4,6 +4,7 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -213,6 +214,9 @@ void CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_ZR* obj, long col
                 continue;
             if (IsDecimalNumber(r.entry)) {
                 long idx = platform::TextToLong(r.entry);
+                // The copy status belongs to the platform; a catalogue row never overwrites it.
+                if (idx == VAR_ZR_AP_KOPIE_STATUS_L)
+                    continue;
                 if (r.type == "L")
                     obj->AddLong(idx, platform::TextToLong(r.value), true);
                 else if (r.type == "D")

@@ -47,7 +47,10 @@ long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) 
     long r = 0;
     if (obj) {
         const std::string p = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        long idx = FinishIndexIn(ProgProperties(obj, p + "-progproperties"), n);
+        // A programme without a table of its own, like one whose table lacks the finish, goes
+        // on to the table shared by every programme.
+        const CQsStringDataTable* own = ProgProperties(obj, p + "-progproperties");
+        long idx = own ? FinishIndexIn(own, n) : -1;
         if (idx < 0)
             idx = FinishIndexIn(ProgProperties(obj, "*-progproperties"), n);
         r = idx > 0 ? idx : 0;

@@ -10,6 +10,8 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
+#include <vector>
+
 
 namespace {
 
@@ -22,13 +24,17 @@ const std::string* ScriptedText(const std::string& op) {
 }
 
 // The planning object met by a filter-10 ray from (0, DY/2, DZ/2) of obj along -x within dist.
+// The filter belongs to the caller: it is restored afterwards.
 CPO_ZR* LeftNeighbour(CZrMc& mc, CPO_ZR* obj, double dist) {
     double start[3] = {0.0, obj->GetDimY() / 2, obj->GetDimZ() / 2};
     double dir[3] = {-1.0, 0.0, 0.0};
     double hit[3] = {0.0, 0.0, 0.0};
     double len = dist;
+    const std::vector<long> callerFilter = mc.TouchInfoGetFilter();
     mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-    return mc.TouchInfoGetIntersectionLineWithPoly(obj, start, dir, hit, len, 1L, "");
+    CPO_ZR* left = mc.TouchInfoGetIntersectionLineWithPoly(obj, start, dir, hit, len, 1L, "");
+    mc.TouchInfoSetFilterList(callerFilter.data(), callerFilter.size());
+    return left;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ZrSceneLib/CPO_ZR.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
+#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -108,6 +109,13 @@ CPO_ZR::~CPO_ZR() {
     auto it = GuidRegistry().find(m_guid);
     if (it != GuidRegistry().end() && it->second == this)
         GuidRegistry().erase(it);
+    // Removed by VzDelete but destroyed before the host got to it (its slot was asked for again,
+    // say): the pending entry must go with it, or a later object at the same address would be
+    // destroyed in its place.
+    if (m_removed) {
+        auto& pending = platform::PendingVzDeletes();
+        pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    }
     // Children go first, each through its own deleter.
     auto children = std::move(m_children);
     m_children.clear();

@@ -173,6 +173,31 @@ TEST_F(RunLoopTest, VzDeleteOfAnObjectWhoseParentGoesTooIsNoDoubleFree) {
     EXPECT_EQ(scene.mc().GetTopLevel(), std::vector<CPO_ZR*>{top});
 }
 
+TEST_F(RunLoopTest, AVzDeletedChildReplacedInTheSameRecomputeTakesNoNewObjectWithIt) {
+    Probe* top = Top("top");
+    CPO_ZR* old = scene.mc().CreateOrGetChildLO(1, 0, top, 30010, "_global", nullptr);
+    ASSERT_NE(old, nullptr);
+    std::vector<std::string> made;
+    top->onRun = [&](Probe* self) {
+        if (self->RunCounterGetRunCounterThisSession() != 1)
+            return;
+        // Removed, then asked for again: the removed child is destroyed at once, and objects
+        // made after it (which may reuse its memory) must survive the end of the recompute.
+        GetClTools()->VzDelete(self->CheckIfChildIsBorn(1, 0), "", 0, false, false);
+        for (long index = 0; index < 4; ++index) {
+            CPO_ZR* c = scene.mc().CreateOrGetChildLO(1, index, self, 30010, "_global", nullptr);
+            ASSERT_NE(c, nullptr);
+            made.push_back(c->GetGUID());
+        }
+    };
+    scene.recompute(top);
+    ASSERT_EQ(made.size(), 4u);
+    for (const std::string& guid : made)
+        EXPECT_NE(platform::FindObjectByGuid(guid), nullptr) << guid;
+    EXPECT_EQ(top->GetChildren().size(), 4u);
+    EXPECT_TRUE(platform::PendingVzDeletes().empty());
+}
+
 TEST_F(RunLoopTest, ExceptionsEscapingRunAreCaughtAndTheRestRuns) {
     Probe* top = Top("top");
     Probe* thrower = Child(top, 1, 0, "thrower");

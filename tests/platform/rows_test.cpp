@@ -254,8 +254,11 @@ TEST_F(RowsTest, BasicOrAddOnUnitWithoutANeighbourOrByScript) {
     hooks.callLog = true;
     CPO_ZR* alone = Place(kWardrobe, 500, 600, 2200);
     alone->AddString(VAR_ZR_GA_TYP_S, "DT", true);
+    // The caller's probe filter is its own: the neighbour search leaves it as it was.
+    mc.TouchInfoSetFilter(FILTER_ZR_WAENDE, 0L);
     GetClTools()->GA_SetGrundAnbauMitNachbarFindung(alone, "DT", 19.0, 1800.0, 10, 100.0, false);
     EXPECT_EQ(alone->GetStringLocal(VAR_ZR_GRUNDANBAU_S, ""), "G");
+    EXPECT_EQ(mc.TouchInfoGetFilter(), std::vector<long>{FILTER_ZR_WAENDE});
     hooks.scriptedStrings["ClTools::GA_SetGrundAnbauMitNachbarFindung"] = "A";
     GetClTools()->GA_SetGrundAnbauMitNachbarFindung(alone, "DT", 19.0, 1800.0, 10, 100.0, false);
     EXPECT_EQ(alone->GetStringLocal(VAR_ZR_GRUNDANBAU_S, ""), "A");

@@ -460,3 +460,10 @@ constexpr AufrufSlot AUFRUF_BG_MODUL_FRONT{20, 0};
 constexpr long VAR_BRAKVEL_INNENBEL_S = 8300809;
 // A module depth closer than this (mm) to the wardrobe's standard depth needs no shortening.
 constexpr double KUERZUNG_TIEFE_TOLERANZ = 2.0;
+// ==== Drop placement of the modular hinged-door wardrobe.
+// Sideways move (mm) beside a modular shelf wardrobe when the wardrobe is not of cabinet form
+// "6", in place of the outer side thickness.
+constexpr double MSCHRANK_DROP_MOVE_NEBEN_REGAL = 30.0;
+// Sideways move (mm) of a modular shelf wardrobe beside a hinged-door wardrobe, toward the
+// hinged-door wardrobe.
+constexpr double MSCHRANK_DROP_MOVE_REGAL_NEBEN_SCHRANK = 15.0;

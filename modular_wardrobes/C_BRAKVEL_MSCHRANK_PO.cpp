@@ -103,7 +103,8 @@ bool C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
             }
         }
 
-        // The single-door programmes beside a one- or two-door hinged-door wardrobe.
+        // The single-door programmes move once more beside any hinged-door wardrobe: by the
+        // outer side beside a one- or two-door one, else by the move already made.
         if (IsOneOf(programme, PROGRAMME_EINZELTUER_NEBEN_SCHRANK) &&
             hitClass == CLASSID_BRAKVEL_GA_SCHRA_PO) {
             const long side = DropSide();

@@ -460,3 +460,8 @@ constexpr AufrufSlot AUFRUF_BG_MODUL_FRONT{20, 0};
 constexpr long VAR_BRAKVEL_INNENBEL_S = 8300809;
 // A module depth closer than this (mm) to the wardrobe's standard depth needs no shortening.
 constexpr double KUERZUNG_TIEFE_TOLERANZ = 2.0;
+// ==== Placement of the sliding-door wardrobe.
+// Offsets (mm) beside a corner wardrobe of cabinet form "1": sideways at either drop side, and
+// along the front-back axis at its right side, where the corner's front stands forward.
+constexpr double STS_ECKE_VERSATZ_SEITLICH = 22.0;
+constexpr double STS_ECKE_VERSATZ_VORNE = 17.0;

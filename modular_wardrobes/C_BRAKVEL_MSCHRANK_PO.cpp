@@ -3,6 +3,7 @@
 #include "modular_wardrobes/BrakvelModulCodes.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelReihenSeiten.h"
 #include "plugin/BrakvelTrace.h"
 #include "wardrobes/BrakvelComponentCodes.h"
 #include "wardrobes/BrakvelSchraCodes.h"
@@ -52,20 +53,13 @@ bool C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        CZrInfoCenter* info = GetZrInfoCenter();
-        double outer =
-            info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-        double middle =
-            info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-        const std::string gaTyp = GetStringLocal(VAR_ZR_GA_TYP_S, "");
+        const brakvel_da::ReihenSeiten seiten = brakvel_da::LiesReihenSeiten(this);
+        const double outer = seiten.aussen;
+        const double middle = seiten.mitte;
+        const std::string& gaTyp = seiten.gaTyp;
         const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
         const std::string programme = GetClTools()->GetProgrammFromLo(this);
         const std::string ownType = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        // Outside a row the sides are not corrected for.
-        if (gaTyp.empty()) {
-            outer = 0.0;
-            middle = 0.0;
-        }
 
         CClAlignAndDrop* placer = GetClAlignAndDrop();
         if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp))

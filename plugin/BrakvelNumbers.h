@@ -467,3 +467,8 @@ constexpr double MSCHRANK_DROP_MOVE_NEBEN_REGAL = 30.0;
 // Sideways move (mm) of a modular shelf wardrobe beside a hinged-door wardrobe, toward the
 // hinged-door wardrobe.
 constexpr double MSCHRANK_DROP_MOVE_REGAL_NEBEN_SCHRANK = 15.0;
+// ==== Placement of the sliding-door wardrobe.
+// Offsets (mm) beside a corner wardrobe of cabinet form "1": sideways at either drop side, and
+// along the front-back axis at its right side, where the corner's front stands forward.
+constexpr double STS_ECKE_VERSATZ_SEITLICH = 22.0;
+constexpr double STS_ECKE_VERSATZ_VORNE = 17.0;

@@ -11,6 +11,7 @@
 #include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelReihenSeiten.h"
 #include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
@@ -155,20 +156,9 @@ bool C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        CZrInfoCenter* info = GetZrInfoCenter();
-        double middle =
-            info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-        double outer =
-            info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-        // Outside a row the sides are not corrected for.
-        const std::string gaTyp = GetStringLocal(VAR_ZR_GA_TYP_S, "");
-        if (gaTyp.empty()) {
-            outer = 0.0;
-            middle = 0.0;
-        }
-
+        const ReihenSeiten seiten = LiesReihenSeiten(this);
         CClAlignAndDrop* placer = GetClAlignAndDrop();
-        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp))
+        if (!placer->GA_SetAlignByDrop(this, mode, m, seiten.aussen, seiten.mitte, seiten.gaTyp))
             return false;
 
         // Beside a modular or sliding-door wardrobe the corner wardrobe builds itself anew at

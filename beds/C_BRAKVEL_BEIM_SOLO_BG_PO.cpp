@@ -150,7 +150,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::Run() {
 
         // Delivery in the chosen finishes.
         if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, art, a515.wert).empty())
-            RedBoxAddEntry(RB_BEIM_NICHT_IN_FRONT_AUSF_LIEFERBAR);
+            RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
         if (prog == PROGRAMM_JIPO && ct == CT_BEIMOEBEL_LAM && a500.wert != KORPUS_234 &&
             ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, a530.wert, a515.wert) == SCHALTER_NEIN)
             RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);

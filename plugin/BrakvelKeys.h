@@ -299,6 +299,8 @@ inline constexpr char PROGRAMM_ZUB1[] = "ZUB1";
 inline constexpr char KRANZ_TYP_LED[] = "kranzleiste_led";
 // Message key: the article cannot be had in the chosen finish.
 inline constexpr char RB_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";
+// Key of the directory text about the facing material of a low or roof-cut top.
+inline constexpr char TXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
 
 // ---- Cornice generated lines: first selector of the cornice parameters (the second is the
 // cornice type).
@@ -348,7 +350,7 @@ inline constexpr char AUSF_WIE_KORPUS[] = "fkorpus";
 // Feature values of a chosen light or LED insert.
 inline constexpr char FN_WERT_BELEUCHTUNG[] = "_bel";
 // Message key: the front cannot be had in the chosen finish.
-inline constexpr char RB_BEIM_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";
+inline constexpr char RB_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";
 
 // ---- Hinged-door element with depth offset and shelf element: programme codes, construction
 // types, choices and switch values the catalogue stores as text.

@@ -30,11 +30,6 @@
 
 namespace {
 
-// Cornice types with a meaning of their own: no cornice at all, and the frame cornice, which always
-// has full-height end pieces.
-constexpr char KRANZ_OHNE[] = "ohne";
-constexpr char KRANZ_PPT[] = "ppt";
-
 // Cornice constructions: end pieces on top of the carcass, or full-height beside it.
 constexpr long KRANZ_TYP_AUFGESETZT = 2;
 constexpr long KRANZ_TYP_SEITLICH = 3;
@@ -94,7 +89,7 @@ KranzParameter ReadKranzParameter(CPO_ZR* wardrobe, const std::string& kranzType
     k.ueberstandLinks = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D);
     k.ueberstandRechts = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D);
     k.ueberstandVorne = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D);
-    if (kranzType == KRANZ_PPT)
+    if (kranzType == KRANZ_TYP_PPT)
         k.typ = KRANZ_TYP_SEITLICH;
     return k;
 }
@@ -160,7 +155,7 @@ void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::st
             return;
         // Each call replaces the wardrobe's line, so recomputes never pile lines up.
         wardrobe->GetGenLines().Reset();
-        if (kranzType == KRANZ_OHNE)
+        if (kranzType == PP_KRANZ_OHNE)
             return;
 
         const std::string programme = GetClTools()->GetProgrammFromLo(wardrobe);

@@ -40,11 +40,9 @@ constexpr double HOEHE_TOLERANZ = 2.0;
 // Low wardrobes get the facing-material text on their top face.
 constexpr char CT_SCHRA_DT_ROOF[] = "ct_schra_dt_roof";
 constexpr double FLYOUT_HOEHE_MAX = 1840.0;
-constexpr char TEXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
 constexpr long FLYOUT_TEXT_GROESSE = 5;
 
 constexpr char PROGRAMM_SPEV[] = "SPEV";
-constexpr char RB_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";
 
 // Material when the programme names no default for it.
 constexpr char MATERIAL_STANDARD[] = "MDF";
@@ -155,7 +153,7 @@ void C_BRAKVEL_MASTERPO::Run() {
              GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO) &&
             ct != CT_SCHRA_DT_ROOF && GetDimZ() <= FLYOUT_HOEHE_MAX) {
             const std::string text = ic->GetTextFromManufacturerDirectory(
-                "", TEXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, m);
+                "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, m);
             CZrPoint p1 = GetP1(), p2 = GetP2(), p4 = GetP4();
             p1[2] += GetDimZ();
             p2[2] += GetDimZ();

@@ -73,8 +73,6 @@ inline constexpr char RB_HOEHENUNTERSCHIED_RECHTS[] = "GrundAnbauHoehenUnterschi
 inline constexpr char RB_PASSEPARTOUT_NICHT_MOEGLICH[] = "PassepartoutNichtMoeglich";
 inline constexpr char RB_NICHT_MIT_GLASAUFLAGE[] = "NichtInVerbindungMitGlasAuflage";
 inline constexpr char RB_NICHT_IN_FRONTKOMBI_LIEFERBAR[] = "NichtInFrontAusfuehrungsKombiLieferbar";
-// Key of the directory text about the facing material a roof-cut top needs.
-inline constexpr char TXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
 
 // True when value is one of the texts of list.
 template <std::size_t N> bool IsOneOf(const std::string& value, const std::string_view (&list)[N]) {

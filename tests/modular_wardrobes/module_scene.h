@@ -9,6 +9,7 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "child_readers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 
@@ -17,7 +18,7 @@
 
 namespace modultest {
 
-class ModuleScene : public plugintest::PluginSceneTest {
+class ModuleScene : public plugintest::PluginSceneTest, public plugintest::ChildReaders {
 protected:
     // A generic planning object at x of programme prog and construction type ct (when not
     // empty), whose carcass finish 500 (string variable 600) is "weiss".
@@ -60,28 +61,9 @@ protected:
         platform::TestHooks::Get().scriptedRoofAll = roof;
     }
 
-    static CPO_ZR* At(const CPO_ZR* o, const AufrufSlot& s) {
-        return o->CheckIfChildIsBorn(s.main, s.index);
-    }
-    static std::string Assembly(const CPO_ZR* o, const AufrufSlot& s) {
-        const CPO_ZR* c = At(o, s);
-        return c ? c->GetStringLocal(VAR_ZR_BG_S, "?") : "<none>";
-    }
-    static std::string PosText(const CPO_ZR* o, const AufrufSlot& s) {
-        const CPO_ZR* c = At(o, s);
-        return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "?") : "<none>";
-    }
-    static long PosKind(const CPO_ZR* o, const AufrufSlot& s) {
-        const CPO_ZR* c = At(o, s);
-        return c ? c->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1) : -2;
-    }
     static long Messages(const CPO_ZR* o, const std::string& key) {
         const auto& list = o->GetRedBoxEntries();
         return static_cast<long>(std::count(list.begin(), list.end(), key));
-    }
-    // Makes the scene controller give no child at that slot.
-    static void NoChildAt(const CPO_ZR* parent, const AufrufSlot& s) {
-        platform::TestHooks::Get().nullSlots.insert({parent, s.main, s.index});
     }
 };
 

@@ -8,13 +8,14 @@
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "child_readers.h"
 #include "plugin/BrakvelNumbers.h"
 
 #include <string>
 
 namespace wardrobetest {
 
-class PartsScene : public WardrobeScene {
+class PartsScene : public WardrobeScene, public plugintest::ChildReaders {
 protected:
     // A generic planning object of class classId (a hinged-door wardrobe unless said otherwise)
     // at the origin, of the manufacturer and programme prog, whose carcass finish 500 is "weiss".
@@ -33,21 +34,6 @@ protected:
     // A programme setting of the manufacturer.
     void ProgInfo(const std::string& prog, const std::string& key, const std::string& value);
 
-    static CPO_ZR* At(const CPO_ZR* o, const AufrufSlot& s) {
-        return o->CheckIfChildIsBorn(s.main, s.index);
-    }
-    static std::string Assembly(const CPO_ZR* o, const AufrufSlot& s) {
-        const CPO_ZR* c = At(o, s);
-        return c ? c->GetStringLocal(VAR_ZR_BG_S, "?") : "<none>";
-    }
-    static std::string PosText(const CPO_ZR* o, const AufrufSlot& s) {
-        const CPO_ZR* c = At(o, s);
-        return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "?") : "<none>";
-    }
-    static long PosKind(const CPO_ZR* o, const AufrufSlot& s) {
-        const CPO_ZR* c = At(o, s);
-        return c ? c->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1) : -2;
-    }
     static const platform::PickBox* PickBox(CPO_ZR* o, long var) {
         for (const auto& b : o->GetPickBoxes())
             if (b.var == var)
@@ -59,10 +45,6 @@ protected:
             if (b.key == key)
                 return &b;
         return nullptr;
-    }
-    // Makes the scene controller give no child at that slot.
-    static void NoChildAt(const CPO_ZR* parent, const AufrufSlot& s) {
-        platform::TestHooks::Get().nullSlots.insert({parent, s.main, s.index});
     }
     // The tables a range lookup was asked for, in order.
     static std::vector<std::string> RangeTablesAsked(const std::string& op);

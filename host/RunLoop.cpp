@@ -34,14 +34,15 @@ RunLoop::RunLoop(HostScene& scene) : m_scene(scene), m_assemblies(scene), m_genL
 RunLoop::~RunLoop() { m_scene.Mc().SetRecomputeHook(nullptr); }
 
 bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn) {
-    const std::string who = (obj ? obj->I(false) : std::string("null")) + " " + op;
+    // The description is made only when something escaped: this runs on every recompute.
+    auto who = [&] { return (obj ? obj->I(false) : std::string("null")) + " " + op; };
     try {
         fn();
         return true;
     } catch (const std::exception& e) {
-        SendCatchInfoToListener(who + ": " + e.what(), __LINE__, kRecompute);
+        SendCatchInfoToListener(who() + ": " + e.what(), __LINE__, kRecompute);
     } catch (...) {
-        SendCatchInfoToListener(who + ": unknown exception", __LINE__, kRecompute);
+        SendCatchInfoToListener(who() + ": unknown exception", __LINE__, kRecompute);
     }
     ++m_escaped;
     return false;

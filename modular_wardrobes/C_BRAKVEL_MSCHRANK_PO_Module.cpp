@@ -8,6 +8,7 @@
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelModuleRecord.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelRoofHeight.h"
 #include "plugin/BrakvelSpecialWidthRows.h"
 #include "plugin/BrakvelTrace.h"
 #include "wardrobes/BrakvelRoofCut.h"
@@ -44,18 +45,6 @@ constexpr double kNachbarLinksWeite = 1.0;
 constexpr double kNachbarRechtsWeite = 0.0;
 
 double Diagonale(double side) { return std::sqrt(2.0 * side * side); }
-
-// The room's sloped ceiling against the wardrobe's top, the roof distances as given; a hit
-// makes that roof the controller's current roof.
-bool RoofMeets(CPO_ZR& wardrobe, double side, double back) {
-    CZrPoint p5 = wardrobe.GetP5();
-    CZrPoint p6 = wardrobe.GetP6();
-    CZrPoint p8 = wardrobe.GetP8();
-    double m[4][4];
-    wardrobe.GetMatrixWorld(m);
-    return ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
-        &wardrobe, p5, p6, p8, m, side, back, DACH_SEITLICH_HINTEN_MODUS, false, 0, 0.0, "", 0, 0);
-}
 
 // The pieces of the top board (key KEY_ZR_ROOF_TEIL below the first object with the top
 // board's key), null entries skipped.
@@ -145,7 +134,7 @@ void C_BRAKVEL_MSCHRANK_PO::LayOutModules(Recompute& r) {
 
     // The ceiling test: forms that cannot be cut, and cuts other than at the back of a wardrobe
     // not made for the slope, are refused (both can be said at once).
-    const bool hit = RoofMeets(*this, -0.0, -0.0);
+    const bool hit = RoofReachesSideOrBack(*this, -0.0, -0.0);
     CZrMc* mc = GetZrMc();
     const long low = mc ? mc->RoofGetRoofLowPointType(0) : 0;
     if (hit && (IsOneOf(r.cft, CFT_OHNE_DACHSCHRAEGE) || r.ct == CT_SCHRA_REGAL))
@@ -237,7 +226,7 @@ void C_BRAKVEL_MSCHRANK_PO::SonderanfertigungDachschraege() {
         FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L);
         FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S);
 
-        const bool hit = RoofMeets(*this, la, lb);
+        const bool hit = RoofReachesSideOrBack(*this, la, lb);
         CZrMc* mc = GetZrMc();
         if (!hit) {
             FeatureDelFeature(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S);

@@ -261,9 +261,16 @@ TEST_F(Mschrank, HingedDoorNeighboursMakeMiddleSides) {
     // 30 mm away on the left is more than the middle side: its own side.
     scene.mc().Clear();
     w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
-    Neighbour(kHingedDoor, 970 - 1000, 1000);
+    Neighbour(kHingedDoor, 970, 1000);
     w->Run();
     EXPECT_EQ(Assembly(w, kSideLeft), "seite_li");
+
+    // Closer than the middle side is thick (16 mm): shared again.
+    scene.mc().Clear();
+    w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
+    Neighbour(kHingedDoor, 990, 1000);
+    w->Run();
+    EXPECT_EQ(Assembly(w, kSideLeft), "seite_mi");
 
     // On the right any hinged-door wardrobe the ray meets shares the side.
     scene.mc().Clear();

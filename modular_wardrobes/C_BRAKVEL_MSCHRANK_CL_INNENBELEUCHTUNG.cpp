@@ -39,15 +39,20 @@ void C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG::Run() {
         C_BRAKVEL_CL::Run();
         CZrInfoCenter* ic = GetZrInfoCenter();
         CPO_ZR* po = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        // The light reads its interior finish on its wardrobe: without one it builds nothing.
+        if (!po)
+            return;
         const std::string code = GetStringLocal(VAR_BRAKVEL_INNENBEL_S, "");
-        // The accessory programme an earlier recompute left on the light is not the light's
-        // programme: read it so, the light would order from its own catalogue on every second
-        // recompute. The rule below sets it again while the light is ordered from there.
-        DelString(VAR_ZR_PROGRAMM_S);
-        DelString(VAR_ZR_GLOBAL_PROGRAMM_S);
+        // The accessory programme an earlier recompute left on the light (10513 marks it) is not
+        // the light's programme: read it so, the light would order from its own catalogue on
+        // every second recompute. The rule below sets it again while the light is ordered from
+        // there. A programme of the light's own, without 10513, is read as it is.
+        if (HasString(VAR_ZR_GLOBAL_PROGRAMM_S)) {
+            DelString(VAR_ZR_PROGRAMM_S);
+            DelString(VAR_ZR_GLOBAL_PROGRAMM_S);
+        }
         const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
-        const std::string innen =
-            po ? AusfWert(this, AusfIndex(po, VI_KORPUS_INNEN)) : std::string();
+        const std::string innen = AusfWert(this, AusfIndex(po, VI_KORPUS_INNEN));
         const std::string programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         const std::string manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
         const double width = GetDimX();

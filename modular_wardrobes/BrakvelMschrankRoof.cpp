@@ -1,6 +1,10 @@
 #include "BrakvelMschrankRoof.h"
 
+#include "BrakvelKeys.h"
 #include "BrakvelModulCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelRoofCut.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrGeometry/CZrMath3D.h"
@@ -9,10 +13,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelRoofCut.h"
 
 #include <cmath>
 

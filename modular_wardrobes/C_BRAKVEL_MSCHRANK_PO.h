@@ -1,7 +1,7 @@
 // Modular hinged-door wardrobe, laid out in carcass modules.
 #pragma once
 
-#include "modular_wardrobes/C_BRAKVEL_MSCHRANK_MASTERPO.h"
+#include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
 
 class C_BRAKVEL_MSCHRANK_PO : public C_BRAKVEL_MSCHRANK_MASTERPO {
 public:

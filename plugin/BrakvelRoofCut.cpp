@@ -1,6 +1,8 @@
 #include "BrakvelRoofCut.h"
 
 #include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -10,8 +12,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 #include <algorithm>
 #include <cmath>

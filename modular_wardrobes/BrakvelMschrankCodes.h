@@ -4,10 +4,10 @@
 // plugin/BrakvelNumbers.h, plugin/BrakvelKeys.h and BrakvelModulCodes.h; each is defined once.
 #pragma once
 
-#include "modular_wardrobes/BrakvelModulCodes.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "wardrobes/BrakvelComponentCodes.h"
+#include "BrakvelComponentCodes.h"
+#include "BrakvelKeys.h"
+#include "BrakvelModulCodes.h"
+#include "BrakvelNumbers.h"
 
 #include <string_view>
 

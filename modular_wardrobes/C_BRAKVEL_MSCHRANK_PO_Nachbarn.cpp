@@ -3,10 +3,10 @@
 // hand-over to the planning group.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "modular_wardrobes/BrakvelMschrankCodes.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "wardrobes/BrakvelChildren.h"
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelMschrankCodes.h"
+#include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -3,10 +3,10 @@
 // the bed bridge and of one programme, the corner handle-adapter check and the shelf height.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "modular_wardrobes/BrakvelMschrankCodes.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "wardrobes/BrakvelChildren.h"
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelMschrankCodes.h"
+#include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrGeometry/CZrMath3D.h"

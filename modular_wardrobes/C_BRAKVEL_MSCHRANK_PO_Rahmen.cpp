@@ -3,11 +3,11 @@
 // spot lighting, the end-cabinet cornice and the side posts.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "modular_wardrobes/BrakvelMschrankCodes.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelUtil.h"
-#include "wardrobes/BrakvelChildren.h"
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelMschrankCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelUtil.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"

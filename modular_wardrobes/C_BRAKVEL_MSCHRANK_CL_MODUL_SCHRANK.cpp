@@ -15,7 +15,6 @@
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelRoofHeight.h"
 #include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelChildren.h"
 #include "wardrobes/BrakvelComponentCodes.h"
 #include "wardrobes/BrakvelRoofCut.h"
 
@@ -191,7 +190,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
                               KUERZUNG_TIEFE_TOLERANZ) &&
             !shortening.empty())
             AskArticlePosition(*this, AUFRUF_POS_TIEFE, width, depth, cut, korpus + shortening,
-                               true);
+                               POS_KIND_1);
 
         // The front; while the planning is being opened the front stored with it is kept, so
         // the module does not change its front before the whole planning has been recomputed.

@@ -1,8 +1,8 @@
 #include "BrakvelKorpus.h"
 
-#include "BrakvelChildren.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChild.h"
 #include "plugin/BrakvelNumbers.h"
 
 namespace brakvel_da {

@@ -1,12 +1,12 @@
 #include "C_BRAKVEL_CL_GRIFF.h"
 
-#include "BrakvelChildren.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChild.h"
 #include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"

@@ -1,6 +1,5 @@
 #include "C_BRAKVEL_CL_PPRAHMEN.h"
 
-#include "BrakvelChildren.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
@@ -9,6 +8,7 @@
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChild.h"
 #include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"

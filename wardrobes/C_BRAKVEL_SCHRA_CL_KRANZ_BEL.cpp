@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_SCHRA_CL_KRANZ_BEL.h"
 
-#include "BrakvelChildren.h"
+#include "plugin/BrakvelChild.h"
 
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"

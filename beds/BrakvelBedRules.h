@@ -3,10 +3,10 @@
 // socket offset, the head-part upholstery, and the head, side and foot calls.
 #pragma once
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 // cover-plate generated line.
 #pragma once
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelChild.h"
+#include "BrakvelNumbers.h"
 
 #include <optional>
 #include <string>

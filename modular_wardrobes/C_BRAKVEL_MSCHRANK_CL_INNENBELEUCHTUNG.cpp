@@ -1,13 +1,13 @@
 #include "C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG.h"
 
+#include "BrakvelAccessoryRule.h"
+#include "BrakvelKeys.h"
 #include "BrakvelModulCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelAccessoryRule.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

@@ -1,6 +1,14 @@
 #include "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.h"
 
+#include "BrakvelChild.h"
+#include "BrakvelComponentCodes.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
 #include "BrakvelModulCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelRoofCut.h"
+#include "BrakvelRoofHeight.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -9,14 +17,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelRoofHeight.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelComponentCodes.h"
-#include "wardrobes/BrakvelRoofCut.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
 #include "C_BRAKVEL_CL_BELEUCHTUNG.h"
 
+#include "BrakvelAccessoryRule.h"
+#include "BrakvelChild.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelAccessoryRule.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

@@ -1,19 +1,19 @@
 #include "C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO.h"
 
+#include "BrakvelAlignTable.h"
+#include "BrakvelChild.h"
 #include "BrakvelElementRules.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelText.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

@@ -1,19 +1,19 @@
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelReihenSeiten.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelReihenSeiten.h"
-#include "plugin/BrakvelText.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

@@ -2,16 +2,16 @@
 
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
+#include "BrakvelKeys.h"
 #include "BrakvelKorpus.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelRoofCut.h"
+#include "BrakvelRoofHeight.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelRoofHeight.h"
-#include "plugin/BrakvelTrace.h"
 
 #include <algorithm>
 #include <cmath>

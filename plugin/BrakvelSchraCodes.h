@@ -3,7 +3,7 @@
 // compares through these names and never retypes the text.
 #pragma once
 
-#include "plugin/BrakvelText.h"
+#include "BrakvelText.h"
 
 #include <string>
 #include <string_view>

@@ -16,7 +16,7 @@
 //     cut = RoundCutAndCode(obj, programme, width, depth, cut, carcassFinish);  // always
 #pragma once
 
-#include "plugin/BrakvelRoofHeight.h"
+#include "BrakvelRoofHeight.h"
 
 #include <string>
 

@@ -1,6 +1,10 @@
 #include "BrakvelRoofCut.h"
 
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrContainers/ZrContainers.h"
@@ -9,10 +13,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -329,6 +329,24 @@ TEST_F(Mschrank, CornerEndSidesByProgrammeWithTheirLookups) {
     EXPECT_EQ(At(covered, kEndLeft), nullptr);
     EXPECT_EQ(PosText(covered, kEndRight), "weissART_H1");
     EXPECT_EQ(covered->GetStringLocal(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ""), "_seite_re");
+
+    // One side exposed and no surcharge article: the mark keeps what it had.
+    scene.mc().Clear();
+    CPO_ZR* kept = Wardrobe("GARV", "ct_schra_ecke", 1000, 2200, 2000);
+    kept->AddString(VAR_ZR_ARTIKELNR_S, "B200", true);
+    kept->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "alt", true);
+    Neighbour(9500, 1000, 1000, 1100);
+    kept->Run();
+    EXPECT_EQ(kept->GetStringLocal(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ""), "alt");
+
+    // Covered on both sides: the mark goes.
+    scene.mc().Clear();
+    CPO_ZR* inside = Wardrobe("GARV", "ct_schra_ecke", 1000, 2200, 2000);
+    inside->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "alt", true);
+    Neighbour(9500, 1000, 1000);
+    Neighbour(9500, 3000, 1000);
+    inside->Run();
+    EXPECT_FALSE(inside->HasString(VAR_BRAKVEL_ABSCHLUSSSEITE_S));
 }
 
 TEST_F(Mschrank, PlanningGroupGetsTheErpNumberAndTheRowKind) {

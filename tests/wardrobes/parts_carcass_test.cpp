@@ -96,6 +96,7 @@ TEST_F(Carcass, EveryPartMarksItsProgressUnderItsOwnName) {
     for (const PartClass& c : kParts) {
         CPO_ZR* part = Prepared(c.classId, "KOR");
         platform::ResetAll();
+        platform::RecordLinePushes(true);
         part->Run();
         const std::string name = std::string(c.name) + "::Run";
         const std::string file = std::string("wardrobes/") + c.name + ".cpp";

@@ -1,7 +1,9 @@
 #include "PlanningReader.h"
 
 #include "HostScene.h"
+#include "HostLimits.h"
 #include "InputError.h"
+#include "InputFile.h"
 
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -54,25 +56,44 @@ void PlanningReader::Fail(const std::string& place, const std::string& what) con
 }
 
 std::vector<PlanningStep> PlanningReader::ReadFile() {
-    std::error_code ec;
-    if (std::filesystem::is_directory(m_file, ec))
-        Fail("", "cannot read the planning: it is a directory");
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in)
-        Fail("", std::string("cannot read the planning: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadText(text.str());
+    return ReadText(ReadInputFile(m_file, "the planning"));
 }
 
 std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
+    // JSON has no raw NUL byte anywhere; one after the document would otherwise end the text
+    // early and leave the rest unread.
+    const size_t nul = text.find('\0');
+    if (nul != std::string::npos) {
+        const long line = 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n'));
+        Fail("line " + std::to_string(line), "a NUL byte in the planning");
+    }
     Json planning;
     try {
         planning = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers out of range (1e999) alike.
         Fail("", "malformed JSON: " + ParseMessage(e.what()));
     }
+    CheckDepth(planning);
     return Read(planning);
+}
+
+void PlanningReader::CheckDepth(const Json& doc) const {
+    // Every nested list or object of the document, walked without recursion; each level of
+    // children takes two (the object and its list of children).
+    constexpr size_t kMaxJsonDepth = 2 * MAX_NESTING_DEPTH + 16;
+    std::vector<std::pair<const Json*, size_t>> todo{{&doc, 1}};
+    while (!todo.empty()) {
+        auto [j, depth] = todo.back();
+        todo.pop_back();
+        if (depth > kMaxJsonDepth)
+            Fail("", "the document nests deeper than " + std::to_string(kMaxJsonDepth) +
+                         " levels");
+        if (j->is_structured())
+            for (const Json& child : *j)
+                if (child.is_structured())
+                    todo.emplace_back(&child, depth + 1);
+    }
 }
 
 std::vector<PlanningStep> PlanningReader::Read(const Json& planning) {
@@ -119,9 +140,11 @@ std::vector<PlanningStep> PlanningReader::Read(const Json& planning) {
 }
 
 void PlanningReader::ReserveGuids(const Json& objects, const std::string& place,
-                                  std::vector<std::string>& seen) {
+                                  std::vector<std::string>& seen, int depth) {
     if (!objects.is_array())
         return;
+    if (depth > MAX_NESTING_DEPTH)
+        Fail(place, "children nest deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
     for (size_t i = 0; i < objects.size(); ++i) {
         const Json& o = objects[i];
         const std::string here = Item(place, i);
@@ -137,12 +160,14 @@ void PlanningReader::ReserveGuids(const Json& objects, const std::string& place,
             platform::ReserveGuid(guid);
         }
         if (o.contains("children"))
-            ReserveGuids(o["children"], JoinPlace(here, "children"), seen);
+            ReserveGuids(o["children"], JoinPlace(here, "children"), seen, depth + 1);
     }
 }
 
 CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO_ZR* parent,
-                                    long defaultClass, bool defaultPlanning) {
+                                    long defaultClass, bool defaultPlanning, int depth) {
+    if (depth > MAX_NESTING_DEPTH)
+        Fail(place, "children nest deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
     ObjectOnly(j, place);
     KnownKeys(j, place, kObjectKeys);
     long classId = defaultClass;
@@ -206,7 +231,7 @@ CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO
         if (!children.is_array())
             Fail(cp, "expected a list of objects");
         for (size_t i = 0; i < children.size(); ++i)
-            BuildObject(children[i], Item(cp, i), obj, 0, false);
+            BuildObject(children[i], Item(cp, i), obj, 0, false, depth + 1);
     }
     return obj;
 }
@@ -342,9 +367,14 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
                 Fail(here, "expected a list of rows");
             CQsStringDataTable* table = obj->GetTableContainerString().GetTablePointer(name);
             table->Clear();
+            if (static_cast<long>(rows.size()) > MAX_TABLE_ROW)
+                Fail(here, "more than " + std::to_string(MAX_TABLE_ROW) + " rows");
             for (size_t r = 0; r < rows.size(); ++r) {
                 if (!rows[r].is_array())
                     Fail(Item(here, r), "expected a row (a list of texts)");
+                if (static_cast<long>(rows[r].size()) > MAX_TABLE_COLUMN)
+                    Fail(Item(here, r), "more than " + std::to_string(MAX_TABLE_COLUMN) +
+                                            " columns");
                 for (size_t c = 0; c < rows[r].size(); ++c)
                     table->SetString(static_cast<long>(c), static_cast<long>(r),
                                      Text(rows[r][c], Item(Item(here, r), c)));
@@ -450,8 +480,9 @@ PlanningStep PlanningReader::ReadStep(const Json& j, const std::string& place) {
         s.kind = PlanningStep::Kind::Recompute;
         if (!j["recompute"].is_null()) {
             s.passes = Integer(j["recompute"], at("recompute"));
-            if (s.passes < 0)
-                Fail(at("recompute"), "expected a number of passes (0 or more)");
+            if (s.passes < 0 || s.passes > MAX_PASSES_PER_STEP)
+                Fail(at("recompute"), "expected a number of passes from 0 to " +
+                                          std::to_string(MAX_PASSES_PER_STEP));
         }
     } else if (j.contains("drop")) {
         KnownKeys(j, place, {"drop", "at", "rotz", "mode", "hit", "side", "pick"});
@@ -528,7 +559,11 @@ double PlanningReader::Number(const Json& j, const std::string& place) const {
 std::string PlanningReader::Text(const Json& j, const std::string& place) const {
     if (!j.is_string())
         Fail(place, "expected a text");
-    return j.get<std::string>();
+    const auto& text = j.get_ref<const std::string&>();
+    if (static_cast<long>(text.size()) > MAX_TEXT_BYTES)
+        Fail(place, "text too long (" + std::to_string(text.size()) + " bytes, at most " +
+                        std::to_string(MAX_TEXT_BYTES) + ")");
+    return text;
 }
 
 bool PlanningReader::Flag(const Json& j, const std::string& place) const {

@@ -37,10 +37,13 @@ private:
     };
 
     [[noreturn]] void Fail(const std::string& place, const std::string& what) const;
+    // Fails on a document nested deeper than the children limit allows (before any recursion).
+    void CheckDepth(const Json& doc) const;
+    // depth counts the levels of children above, from 0 for the top level.
     void ReserveGuids(const Json& objects, const std::string& place,
-                      std::vector<std::string>& seen);
+                      std::vector<std::string>& seen, int depth = 0);
     CPO_ZR* BuildObject(const Json& j, const std::string& place, CPO_ZR* parent, long defaultClass,
-                        bool defaultPlanning);
+                        bool defaultPlanning, int depth = 0);
     void ApplyFields(CPO_ZR* obj, const Json& j, const std::string& place);
     void ReadScene(const Json& j);
     void ReadRoom(const Json& j);

@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -252,7 +253,9 @@ private:
     std::map<long, long> m_longTemps;
     std::map<long, double> m_doubleTemps;
     std::map<long, std::string> m_stringTemps;
-    std::vector<long> m_keys;
+    std::vector<long> m_keys; // in the order they were added
+    // Membership of m_keys once there are more than a handful (a scan is faster below that).
+    std::unordered_set<long> m_keySet;
     std::map<std::string, platform::FeatureValue> m_features;
 
     double m_dim[3] = {0, 0, 0};

@@ -1,0 +1,14 @@
+// Reading an input file (a planning or a catalogue) whole, within the host's limits: only a
+// regular file is read (a FIFO or a device such as /dev/zero would block or never end), and one
+// larger than MAX_INPUT_FILE_BYTES is refused before it is read.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// The file's bytes; what names the file's role in the error ("the planning", "the catalogue").
+// Throws InputError naming path.
+std::string ReadInputFile(const std::string& path, const std::string& what);
+
+} // namespace host

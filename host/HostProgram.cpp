@@ -127,7 +127,8 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
                 << (options.catalog.empty() ? std::string("(none)") : options.catalog)
                 << ", plug-in " << options.plugin << "\n";
             writer.Summary(out, results);
-            json->Write(writer.Document(steps, results));
+            if (!options.json.empty())
+                json->Write(writer.Document(steps, results));
             if (runner.Failed())
                 code = EXIT_STEP_FAILED;
         }

@@ -85,12 +85,12 @@ public:
         Json doc = Json::parse(text, nullptr, false);
         if (doc.is_discarded())
             return Bytes(text);
-        std::vector<Json*> nodes;
-        Collect(doc, nodes);
         const int edits = 1 + static_cast<int>(Below(3));
-        for (int e = 0; e < edits && !nodes.empty(); ++e) {
-            Json& n = *nodes[Below(nodes.size())];
-            n = Hostile();
+        for (int e = 0; e < edits; ++e) {
+            // Collected anew for each edit: an edit frees the subtree it replaces.
+            std::vector<Json*> nodes;
+            Collect(doc, nodes);
+            *nodes[Below(nodes.size())] = Hostile();
         }
         return doc.dump();
     }

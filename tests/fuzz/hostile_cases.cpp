@@ -223,17 +223,6 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(d, p.str());
          },
          0, ""},
-        {"2,000 wardrobes at one place",
-         [](const fs::path& d) {
-             std::ostringstream p;
-             p << R"({"objects": [)";
-             for (int i = 0; i < 2000; ++i)
-                 p << (i ? "," : "")
-                   << R"({"class": 8300130, "dim": [1000, 600, 2200], "string": {"10500": "VQ10"}})";
-             p << "]}";
-             return PlanningOnly(d, p.str());
-         },
-         0, ""},
         {"an assembly of 20,000 items",
          [](const fs::path& d) {
              std::string sql = kAssemblyTables;

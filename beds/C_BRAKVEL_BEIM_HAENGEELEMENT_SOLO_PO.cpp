@@ -2,13 +2,13 @@
 
 #include "BrakvelBedRules.h"
 #include "BrakvelChestRules.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrJournal/ZrJournal.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::beim;
@@ -40,7 +40,7 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run() {
         C_BRAKVEL_MASTERPO::Run();
 
         const Katalog k = KatalogGross(*this);
-        bett::BgAufruf(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
+        AskAssemblyCall(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
 
         std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);

@@ -1,10 +1,11 @@
 #include "C_BRAKVEL_START_PO.h"
+#include "BrakvelText.h"
 
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelAlignTable.h"
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CPO_ZR.h"
@@ -16,11 +17,6 @@ namespace {
 // The placement log of this file is on.
 constexpr brakvel_da::AlignTableVorgabe kPlatzierung{"C_BRAKVEL_START_PO::SetAlignByDrop",
                                                      ALIGN_ZR_MODUS_STANDARD, true};
-
-std::string Upper(std::string s) {
-    ZRStringToUpper_(s);
-    return s;
-}
 
 } // namespace
 
@@ -36,20 +32,15 @@ void C_BRAKVEL_START_PO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         C_BRAKVEL_MASTERPO::Run();
-        const std::string mu = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-        const std::string pu = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
+        const std::string mu = brakvel_da::Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+        const std::string pu = brakvel_da::Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
         std::string assembly = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string fromAp = GetZrInfoCenter()->ApTableGetInfoValue(
             mu, pu, assembly, "", FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S, "", AP_ZR_WERT_SPALTE, 0,
             nullptr, "", -1);
         if (!fromAp.empty())
             assembly = fromAp;
-        if (CPO_ZR* call = brakvel_da::ChildLO(this, AUFRUF_BG_STANDARD, CLASSID_ZR_BG_AUFRUF)) {
-            call->SetDim(GetDimX(), GetDimY(), GetDimZ());
-            call->SetPos(0, 0, 0);
-            call->SetRot(0, 0, 0);
-            call->AddString(VAR_ZR_BG_S, assembly, true);
-        }
+        brakvel_da::AskAssemblyCall(*this, AUFRUF_BG_STANDARD, assembly);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()

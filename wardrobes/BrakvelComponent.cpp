@@ -1,15 +1,14 @@
 #include "BrakvelComponent.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelComponentCodes.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 namespace brakvel_da {
 
@@ -68,20 +67,16 @@ std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader) {
 
 CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
                          double px, double py, double pz) {
-    CPO_ZR* body = ChildLO(&owner, slot, CLASSID_ZR_KOLLISIONSKOERPER);
-    if (body) {
-        body->SetDim(dx, dy, dz);
-        body->SetPos(px, py, pz);
-        body->SetRot(0.0, 0.0, 0.0);
+    CPO_ZR* body = AskChild(owner, slot, CLASSID_ZR_KOLLISIONSKOERPER, dx, dy, dz, px, py, pz);
+    if (body)
         body->AddLong(VAR_ZR_KOLLISION_TYP_L, KOLLISION_ZR_TYP_ABSTAND, true);
-    }
     return body;
 }
 
 CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
                           long kind) {
-    CPO_ZR* position = AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(),
-                                          owner.GetDimZ(), text, false);
+    CPO_ZR* position =
+        AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(), owner.GetDimZ(), text);
     if (position)
         position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
     return position;

@@ -5,10 +5,10 @@
 // handle colour.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_BELEUCHTUNG : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_CL_BELEUCHTUNG();
 
     void Run() override;

@@ -1,18 +1,18 @@
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelTrace.h"
+#include "BrakvelUtil.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "plugin/BrakvelUtil.h"
 
 using namespace brakvel_da;
 
@@ -151,7 +151,7 @@ void C_BRAKVEL_GA_SCHRA_PO::AskDepthShortening(const Recompute& r) {
     if (on == SCHALTER_ON && !CZrMath3D::Equal(GetDimY(), standard, kTiefeToleranz) &&
         !article.empty())
         AskArticlePosition(*this, AUFRUF_POS_TIEFE, GetDimX(), GetDimY(), r.cut,
-                           r.art.carcass + article, true);
+                           r.art.carcass + article, POS_KIND_1);
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::FindNeighbourTypes(Recompute& r) {

@@ -246,36 +246,14 @@ std::string CPO_ZR::GetStringLocalTemp(long i, const std::string& def) const {
 
 // ---- keys
 
-namespace {
-// Up to this many keys a linear scan of the list answers membership.
-constexpr std::size_t kKeysScanned = 32;
-} // namespace
-
 void CPO_ZR::AddKey(long k) {
-    if (IfIsKey(k))
-        return;
-    m_keys.push_back(k);
-    if (m_keys.size() > kKeysScanned) {
-        if (m_keySet.empty())
-            m_keySet.insert(m_keys.begin(), m_keys.end());
-        else
-            m_keySet.insert(k);
-    }
+    if (std::find(m_keys.begin(), m_keys.end(), k) == m_keys.end())
+        m_keys.push_back(k);
 }
 
-void CPO_ZR::DelKey(long k) {
-    m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end());
-    if (m_keys.size() > kKeysScanned)
-        m_keySet.erase(k);
-    else
-        m_keySet.clear();
-}
+void CPO_ZR::DelKey(long k) { m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end()); }
 
-bool CPO_ZR::IfIsKey(long k) const {
-    if (m_keys.size() > kKeysScanned)
-        return m_keySet.count(k) != 0;
-    return std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end();
-}
+bool CPO_ZR::IfIsKey(long k) const { return std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end(); }
 
 // ---- features
 

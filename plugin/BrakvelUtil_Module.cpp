@@ -6,6 +6,7 @@
 #include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelShorteningPlaces.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -32,17 +33,6 @@ std::string EntryOrEmpty(const CZrVectorString& list, size_t i) {
     return i < list.size() ? list.at(i) : std::string();
 }
 
-// The shortening places below start (null entries of the search are not places).
-long CountShorteningPlaces(CPO_ZR* start, CSearchLOList& places) {
-    places.Reset();
-    places.SearchKey(start, KEY_BRAKVEL_KUERZUNGSSTELLE, SUCHMODUS_ZR_NACHKOMMEN);
-    long count = 0;
-    for (long i = 0; i < places.GetLOCount(); ++i)
-        if (places.GetLO(i))
-            ++count;
-    return count;
-}
-
 // The drawer-front code of a module: the value up to its first "_"; the part after it is the
 // wardrobe's drawer-front suffix, which the last module with a suffix leaves on the wardrobe.
 void WriteDrawerFrontCode(CPO_ZR* wardrobe, CPO_ZR* module, const std::string& programme,
@@ -64,8 +54,20 @@ void WriteDrawerFrontCode(CPO_ZR* wardrobe, CPO_ZR* module, const std::string& p
     module->AddString(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, code, true);
 }
 
-// The module's shortening places: one near its start shortens the left side, one farther away
-// the right side. Returns how many there are.
+} // namespace
+
+namespace brakvel_da {
+
+long CountShorteningPlaces(CPO_ZR* start, CSearchLOList& places) {
+    places.Reset();
+    places.SearchKey(start, KEY_BRAKVEL_KUERZUNGSSTELLE, SUCHMODUS_ZR_NACHKOMMEN);
+    long count = 0;
+    for (long i = 0; i < places.GetLOCount(); ++i)
+        if (places.GetLO(i))
+            ++count;
+    return count;
+}
+
 long WriteShorteningSides(CPO_ZR* module, double perPlace) {
     CSearchLOList places;
     const long count = CountShorteningPlaces(module, places);
@@ -83,7 +85,7 @@ long WriteShorteningSides(CPO_ZR* module, double perPlace) {
     return count;
 }
 
-} // namespace
+} // namespace brakvel_da
 
 bool BrakvelUtil::AufTeilungsModul(CPO_ZR* wardrobe) {
     BRAKVEL_TRACE_ENTER("BrakvelUtil::AufTeilungsModul");
@@ -159,14 +161,14 @@ bool BrakvelUtil::AufTeilungsModul(CPO_ZR* wardrobe) {
             if (k < drawerFronts.size())
                 WriteDrawerFrontCode(wardrobe, module, programme, drawerFronts.at(k));
 
-            const long places = WriteShorteningSides(module, perPlace);
+            const long places = brakvel_da::WriteShorteningSides(module, perPlace);
             const double moduleWidth = static_cast<double>(places) * perPlace + width;
             module->SetDimX(moduleWidth);
             x += moduleWidth + middleSide;
         }
 
         CSearchLOList allPlaces;
-        const long placeCount = CountShorteningPlaces(wardrobe, allPlaces);
+        const long placeCount = brakvel_da::CountShorteningPlaces(wardrobe, allPlaces);
         wardrobe->AddDouble(VAR_ZR_DX_MIN_D,
                             standardWidth - static_cast<double>(placeCount) * maxDoorShortening,
                             true);

@@ -15,6 +15,7 @@
 #include "wardrobes/BrakvelRoofCut.h"
 
 #include <cmath>
+#include <string>
 
 namespace brakvel_da {
 
@@ -98,9 +99,14 @@ void Richtung(CPO_ZR* wardrobe, long low) {
 
 bool Seitlich(long low) { return low == ROOF_ZR_TIEFPUNKT_8 || low == ROOF_ZR_TIEFPUNKT_2; }
 
-// Warns when the neighbour the ray meets is a roof-cut wardrobe with the same low side.
+// Warns when the neighbour the ray meets is a roof-cut wardrobe with the same low side. A
+// wardrobe that is not cut along the slope has no low side and so no such neighbour: two uncut
+// wardrobes side by side are fine.
 void NachbarPruefen(CZrMc& mc, CPO_ZR* wardrobe, const double start[3], const double dir[3],
                     double weite) {
+    const std::string own = wardrobe->F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false);
+    if (own.empty())
+        return;
     mc.TouchInfoFilterReset();
     mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
     double hit[3] = {0.0, 0.0, 0.0};
@@ -109,8 +115,7 @@ void NachbarPruefen(CZrMc& mc, CPO_ZR* wardrobe, const double start[3], const do
     if (!other)
         return;
     if (other->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) == CT_SCHRA_DT_ROOF &&
-        other->F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false) ==
-            wardrobe->F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false))
+        other->F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false) == own)
         wardrobe->RedBoxAddEntry(RB_ROOF_AN_ROOF);
 }
 

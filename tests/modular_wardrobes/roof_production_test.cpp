@@ -188,22 +188,29 @@ TEST_F(RoofProduction, WhileThePlanningOpensTheHeightAndSuffixWait) {
 }
 
 // A roof-cut neighbour with the same low side: flush or up to 1 mm away on the left, only flush
-// on the right.
+// on the right. A wardrobe that is not cut itself (no roof meets it) has no low side, so uncut
+// neighbours with no low side either are no match.
 TEST_F(RoofProduction, ARoofCutNeighbourWithTheSameSlopeIsTold) {
-    Roof(1, 8, 900, 1200);
     struct Case {
+        bool cut;
         double leftGap, rightGap;
         std::string direction, ct;
         long messages;
     };
     const std::vector<Case> cases = {
-        {0, 0, "L", "ct_schra_dt_roof", 2}, {0.5, 0.5, "L", "ct_schra_dt_roof", 1},
-        {2, 0, "L", "ct_schra_dt_roof", 1}, {0, 0, "R", "ct_schra_dt_roof", 0},
-        {0, 0, "L", "ct_schra_dt", 0},
+        {true, 0, 0, "L", "ct_schra_dt_roof", 2}, {true, 0.5, 0.5, "L", "ct_schra_dt_roof", 1},
+        {true, 2, 0, "L", "ct_schra_dt_roof", 1}, {true, 0, 0, "R", "ct_schra_dt_roof", 0},
+        {true, 0, 0, "L", "ct_schra_dt", 0},      {true, 0, 0, "", "ct_schra_dt_roof", 0},
+        {false, 0, 0, "", "ct_schra_dt_roof", 0}, {false, 0, 0, "L", "ct_schra_dt_roof", 0},
     };
     double x = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.leftGap) + " " + c.direction + " " + c.ct);
+        SCOPED_TRACE(std::to_string(c.cut) + " " + std::to_string(c.leftGap) + " " + c.direction +
+                     " " + c.ct);
+        if (c.cut)
+            Roof(1, 8, 900, 1200);
+        else
+            NoRoof();
         x += 10000;
         CPO_ZR* w = Make("ct_schra_dt_roof", true, x);
         for (double nx : {x - 500 - c.leftGap, x + 1000 + c.rightGap}) {

@@ -300,7 +300,10 @@ void C_BRAKVEL_MSCHRANK_STS_PO::CheckNeighbours(const Recompute& r) {
     const bool regalFlag = r.p != PROGRAMM_OHNE_REGAL_PRUEFUNG;
     const bool abschlussFlag = r.p == PROGRAMM_MIT_ABSCHLUSS_PRUEFUNG;
 
+    // Without a scene there is nothing beside the wardrobe.
     CZrMc* mc = GetZrMc();
+    if (!mc)
+        return;
     mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE);
     const double dx = GetDimX();
     const double dy = GetDimY();
@@ -355,6 +358,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildSidesAndFronts(Recompute& r) {
 
 void C_BRAKVEL_MSCHRANK_STS_PO::CheckSideContacts(const Recompute& r) {
     CZrMc* mc = GetZrMc();
+    if (!mc)
+        return;
     mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE);
     // The type group of the last contact when the contacts cover the whole face; 0 otherwise.
     auto faceTypeGroup = [&](const CZrPoint& a, const CZrPoint& b, const CZrPoint& c) {

@@ -8,17 +8,18 @@
 #include "BrakvelModulCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
+#include "plugin/BrakvelArticleLookup.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelUtil.h"
 
-#include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -76,7 +77,6 @@ bool In(const std::string& v, const char* const* b, const char* const* e) {
 void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
     CZrInfoCenter* ic = GetZrInfoCenter();
     const double dx = GetDimX();
-    const double dy = GetDimY();
     const double dz = GetDimZ();
 
     ReadFinish(r, VI_AUSF_505, true);
@@ -99,9 +99,10 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
     Ctx c{*this, r, r.Fam(VI_AUSF_508) + "_" + r.Fam(VI_AUSF_509), r.F(VI_AUSF_506), "", ""};
     using Vars = std::array<std::string, 4>;
     auto gan = [&](const Vars& v, long typeGroup) {
-        return GetArtikelTools()->GetArtikelNrFromProgTable(
-            r.manuUp, r.p, dx, dy, dz, CLASSID_BRAKVEL_MSCHRANK_STS_PO, v[0], v[1], v[2], v[3], "",
-            typeGroup, "", nullptr, "", "", "", "", "");
+        ProgTableQuery q;
+        std::copy(v.begin(), v.end(), q.var);
+        q.typeGroup = typeGroup;
+        return FindArticleInProgTable(*this, r.manuUp, r.p, CLASSID_BRAKVEL_MSCHRANK_STS_PO, q);
     };
 
     const std::string fa = F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false);
@@ -396,8 +397,9 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
         GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(this);
     if (!r.gNr.empty() && !gruppenSuche) {
         const std::string guid = GetStringLocal(VAR_ZR_GRUPPEN_GUID_S, "");
-        if (!guid.empty())
-            if (CPO_ZR* group = GetZrMc()->SearchLObyGuid(guid, -1))
+        CZrMc* mc = GetZrMc();
+        if (!guid.empty() && mc)
+            if (CPO_ZR* group = mc->SearchLObyGuid(guid, -1))
                 group->AddString(VAR_ZR_ERP_ARTIKELNR_S, r.F(VI_KORPUS) + r.gNr, true);
     }
 }

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT.h"
 
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelNumbers.h"
 
 C_BRAKVEL_MSCHRANK_CL_FRONT::C_BRAKVEL_MSCHRANK_CL_FRONT() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT;

@@ -3,7 +3,7 @@
 // set-off finish to the wardrobe and names its graphic; the wardrobe counts these fronts.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_FRONT_STS : public C_BRAKVEL_CL {
 public:

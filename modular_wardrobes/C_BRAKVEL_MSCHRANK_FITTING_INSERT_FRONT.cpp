@@ -2,12 +2,12 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelFittingInsert.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelFittingInsert.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrSceneLib/ZrNumbers.h"

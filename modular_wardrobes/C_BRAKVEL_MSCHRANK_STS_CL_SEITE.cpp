@@ -2,9 +2,9 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelChild.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"

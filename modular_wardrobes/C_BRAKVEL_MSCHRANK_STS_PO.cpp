@@ -3,12 +3,12 @@
 #include "BrakvelModulCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelReihenSeiten.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelReihenSeiten.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"

@@ -12,7 +12,7 @@
 // outline and dampers (_Auflagen).
 #pragma once
 
-#include "modular_wardrobes/C_BRAKVEL_MSCHRANK_MASTERPO.h"
+#include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
 
 #include <map>
 #include <string>

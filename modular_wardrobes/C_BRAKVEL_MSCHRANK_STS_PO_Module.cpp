@@ -4,10 +4,10 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelShorteningPlaces.h"
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelShorteningPlaces.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrContainers/ZrContainers.h"

@@ -7,8 +7,8 @@
 #include "BrakvelModulCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrJournal/ZrJournal.h"

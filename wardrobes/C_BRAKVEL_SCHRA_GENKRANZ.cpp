@@ -1,9 +1,9 @@
 #include "C_BRAKVEL_SCHRA_GENKRANZ.h"
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CPO_ZR.h"

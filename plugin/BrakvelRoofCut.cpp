@@ -1,6 +1,8 @@
 #include "BrakvelRoofCut.h"
 
 #include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -10,8 +12,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,13 +172,7 @@ double RoundCutAndCode(CPO_ZR& obj, const std::string& programme, double width, 
 }
 
 bool RefuseUnderRoof(CPO_ZR& obj) {
-    CZrPoint p5 = obj.GetP5();
-    CZrPoint p6 = obj.GetP6();
-    CZrPoint p8 = obj.GetP8();
-    double m[4][4];
-    obj.GetMatrixWorld(m);
-    const bool reached = ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
-        &obj, p5, p6, p8, m, -0.0, -0.0, DACH_SEITLICH_HINTEN_MODUS, false, 0, 0.0, "", 0, 0);
+    const bool reached = RoofReachesSideOrBack(obj, -0.0, -0.0);
     if (reached)
         obj.RedBoxAddEntry(RB_KEINE_DACHSCHRAEGE_MOEGLICH);
     return reached;

@@ -1,25 +1,35 @@
-#include "BrakvelMschrankRoof.h"
+// Modular hinged-door wardrobe: the test against the sloped ceiling, the sloped-ceiling special
+// production, the special-width reduction and the layout of the carcass modules.
+#include "C_BRAKVEL_MSCHRANK_PO.h"
 
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
 #include "BrakvelModulCodes.h"
+#include "BrakvelModuleRecord.h"
+#include "BrakvelMschrankLayoutCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelRoofCut.h"
+#include "BrakvelRoofHeight.h"
+#include "BrakvelSchraCodes.h"
+#include "BrakvelSpecialWidthRows.h"
+#include "BrakvelTrace.h"
+
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrGeometry/CZrMath3D.h"
-#include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelRoofCut.h"
 
 #include <cmath>
 #include <string>
-
-namespace brakvel_da {
+#include <vector>
 
 namespace {
+using namespace brakvel_da;
+
+// ---- The sloped-ceiling special production.
 
 // The slope leaves the top this much above the higher roof length: the diagonal of a square
 // of this side (mm), for a wardrobe cut completely along the slope and for one cut at the back.
@@ -33,8 +43,6 @@ constexpr double kSchraegeMax = 2500.0;
 // neighbour standing flush.
 constexpr double kNachbarLinksWeite = 1.0;
 constexpr double kNachbarRechtsWeite = 0.0;
-// The planning is open once the wardrobe has been recomputed more often than this.
-constexpr long kLaufGeoeffnet = 2;
 
 double Diagonale(double side) { return std::sqrt(2.0 * side * side); }
 
@@ -121,32 +129,107 @@ void NachbarPruefen(CZrMc& mc, CPO_ZR* wardrobe, const double start[3], const do
 
 } // namespace
 
-void SonderanfertigungDachschraege(CPO_ZR* wardrobe) {
+void C_BRAKVEL_MSCHRANK_PO::LayOutModules(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+
+    // The ceiling test: forms that cannot be cut, and cuts other than at the back of a wardrobe
+    // not made for the slope, are refused (both can be said at once).
+    const bool hit = RoofReachesSideOrBack(*this, -0.0, -0.0);
+    CZrMc* mc = GetZrMc();
+    const long low = mc ? mc->RoofGetRoofLowPointType(0) : 0;
+    if (hit && (IsOneOf(r.cft, CFT_OHNE_DACHSCHRAEGE) || r.ct == CT_SCHRA_REGAL))
+        RedBoxAddEntry(RB_KEINE_DACHSCHRAEGE_MOEGLICH);
+    if (hit && r.ct != CT_SCHRA_DT_ROOF && low != ROOF_TIEFPUNKT_HINTEN)
+        RedBoxAddEntry(RB_KEINE_DACHSCHRAEGE_MOEGLICH);
+
+    // Only the hinged-door types are cut, narrowed and laid out; the modules of any other type
+    // stay as an earlier recompute left them.
+    if (!IsOneOf(r.ct, CT_MIT_MODULEN))
+        return;
+
+    if (IsOneOf(r.p, PROGRAMME_OBERBODEN_ROOF) && r.ct == CT_SCHRA_DT_ROOF) {
+        AddDouble(VAR_ZR_ROOF_OBERBODEN_D, ROOF_OBERBODEN_AKTIV, true);
+        // The roof variant of the top board spans the whole width; the plain one sits between
+        // the outer sides.
+        const std::string suffix = F_GS(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S, "", 0, false, false);
+        double width = GetDimX() - 2.0 * r.outer;
+        double x = r.outer;
+        if (!suffix.empty()) {
+            width = GetDimX();
+            x = 0.0;
+        }
+        if (CPO_ZR* board = ChildLO(this, AUFRUF_BG_OBERBODEN_ROOF, CLASSID_ZR_BG_AUFRUF)) {
+            board->SetDim(width, GetDimY(), GetDimZ());
+            board->SetPos(x, 0.0, 0.0);
+            board->SetRot(0.0, 0.0, 0.0);
+            board->AddString(VAR_ZR_BG_S, std::string(BG_OBERBODEN) + suffix, true);
+        }
+        SonderanfertigungDachschraege();
+    }
+    if (IsOneOf(r.p, PROGRAMME_DT_DACHSCHRAEGE) && r.ct == CT_SCHRA_DT) {
+        SonderanfertigungDachschraege();
+        AddDouble(VAR_ZR_ROOF_OBERBODEN_D, ROOF_OBERBODEN_AUS, true);
+    }
+
+    SonderanfertigungBreitenkuerzung();
+
+    // The modules from the left outer side on, each as wide as its special width when the
+    // table has one for it, else as its list says.
+    std::string listKey = r.art;
+    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", r.p,
+                                   SEL_PROGINFO, true) == SCHALTER_JA &&
+        r.tg > 0)
+        listKey = Zr2String(r.tg);
+    const ModuleLists lists = ReadModuleLists(r.manuUp, r.p, listKey);
+    const long count = lists.Count();
+    AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, count, true);
+    // Read only: a wardrobe without the table lays out its list widths and gets no empty one.
+    const CQsStringDataTable* table = GetTableContainerString().FindTable(SONDERBREITE_INFO);
+
+    double x = r.outer;
+    for (long i = 1; i <= count; ++i) {
+        double width = lists.widths.at(static_cast<std::size_t>(i - 1));
+        CPO_ZR* module = ChildLO(this, AUFRUF_MODUL.WithIndex(i),
+                                 CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel);
+        if (!module) {
+            // No record, but the module keeps its room so the modules right of it stay put.
+            x += width + r.mid;
+            continue;
+        }
+        if (table) {
+            const long row = FindSpecialWidthRow(*table, module->GetGUID());
+            if (row >= 0)
+                width = SpecialWidthRowView(*table, row).Width(width);
+        }
+        module->SetDim(width, GetDimY(), GetDimZ());
+        module->SetPos(x, 0.0, 0.0);
+        module->SetRot(0.0, 0.0, 0.0);
+        const std::string hinge = WriteModuleRecord(this, module, r.p, lists, i, width);
+        if (!hinge.empty())
+            r.hinge = hinge;
+        module->SetDimX(width);
+        x += width + r.mid;
+    }
+}
+
+void C_BRAKVEL_MSCHRANK_PO::SonderanfertigungDachschraege() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::SonderanfertigungDachschraege");
     try {
         BRAKVEL_TRACE_BEGIN();
-        if (!wardrobe)
-            return;
-        const std::string ct = wardrobe->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const long typeGroup = wardrobe->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
         const bool allowed =
-            GetZrInfoCenter()->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L,
-                                                    0L, ct, Zr2String(typeGroup), true) == 1;
-        const double la = wardrobe->GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_SEITE_D, 0.0);
-        const double lb = wardrobe->GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 0.0);
-        wardrobe->FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L);
-        wardrobe->FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S);
+            GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, 0L,
+                                                    ct, Zr2String(typeGroup), true) == 1;
+        const double la = GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_SEITE_D, 0.0);
+        const double lb = GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 0.0);
+        FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L);
+        FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S);
 
-        CZrPoint p5 = wardrobe->GetP5();
-        CZrPoint p6 = wardrobe->GetP6();
-        CZrPoint p8 = wardrobe->GetP8();
-        double m[4][4];
-        wardrobe->GetMatrixWorld(m);
-        const bool hit = ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
-            wardrobe, p5, p6, p8, m, la, lb, DACH_SEITLICH_HINTEN_MODUS, false, 0, 0.0, "", 0, 0);
+        const bool hit = RoofReachesSideOrBack(*this, la, lb);
         CZrMc* mc = GetZrMc();
         if (!hit) {
-            wardrobe->FeatureDelFeature(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S);
+            FeatureDelFeature(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S);
         } else {
             const long type = mc ? mc->RoofGetRoofType(0) : 0;
             const long low = mc ? mc->RoofGetRoofLowPointType(0) : 0;
@@ -158,53 +241,51 @@ void SonderanfertigungDachschraege(CPO_ZR* wardrobe) {
                 if (allowed)
                     suffix = ROOF_ZUSATZ;
             } else if (allowed && type == ROOF_ZR_TYP_1 && Seitlich(low)) {
-                wardrobe->F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
+                F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = ROOF_ZUSATZ;
-                Richtung(wardrobe, low);
+                Richtung(this, low);
                 if (ct == CT_SCHRA_DT_ROOF)
-                    wardrobe->RedBoxAddEntry(RB_KOMPLETTE_ABSCHRAEGUNG);
+                    RedBoxAddEntry(RB_KOMPLETTE_ABSCHRAEGUNG);
                 h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonale(kSchraegeKomplett);
             } else if (ct == CT_SCHRA_DT && type == ROOF_ZR_TYP_1 && low == ROOF_ZR_TIEFPUNKT_4) {
-                wardrobe->F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
+                F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = ROOF_ZUSATZ;
                 h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonale(kSchraegeHinten);
             } else if (allowed && type == ROOF_ZR_TYP_2 && Seitlich(low)) {
-                wardrobe->F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
+                F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = std::string(ROOF_ZUSATZ) +
                          (low == ROOF_ZR_TIEFPUNKT_8 ? ROOF_ZUSATZ_LI : ROOF_ZUSATZ_RE);
-                Richtung(wardrobe, low);
-                OberbodenPruefenSeitlich(wardrobe);
+                Richtung(this, low);
+                OberbodenPruefenSeitlich(this);
                 double a = 0.0, c = 0.0, d = 0.0;
-                ClRoofTools::GetRoofValuesBasedOnRoofType(wardrobe, a, h, c, d, 1, 0.0, 0.0, 0.0,
-                                                          0.0, 0, 0, 0.0, 0.0, 0.0, 0.0);
+                ClRoofTools::GetRoofValuesBasedOnRoofType(this, a, h, c, d, 1, 0.0, 0.0, 0.0, 0.0,
+                                                          0, 0, 0.0, 0.0, 0.0, 0.0);
             } else if (ct == CT_SCHRA_DT && type == ROOF_ZR_TYP_2 && low == ROOF_ZR_TIEFPUNKT_4) {
-                wardrobe->F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
+                F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = ROOF_ZUSATZ;
                 h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonale(kSchraegeHinten);
-                OberbodenPruefenHinten(wardrobe);
+                OberbodenPruefenHinten(this);
             } else {
-                wardrobe->RedBoxAddEntry(allowed ? RB_DACHSCHRAEGE_UNGUELTIG
-                                                 : RB_DACHSCHRAEGE_NICHT_MOEGLICH);
+                RedBoxAddEntry(allowed ? RB_DACHSCHRAEGE_UNGUELTIG
+                                       : RB_DACHSCHRAEGE_NICHT_MOEGLICH);
             }
-            if (wardrobe->RunCounterGetRunCounterThisSession() > kLaufGeoeffnet) {
-                wardrobe->F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, h);
-                wardrobe->F_SS(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S, suffix);
+            if (RunCounterGetRunCounterThisSession() > LAUF_GEOEFFNET) {
+                F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, h);
+                F_SS(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S, suffix);
             }
         }
 
         if (!mc)
             return;
-        const double dx = wardrobe->GetDimX();
-        const double dy = wardrobe->GetDimY();
-        const double dz = wardrobe->GetDimZ();
+        const double dx = GetDimX();
+        const double dy = GetDimY();
+        const double dz = GetDimZ();
         const double links[3] = {0.0, dy * 0.5, dz * 0.5};
         const double nachLinks[3] = {-1.0, 0.0, 0.0};
-        NachbarPruefen(*mc, wardrobe, links, nachLinks, kNachbarLinksWeite);
+        NachbarPruefen(*mc, this, links, nachLinks, kNachbarLinksWeite);
         const double rechts[3] = {dx, dy * 0.5, dz * 0.5};
         const double nachRechts[3] = {1.0, 0.0, 0.0};
-        NachbarPruefen(*mc, wardrobe, rechts, nachRechts, kNachbarRechtsWeite);
+        NachbarPruefen(*mc, this, rechts, nachRechts, kNachbarRechtsWeite);
     }
     BRAKVEL_TRACE_CATCH()
 }
-
-} // namespace brakvel_da

@@ -2,7 +2,7 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChild.h"
+#include "BrakvelChildren.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
@@ -36,13 +36,8 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_STS::Run() {
                                                   CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS,
                                                   QUADER_ZR_SEITEN_MASKE, false, false);
         if (!teil.empty()) {
-            CPO_ZR* call = ChildLO(this, AUFRUF_BG_STANDARD, CLASSID_ZR_BG_AUFRUF);
-            if (!call)
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, dx, GetDimY(), dz, teil))
                 return;
-            call->SetDim(dx, GetDimY(), dz);
-            call->SetPos(0, 0, 0);
-            call->SetRot(0, 0, 0);
-            call->AddString(VAR_ZR_BG_S, teil, true);
         }
         CZrInfoCenter* ic = GetZrInfoCenter();
         // The set-off finish is looked up by the wardrobe's article: without a wardrobe there

@@ -2,7 +2,7 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChild.h"
+#include "BrakvelChildren.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFittingInsert.h"
 #include "BrakvelKeys.h"
@@ -52,29 +52,19 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
         if (!imSchweber)
             RedBoxAddEntry(RB_INNENSPIEGEL_NICHT_MOEGLICH);
 
-        const FittingZubehoer zub = FittingZubehoerSollIst(this, m, p, w501, code);
-        if (!zub.modellNr.empty())
-            prefix = zub.modellNr;
-        if (!zub.artikel.empty())
-            code = zub.artikel;
+        const FittingAccessory zub = FittingAccessoryInSollIst(this, m, p, w501, code);
+        if (!zub.modelNumber.empty())
+            prefix = zub.modelNumber;
+        if (!zub.article.empty())
+            code = zub.article;
 
         if (imSchweber) {
-            CPO_ZR* call = ChildLO(this, AUFRUF_BG_STANDARD, CLASSID_ZR_BG_AUFRUF);
-            if (!call)
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, dx, dy, dz, name))
                 return;
-            call->SetDim(dx, dy, dz);
-            call->SetPos(0, 0, 0);
-            call->SetRot(0, 0, 0);
-            call->AddString(VAR_ZR_BG_S, name, true);
-
-            CPO_ZR* pos = ChildLO(this, AUFRUF_POS_FITTING, CLASSID_ZR_ARTIKELPOSITION);
+            CPO_ZR* pos =
+                AskArticlePosition(*this, AUFRUF_POS_FITTING, dx, dy, dz, prefix + code, false);
             if (!pos)
                 return;
-            pos->SetDim(dx, dy, dz);
-            pos->SetPos(0, 0, 0);
-            pos->SetRot(0, 0, 0);
-            pos->AddStringTemp(TMP_ZR_POS_TEXT_S, prefix + code);
-            pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
             pos->AddDoubleTemp(TMP_ZR_POS_DX_D, dx);
             pos->AddDoubleTemp(TMP_ZR_POS_DY_D, dy);
             pos->AddDoubleTemp(TMP_ZR_POS_DZ_D, dz);

@@ -2,7 +2,7 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChild.h"
+#include "BrakvelChildren.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 
@@ -28,13 +28,8 @@ void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() {
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         CPO_ZR* w = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
         if (!teil.empty()) {
-            CPO_ZR* call = ChildLO(this, AUFRUF_BG_STANDARD, CLASSID_ZR_BG_AUFRUF);
-            if (!call)
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, GetDimX(), GetDimY(), GetDimZ(), teil))
                 return;
-            call->SetDim(GetDimX(), GetDimY(), GetDimZ());
-            call->SetPos(0, 0, 0);
-            call->SetRot(0, 0, 0);
-            call->AddString(VAR_ZR_BG_S, teil, true);
         }
         // A panel without a wardrobe above it has no one to report to.
         if (w) {

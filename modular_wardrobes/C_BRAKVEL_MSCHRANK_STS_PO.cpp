@@ -3,7 +3,7 @@
 #include "BrakvelModulCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChild.h"
+#include "BrakvelChildren.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -392,27 +392,16 @@ void C_BRAKVEL_MSCHRANK_STS_PO::CheckSideContacts(const Recompute& r) {
 
 CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::AssemblyCall(const AufrufSlot& slot, double dx, double dy,
                                                 double dz, double x, const std::string& assembly) {
-    CPO_ZR* call = ChildLO(this, slot, CLASSID_ZR_BG_AUFRUF);
-    if (!call)
-        return nullptr;
-    call->SetDim(dx, dy, dz);
-    call->SetPos(x, 0, 0);
-    call->SetRot(0, 0, 0);
-    call->AddString(VAR_ZR_BG_S, assembly, true);
+    CPO_ZR* call = AskAssemblyCall(*this, slot, dx, dy, dz, assembly);
+    if (call)
+        call->SetPos(x, 0, 0);
     return call;
 }
 
 CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
                                                    long kind) {
-    CPO_ZR* pos = ChildLO(this, slot, CLASSID_ZR_ARTIKELPOSITION);
-    if (!pos)
-        return nullptr;
-    pos->SetDim(GetDimX(), GetDimY(), GetDimZ());
-    pos->SetPos(0, 0, 0);
-    pos->SetRot(0, 0, 0);
-    pos->AddStringTemp(TMP_ZR_POS_TEXT_S, text);
-    pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
-    if (kind >= 0)
+    CPO_ZR* pos = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text, false);
+    if (pos && kind >= 0)
         pos->AddLongTemp(TMP_ZR_POS_ART_L, kind);
     return pos;
 }

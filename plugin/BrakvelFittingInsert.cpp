@@ -18,14 +18,15 @@ double FittingMasterPosX(CPO_ZR* insert) {
     return master ? master->GetPosX() : 0.0;
 }
 
-FittingZubehoer FittingZubehoerSollIst(CPO_ZR* insert, const std::string& m, const std::string& p,
-                                       const std::string& w501, const std::string& code) {
-    FittingZubehoer z;
-    if (!insert || !ProgEinstellungIstZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S))
+FittingAccessory FittingAccessoryInSollIst(CPO_ZR* insert, const std::string& m,
+                                           const std::string& p, const std::string& w501,
+                                           const std::string& code) {
+    FittingAccessory z;
+    if (!insert || !ProgSettingIsZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S))
         return z;
     z.zub1 = true;
-    z.modellNr = ZubehoerModellNr(insert, w501);
-    z.artikel = GetZrInfoCenter()->CtpTableGetInfoValue(
+    z.modelNumber = AccessoryModelNumber(insert, w501);
+    z.article = GetZrInfoCenter()->CtpTableGetInfoValue(
         insert, CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "", code, SEL_ZUBEHOER,
         true);
     return z;

@@ -5,7 +5,7 @@
 // - FittingOwner: the wardrobe the insert stands in;
 // - FittingMasterPosX: where its master insert stands, which picks the left or right variant of
 //   a two-sided insert;
-// - FittingZubehoerSollIst: the accessory catalogue as inserts read it, the model number and the
+// - FittingAccessoryInSollIst: the accessory catalogue as inserts read it, the model number and the
 //   article replacing the insert's code both inside the Soll/Ist setting (the general rule,
 //   BrakvelAccessoryRule.h, reads the article only under GLOBAL_PROGRAMM).
 #pragma once
@@ -26,16 +26,17 @@ CPO_ZR* FittingOwner(CPO_ZR* insert);
 // The x position of the insert's master insert; 0.0 when the platform gives none.
 double FittingMasterPosX(CPO_ZR* insert);
 
-struct FittingZubehoer {
-    bool zub1 = false;    // the Soll/Ist setting of the programme is "ZUB1"
-    std::string modellNr; // the accessory catalogue's model number; "" when none
-    std::string artikel;  // the accessory article replacing the insert's code; "" when none
+struct FittingAccessory {
+    bool zub1 = false;       // the Soll/Ist setting of the programme is "ZUB1"
+    std::string modelNumber; // the accessory catalogue's model number; "" when none
+    std::string article;     // the accessory article replacing the insert's code; "" when none
 };
 
 // With the programme setting ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S "ZUB1" for (m, p): the
 // model number for the interior finish value w501 and the replacement of code, both read on the
 // insert; nothing otherwise.
-FittingZubehoer FittingZubehoerSollIst(CPO_ZR* insert, const std::string& m, const std::string& p,
-                                       const std::string& w501, const std::string& code);
+FittingAccessory FittingAccessoryInSollIst(CPO_ZR* insert, const std::string& m,
+                                           const std::string& p, const std::string& w501,
+                                           const std::string& code);
 
 } // namespace brakvel_da

@@ -2,7 +2,7 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
@@ -36,7 +36,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_STS::Run() {
                                                   CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS,
                                                   QUADER_ZR_SEITEN_MASKE, false, false);
         if (!teil.empty()) {
-            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, dx, GetDimY(), dz, teil))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, teil))
                 return;
         }
         CZrInfoCenter* ic = GetZrInfoCenter();

@@ -2,7 +2,7 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFittingInsert.h"
 #include "BrakvelKeys.h"
@@ -59,10 +59,9 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
             code = zub.article;
 
         if (imSchweber) {
-            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, dx, dy, dz, name))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, name))
                 return;
-            CPO_ZR* pos =
-                AskArticlePosition(*this, AUFRUF_POS_FITTING, dx, dy, dz, prefix + code, false);
+            CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_FITTING, prefix + code);
             if (!pos)
                 return;
             pos->AddDoubleTemp(TMP_ZR_POS_DX_D, dx);

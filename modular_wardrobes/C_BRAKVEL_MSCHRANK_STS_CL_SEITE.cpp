@@ -2,7 +2,7 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 
@@ -28,7 +28,7 @@ void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() {
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         CPO_ZR* w = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
         if (!teil.empty()) {
-            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, GetDimX(), GetDimY(), GetDimZ(), teil))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, teil))
                 return;
         }
         // A panel without a wardrobe above it has no one to report to.

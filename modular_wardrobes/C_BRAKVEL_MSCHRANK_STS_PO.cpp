@@ -3,7 +3,7 @@
 #include "BrakvelModulCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 
 using namespace brakvel_da;
@@ -400,10 +401,8 @@ CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::AssemblyCall(const AufrufSlot& slot, double d
 
 CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
                                                    long kind) {
-    CPO_ZR* pos = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text, false);
-    if (pos && kind >= 0)
-        pos->AddLongTemp(TMP_ZR_POS_ART_L, kind);
-    return pos;
+    return AskArticlePosition(*this, slot, text,
+                              kind >= 0 ? std::optional<long>(kind) : std::nullopt);
 }
 
 bool C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop(long mode, double m[4][4]) {

@@ -133,13 +133,14 @@ void Guard(sqlite3* db, StepBudget& budget, bool readOnly) {
 // 1-based line of the byte at offset in text.
 long LineAt(const std::string& text, size_t offset) {
     offset = std::min(offset, text.size());
-    return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+    return 1 + static_cast<long>(
+                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
 
 std::string SqlFailure(sqlite3* db, int rc, const StepBudget& budget) {
     if (rc == SQLITE_INTERRUPT && budget.used > MAX_SQL_STEPS_PER_STATEMENT)
-        return "the statement takes too long (over " +
-               std::to_string(MAX_SQL_STEPS_PER_STATEMENT) + " steps)";
+        return "the statement takes too long (over " + std::to_string(MAX_SQL_STEPS_PER_STATEMENT) +
+               " steps)";
     return std::string("SQL error: ") + sqlite3_errmsg(db);
 }
 
@@ -316,7 +317,7 @@ void CatalogLoader::LoadSqlText(const std::string& sql, const std::string& label
 void CatalogLoader::LoadFile(const std::string& path) {
     std::string data;
     try {
-        data = ReadInputFile(path, "the catalogue");
+        data = ReadInputFile(path, "the catalogue", "cannot open the catalogue");
     } catch (...) {
         platform::GetCatalog().Clear();
         throw;

@@ -7,8 +7,10 @@
 
 namespace host {
 
-// The file's bytes; what names the file's role in the error ("the planning", "the catalogue").
-// Throws InputError naming path.
-std::string ReadInputFile(const std::string& path, const std::string& what);
+// The file's bytes; what names the file's role in the error ("the planning", "the catalogue"),
+// failing the start of the error when the file cannot be had ("cannot read the planning": the
+// wording callers and users already know for each file). Throws InputError naming path.
+std::string ReadInputFile(const std::string& path, const std::string& what,
+                          const std::string& failing);
 
 } // namespace host

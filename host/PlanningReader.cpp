@@ -1,7 +1,7 @@
 #include "PlanningReader.h"
 
-#include "HostScene.h"
 #include "HostLimits.h"
+#include "HostScene.h"
 #include "InputError.h"
 #include "InputFile.h"
 
@@ -56,7 +56,7 @@ void PlanningReader::Fail(const std::string& place, const std::string& what) con
 }
 
 std::vector<PlanningStep> PlanningReader::ReadFile() {
-    return ReadText(ReadInputFile(m_file, "the planning"));
+    return ReadText(ReadInputFile(m_file, "the planning", "cannot read the planning"));
 }
 
 std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
@@ -64,7 +64,8 @@ std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
     // early and leave the rest unread.
     const size_t nul = text.find('\0');
     if (nul != std::string::npos) {
-        const long line = 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n'));
+        const long line = 1 + static_cast<long>(std::count(
+                                  text.begin(), text.begin() + static_cast<long>(nul), '\n'));
         Fail("line " + std::to_string(line), "a NUL byte in the planning");
     }
     InputJson planning;
@@ -87,8 +88,7 @@ void PlanningReader::CheckDepth(const InputJson& doc) const {
         auto [j, depth] = todo.back();
         todo.pop_back();
         if (depth > kMaxJsonDepth)
-            Fail("", "the document nests deeper than " + std::to_string(kMaxJsonDepth) +
-                         " levels");
+            Fail("", "the document nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         if (j->is_structured())
             for (const InputJson& child : *j)
                 if (child.is_structured())
@@ -382,8 +382,8 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
                 if (!rows[r].is_array())
                     Fail(Item(here, r), "expected a row (a list of texts)");
                 if (static_cast<long>(rows[r].size()) > MAX_TABLE_COLUMN)
-                    Fail(Item(here, r), "more than " + std::to_string(MAX_TABLE_COLUMN) +
-                                            " columns");
+                    Fail(Item(here, r),
+                         "more than " + std::to_string(MAX_TABLE_COLUMN) + " columns");
                 for (size_t c = 0; c < rows[r].size(); ++c)
                     table->SetString(static_cast<long>(c), static_cast<long>(r),
                                      Text(rows[r][c], Item(Item(here, r), c)));
@@ -585,7 +585,8 @@ void PlanningReader::Point(const InputJson& j, const std::string& place, double 
     Numbers(j, place, out, 3);
 }
 
-void PlanningReader::Numbers(const InputJson& j, const std::string& place, double* out, size_t n) const {
+void PlanningReader::Numbers(const InputJson& j, const std::string& place, double* out,
+                             size_t n) const {
     if (!j.is_array() || j.size() != n)
         Fail(place, "expected " + std::to_string(n) + " numbers");
     for (size_t i = 0; i < n; ++i)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CSearchLOList.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class CRangeInList;
-class CSearchLODistanceList;
 
 namespace platform {
 // One roof of the room as the planning gives it: type, low-point bits, the four lengths, the
@@ -192,6 +192,9 @@ public:
     CZrPoint PickGetPickPointLocal() const { return m_pickLocal; }
     bool IsLOinDropInBuffer(CPO_ZR* obj) const;
 
+    // (ours: accessor) the controller's distance list; the library only resets it.
+    CSearchLODistanceList& GetSearchLODistanceList() { return m_distanceList; }
+
 private:
     std::vector<CPO_ZR*> m_topLevel;
     std::function<void(CPO_ZR*)> m_recompute;
@@ -219,6 +222,7 @@ private:
     std::map<std::string, std::shared_ptr<CRangeInList>> m_rangeInLists;
     std::map<std::string, std::pair<std::string, std::string>> m_rangeInIds; // guid -> (fn, id)
     std::map<std::string, long> m_lineStyles;
+    CSearchLODistanceList m_distanceList;
 };
 
 // Registration of the controller: the free function stores the pointer (also null).

@@ -11,6 +11,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelRoofHeight.h"
 #include "plugin/BrakvelTrace.h"
 #include "wardrobes/BrakvelRoofCut.h"
 
@@ -132,13 +133,7 @@ void SonderanfertigungDachschraege(CPO_ZR* wardrobe) {
         wardrobe->FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L);
         wardrobe->FeatureDelFeature(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S);
 
-        CZrPoint p5 = wardrobe->GetP5();
-        CZrPoint p6 = wardrobe->GetP6();
-        CZrPoint p8 = wardrobe->GetP8();
-        double m[4][4];
-        wardrobe->GetMatrixWorld(m);
-        const bool hit = ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
-            wardrobe, p5, p6, p8, m, la, lb, DACH_SEITLICH_HINTEN_MODUS, false, 0, 0.0, "", 0, 0);
+        const bool hit = RoofReachesSideOrBack(*wardrobe, la, lb);
         CZrMc* mc = GetZrMc();
         if (!hit) {
             wardrobe->FeatureDelFeature(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S);

@@ -13,6 +13,7 @@
 #include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelRoofHeight.h"
 #include "plugin/BrakvelTrace.h"
 #include "wardrobes/BrakvelChildren.h"
 #include "wardrobes/BrakvelComponentCodes.h"
@@ -103,31 +104,13 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
         // May the module stand under a sloped ceiling, and must it?
         if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, 0L, ct,
                                      Zr2String(typeGroup), true) != 0) {
-            CZrPoint p5 = GetP5();
-            CZrPoint p6 = GetP6();
-            CZrPoint p8 = GetP8();
-            double m[4][4];
-            GetMatrixWorld(m);
-            const bool reached = ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
-                this, p5, p6, p8, m, GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_SEITE_D, 0.0),
-                GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 0.0), DACH_SEITLICH_HINTEN_MODUS,
-                false, 0, 0.0, "", 0, 0);
-            if (!reached) {
+            const std::optional<RoofClearance> under = HeightLeftUnderRoof(*this);
+            if (!under) {
                 RedBoxAddEntry(RB_MODUL_MUSS_IN_DACHSCHRAEGE);
             } else {
-                CZrMc* mc = GetZrMc();
-                const long roofType = mc ? mc->RoofGetRoofType(0) : 0;
-                double unten = 0.0;
-                double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
-                if (roofType == ROOF_ZR_TYP_1) {
-                    ClRoofTools::GetRoofValuesBasedOnRoofType(this, a, b, c, d, 1, 0.0, 0.0, 0.0,
-                                                              0.0, 0, 0, 0.0, 0.0, 0.0, 0.0);
-                    unten = b + c;
+                const double unten = under->height;
+                if (under->roofType == ROOF_ZR_TYP_1)
                     griffBezug = height - unten;
-                } else if (roofType == ROOF_ZR_TYP_2) {
-                    ClRoofTools::GetRoofValuesBasedOnRoofType(this, a, unten, c, d, 1, 0.0, 0.0,
-                                                              0.0, 0.0, 0, 0, 0.0, 0.0, 0.0, 0.0);
-                }
                 F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, unten);
                 const double minimum = ic->CtpTableGetInfoValue(
                     this, CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D, 0.0, "", "", false);

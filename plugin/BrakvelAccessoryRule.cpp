@@ -14,7 +14,7 @@ namespace brakvel_da {
 namespace {
 
 // Sizes of the component, position and rotation 0: how the rule's children sit.
-void WieKomponente(CPO_ZR* child, const CPO_ZR* component) {
+void AsComponent(CPO_ZR* child, const CPO_ZR* component) {
     child->SetDim(component->GetDimX(), component->GetDimY(), component->GetDimZ());
     child->SetPos(0, 0, 0);
     child->SetRot(0, 0, 0);
@@ -26,93 +26,108 @@ CPO_ZR* Position(CPO_ZR* component, AufrufSlot slot) {
 
 } // namespace
 
-bool ProgEinstellungIstZub1(const std::string& m, const std::string& p, const char* key) {
+bool ProgSettingIsZub1(const std::string& m, const std::string& p, const char* key) {
     return GetZrInfoCenter()->ProgInfoGetInfoValue(m, p, key, "", 1) == PROGRAMM_ZUB1;
 }
 
-std::string ZubehoerModellNr(CPO_ZR* obj, const std::string& w501) {
+std::string AccessoryModelNumber(CPO_ZR* obj, const std::string& interiorFinish) {
     return GetZrInfoCenter()->CtpTableGetInfoValue(obj, CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S,
-                                                   "", SEL_PROGINFO, w501, true);
+                                                   "", SEL_PROGINFO, interiorFinish, true);
 }
 
-ZubehoerWahl ZubehoerWaehlen(CPO_ZR* component, const std::string& article,
-                             const ZubehoerRegel& regel) {
-    ZubehoerWahl wahl;
+void DropAccessoryProgramme(CPO_ZR* component) {
     if (!component)
-        return wahl;
+        return;
+    component->DelString(VAR_ZR_PROGRAMM_S);
+    component->DelString(VAR_ZR_GLOBAL_PROGRAMM_S);
+}
+
+AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
+                                const AccessoryRule& rule) {
+    AccessoryChoice choice;
+    if (!component)
+        return choice;
+    if (rule.dropStaleProgramme)
+        DropAccessoryProgramme(component);
+    using ReadOn = AccessoryRule::ReadOn;
     // The finishes are those of the owning planning object, read as the component sees them.
     CPO_ZR* owner = GetClTools()->SearchHighestPo(component, 1, 1, 0, false);
-    const std::string w500 = AusfWert(component, AusfIndex(owner, VI_KORPUS));
+    const std::string w500 = rule.carcassFinishOn == ReadOn::Component
+                                 ? AusfWertVonVI(component, VI_KORPUS)
+                                 : AusfWert(component, AusfIndex(owner, VI_KORPUS));
     const std::string w501 = AusfWert(component, AusfIndex(owner, VI_KORPUS_INNEN));
-    const std::string m = GetClTools()->GetManufacturerFromLo(owner, 0);
-    const std::string p = GetClTools()->GetProgrammFromLo(owner);
+    CPO_ZR* programmeOn = rule.readOn == ReadOn::Component ? component : owner;
+    const std::string m = GetClTools()->GetManufacturerFromLo(programmeOn, 0);
+    const std::string p = GetClTools()->GetProgrammFromLo(programmeOn);
 
-    wahl.textPraefix = w500;
-    if (regel.sollIstTest &&
-        ProgEinstellungIstZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
-        wahl.modellNr = ZubehoerModellNr(component, w501);
-        if (!wahl.modellNr.empty())
-            wahl.textPraefix = wahl.modellNr;
+    choice.textPrefix = w500;
+    if (rule.modelNumberPrefix &&
+        ProgSettingIsZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
+        choice.modelNumber = AccessoryModelNumber(component, w501);
+        if (!choice.modelNumber.empty())
+            choice.textPrefix = choice.modelNumber;
     }
-    if (regel.globalProgrammTest) {
-        wahl.globalProgramm = GetZrInfoCenter()->ProgInfoGetInfoValue(m, p, GLOBAL_PROGRAMM, "", 1);
-        if (wahl.globalProgramm == PROGRAMM_ZUB1) {
-            component->AddString(VAR_ZR_GLOBAL_PROGRAMM_S, wahl.globalProgramm, true);
-            component->AddString(VAR_ZR_PROGRAMM_S, wahl.globalProgramm, true);
-            wahl.zubehoerArtikel = GetZrInfoCenter()->CtpTableGetInfoValue(
-                component, CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "", article,
-                SEL_ZUBEHOER, true);
-            wahl.modellNr = ZubehoerModellNr(component, w501);
+    if (rule.globalProgrammeTest) {
+        choice.globalProgramme =
+            GetZrInfoCenter()->ProgInfoGetInfoValue(m, p, GLOBAL_PROGRAMM, "", 1);
+        if (choice.globalProgramme == PROGRAMM_ZUB1) {
+            component->AddString(VAR_ZR_GLOBAL_PROGRAMM_S, choice.globalProgramme, true);
+            component->AddString(VAR_ZR_PROGRAMM_S, choice.globalProgramme, true);
+            choice.article = rule.accessoryArticle ? rule.accessoryArticle(article) : article;
+            choice.accessoryArticle = GetZrInfoCenter()->CtpTableGetInfoValue(
+                component, CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "",
+                choice.article, SEL_ZUBEHOER, true);
+            choice.modelNumber = AccessoryModelNumber(component, w501);
         }
     }
-    if (wahl.zubehoerArtikel.empty()) {
-        component->DelString(VAR_ZR_PROGRAMM_S);
-        component->DelString(VAR_ZR_GLOBAL_PROGRAMM_S);
+    if (choice.accessoryArticle.empty()) {
+        DropAccessoryProgramme(component);
+        choice.article = rule.ownArticle && !article.empty() ? rule.ownArticle(article) : article;
     }
-    return wahl;
+    return choice;
 }
 
-void ZubehoerPositionen(CPO_ZR* component, const std::string& assemblyArticle,
-                        const std::string& ownArticle, const ZubehoerWahl& wahl,
-                        const ZubehoerRegel& regel) {
+void AccessoryPositions(CPO_ZR* component, const std::string& assemblyArticle,
+                        const std::string& ownArticle, const AccessoryChoice& choice,
+                        const AccessoryRule& rule) {
     if (!component)
         return;
     if (CPO_ZR* call = ChildLO(component, AUFRUF_BG_ZUBEHOER_REGEL, CLASSID_ZR_BG_AUFRUF)) {
-        WieKomponente(call, component);
+        AsComponent(call, component);
         call->AddString(VAR_ZR_BG_S, assemblyArticle, true);
     }
-    ZubehoerArtikelPosition(component, ownArticle, wahl, regel);
+    AccessoryArticlePosition(component, ownArticle, choice, rule);
 }
 
-void ZubehoerArtikelPosition(CPO_ZR* component, const std::string& ownArticle,
-                             const ZubehoerWahl& wahl, const ZubehoerRegel& regel) {
+void AccessoryArticlePosition(CPO_ZR* component, const std::string& ownArticle,
+                              const AccessoryChoice& choice, const AccessoryRule& rule) {
     if (!component)
         return;
-    if (!wahl.zubehoerArtikel.empty()) {
-        if (CPO_ZR* pos = Position(component, regel.zubehoerPosition)) {
-            WieKomponente(pos, component);
-            pos->AddStringTemp(TMP_ZR_POS_TEXT_S, wahl.modellNr + wahl.zubehoerArtikel);
+    if (!choice.accessoryArticle.empty()) {
+        if (CPO_ZR* pos = Position(component, rule.accessoryPosition)) {
+            AsComponent(pos, component);
+            pos->AddStringTemp(TMP_ZR_POS_TEXT_S, choice.modelNumber + choice.accessoryArticle);
             pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
-            pos->AddLongTemp(TMP_ZR_POS_ART_L, regel.zubehoerPositionArt);
-            if (regel.globalProgrammAufPosition)
-                pos->AddString(VAR_ZR_GLOBAL_PROGRAMM_S, wahl.globalProgramm, true);
-            pos->AddString(VAR_ZR_PROGRAMM_S, wahl.globalProgramm, true);
+            pos->AddLongTemp(TMP_ZR_POS_ART_L, rule.accessoryPositionKind);
+            if (rule.globalProgrammeOnPosition)
+                pos->AddString(VAR_ZR_GLOBAL_PROGRAMM_S, choice.globalProgramme, true);
+            pos->AddString(VAR_ZR_PROGRAMM_S, choice.globalProgramme, true);
         }
     } else if (CPO_ZR* pos = Position(component, AUFRUF_POS_EIGENER_KATALOG)) {
-        WieKomponente(pos, component);
-        pos->AddStringTemp(TMP_ZR_POS_TEXT_S, wahl.textPraefix + ownArticle);
+        AsComponent(pos, component);
+        pos->AddStringTemp(TMP_ZR_POS_TEXT_S, choice.textPrefix + ownArticle);
         pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
-        if (regel.eigenePositionArt)
-            pos->AddLongTemp(TMP_ZR_POS_ART_L, *regel.eigenePositionArt);
+        if (rule.ownPositionKind)
+            pos->AddLongTemp(TMP_ZR_POS_ART_L, *rule.ownPositionKind);
     }
 }
 
-ZubehoerWahl ZubehoerRegelAnwenden(CPO_ZR* component, const std::string& article,
-                                   const ZubehoerRegel& regel) {
-    ZubehoerWahl wahl = ZubehoerWaehlen(component, article, regel);
+AccessoryChoice ApplyAccessoryRule(CPO_ZR* component, const std::string& article,
+                                   const AccessoryRule& rule) {
+    AccessoryChoice choice = ChooseAccessory(component, article, rule);
     if (!article.empty())
-        ZubehoerPositionen(component, article, article, wahl, regel);
-    return wahl;
+        AccessoryPositions(component, choice.article, choice.article, choice, rule);
+    return choice;
 }
 
 } // namespace brakvel_da

@@ -5,15 +5,25 @@
 // - ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S "ZUB1": position texts start with the accessory
 //   catalogue's model number instead of the carcass finish.
 //
-// Components apply the whole rule with ZubehoerRegelAnwenden, giving their article and their
-// differences as a ZubehoerRegel; a component with a rule of its own for when the children are
-// made, or for the own-catalogue article, calls the two halves ZubehoerWaehlen and
-// ZubehoerPositionen (or, when it builds the article's assembly itself, ZubehoerArtikelPosition)
-// itself. Planning objects use only the model number (ZubehoerModellNr).
+// How a component uses it: fill an AccessoryRule with what differs for it (all defaults are the
+// door accessory's), then either
+//
+//     AccessoryRule rule;
+//     rule.accessoryPosition = AUFRUF_POS_ZUB1_...;   // its own slot, kinds, tests
+//     rule.readOn = AccessoryRule::ReadOn::Component; // programme and finishes of its own
+//     rule.dropStaleProgramme = true;                 // it keeps no programme between recomputes
+//     rule.accessoryArticle = ...;                    // article the accessory catalogue is asked
+//     for rule.ownArticle = ...;                          // article ordered when it has none
+//     ApplyAccessoryRule(this, article, rule);        // assembly call and one position
+//
+// or, when it makes its assembly call itself or only under conditions of its own, call
+// ChooseAccessory first and AccessoryPositions / AccessoryArticlePosition with its result.
+// Planning objects use only the model number (AccessoryModelNumber).
 #pragma once
 
 #include "BrakvelNumbers.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,59 +32,86 @@ class CPO_ZR;
 namespace brakvel_da {
 
 // What differs between the users of the rule.
-struct ZubehoerRegel {
+struct AccessoryRule {
+    // Where the programme, the manufacturer and the carcass finish's variable are read: on the
+    // component's owning planning object (the finishes' values are read on the component in
+    // both cases), or on the component itself.
+    enum class ReadOn { Owner, Component };
+
     // Slot of the accessory-catalogue position.
-    AufrufSlot zubehoerPosition = AUFRUF_POS_ZUB1_TUER;
+    AufrufSlot accessoryPosition = AUFRUF_POS_ZUB1_TUER;
     // TMP_ZR_POS_ART_L of the accessory-catalogue position.
-    long zubehoerPositionArt = 0;
+    long accessoryPositionKind = 0;
     // TMP_ZR_POS_ART_L of the own-catalogue position; not written when unset.
-    std::optional<long> eigenePositionArt;
+    std::optional<long> ownPositionKind;
     // ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S "ZUB1" makes the model number the text prefix.
-    bool sollIstTest = true;
+    bool modelNumberPrefix = true;
     // GLOBAL_PROGRAMM "ZUB1" looks for an accessory article replacing the component's own.
-    bool globalProgrammTest = true;
+    bool globalProgrammeTest = true;
     // The accessory position carries VAR_ZR_GLOBAL_PROGRAMM_S besides VAR_ZR_PROGRAMM_S.
-    bool globalProgrammAufPosition = true;
+    bool globalProgrammeOnPosition = true;
+    // Programme, manufacturer and carcass finish variable read on the owner or the component.
+    ReadOn readOn = ReadOn::Owner;
+    ReadOn carcassFinishOn = ReadOn::Owner;
+    // The component's VAR_ZR_PROGRAMM_S and VAR_ZR_GLOBAL_PROGRAMM_S are removed before anything
+    // is read: the accessory programme an earlier recompute left there is not the component's
+    // own, and read so it would switch the catalogue on every second recompute.
+    bool dropStaleProgramme = false;
+    // The article looked up in the accessory catalogue, from the component's article; asked only
+    // when GLOBAL_PROGRAMM is "ZUB1". Unset: the article itself.
+    std::function<std::string(const std::string& article)> accessoryArticle;
+    // The article ordered from the own catalogue when no accessory article is found, from the
+    // component's article; not asked for an empty article. Unset: the article itself.
+    std::function<std::string(const std::string& article)> ownArticle;
 };
 
 // What the rule chose for a component.
-struct ZubehoerWahl {
-    std::string textPraefix;     // prefix of an own-catalogue position text
-    std::string zubehoerArtikel; // the accessory article; empty: the own catalogue orders
-    std::string modellNr;        // the accessory catalogue's model number
-    std::string globalProgramm;  // the programme setting GLOBAL_PROGRAMM
+struct AccessoryChoice {
+    std::string textPrefix;       // prefix of an own-catalogue position text
+    std::string accessoryArticle; // the accessory article; empty: the own catalogue orders
+    std::string modelNumber;      // the accessory catalogue's model number
+    std::string globalProgramme;  // the programme setting GLOBAL_PROGRAMM
+    // The component's article after the rule: the one the accessory catalogue was asked for
+    // when it names a replacement, else the own-catalogue article.
+    std::string article;
 };
 
 // True when the programme setting key of (m, p) is "ZUB1".
-bool ProgEinstellungIstZub1(const std::string& m, const std::string& p, const char* key);
+bool ProgSettingIsZub1(const std::string& m, const std::string& p, const char* key);
 
 // The accessory catalogue's model number for an interior finish value, read on obj; "" when the
 // catalogue has none.
-std::string ZubehoerModellNr(CPO_ZR* obj, const std::string& w501);
+std::string AccessoryModelNumber(CPO_ZR* obj, const std::string& interiorFinish);
+
+// Removes the accessory programme (VAR_ZR_PROGRAMM_S, VAR_ZR_GLOBAL_PROGRAMM_S) from a
+// component. What AccessoryRule::dropStaleProgramme does; a component that reads finishes of its
+// own before choosing calls it first, so those reads see its wardrobe's programme too.
+void DropAccessoryProgramme(CPO_ZR* component);
 
 // Decides between the two catalogues for the component's article. With GLOBAL_PROGRAMM "ZUB1"
 // the component carries that programme (VAR_ZR_GLOBAL_PROGRAMM_S, VAR_ZR_PROGRAMM_S) while an
 // accessory article is found; without one both variables are removed again, on every recompute.
-ZubehoerWahl ZubehoerWaehlen(CPO_ZR* component, const std::string& article,
-                             const ZubehoerRegel& regel);
+AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
+                                const AccessoryRule& rule);
 
 // The children: the assembly call of assemblyArticle, then the accessory position (the model
 // number and the accessory article) or the own-catalogue position (the prefix and ownArticle).
 // A child the scene controller does not give is skipped.
-void ZubehoerPositionen(CPO_ZR* component, const std::string& assemblyArticle,
-                        const std::string& ownArticle, const ZubehoerWahl& wahl,
-                        const ZubehoerRegel& regel);
+void AccessoryPositions(CPO_ZR* component, const std::string& assemblyArticle,
+                        const std::string& ownArticle, const AccessoryChoice& choice,
+                        const AccessoryRule& rule);
 
 // The article position alone: the accessory position (the model number and the accessory
 // article) or the own-catalogue position (the prefix and ownArticle). For a component that
-// builds its article's assembly itself. A position the scene controller does not give is
+// makes its article's assembly call itself. A position the scene controller does not give is
 // skipped.
-void ZubehoerArtikelPosition(CPO_ZR* component, const std::string& ownArticle,
-                             const ZubehoerWahl& wahl, const ZubehoerRegel& regel);
+void AccessoryArticlePosition(CPO_ZR* component, const std::string& ownArticle,
+                              const AccessoryChoice& choice, const AccessoryRule& rule);
 
-// The whole rule for a component whose article is both its assembly and its position article;
-// an empty article decides (and so keeps the programme variables right) but makes no child.
-ZubehoerWahl ZubehoerRegelAnwenden(CPO_ZR* component, const std::string& article,
-                                   const ZubehoerRegel& regel);
+// The whole rule for a component whose article after the rule is both its assembly and its
+// position article; an empty article decides (and so keeps the programme variables right) but
+// makes no child.
+AccessoryChoice ApplyAccessoryRule(CPO_ZR* component, const std::string& article,
+                                   const AccessoryRule& rule);
 
 } // namespace brakvel_da

@@ -181,8 +181,8 @@ void C_BRAKVEL_MASTERPO::Run() {
         // Model number: the carcass finish, or the accessory catalogue's model number.
         const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         std::string modellNr = w500;
-        if (ProgEinstellungIstZub1(m, pu, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
-            const std::string z = ZubehoerModellNr(this, AusfWert(this, k501));
+        if (ProgSettingIsZub1(m, pu, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
+            const std::string z = AccessoryModelNumber(this, AusfWert(this, k501));
             if (!z.empty())
                 modellNr = z;
             AddString(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S, z, true);

@@ -172,13 +172,7 @@ double RoundCutAndCode(CPO_ZR& obj, const std::string& programme, double width, 
 }
 
 bool RefuseUnderRoof(CPO_ZR& obj) {
-    CZrPoint p5 = obj.GetP5();
-    CZrPoint p6 = obj.GetP6();
-    CZrPoint p8 = obj.GetP8();
-    double m[4][4];
-    obj.GetMatrixWorld(m);
-    const bool reached = ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(
-        &obj, p5, p6, p8, m, -0.0, -0.0, DACH_SEITLICH_HINTEN_MODUS, false, 0, 0.0, "", 0, 0);
+    const bool reached = RoofReachesSideOrBack(obj, -0.0, -0.0);
     if (reached)
         obj.RedBoxAddEntry(RB_KEINE_DACHSCHRAEGE_MOEGLICH);
     return reached;

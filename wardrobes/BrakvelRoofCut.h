@@ -16,6 +16,8 @@
 //     cut = RoundCutAndCode(obj, programme, width, depth, cut, carcassFinish);  // always
 #pragma once
 
+#include "plugin/BrakvelRoofHeight.h"
+
 #include <string>
 
 class CPO_ZR;
@@ -37,8 +39,6 @@ inline constexpr double DACH_OBODEN_PARAM_2 = 15.1;
 inline constexpr long DACH_RANGEIN_LISTENMODUS = 2;
 // Arguments of the roof test of the controller.
 inline constexpr long DACH_TEST_MODUS = 7;
-// Mode of the side-and-back roof test (refusal test).
-inline constexpr long DACH_SEITLICH_HINTEN_MODUS = 3;
 
 // Message keys.
 inline constexpr char RB_DACHSCHRAEGE_NICHT_MOEGLICH[] = "DachschraegeNichtMoeglich";

@@ -24,14 +24,22 @@ constexpr double kTiefeLeuchteBuendig = 560.0;
 // A wardrobe narrower than this (mm) cannot carry a light wider than itself alone.
 constexpr double kBreiteEinzeln = 600.0;
 
-// The light's differences from the accessory rule: its own slot and kinds, no Soll/Ist test.
-ZubehoerRegel LightRule() {
-    ZubehoerRegel regel;
-    regel.zubehoerPosition = AUFRUF_POS_ZUB1_BELEUCHTUNG;
-    regel.zubehoerPositionArt = 1;
-    regel.eigenePositionArt = 0;
-    regel.sollIstTest = false;
-    return regel;
+// The light's differences from the accessory rule: its own slot and kinds, no Soll/Ist test, the
+// carcass finish as the light itself reads it, and an own-catalogue alternative by handle
+// colour.
+AccessoryRule LightRule(CPO_ZR* light, const std::string& colour) {
+    AccessoryRule rule;
+    rule.accessoryPosition = AUFRUF_POS_ZUB1_BELEUCHTUNG;
+    rule.accessoryPositionKind = 1;
+    rule.ownPositionKind = 0;
+    rule.modelNumberPrefix = false;
+    rule.carcassFinishOn = AccessoryRule::ReadOn::Component;
+    rule.ownArticle = [light, colour](const std::string& article) {
+        const std::string alternative = GetZrInfoCenter()->CtpTableGetInfoValue(
+            light, CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "", article, colour, true);
+        return alternative.empty() ? article : alternative;
+    };
+    return rule;
 }
 
 // The handle colour: 533, overridden by 554 and then by 526 when they hold a value.
@@ -73,19 +81,15 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
         // The accessory programme an earlier recompute left on the light is not the light's
         // programme: its finishes are those of its wardrobe's programme, on every recompute.
         // The accessory rule below sets it again when the light is ordered from there.
-        DelString(VAR_ZR_PROGRAMM_S);
-        DelString(VAR_ZR_GLOBAL_PROGRAMM_S);
-        const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
+        DropAccessoryProgramme(this);
         const std::string v533 = AusfWertVonVI(this, VI_AUSF_533);
         const std::string colour =
             HandleColour(v533, AusfWertVonVI(this, VI_AUSF_554), AusfWertVonVI(this, VI_AUSF_526));
         if (po)
             po.get()->F_SS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, v533);
 
-        const ZubehoerRegel regel = LightRule();
-        ZubehoerWahl wahl = ZubehoerWaehlen(this, light, regel);
-        // An own-catalogue light is ordered under the carcass finish as the light itself reads it.
-        wahl.textPraefix = korpus;
+        const AccessoryRule rule = LightRule(this, colour);
+        const AccessoryChoice choice = ChooseAccessory(this, light, rule);
 
         const std::string kind = PpKranzArt(po, po.get());
         const std::string chosen = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNG_S, "");
@@ -128,14 +132,7 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
                     body->AddString(VAR_ZR_HINWEIS_S, RB_NICHT_NEBENEINANDER, true);
             }
 
-            std::string own = light;
-            if (wahl.zubehoerArtikel.empty()) {
-                const std::string alternative = ic->CtpTableGetInfoValue(
-                    this, CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "", light, colour, true);
-                if (!alternative.empty())
-                    own = alternative;
-            }
-            ZubehoerArtikelPosition(this, own, wahl, regel);
+            AccessoryArticlePosition(this, choice.article, choice, rule);
         }
         BRAKVEL_TRACE_MARK();
         ChildRun(0);

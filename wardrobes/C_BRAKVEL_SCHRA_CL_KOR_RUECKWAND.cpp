@@ -10,6 +10,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelRoofHeight.h"
 #include "plugin/BrakvelTrace.h"
 
 #include <algorithm>
@@ -74,14 +75,7 @@ void C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::Run() {
         double back = 0.0;
         RoofDistances(*this, po, side, back);
 
-        CZrPoint p5 = GetP5();
-        CZrPoint p6 = GetP6();
-        CZrPoint p8 = GetP8();
-        double m[4][4];
-        GetMatrixWorld(m);
-        if (ClRoofTools::RoofWithRoofIntersection_SeitlichHinten(this, p5, p6, p8, m, side, back,
-                                                                 DACH_SEITLICH_HINTEN_MODUS, false,
-                                                                 0, 0.0, "", 0, 0)) {
+        if (RoofReachesSideOrBack(*this, side, back)) {
             RoofTest roof;
             roof.hit = true;
             roof.distance = std::min(side, back);

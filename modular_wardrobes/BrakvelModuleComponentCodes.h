@@ -11,16 +11,16 @@
 #include <string_view>
 
 // ---- Variables and keys.
-constexpr long VAR_BRAKVEL_TUER_AUSF_S = 8300841;        // front finish family, on the front
-constexpr long VAR_BRAKVEL_AUSF515_FAMILIE_S = 8300888;  // on the wardrobe
-constexpr long KEY_BRAKVEL_FRONT_TYP_QUELLE = 8300879;   // a part below a leaf naming its type
-constexpr long VAR_BRAKVEL_FRONT_TYP_S = 8300880;        // the front type that part names
-constexpr long VAR_BRAKVEL_INNEN_HOEHE_D = 8300891;      // interior height
+constexpr long VAR_BRAKVEL_TUER_AUSF_S = 8300841;         // front finish family, on the front
+constexpr long VAR_BRAKVEL_AUSF515_FAMILIE_S = 8300888;   // on the wardrobe
+constexpr long KEY_BRAKVEL_FRONT_TYP_QUELLE = 8300879;    // a part below a leaf naming its type
+constexpr long VAR_BRAKVEL_FRONT_TYP_S = 8300880;         // the front type that part names
+constexpr long VAR_BRAKVEL_INNEN_HOEHE_D = 8300891;       // interior height
 constexpr long VAR_BRAKVEL_SCHRANK_OFFSET_DZ_D = 8300843; // interior offset under a back roof
-constexpr long VAR_BRAKVEL_INNEN_ROOF_HOEHE_D = 8300788; // last height under the ceiling
-constexpr long VAR_BRAKVEL_SCHRANK_HOEHE_S = 8300850;    // height class, on the wardrobe
-constexpr long VAR_BRAKVEL_FI_SEITE_S = 8300849;         // side of a fitting insert
-constexpr long VAR_BRAKVEL_LED_LICHTBLENDE_S = 8300846;  // LED panel option
+constexpr long VAR_BRAKVEL_INNEN_ROOF_HOEHE_D = 8300788;  // last height under the ceiling
+constexpr long VAR_BRAKVEL_SCHRANK_HOEHE_S = 8300850;     // height class, on the wardrobe
+constexpr long VAR_BRAKVEL_FI_SEITE_S = 8300849;          // side of a fitting insert
+constexpr long VAR_BRAKVEL_LED_LICHTBLENDE_S = 8300846;   // LED panel option
 
 // ---- Child slots.
 constexpr AufrufSlot AUFRUF_TUER_ZUBEHOER{99, 2}; // the door accessory variant
@@ -40,7 +40,7 @@ inline constexpr char VAR3_DT_STS_537[] = "dt_sts_537";
 inline constexpr std::string_view FRONT_SK_BREITE_SP_DT[] = {"1DT_sp", "2DT_sp"};
 inline constexpr std::string_view FRONT_SK_BREITE_ZWEI_AUSF[] = {"3DT", "4DT"};
 inline constexpr std::string_view FRONT_SK_BREITE_EINE_AUSF[] = {"3DT_sp", "4DT_sp", "3DT_k",
-                                                                  "4DT_k"};
+                                                                 "4DT_k"};
 inline constexpr char PROG_MAFU[] = "MAFU"; // no front finish key
 // Programmes whose fronts keep no finish family of their own (HAPX too, outside its
 // companion furniture).
@@ -65,7 +65,7 @@ inline constexpr double TUER_BREITE_GUELTIG_AB = 1.0;
 inline constexpr double KUERZUNG_HOEHE_TOLERANZ = 2.0;
 
 // ---- Door-front component and its accessory.
-inline constexpr long TUER_LINKS = 1;  // leaf numbers of a double door
+inline constexpr long TUER_LINKS = 1; // leaf numbers of a double door
 inline constexpr long TUER_RECHTS = 2;
 inline constexpr long TUER_OHNE_ZUBEHOER_1 = 11; // leaves that offer no accessory
 inline constexpr long TUER_OHNE_ZUBEHOER_2 = 21;

@@ -186,10 +186,10 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
 
         // Tall fronts carry their handles lower.
         const std::string h2 = GetDimZ() > FRONT_GRIFF_H2_AB ? FRONT_HOEHE_H2 : "";
-        const double offset = std::atof(
-            ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_GRIFF_OFFSET_PZ_WENN_H2_D, "", h2,
-                                     SEL_PROGINFO, true)
-                .c_str());
+        const double offset =
+            std::atof(ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_GRIFF_OFFSET_PZ_WENN_H2_D, "", h2,
+                                               SEL_PROGINFO, true)
+                          .c_str());
         if (offset > 0.0)
             AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, offset, true);
 
@@ -211,7 +211,8 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
         // Door data: the assembly's gap and overlap, and the leaf widths of a double door,
         // which follow the wardrobe's special widths when both leaves have a row there.
         if (IsOneOf(ct, CT_TUERDATEN)) {
-            for (const char* name : {FN_BG_BRAKVEL_TUER_AUFSCHLAG_D, FN_BG_BRAKVEL_TUER_FUGENMASS_D})
+            for (const char* name :
+                 {FN_BG_BRAKVEL_TUER_AUFSCHLAG_D, FN_BG_BRAKVEL_TUER_FUGENMASS_D})
                 if (!HasLocalFeature(name))
                     F_SD(name, ic->BgApDataTableGetInfoValue(this, name, 0.0, 0));
             if (hinge == ANSCHLAG_DOPPELTUER) {
@@ -251,9 +252,9 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
 
         // Height shortening of a wardrobe lower than its standard height, unless it is made
         // for a sloped ceiling or a leaf orders its own.
-        bool kuerzen = !CZrMath3D::Equal(po->GetDimZ(),
-                                         po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
-                                         KUERZUNG_HOEHE_TOLERANZ);
+        bool kuerzen =
+            !CZrMath3D::Equal(po->GetDimZ(), po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
+                              KUERZUNG_HOEHE_TOLERANZ);
         if (F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false) == 1)
             kuerzen = false;
         CSearchLOList own;
@@ -261,8 +262,8 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
         for (long i = 0; i < own.GetLOCount(); ++i)
             if (own.GetLO(i))
                 kuerzen = false;
-        std::string typ = po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false,
-                                   false);
+        std::string typ =
+            po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false, false);
         const std::string ersterTeil = teile.li.value_or(frontTyp);
         if (leaf == TUER_LINKS && !ersterTeil.empty())
             typ = ersterTeil;

@@ -113,8 +113,8 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() {
             code.clear();
         if (pick)
             CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, width, depth, height,
-                                         VAR_BRAKVEL_TUER_ZUBEHOER_S, QUADER_ZR_SEITEN_MASKE,
-                                         false, PP_ZR_PICK_TYP, 0);
+                                         VAR_BRAKVEL_TUER_ZUBEHOER_S, QUADER_ZR_SEITEN_MASKE, false,
+                                         PP_ZR_PICK_TYP, 0);
         if (!code.empty())
             if (auto* zub = CreateAndGetLo<C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1>(
                     0, AUFRUF_TUER_ZUBEHOER.main, AUFRUF_TUER_ZUBEHOER.index, 0)) {
@@ -170,10 +170,10 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() {
             typ = po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false, false);
         const std::string articleDz = ic->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_DZ_S, "", typ, front, true);
-        const bool lower = !CZrMath3D::Equal(po->GetDimZ(),
-                                             po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
-                                             KUERZUNG_HOEHE_TOLERANZ) &&
-                           roofMade != 1;
+        const bool lower =
+            !CZrMath3D::Equal(po->GetDimZ(), po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
+                              KUERZUNG_HOEHE_TOLERANZ) &&
+            roofMade != 1;
         DelKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
         if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
                                      programme, true) == SCHALTER_ON &&

@@ -25,7 +25,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1::Run() {
             return;
         // The accessory the leaf offers: the door accessory is the rule's own member.
         const std::string code = GetStringGlobal(VAR_BRAKVEL_TUER_ZUBEHOER_S, "", 0);
-        ZubehoerRegelAnwenden(this, code, ZubehoerRegel{});
+        ApplyAccessoryRule(this, code, AccessoryRule{});
 
         // An accessory mounted behind the door may not reach below it.
         if (!code.empty()) {

@@ -29,8 +29,8 @@ AccessoryRule PanelRule(CPO_ZR* panel) {
     // so, the next recompute would look the panel up in the accessory catalogue's tables.
     rule.dropStaleProgramme = panel->HasString(VAR_ZR_GLOBAL_PROGRAMM_S);
     auto byWidth = [panel](const std::string& table) {
-        return GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            panel, SUFFIX_ZWEI_BEREICHS_TABELLE, table, panel->GetDimX(), 1.0);
+        return GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(panel, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                                table, panel->GetDimX(), 1.0);
     };
     rule.accessoryArticle = byWidth;
     rule.ownArticle = byWidth;
@@ -56,7 +56,8 @@ std::string GlassFront(CPO_ZR* panel) {
     double dir[3] = {0.0, -1.0, 0.0};
     double hit[3] = {0.0, 0.0, 0.0};
     double len = panel->GetDimY();
-    if (CPO_ZR* front = mc->TouchInfoGetIntersectionLineWithPoly(panel, start, dir, hit, len, 1, ""))
+    if (CPO_ZR* front =
+            mc->TouchInfoGetIntersectionLineWithPoly(panel, start, dir, hit, len, 1, ""))
         glass = front->F_GS(FN_BRAKVEL_BG_AP_FRONT_HAT_GLAS_S, "", 0, false, false);
     return glass;
 }

@@ -84,9 +84,9 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
                 double len = depth;
                 if (CPO_ZR* back = mc->TouchInfoGetIntersectionLineWithPoly(this, start, dir,
                                                                             hitPoint, len, 1, ""))
-                    innen = back->F_GD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, height, 0, false,
-                                       false) -
-                            sockel;
+                    innen =
+                        back->F_GD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, height, 0, false, false) -
+                        sockel;
             }
         }
 
@@ -100,8 +100,8 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
         const std::string own = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         std::string name = own;
         if (IsOneOf(own, INNENAUSSTATTUNG_JE_BREITE)) {
-            name += "_" + ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
-                                                            own, 1.0, width);
+            name += "_" + ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, own,
+                                                            1.0, width);
             const std::string modulInnen = GetStringGlobal(VAR_BRAKVEL_MODUL_INNEN_BG_S, "", 0);
             if (!modulInnen.empty())
                 name += "_" + modulInnen;
@@ -116,10 +116,10 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
             if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, width, depth, innen, name))
                 return;
             AddDouble(VAR_BRAKVEL_INNEN_HOEHE_D, innen, true);
-            const double offset = std::atof(
-                ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
-                                                  TABELLE_OFFSET_SCHRANK_DZ, 1.0, height)
-                    .c_str());
+            const double offset =
+                std::atof(ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                            TABELLE_OFFSET_SCHRANK_DZ, 1.0, height)
+                              .c_str());
             if (low == ROOF_ZR_TIEFPUNKT_4 && offset + roofSum > 0.0)
                 AddDouble(VAR_BRAKVEL_SCHRANK_OFFSET_DZ_D, offset, true);
         }

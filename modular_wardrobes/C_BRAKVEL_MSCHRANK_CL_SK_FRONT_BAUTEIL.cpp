@@ -33,13 +33,12 @@ void C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL::Run() {
         po->FeatureDelFeature(FN_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S);
         const std::string frontNr = F_GS(FN_BRAKVEL_BG_AP_FRONT_SK_NR_S, "", 0, false, false);
         const std::string finish =
-            frontNr.empty()
-                ? GetZrInfoCenter()->CtpTableGetInfoValue(
-                      this, CTP_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S, "",
-                      Zr2String(GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0)), "", true)
-                : GetZrInfoCenter()->CtpTableGetInfoValue(
-                      this, CTP_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S, "",
-                      po->GetStringLocal(VAR_ZR_ARTIKELNR_S, ""), frontNr, true);
+            frontNr.empty() ? GetZrInfoCenter()->CtpTableGetInfoValue(
+                                  this, CTP_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S, "",
+                                  Zr2String(GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0)), "", true)
+                            : GetZrInfoCenter()->CtpTableGetInfoValue(
+                                  this, CTP_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S, "",
+                                  po->GetStringLocal(VAR_ZR_ARTIKELNR_S, ""), frontNr, true);
         if (!finish.empty())
             po->F_SS(FN_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S, finish);
 

@@ -35,8 +35,8 @@ protected:
         if (lock != -1)
             module->AddLong(VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, lock, true);
         front = scene.child(module, 20, 0, 9300).dim(1000, 20, 2200);
-        CPO_ZR* leaf = Library(front, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, 10, n, 500, 20,
-                               2200);
+        CPO_ZR* leaf =
+            Library(front, CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, 10, n, 500, 20, 2200);
         leaf->AddLong(VAR_ZR_TUER_SEITE_L, n, true);
         leaf->AddString(VAR_ZR_TEIL_BG_S, "TUER", true);
         return leaf;
@@ -84,9 +84,9 @@ TEST_F(DoorLeaf, TheAccessoryIsOfferedAndBuiltOnLeavesWideEnough) {
         bool child;
         bool pick;
     };
-    const Case cases[] = {{500, "ZB7", 1, true, true},    {399.9, "ZB7", 1, false, true},
-                          {399.9, "042", 2, true, true},  {500, "", 1, false, true},
-                          {500, "ZB7", 11, true, false},  {500, "ZB7", 21, true, false}};
+    const Case cases[] = {{500, "ZB7", 1, true, true},   {399.9, "ZB7", 1, false, true},
+                          {399.9, "042", 2, true, true}, {500, "", 1, false, true},
+                          {500, "ZB7", 11, true, false}, {500, "ZB7", 21, true, false}};
     for (const Case& c : cases) {
         CPO_ZR* leaf = Make(c.number);
         leaf->SetDimX(c.width);
@@ -126,8 +126,8 @@ TEST_F(DoorLeaf, WidthShorteningPerLeafAgainstItsReference) {
         const char* re;
     };
     const Case cases[] = {
-        {1, "ct_schra_dt", 500, 0, "<none>", "<none>"},       // own width is the reference
-        {1, "ct_schra_dt", 500, 503, "<none>", "<none>"},     // within 3 mm
+        {1, "ct_schra_dt", 500, 0, "<none>", "<none>"},   // own width is the reference
+        {1, "ct_schra_dt", 500, 503, "<none>", "<none>"}, // within 3 mm
         {1, "ct_schra_dt", 500, 503.5, "weissK-LI", "<none>"},
         {2, "ct_schra_dt", 500, 520, "<none>", "weissK-RE"},
         {3, "ct_schra_dt", 500, 520, "<none>", "<none>"},     // no leaf of a door
@@ -161,10 +161,12 @@ TEST_F(DoorLeaf, TheFrontTypeOfTheLeafChoosesTheShorteningArticle) {
     leaf = Make(2);
     leaf->AddDouble(VAR_BRAKVEL_TUER_SOLLBREITE_D, 520, true);
     front->AddString(VAR_BRAKVEL_FRONT_TYP_RE_S, "A", true);
-    scene.child(leaf, 50, 0, 9400).key(KEY_BRAKVEL_FRONT_TYP_QUELLE).str(VAR_BRAKVEL_FRONT_TYP_S,
-                                                                         "C");
-    scene.child(leaf, 50, 1, 9400).key(KEY_BRAKVEL_FRONT_TYP_QUELLE).str(VAR_BRAKVEL_FRONT_TYP_S,
-                                                                         "B");
+    scene.child(leaf, 50, 0, 9400)
+        .key(KEY_BRAKVEL_FRONT_TYP_QUELLE)
+        .str(VAR_BRAKVEL_FRONT_TYP_S, "C");
+    scene.child(leaf, 50, 1, 9400)
+        .key(KEY_BRAKVEL_FRONT_TYP_QUELLE)
+        .str(VAR_BRAKVEL_FRONT_TYP_S, "B");
     leaf->Run();
     EXPECT_EQ(PosText(leaf, AUFRUF_POS_KUERZUNG_TUER_RE), "weissK-RE");
 }
@@ -176,9 +178,9 @@ TEST_F(DoorLeaf, ShortenableFlagByTheModulesHingeAndLock) {
         long number;
         const char* flag;
     };
-    const Case cases[] = {{"D", -1, 1, "JA"},  {"D", 3, 1, "NEIN"}, {"D", 1, 1, "NEIN"},
-                          {"D", 1, 2, "JA"},   {"D", 2, 2, "NEIN"}, {"D", 2, 1, "JA"},
-                          {"L", -1, 1, "JA"},  {"R", 1, 1, "JA"},   {"R", 3, 1, "NEIN"},
+    const Case cases[] = {{"D", -1, 1, "JA"},   {"D", 3, 1, "NEIN"}, {"D", 1, 1, "NEIN"},
+                          {"D", 1, 2, "JA"},    {"D", 2, 2, "NEIN"}, {"D", 2, 1, "JA"},
+                          {"L", -1, 1, "JA"},   {"R", 1, 1, "JA"},   {"R", 3, 1, "NEIN"},
                           {"GL", -1, 1, "NEIN"}};
     for (const Case& c : cases) {
         CPO_ZR* leaf = Make(c.number, c.hinge, c.lock);

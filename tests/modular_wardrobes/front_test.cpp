@@ -20,8 +20,7 @@ protected:
     // A front below a module of a wardrobe of programme prog and construction type ct, 2200 mm
     // high at its standard height; its own assembly "DT_LR", module front type type, hinge.
     CPO_ZR* Make(const std::string& prog = "VQ10", const std::string& ct = "ct_schra_dt",
-                 const std::string& type = "", const std::string& hinge = "D",
-                 double dz = 2200) {
+                 const std::string& type = "", const std::string& hinge = "D", double dz = 2200) {
         po = Wardrobe(prog, ct, 0, 1000, 600, 2200);
         po->AddDouble(VAR_ZR_DZ_STANDARD_D, 2200, true);
         module = scene.child(po, AUFRUF_MODUL.main, 1, 9200).dim(1000, 600, 2200);
@@ -103,8 +102,8 @@ TEST_F(Front, TwoFinishProgrammesChooseByTheFrontWidths) {
         const char* f;
         const char* g;
     };
-    const Case cases[] = {{"TJ10", "", "famF", "v535"},      {"TJ20", "1DT_sp", "famF", "F"},
-                          {"TJ10", "3DT", "v550", "v551"},   {"TJ10", "4DT_k", "v550", "v550"},
+    const Case cases[] = {{"TJ10", "", "famF", "v535"},       {"TJ20", "1DT_sp", "famF", "F"},
+                          {"TJ10", "3DT", "v550", "v551"},    {"TJ10", "4DT_k", "v550", "v550"},
                           {"TJ20", "3DT_sp", "v550", "v550"}, {"VQ10", "3DT", "famF", "famF"}};
     for (const Case& c : cases) {
         CPO_ZR* f = Make(c.prog);
@@ -173,13 +172,11 @@ TEST_F(Front, SplitsTheModuleFrontTypeIntoLeafParts) {
         const char* drei;
         const char* vier;
     };
-    const Case cases[] = {{"A_B", "D", "A", "B", "-", "-"},
-                          {"A_B_C_D_E", "D", "A", "B", "C", "D_E"},
-                          {"A_B_C", "D", "A", "B", "C", "-"},
-                          {"A__B", "D", "A", "_B", "-", "-"},
-                          {"T", "L", "T", "-", "-", "-"},
-                          {"T", "R", "-", "T", "-", "-"},
-                          {"T", "D", "-", "-", "-", "-"}};
+    const Case cases[] = {
+        {"A_B", "D", "A", "B", "-", "-"},   {"A_B_C_D_E", "D", "A", "B", "C", "D_E"},
+        {"A_B_C", "D", "A", "B", "C", "-"}, {"A__B", "D", "A", "_B", "-", "-"},
+        {"T", "L", "T", "-", "-", "-"},     {"T", "R", "-", "T", "-", "-"},
+        {"T", "D", "-", "-", "-", "-"}};
     for (const Case& c : cases) {
         CPO_ZR* f = Make("VQ10", "ct_schra_dt", c.type, c.hinge);
         f->Run();

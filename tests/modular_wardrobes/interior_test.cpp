@@ -51,9 +51,8 @@ protected:
                            .dim(800, 16, 2200)
                            .pos(0, 600, 0)
                            .feature(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, dz);
-        CClPolygonHelper::MakeContactpolyQuader11(back, 0, 0, 0, 800, 16, 2200,
-                                                  CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, 63,
-                                                  false, false);
+        CClPolygonHelper::MakeContactpolyQuader11(
+            back, 0, 0, 0, 800, 16, 2200, CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, 63, false, false);
         return back;
     }
     static double CallHeight(const CPO_ZR* i) {

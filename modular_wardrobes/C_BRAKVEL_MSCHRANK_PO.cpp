@@ -46,8 +46,55 @@ C_BRAKVEL_MSCHRANK_PO::C_BRAKVEL_MSCHRANK_PO() {
     AddKey(KEY_BRAKVEL_BEL_SET);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_MSCHRANK_PO::Run() { C_BRAKVEL_MSCHRANK_MASTERPO::Run(); }
+// The recompute: twenty steps in a fixed order over one context. Only the options whose
+// assembly call the scene controller cannot give end it early, before the children run.
+void C_BRAKVEL_MSCHRANK_PO::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        Recompute r;
+        ReadValues(r);
+        SetFinishesAndKeys(r);
+        PostNoticeAndPlinth(r);
+        WriteRoofHints(r);
+
+        BuildSpecialType(r);
+        FindNeighbours(r);
+        CheckCornerAndNameSides(r);
+        BuildSides(r);
+        ChargeEndSides(r);
+        HandOverToGroup(r);
+
+        if (!BuildBedBridge(r))
+            return;
+        if (!BuildInteriorAndShelfLight(r))
+            return;
+
+        ProbeSidePosts(r);
+        BuildCorniceAndFrame(r);
+        BuildEndCorniceAndSidePosts(r);
+
+        LayOutModules(r);
+
+        BuildLightOptions(r);
+        CheckHandleAdapterAndShelfHeight(r);
+
+        FindArticleNumber(r);
+        WriteErpNumberAndOutline(r);
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+void C_BRAKVEL_MSCHRANK_PO::ReadValues(Recompute& r) {
+    AddLong(VAR_ZR_MSCHRANK_MARKER_L, 1, true);
+    C_BRAKVEL_MSCHRANK_MASTERPO::Run();
+    (void)r;
+}
+
+void C_BRAKVEL_MSCHRANK_PO::SetFinishesAndKeys(Recompute&) {}
+void C_BRAKVEL_MSCHRANK_PO::PostNoticeAndPlinth(const Recompute&) {}
+void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute&) {}
 
 bool C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop");

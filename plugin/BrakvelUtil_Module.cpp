@@ -5,6 +5,7 @@
 
 #include "BrakvelChild.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModuleRecord.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 
@@ -23,15 +24,6 @@ namespace {
 // belongs to the module's left side.
 constexpr double KUERZUNG_LINKS_ABSTAND = 50.0;
 
-// The lock of a module the lock list has no entry for: no lock, as the other lists leave a
-// module without their value alone.
-constexpr long KEINE_TUER_KUERZUNG_SPERRE = 0;
-
-// Entry i (0-based) of a string list, or empty when the list is shorter.
-std::string EntryOrEmpty(const CZrVectorString& list, size_t i) {
-    return i < list.size() ? list.at(i) : std::string();
-}
-
 // The shortening places below start (null entries of the search are not places).
 long CountShorteningPlaces(CPO_ZR* start, CSearchLOList& places) {
     places.Reset();
@@ -41,27 +33,6 @@ long CountShorteningPlaces(CPO_ZR* start, CSearchLOList& places) {
         if (places.GetLO(i))
             ++count;
     return count;
-}
-
-// The drawer-front code of a module: the value up to its first "_"; the part after it is the
-// wardrobe's drawer-front suffix, which the last module with a suffix leaves on the wardrobe.
-void WriteDrawerFrontCode(CPO_ZR* wardrobe, CPO_ZR* module, const std::string& programme,
-                          std::string value) {
-    const std::string alternative = GetZrInfoCenter()->CtpTableGetInfoValue(
-        wardrobe, CTP_BRAKVEL_ANZAHL_FRONT_SK_ALTERNATIV_S, "", programme, value, true);
-    if (!alternative.empty())
-        value = alternative;
-    if (value.empty())
-        return;
-    std::string code = value;
-    const size_t underscore = value.find('_');
-    if (underscore != std::string::npos) {
-        code = value.substr(0, underscore);
-        const std::string suffix = value.substr(underscore + 1);
-        LogCLFStamp2(0, __LINE__, "BrakvelUtil::AufTeilungsModul", "Suffix: [%s]", suffix.c_str());
-        wardrobe->AddString(VAR_BRAKVEL_FRONT_SK_SUFFIX_S, suffix, true);
-    }
-    module->AddString(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, code, true);
 }
 
 // The module's shortening places: one near its start shortens the left side, one farther away
@@ -105,31 +76,16 @@ bool BrakvelUtil::AufTeilungsModul(CPO_ZR* wardrobe) {
         const double maxDoorShortening = info->CtpTableGetInfoValue(
             wardrobe, CTP_BRAKVEL_MSCHRANK_TUER_BKUERZUNG_DX_MAX_D, 0.0, "", "", false);
 
-        CZrVectorDouble widths;
-        CZrVectorString hinges;
-        CZrVectorString frontTypes;
-        CZrVectorString drawerFronts;
-        CZrVectorLong locks;
-        info->ApTableGetInfoList(manufacturer, programme, article, "", AP_ZR_MODUL_BREITEN, widths,
-                                 0, nullptr);
-        info->ApTableGetInfoList(manufacturer, programme, article, "", AP_ZR_MODUL_ANSCHLAG, hinges,
-                                 0, nullptr);
-        info->ApTableGetInfoList(manufacturer, programme, article, "", AP_ZR_MODUL_FRONT_TYP,
-                                 frontTypes, 0, nullptr);
-        info->ApTableGetInfoList(manufacturer, programme, article, "", AP_ZR_MODUL_ANZAHL_FRONT_SK,
-                                 drawerFronts, 0, nullptr);
-        info->ApTableGetInfoList(manufacturer, programme, article, "",
-                                 VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, locks, 0, nullptr);
+        const brakvel_da::ModuleLists lists =
+            brakvel_da::ReadModuleLists(manufacturer, programme, article);
 
-        const long count = static_cast<long>(widths.size());
+        const long count = lists.Count();
         wardrobe->AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, count, true);
         LogCLFStamp2(0, __LINE__, "BrakvelUtil::AufTeilungsModul", "Hallo_Welt");
 
         double x = 0.0;
         for (long i = 1; i <= count; ++i) {
-            const size_t k = static_cast<size_t>(i - 1);
-            const double width = widths.at(k);
-            const long lock = k < locks.size() ? locks.at(k) : KEINE_TUER_KUERZUNG_SPERRE;
+            const double width = lists.widths.at(static_cast<size_t>(i - 1));
 
             CPO_ZR* module =
                 brakvel_da::ChildLO(wardrobe, AUFRUF_MODUL.WithIndex(i),
@@ -144,20 +100,8 @@ bool BrakvelUtil::AufTeilungsModul(CPO_ZR* wardrobe) {
             module->SetPos(x, 0.0, 0.0);
             module->SetRot(0.0, 0.0, 0.0);
 
-            module->AddLong(VAR_BRAKVEL_MODUL_INDEX_L, i, true);
-            module->AddLong(VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, lock, true);
-            module->AddDouble(VAR_BRAKVEL_MODUL_BREITE_D, width, true);
-            module->DelDouble(VAR_BRAKVEL_MODUL_KUERZUNG_LI_D);
-            module->DelDouble(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D);
-
-            const std::string hinge = EntryOrEmpty(hinges, k);
-            if (!hinge.empty())
-                module->AddString(VAR_ZR_ANSCHLAG_S, hinge, true);
-            const std::string frontType = EntryOrEmpty(frontTypes, k);
-            if (!frontType.empty())
-                module->AddString(VAR_BRAKVEL_MODUL_FRONT_TYP_S, frontType, true);
-            if (k < drawerFronts.size())
-                WriteDrawerFrontCode(wardrobe, module, programme, drawerFronts.at(k));
+            brakvel_da::WriteModuleRecord(wardrobe, module, programme, lists, i, width,
+                                          "BrakvelUtil::AufTeilungsModul");
 
             const long places = WriteShorteningSides(module, perPlace);
             const double moduleWidth = static_cast<double>(places) * perPlace + width;

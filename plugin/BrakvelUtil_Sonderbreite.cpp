@@ -7,6 +7,7 @@
 
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelSpecialWidthRows.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -24,6 +25,10 @@
 
 namespace {
 
+using brakvel_da::FindSpecialWidthRow;
+using brakvel_da::FindSpecialWidthWardrobeRow;
+using brakvel_da::SpecialWidthRow;
+
 // The update counts a fixed side share per module, not the catalogue's side thicknesses: the
 // first module carries both outer sides' share, every other one its middle side's.
 constexpr double ANTEIL_ERSTES_MODUL = 30.0;
@@ -32,10 +37,6 @@ constexpr double ANTEIL_WEITERES_MODUL = 15.0;
 constexpr double UEBERTRAG_GANZER_MM = 0.99;
 // Widths and excesses closer than this count as equal (mm).
 constexpr double BREITEN_TOLERANZ = 0.001;
-
-// The result when the table does not match the wardrobe (no wardrobe row, a module or leaf
-// without its row): nothing is written, and the table's owner can build it anew.
-constexpr long TABELLE_PASST_NICHT = -1;
 
 struct LeafRow {
     CPO_ZR* leaf = nullptr;
@@ -64,7 +65,7 @@ bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, std::vector<Mod
         ModuleRows m;
         m.module = module;
         m.position = i;
-        m.row = table.FindRow(SONDERBREITE_SPALTE_GUID, module->GetGUID());
+        m.row = FindSpecialWidthRow(table, module->GetGUID());
         if (m.row < 0)
             return false;
         CSearchLOList leaves;
@@ -75,7 +76,7 @@ bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, std::vector<Mod
             CPO_ZR* leaf = leaves.GetLO(j);
             if (!leaf)
                 continue;
-            const long row = table.FindRow(SONDERBREITE_SPALTE_GUID, leaf->GetGUID());
+            const long row = FindSpecialWidthRow(table, leaf->GetGUID());
             if (row < 0)
                 return false;
             m.leaves.push_back({leaf, row});
@@ -102,35 +103,36 @@ struct WidthSums {
 // GUIDs go to freeLeaves. Returns the module's sums, its side share included.
 WidthSums UpdateModuleRows(const ModuleRows& m, CQsStringDataTable& table,
                            CZrVectorString& freeLeaves) {
-    const long moduleState = table.GetLong(SONDERBREITE_SPALTE_STATUS, m.row, 0);
+    SpecialWidthRow moduleRow(table, m.row);
+    const long moduleState = moduleRow.State();
     const long moduleFix =
         m.module->F_GL(FN_BRAKVEL_BREITENKUERZUNG_MODUL_FIX_L, 0, 0, false, false);
-    const double moduleWidth = table.GetDouble(SONDERBREITE_SPALTE_BREITE, m.row, 0.0);
+    const double moduleWidth = moduleRow.Width();
     const double share = m.position == 0 ? ANTEIL_ERSTES_MODUL : ANTEIL_WEITERES_MODUL;
     const long n = m.leafEntries;
     WidthSums sums;
     long keptLeaves = 0;
 
     for (const LeafRow& d : m.leaves) {
-        const long r = d.row;
-        const std::string side = table.GetString(SONDERBREITE_SPALTE_SEITE, r, "");
-        const long leafState = table.GetLong(SONDERBREITE_SPALTE_STATUS, r, 0);
-        const double leafWidth = table.GetDouble(SONDERBREITE_SPALTE_BREITE, r, 0.0);
-        const double leafMin = table.GetDouble(SONDERBREITE_SPALTE_MIN, r, 0.0);
-        const double leafMax = table.GetDouble(SONDERBREITE_SPALTE_MAX, r, 0.0);
-        const double gap = table.GetDouble(SONDERBREITE_SPALTE_ANTEIL, r, 0.0);
+        SpecialWidthRow row(table, d.row);
+        const std::string side = row.Side();
+        const long leafState = row.State();
+        const double leafWidth = row.Width();
+        const double leafMin = row.Min();
+        const double leafMax = row.Max();
+        const double gap = row.Share();
 
         long fixed = moduleFix;
         if (fixed == 0)
             fixed = GetBrakvelUtil()->PruefeAusfTuerFuerKuerzungErlaubt(d.leaf, side) ? 0 : 1;
-        table.SetLong(SONDERBREITE_SPALTE_FIX, r, fixed);
+        row.SetFixed(fixed);
 
         long state = leafState;
         if (moduleState == SONDERBREITE_STATUS_MODUL_ZURUECKSETZEN)
             state = 0;
         else if (moduleState == SONDERBREITE_STATUS_MODUL_GLEICH_VERTEILEN)
             state = SONDERBREITE_STATUS_TUER_BEHALTEN;
-        table.SetLong(SONDERBREITE_SPALTE_STATUS, r, state);
+        row.SetState(state);
         if (state == SONDERBREITE_STATUS_TUER_BEHALTEN)
             ++keptLeaves;
 
@@ -138,13 +140,13 @@ WidthSums UpdateModuleRows(const ModuleRows& m, CQsStringDataTable& table,
         double low = leafMin;
         double high = leafMax;
         if (fixed == 1) {
-            table.SetDouble(SONDERBREITE_SPALTE_BREITE, r, leafMax);
+            row.SetWidth(leafMax);
             low = high = leafMax;
             sums.AddAll(leafMax);
         } else if (moduleState == SONDERBREITE_STATUS_MODUL_GLEICH_VERTEILEN) {
             const double even =
                 (moduleWidth - static_cast<double>(n) * gap) / static_cast<double>(n);
-            table.SetDouble(SONDERBREITE_SPALTE_BREITE, r, even);
+            row.SetWidth(even);
             low = high = even;
             sums.AddAll(even);
         } else if (state == SONDERBREITE_STATUS_TUER_BEHALTEN) {
@@ -155,13 +157,13 @@ WidthSums UpdateModuleRows(const ModuleRows& m, CQsStringDataTable& table,
             sums.high += leafMax;
             freeLeaves.Add(d.leaf->GetGUID());
         }
-        table.SetDouble(SONDERBREITE_SPALTE_UNTEN, r, low);
-        table.SetDouble(SONDERBREITE_SPALTE_OBEN, r, high);
+        row.SetLow(low);
+        row.SetHigh(high);
     }
 
-    table.SetLong(SONDERBREITE_SPALTE_FIX, m.row, moduleFix);
-    table.SetLong(SONDERBREITE_SPALTE_STATUS, m.row, keptLeaves == n ? 1 : 0);
-    table.SetDouble(SONDERBREITE_SPALTE_ANTEIL, m.row, share);
+    moduleRow.SetFixed(moduleFix);
+    moduleRow.SetState(keptLeaves == n ? 1 : 0);
+    moduleRow.SetShare(share);
     sums.AddAll(share);
     return sums;
 }
@@ -177,8 +179,8 @@ void ShareOut(CZrVectorString& freeLeaves, CQsStringDataTable& table, double res
     double carry = 0.0;
     double over = 0.0;
     for (const std::string& guid : freeLeaves) {
-        const long r = table.FindRow(SONDERBREITE_SPALTE_GUID, guid);
-        const double leafMax = table.GetDouble(SONDERBREITE_SPALTE_MAX, r, per);
+        SpecialWidthRow row(table, FindSpecialWidthRow(table, guid));
+        const double leafMax = row.Max(per);
         double width = per;
         carry += fraction;
         if (carry > UEBERTRAG_GANZER_MM) {
@@ -189,7 +191,7 @@ void ShareOut(CZrVectorString& freeLeaves, CQsStringDataTable& table, double res
             over += width - leafMax;
             width = leafMax;
         }
-        table.SetDouble(SONDERBREITE_SPALTE_BREITE, r, width);
+        row.SetWidth(width);
     }
     over += carry;
     if (over > BREITEN_TOLERANZ)
@@ -207,13 +209,15 @@ double SumBack(CQsStringDataTable& table, long wardrobeRow, long& belowMax) {
     auto closeBlock = [&]() {
         if (moduleRow < 0)
             return;
-        total += sum + table.GetDouble(SONDERBREITE_SPALTE_ANTEIL, moduleRow, 0.0);
-        table.SetDouble(SONDERBREITE_SPALTE_BREITE, moduleRow, sum);
+        SpecialWidthRow row(table, moduleRow);
+        total += sum + row.Share();
+        row.SetWidth(sum);
     };
     for (long r = 0; r < table.GetRowCount(); ++r) {
         if (r == wardrobeRow)
             continue;
-        if (table.GetString(SONDERBREITE_SPALTE_ART, r, "") != SONDERBREITE_ZEILE_TUER) {
+        const SpecialWidthRow row(table, r);
+        if (!row.IsLeaf()) {
             closeBlock();
             moduleRow = r;
             sum = 0.0;
@@ -221,9 +225,9 @@ double SumBack(CQsStringDataTable& table, long wardrobeRow, long& belowMax) {
         }
         if (moduleRow < 0)
             continue; // a leaf row before any module row belongs to no module
-        const double width = table.GetDouble(SONDERBREITE_SPALTE_BREITE, r, 0.0);
-        sum += width + table.GetDouble(SONDERBREITE_SPALTE_ANTEIL, r, 0.0);
-        if (table.GetDouble(SONDERBREITE_SPALTE_MAX, r, 0.0) > width)
+        const double width = row.Width();
+        sum += width + row.Share();
+        if (row.Max() > width)
             ++belowMax;
     }
     closeBlock();
@@ -237,33 +241,31 @@ long BrakvelUtil::UpdateSonderbreiteInfoTable(CQsStringDataTable* table) {
     try {
         BRAKVEL_TRACE_BEGIN();
         if (!table)
-            return TABELLE_PASST_NICHT;
+            return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
         CQsStringDataTable& t = *table;
-        const long p = t.FindRow(SONDERBREITE_SPALTE_ART, SONDERBREITE_ZEILE_PO);
+        const long p = FindSpecialWidthWardrobeRow(t);
         if (p < 0)
-            return TABELLE_PASST_NICHT;
+            return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
         CZrMc* mc = GetZrMc();
-        CPO_ZR* wardrobe =
-            mc ? mc->SearchLObyGuid(t.GetString(SONDERBREITE_SPALTE_GUID, p, ""), -1) : nullptr;
+        CPO_ZR* wardrobe = mc ? mc->SearchLObyGuid(SpecialWidthRow(t, p).Guid(), -1) : nullptr;
         if (!wardrobe)
-            return TABELLE_PASST_NICHT;
+            return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
         // Check the whole table before writing, so a table that does not match the wardrobe is
         // left as it was for its owner to build anew.
         std::vector<ModuleRows> modules;
         if (!FindRows(wardrobe, t, modules))
-            return TABELLE_PASST_NICHT;
+            return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
 
         const std::string manufacturer = wardrobe->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
         const std::string programme = wardrobe->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         const std::string article = wardrobe->GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
-        double width = t.GetDouble(SONDERBREITE_SPALTE_BREITE, p, wardrobe->GetDimX());
+        SpecialWidthRow wardrobeRow(t, p);
+        double width = wardrobeRow.Width(wardrobe->GetDimX());
         CZrInfoCenter* info = GetZrInfoCenter();
-        t.SetDouble(SONDERBREITE_SPALTE_MIN, p,
-                    info->ProgTableGetInfoValue(manufacturer, programme, article, "", 1.0,
-                                                PROG_ZR_SPALTE_DX_MIN, nullptr));
-        t.SetDouble(SONDERBREITE_SPALTE_MAX, p,
-                    info->ProgTableGetInfoValue(manufacturer, programme, article, "", 1.0,
-                                                PROG_ZR_SPALTE_DX, nullptr));
+        wardrobeRow.SetMin(info->ProgTableGetInfoValue(manufacturer, programme, article, "", 1.0,
+                                                       PROG_ZR_SPALTE_DX_MIN, nullptr));
+        wardrobeRow.SetMax(info->ProgTableGetInfoValue(manufacturer, programme, article, "", 1.0,
+                                                       PROG_ZR_SPALTE_DX, nullptr));
 
         WidthSums total;
         CZrVectorString freeLeaves;
@@ -284,9 +286,9 @@ long BrakvelUtil::UpdateSonderbreiteInfoTable(CQsStringDataTable* table) {
 
         long belowMax = 0;
         const double sum = SumBack(t, p, belowMax);
-        t.SetDouble(SONDERBREITE_SPALTE_BREITE, p, sum);
-        t.SetDouble(SONDERBREITE_SPALTE_UNTEN, p, total.low);
-        t.SetDouble(SONDERBREITE_SPALTE_OBEN, p, total.high);
+        wardrobeRow.SetWidth(sum);
+        wardrobeRow.SetLow(total.low);
+        wardrobeRow.SetHigh(total.high);
         return belowMax;
     }
     BRAKVEL_TRACE_CATCH(0)
@@ -301,11 +303,11 @@ void TuerAufmassAufteilen(CZrVectorString& leafGuids, CQsStringDataTable* table,
         // Only leaves with room left take a share.
         std::vector<long> withRoom;
         for (const std::string& guid : leafGuids) {
-            const long r = table->FindRow(SONDERBREITE_SPALTE_GUID, guid);
+            const long r = FindSpecialWidthRow(*table, guid);
             if (r < 0)
                 continue;
-            if (table->GetDouble(SONDERBREITE_SPALTE_BREITE, r, 0.0) <
-                table->GetDouble(SONDERBREITE_SPALTE_MAX, r, 0.0) - BREITEN_TOLERANZ)
+            const SpecialWidthRow row(*table, r);
+            if (row.Width() < row.Max() - BREITEN_TOLERANZ)
                 withRoom.push_back(r);
         }
         if (withRoom.empty())
@@ -313,13 +315,14 @@ void TuerAufmassAufteilen(CZrVectorString& leafGuids, CQsStringDataTable* table,
         const double per = extra / static_cast<double>(withRoom.size());
         double over = 0.0;
         for (long r : withRoom) {
-            const double leafMax = table->GetDouble(SONDERBREITE_SPALTE_MAX, r, 0.0);
-            double width = table->GetDouble(SONDERBREITE_SPALTE_BREITE, r, 0.0) + per;
+            SpecialWidthRow row(*table, r);
+            const double leafMax = row.Max();
+            double width = row.Width() + per;
             if (width > leafMax) {
                 over += width - leafMax;
                 width = leafMax;
             }
-            table->SetDouble(SONDERBREITE_SPALTE_BREITE, r, width);
+            row.SetWidth(width);
         }
         // Each level fills at least one leaf to its maximum, which drops out of the next level,
         // so this ends after at most as many levels as there are leaves.

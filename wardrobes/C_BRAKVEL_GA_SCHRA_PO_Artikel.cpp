@@ -3,11 +3,11 @@
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
 #include "BrakvelSchraCodes.h"
-#include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelArticleLookup.h"
 #include "plugin/BrakvelFinish.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
@@ -22,11 +22,6 @@ constexpr char kSchemeFrontColumns[] = "513Var7_535Var8";
 constexpr char kFrontOhne[] = "ofront"; // no front
 constexpr char kSpiegel[] = "spiegel";
 constexpr char kFinishKorpus[] = "fkorpus";
-// Finishes the KZ programmes deliver in another colour.
-constexpr char kFgHavanna[] = "fghavanna";
-constexpr char kFgKieselgrau[] = "fgkieselgrau";
-constexpr char kFHavanna[] = "fhavanna";
-constexpr char kFdKieselgrau[] = "fdkieselgrau";
 // Front divisions of feature FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S.
 constexpr char k1DtKorpus[] = "1DT_ko";
 constexpr char k2DtKorpus[] = "2DT_ko";
@@ -40,14 +35,6 @@ constexpr long kSpalteFrontArt = 29;
 constexpr std::size_t kArtNrLaenge = 3;
 constexpr std::size_t kArtNrLangLaenge = 5;
 constexpr char kArtNrVorsatz = 'X';
-
-// The parameters of one programme-table lookup that a scheme names; the others stay empty.
-struct Lookup {
-    std::string var[9];
-    long typeGroup = 0;
-    std::string hinge;
-    std::string marker;
-};
 } // namespace
 
 std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
@@ -62,11 +49,8 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     auto family = [&](long n) {
         return tools->GetAusfFamilie_VonProgproperties(this, AusfIndex(this, n), 0, false);
     };
-    auto lookup = [&](const Lookup& q) {
-        return GetArtikelTools()->GetArtikelNrFromProgTable(
-            m, p, GetDimX(), GetDimY(), GetDimZ(), CLASSID_BRAKVEL_GA_SCHRA_PO, q.var[0], q.var[1],
-            q.var[2], q.var[3], q.var[4], q.typeGroup, q.hinge, nullptr, q.marker, q.var[5],
-            q.var[6], q.var[7], q.var[8]);
+    auto lookup = [&](const ProgTableQuery& q) {
+        return FindArticleInProgTable(*this, m, p, CLASSID_BRAKVEL_GA_SCHRA_PO, q);
     };
 
     std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
@@ -85,14 +69,14 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     if (!scheme.empty()) {
         std::string found;
         if (ct == CT_SCHRA_FUNK) {
-            Lookup q;
+            ProgTableQuery q;
             q.var[0] = boyOrGarv ? famB : famA;
             q.typeGroup = typeGroup;
             found = lookup(q);
             if (boyOrGarv && found.empty())
                 RedBoxAddEntry(RB_NICHT_IN_FRONTKOMBI_LIEFERBAR);
         } else {
-            Lookup q;
+            ProgTableQuery q;
             q.var[0] = famB;
             q.var[1] = marker0;
             q.hinge = h;
@@ -107,12 +91,7 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
         const std::string marker = GetStringGlobal(VAR_BRAKVEL_GRUNDANBAU_S, marker0, 0);
         if (!frontAusf.empty())
             front = frontAusf;
-        if (p == PROG_KZ10 || p == PROG_KZ20) {
-            if (front == kFgHavanna)
-                front = kFgKieselgrau;
-            else if (front == kFHavanna)
-                front = kFdKieselgrau;
-        }
+        front = KzDeliveredFinish(p, front);
         if (in.var1 == kSpiegel)
             front = kSpiegel;
         // Single-door wardrobes whose hinge changes take another type group.
@@ -121,7 +100,7 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
                                        0L, ct, h + Zr2String(typeGroup), true);
         if (alternative > 0)
             typeGroup = alternative;
-        Lookup q;
+        ProgTableQuery q;
         q.var[0] = front;
         q.typeGroup = typeGroup;
         q.hinge = h;
@@ -133,7 +112,7 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
 
     // Scheme 3: an ordinary wardrobe left of a function wardrobe is an add-on unit.
     if (in.rightConstrType == CT_SCHRA_FUNK && ct != CT_SCHRA_FUNK) {
-        Lookup q;
+        ProgTableQuery q;
         q.var[0] = famB;
         q.var[1] = GRUNDANBAU_ANBAU;
         q.hinge = h;
@@ -162,7 +141,7 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
             var7 = finishValue(VI_AUSF_550);
             var8 = finishValue(VI_AUSF_551);
         }
-        Lookup q;
+        ProgTableQuery q;
         q.typeGroup = typeGroup;
         q.hinge = h;
         q.marker = marker;

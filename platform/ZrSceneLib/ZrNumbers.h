@@ -55,6 +55,9 @@ constexpr long VAR_ZR_NAMENSSUFFIX_2_S = 14115;
 constexpr long VAR_ZR_NAMENSSUFFIX_3_S = 14116;
 constexpr long VAR_ZR_NAMENSSUFFIX_4_S = 14117;
 constexpr long VAR_ZR_TUER_SEITE_L = 14159;
+constexpr long VAR_ZR_BB_MARKER_L = 10740; // bed-bridge marker, read only by the platform
+constexpr long VAR_ZR_MSCHRANK_MARKER_L =
+    11400;                                 // modular wardrobe marker, read only by the platform
 constexpr long VAR_ZR_GA_MARKER_L = 21209; // row wardrobe marker, read only by the platform
 constexpr long VAR_ZR_ROOF_TYP_L = 31000;
 constexpr long VAR_ZR_ROOF_TIEFSTER_PUNKT_L = 31001;

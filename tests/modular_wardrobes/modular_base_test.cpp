@@ -108,15 +108,19 @@ TEST_F(ModularBase, SlidingFrontDivisionByTypeGroupOnlyWhenTheSwitchIsJA) {
 TEST_F(ModularBase, AFailureIsCaughtUnderItsOwnNameAndSkipsTheRest) {
     platform::ThrowSpec failure;
     failure.when = platform::ThrowSpec::When::Nth;
-    // The base recompute asks the parameter table first; let the first own lookup fail.
+    // The base recompute asks the parameter table first; let the first own lookup fail (the
+    // wardrobe's own steps ask more after it).
     CPO_ZR* probe = Wardrobe("VQ10");
     platform::TestHooks::Get().callLog = true;
     probe->Run();
-    const long baseLookups =
-        static_cast<long>(
-            platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue").size()) -
-        2;
-    failure.n = baseLookups + 1;
+    const auto lookups = platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue");
+    long firstOwn = 0;
+    while (firstOwn < static_cast<long>(lookups.size()) &&
+           lookups[static_cast<size_t>(firstOwn)].args.at(1) !=
+               CTP_BRAKVEL_AUSF_KOR_INNEN_ALTERNATIV_S)
+        ++firstOwn;
+    ASSERT_LT(firstOwn, static_cast<long>(lookups.size()));
+    failure.n = firstOwn + 1;
     platform::TestHooks::Get().ThrowOn("CZrInfoCenter::CtpTableGetInfoValue", failure);
     CPO_ZR* w = Wardrobe("VQ10");
     w->Run();

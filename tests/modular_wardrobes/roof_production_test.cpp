@@ -1,10 +1,9 @@
 // The sloped-ceiling special production of the modular wardrobe: which roofs allow the cut,
 // the low side and forced hinge, the height left at the low side and the roof suffix, the
 // top-board checks, and the warning for two roof-cut wardrobes side by side.
-#include "module_scene.h"
+#include "mschrank_scene.h"
 
 #include "PikrelTrace/Sinks.h"
-#include "modular_wardrobes/BrakvelMschrankRoof.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,13 @@
 namespace modultest {
 namespace {
 
-using brakvel_da::SonderanfertigungDachschraege;
-
-class RoofProduction : public ModuleScene {
+class RoofProduction : public MschrankScene {
 protected:
     // A wardrobe of construction type ct at x, open for some time (run counter 3); the catalogue
     // allows the cut for ct when allowed.
     // The switch is read by construction type and type group tg.
     CPO_ZR* Make(const std::string& ct, bool allowed, double x = 0, long tg = 0) {
-        CPO_ZR* w = Wardrobe("VQ10", ct, x, 1000, 600, 2200);
+        CPO_ZR* w = Mschrank(ct, x);
         w->AddLong(VAR_ZR_TYPGRUPPE_L, tg, true);
         if (allowed)
             scene.ctp(CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, ct, std::to_string(tg), "1");
@@ -39,6 +36,10 @@ protected:
             scene.child(board, 20, index, 9301).key(KEY_ZR_ROOF_TEIL).dim(dx, dy, 19);
         if (flat)
             b.key(KEY_ZR_OBERBODEN_TEIL);
+    }
+    // The sloped-ceiling special production of w.
+    static void Produce(CPO_ZR* w) {
+        dynamic_cast<C_BRAKVEL_MSCHRANK_PO&>(*w).SonderanfertigungDachschraege();
     }
     static std::string Feature(const CPO_ZR* w, const std::string& name) {
         return const_cast<CPO_ZR*>(w)->F_GS(name, "<none>", 0, false, false);
@@ -66,7 +67,7 @@ TEST_F(RoofProduction, ARoofLowOnOneSideCutsTheWholeTop) {
         SCOPED_TRACE(c.ct + " " + std::to_string(c.low));
         Roof(1, c.low, 900, 1200);
         CPO_ZR* w = Make(c.ct, true, x += 3000);
-        SonderanfertigungDachschraege(w);
+        Produce(w);
         EXPECT_EQ(w->F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false), 1);
         EXPECT_EQ(w->GetStringLocal(VAR_ZR_ANSCHLAG_FIX_S, ""), c.hinge);
         EXPECT_EQ(Feature(w, FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S), c.direction);
@@ -81,7 +82,7 @@ TEST_F(RoofProduction, ARoofLowOnOneSideCutsTheWholeTop) {
 TEST_F(RoofProduction, ABackLowPointIsCutEvenWithoutTheSwitch) {
     Roof(1, 4, 1300, 1000);
     CPO_ZR* w = Make("ct_schra_dt", false);
-    SonderanfertigungDachschraege(w);
+    Produce(w);
     EXPECT_EQ(w->F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false), 1);
     EXPECT_NEAR(Lower(w), 1300 + 50 * std::sqrt(2.0), 1e-9);
     EXPECT_EQ(Feature(w, FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S), "_roof");
@@ -99,7 +100,7 @@ TEST_F(RoofProduction, AType2RoofChecksTheTopBoardPieces) {
     Piece(board, 1, 150, 600, false);
     Piece(board, 2, 2600, 600, false);
     Piece(board, 3, 400, 600, true);
-    SonderanfertigungDachschraege(w);
+    Produce(w);
     EXPECT_EQ(Feature(w, FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S), "_roof_re");
     EXPECT_EQ(w->GetStringLocal(VAR_ZR_ANSCHLAG_FIX_S, ""), "L");
     EXPECT_EQ(Lower(w), 640);
@@ -110,7 +111,7 @@ TEST_F(RoofProduction, AType2RoofChecksTheTopBoardPieces) {
     CPO_ZR* board2 = TopBoard(other);
     Piece(board2, 1, 2600, 600, false);
     Piece(board2, 2, 90, 600, true);
-    SonderanfertigungDachschraege(other);
+    Produce(other);
     EXPECT_EQ(Feature(other, FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S), "_roof_li");
     EXPECT_EQ(other->GetRedBoxEntries(),
               (std::vector<std::string>{"OberbodenZuKlein", "SchreageZuGross"}));
@@ -122,7 +123,7 @@ TEST_F(RoofProduction, AType2BackLowPointChecksTheFlatPieceOnce) {
     CPO_ZR* board = TopBoard(w);
     Piece(board, 1, 300, 90, true);
     Piece(board, 2, 300, 80, true);
-    SonderanfertigungDachschraege(w);
+    Produce(w);
     EXPECT_EQ(w->GetRedBoxEntries(), std::vector<std::string>{"OberbodenZuKlein"});
     EXPECT_NEAR(Lower(w), 800 + 50 * std::sqrt(2.0), 1e-9);
 }
@@ -149,7 +150,7 @@ TEST_F(RoofProduction, RoofsWithoutACutAreToldOrTakeThePlainSuffix) {
         SCOPED_TRACE(c.ct + " " + std::to_string(c.type) + "/" + std::to_string(c.low));
         Roof(c.type, c.low, 900, 1200);
         CPO_ZR* w = Make(c.ct, c.allowed, x += 3000, ++tg);
-        SonderanfertigungDachschraege(w);
+        Produce(w);
         EXPECT_EQ(w->F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false), 0);
         EXPECT_EQ(Feature(w, FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S), c.suffix);
         EXPECT_EQ(Lower(w), 0);
@@ -164,10 +165,10 @@ TEST_F(RoofProduction, RoofsWithoutACutAreToldOrTakeThePlainSuffix) {
 TEST_F(RoofProduction, WithoutARoofTheSuffixGoesAndTheHeightStays) {
     Roof(1, 8, 900, 1200);
     CPO_ZR* w = Make("ct_schra_dt", true);
-    SonderanfertigungDachschraege(w);
+    Produce(w);
     ASSERT_EQ(Feature(w, FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S), "_roof");
     NoRoof();
-    SonderanfertigungDachschraege(w);
+    Produce(w);
     EXPECT_FALSE(w->HasLocalFeature(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S));
     EXPECT_FALSE(w->HasLocalFeature(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L));
     EXPECT_FALSE(w->HasLocalFeature(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S));
@@ -179,7 +180,7 @@ TEST_F(RoofProduction, WhileThePlanningOpensTheHeightAndSuffixWait) {
     Roof(1, 2, 900, 1200);
     CPO_ZR* w = Make("ct_schra_dt", true);
     w->SetRunCounter(2);
-    SonderanfertigungDachschraege(w);
+    Produce(w);
     EXPECT_EQ(w->F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false), 1);
     EXPECT_EQ(Feature(w, FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S), "R");
     EXPECT_EQ(w->GetStringLocal(VAR_ZR_ANSCHLAG_FIX_S, ""), "L");
@@ -188,22 +189,29 @@ TEST_F(RoofProduction, WhileThePlanningOpensTheHeightAndSuffixWait) {
 }
 
 // A roof-cut neighbour with the same low side: flush or up to 1 mm away on the left, only flush
-// on the right.
+// on the right. A wardrobe that is not cut itself (no roof meets it) has no low side, so uncut
+// neighbours with no low side either are no match.
 TEST_F(RoofProduction, ARoofCutNeighbourWithTheSameSlopeIsTold) {
-    Roof(1, 8, 900, 1200);
     struct Case {
+        bool cut;
         double leftGap, rightGap;
         std::string direction, ct;
         long messages;
     };
     const std::vector<Case> cases = {
-        {0, 0, "L", "ct_schra_dt_roof", 2}, {0.5, 0.5, "L", "ct_schra_dt_roof", 1},
-        {2, 0, "L", "ct_schra_dt_roof", 1}, {0, 0, "R", "ct_schra_dt_roof", 0},
-        {0, 0, "L", "ct_schra_dt", 0},
+        {true, 0, 0, "L", "ct_schra_dt_roof", 2}, {true, 0.5, 0.5, "L", "ct_schra_dt_roof", 1},
+        {true, 2, 0, "L", "ct_schra_dt_roof", 1}, {true, 0, 0, "R", "ct_schra_dt_roof", 0},
+        {true, 0, 0, "L", "ct_schra_dt", 0},      {true, 0, 0, "", "ct_schra_dt_roof", 0},
+        {false, 0, 0, "", "ct_schra_dt_roof", 0}, {false, 0, 0, "L", "ct_schra_dt_roof", 0},
     };
     double x = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.leftGap) + " " + c.direction + " " + c.ct);
+        SCOPED_TRACE(std::to_string(c.cut) + " " + std::to_string(c.leftGap) + " " + c.direction +
+                     " " + c.ct);
+        if (c.cut)
+            Roof(1, 8, 900, 1200);
+        else
+            NoRoof();
         x += 10000;
         CPO_ZR* w = Make("ct_schra_dt_roof", true, x);
         for (double nx : {x - 500 - c.leftGap, x + 1000 + c.rightGap}) {
@@ -211,7 +219,7 @@ TEST_F(RoofProduction, ARoofCutNeighbourWithTheSameSlopeIsTold) {
             n->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, c.ct);
             n->F_SS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, c.direction);
         }
-        SonderanfertigungDachschraege(w);
+        Produce(w);
         EXPECT_EQ(Messages(w, "RoofAnRoof"), c.messages);
     }
 }
@@ -219,8 +227,7 @@ TEST_F(RoofProduction, ARoofCutNeighbourWithTheSameSlopeIsTold) {
 TEST_F(RoofProduction, AFailureIsCaughtUnderTheWardrobesName) {
     CPO_ZR* w = Make("ct_schra_dt", true);
     platform::TestHooks::Get().ThrowOn("CZrInfoCenter::CtpTableGetInfoValue");
-    SonderanfertigungDachschraege(w);
-    SonderanfertigungDachschraege(nullptr);
+    Produce(w);
     ASSERT_FALSE(platform::GetSinks().catches.empty());
     EXPECT_EQ(platform::GetSinks().catches.back().func,
               "C_BRAKVEL_MSCHRANK_PO::SonderanfertigungDachschraege");

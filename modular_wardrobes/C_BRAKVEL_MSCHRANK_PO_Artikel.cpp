@@ -1,0 +1,254 @@
+// Modular hinged-door wardrobe: the article number from the programme table, the ERP article
+// number and the outline.
+#include "C_BRAKVEL_MSCHRANK_PO.h"
+
+#include "modular_wardrobes/BrakvelModulCodes.h"
+#include "modular_wardrobes/BrakvelMschrankLayoutCodes.h"
+#include "plugin/BrakvelArticleLookup.h"
+#include "plugin/BrakvelFinish.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelComponentCodes.h"
+#include "wardrobes/BrakvelSchraCodes.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+namespace {
+using namespace brakvel_da;
+
+// ERP numbers longer than this are cut or prefixed by the length check.
+constexpr std::size_t kArtNrKurz = 3;
+// The TJ programmes translate their five-character numbers by the first three characters.
+constexpr std::size_t kArtNrTjLaenge = 5;
+constexpr long kArtNrUebersetztLaenge = 3;
+constexpr long kArtNr99Laenge = 2;
+// "DS": "D" followed by the number from this position on.
+constexpr long kArtNrDsAb = 2;
+
+// The Var1 of the recipes that pass finish 513 only where the wardrobe has a Var1 of its own.
+std::string Var1Wenn(const std::string& var1, const std::string& value) {
+    return var1.empty() ? std::string() : value;
+}
+} // namespace
+
+void C_BRAKVEL_MSCHRANK_PO::FindArticleNumber(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    auto query = [&r]() {
+        ProgTableQuery q;
+        q.typeGroup = r.tg;
+        return q;
+    };
+    auto lookup = [&](const ProgTableQuery& q) {
+        r.an = FindArticleInProgTable(*this, r.manuUp, r.p, CLASSID_BRAKVEL_MSCHRANK_PO, q);
+    };
+    // The article cannot be had as chosen: no article part in the ERP number.
+    auto refuse = [&](const char* message) {
+        RedBoxAddEntry(message);
+        r.art.clear();
+        r.an.clear();
+    };
+
+    if (r.var1 == AUSF_OHNE_AUSFUEHRUNG)
+        r.a513.wert = AUSF_OHNE_AUSFUEHRUNG;
+
+    // By construction type: the front finish, with the slope or hinge side for the programmes
+    // that have one, then the second front finish when there is one.
+    const std::string byType = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S,
+                                                          "", r.ct, SEL_PROGINFO, true);
+    if (!byType.empty()) {
+        std::string side;
+        if (!r.cft.empty() && r.hinge != ANSCHLAG_DOPPELTUER)
+            side = r.hinge;
+        if (r.ct == CT_SCHRA_DT_ROOF)
+            side = F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false);
+        ProgTableQuery q = query();
+        if (!IsOneOf(r.p, PROGRAMME_ARTNR_MIT_SEITE)) {
+            q.var[0] = r.a513.wert;
+            lookup(q);
+        } else {
+            r.a513.wert = KzDeliveredFinish(r.p, r.a513.wert);
+            if (r.var1 == AUSF_SPIEGEL)
+                r.a513.wert = AUSF_SPIEGEL;
+            q.var[0] = r.a513.wert;
+            q.hinge = side;
+            lookup(q);
+            if (r.an.empty() &&
+                info->CtpTableGetInfoValue(this, CTP_BRAKVEL_GRUND_ANBAU_VELQOR_JA_NEIN_S, "",
+                                           SEL_PROGINFO, r.p, true) == SCHALTER_JA)
+                RedBoxAddEntry(RB_BITTE_SCHRANK_NEU_PLANEN);
+        }
+        if (!r.a530.wert.empty()) {
+            ProgTableQuery front = query();
+            front.var[0] = r.a530.wert;
+            lookup(front);
+        }
+    }
+
+    // By the recipe the catalogue names for the class.
+    const std::string recipe =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "",
+                                   SEL_PROGSCHALTER, SEL_KLASSE_MSCHRANK_PO, true);
+    ProgTableQuery q = query();
+    bool known = true;
+    if (recipe == REZEPT_FIXVAR1_513VAR1) {
+        const std::string fix = F_GS(FN_BRAKVEL_AP_VAR_1_FIX_S, "", 0, false, false);
+        q.var[0] = fix.empty() ? r.a513.wert : fix;
+        q.var[1] = r.a513.wert;
+        q.typeGroup = -1;
+    } else if (recipe == REZEPT_521VAR1_ALTERNATIV) {
+        q.var[0] = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
+                                              "", r.a521.wert, SEL_VAR1, true);
+    } else if (recipe == REZEPT_530VAR1_513VAR2_545VAR3) {
+        // Finish 545 goes in as Var2 and finish 513 as Var3, in this order.
+        q.var[0] = r.a530.wert;
+        q.var[1] = r.a545.wert;
+        q.var[2] = r.a513.wert;
+        if (r.p == PROG_JIPO && r.var3 == AUSF_SPIEGEL) {
+            q.var[0] = AUSF_WIE_KORPUS;
+            q.var[2] = AUSF_SPIEGEL;
+        }
+    } else if (recipe == REZEPT_527VAR1_545VAR2) {
+        q.var[0] = r.a527.wert;
+        q.var[1] = r.a545.wert;
+    } else if (recipe == REZEPT_527VAR1_513VAR2) {
+        q.var[0] = r.a527.fam;
+        q.var[1] = r.a513.fam;
+    } else if (recipe == REZEPT_533VAR2) {
+        q.var[1] = r.a533.fam;
+    } else if (recipe == REZEPT_513VAR1) {
+        q.var[0] = r.a513.wert;
+    } else if (recipe == REZEPT_513FAMVAR1) {
+        q.var[0] = r.a513.fam;
+    } else if (recipe == REZEPT_513VAR1_533VAR2) {
+        q.var[0] = Var1Wenn(r.var1, r.a513.wert);
+        q.var[1] = r.a533.wert;
+    } else if (recipe == REZEPT_527VAR1) {
+        // The catalogue's recipe of this name reads finish 521.
+        q.var[0] = GetStringGlobal(r.a521.key, "", 0);
+    } else if (recipe == REZEPT_528_VAR1) {
+        q.var[0] = r.a528.wert;
+    } else if (recipe == REZEPT_513VAR1_533VAR2_535VAR3) {
+        q.var[0] = Var1Wenn(r.var1, r.a513.wert);
+        q.var[1] = r.a533.wert;
+        q.var[2] = AusfWertVonVI(this, VI_AUSF_535);
+    } else {
+        known = false;
+    }
+    if (known) {
+        lookup(q);
+        if (recipe == REZEPT_530VAR1_513VAR2_545VAR3) {
+            // Articles of a colour combination are sold only on the price list that the
+            // catalogue names for them.
+            const std::string combination = info->ProgTableGetInfoValue(
+                r.manuUp, r.p, r.an, "", "", PROG_ZR_SPALTE_VERBAND, nullptr, false);
+            const std::string priceList = info->CtpTableGetInfoValue(
+                this, CTP_BRAKVEL_VERBAND_PRUEFEN_S, "", SEL_PROGINFO, "", true);
+            const std::string dealerList =
+                info->TulmDealerInfoGetPriceListInternalName(brakvel, "", "", 0);
+            if (r.an.empty() || (combination == PROGTABLE_VERBAND && priceList != dealerList))
+                refuse(RB_NICHT_IN_DER_FARBKOMBINATION);
+        }
+    }
+
+    // By the finishes of the front columns (the programme table's Var7 and Var8).
+    const std::string columns = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "", r.ct, r.p, true);
+    const std::string division = F_GS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, "", 0, false, false);
+    if (columns == REZEPT_513VAR7_535VAR8) {
+        std::string var7 = r.a513.wert;
+        std::string var8 = AusfWertVonVI(this, VI_AUSF_535);
+        const std::string f550 = AusfWertVonVI(this, VI_AUSF_550);
+        const std::string f551 = AusfWertVonVI(this, VI_AUSF_551);
+        if (division.empty()) {
+            var8.clear();
+        } else if (IsOneOf(division, FRONT_SK_KORPUS)) {
+            var8 = AUSF_WIE_KORPUS;
+        } else if (IsOneOf(division, FRONT_SK_SPIEGEL)) {
+            var8 = r.a513.wert;
+        } else if (IsOneOf(division, FRONT_SK_550_551)) {
+            var7 = f550;
+            var8 = f551;
+        } else if (IsOneOf(division, FRONT_SK_NUR_550)) {
+            var7 = f550;
+            var8 = f550;
+        }
+        ProgTableQuery front = query();
+        front.var[6] = var7;
+        front.var[7] = var8;
+        lookup(front);
+        if (r.an.empty())
+            refuse(RB_NICHT_IN_AUSF_LIEFERBAR);
+    }
+
+    if (!r.an.empty())
+        r.art = r.an;
+}
+
+void C_BRAKVEL_MSCHRANK_PO::WriteErpNumberAndOutline(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    std::string lengthCheck =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, "", r.p, "", true);
+    if (r.ct == CT_SCHRA_DT_ROOF)
+        lengthCheck = LAENGE_PRUEFEN_DS;
+
+    std::string& art = r.art;
+    if (IsOneOf(r.p, PROGRAMME_ARTNR_UEBERSETZEN) && art.size() == kArtNrTjLaenge) {
+        if (ZRSubstr(art, 0, kArtNr99Laenge, "") == ARTNR_PRAEFIX_99) {
+            art = ZRSubstr(art, kArtNr99Laenge, 0, "");
+        } else {
+            const std::string translated = info->CtpTableGetInfoValue(
+                this, CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "", SEL_PROGINFO,
+                ZRSubstr(art, 0, kArtNrUebersetztLaenge, ""), true);
+            if (!translated.empty())
+                art = translated + ZRSubstr(art, kArtNrUebersetztLaenge, 0, "");
+        }
+    }
+    if (art.size() > kArtNrKurz && lengthCheck == LAENGE_PRUEFEN_JA)
+        art = art.substr(0, kArtNrKurz);
+    if (art.size() > kArtNrKurz && lengthCheck == LAENGE_PRUEFEN_DS)
+        art = ARTNR_PRAEFIX_DS + ZRSubstr(art, kArtNrDsAb, 0, "");
+
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, art.empty() ? std::string() : r.a500.wert + art, true);
+    F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, art);
+
+    // The outline: the frame's side posts widen it, its top and its depth offset (a frame
+    // standing in front of a plain cabinet form) enlarge it.
+    double sideX = 0.0;
+    double offsetY = 0.0;
+    double top = 0.0;
+    CSearchLOList frames;
+    frames.SearchKeyRecursivDown(CLASSID_BRAKVEL_CL_PPRAHMEN, this, false, false);
+    bool hasFrame = false;
+    for (long i = 0; i < frames.GetLOCount() && !hasFrame; ++i)
+        hasFrame = frames.GetLO(i) != nullptr;
+
+    const double frameTop = F_GD(FN_BRAKVEL_PP_KRANZ_DZ_D, 0.0, 0, false, false);
+    if (frameTop > 0.0)
+        top = frameTop;
+    const double corniceTop = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_PP_KRANZ_DZ_D, 0.0, r.p == PROG_GY34 ? PP_KRANZLEISTE_DT : "", "", true);
+    if (corniceTop > 0.0)
+        top = corniceTop;
+    const double posts = F_GD(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, 0.0, 0, false, false);
+    if (posts > 0.0)
+        sideX = posts;
+    const double depthOffset = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D,
+                                                          0.0, SEL_PPRAHMEN, "", true);
+    if (depthOffset > 0.0 && hasFrame)
+        offsetY = depthOffset;
+    if (!r.cft.empty())
+        offsetY = 0.0;
+    const double height = r.h > 0.0 ? r.h : GetDimZ();
+
+    CPolyline& outline = GetOutlinePolyline();
+    outline.Reset();
+    const double from[3] = {-sideX, -offsetY, 0.0};
+    const double to[3] = {GetDimX() + sideX, GetDimY(), height + top};
+    outline.AddVertex(from, 0.0, false, 0.0, nullptr);
+    outline.AddVertex(to, 0.0, false, 0.0, nullptr);
+}

@@ -1,0 +1,264 @@
+// Modular hinged-door wardrobe: the special-width table SONDERBREITE_INFO, the width reduction
+// applied from it and the dialog that shows it.
+#include "C_BRAKVEL_MSCHRANK_PO.h"
+
+#include "modular_wardrobes/BrakvelMschrankLayoutCodes.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelSpecialWidthRows.h"
+#include "plugin/BrakvelTrace.h"
+#include "plugin/BrakvelUtil.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClGenTools.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+namespace {
+using namespace brakvel_da;
+
+// A table with fewer rows than the wardrobe, one module and one leaf is built anew.
+constexpr long MINDEST_ZEILEN = 3;
+// The first leaf of a double door is hinged left, the second right.
+constexpr long ZWEITE_TUER = 1;
+// Developer notices.
+constexpr char kNoticeKeineBreiten[] =
+    "Modul Liste aus AP Eintrag '3000' fuer Artikel '%s' mit Typgruppe '%d' ist nicht gepflegt";
+constexpr char kNoticeAnzahl[] =
+    "Modul Liste aus AP Eintrag '3000' passt nicht mit den gefundenen Modulen ueberein";
+constexpr long ZRMSGB_ART = -3;
+
+bool DeveloperSwitchOn() {
+    CZrMc* mc = GetZrMc();
+    return mc && mc->IsDeveloperSwitchOn();
+}
+} // namespace
+
+void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        CZrInfoCenter* info = GetZrInfoCenter();
+        BrakvelUtil* util = GetBrakvelUtil();
+        const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        const std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        const std::string suffix = GetStringGlobal(VAR_ZR_BG_SUFFIX_S, "", 0);
+        const std::string article = GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0) + suffix;
+        const double outer =
+            info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+        const double middle =
+            info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+        const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+
+        std::string listKey = article;
+        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", p,
+                                       SEL_PROGINFO, true) == SCHALTER_JA &&
+            tg > 0)
+            listKey = Zr2String(tg);
+        CZrVectorDouble widths;
+        info->ApTableGetInfoList(m, p, listKey, "", AP_ZR_MODUL_BREITEN, widths, tg, nullptr);
+        if (widths.empty() && DeveloperSwitchOn())
+            ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART,
+                   true, kNoticeKeineBreiten, listKey.c_str(), static_cast<int>(tg));
+
+        const bool noShortening =
+            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_TUER_UNTERBINDEN_L, 0L,
+                                       Zr2String(tg), "", true) != 0;
+
+        CQsStringDataTable& table = *GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
+        table.Clear();
+        const double minWidth =
+            info->ProgTableGetInfoValue(m, p, article, "", 1.0, PROG_ZR_SPALTE_DX_MIN, nullptr);
+        const double maxWidth =
+            info->ProgTableGetInfoValue(m, p, article, "", 1.0, PROG_ZR_SPALTE_DX, nullptr);
+
+        CSearchLOList modules;
+        modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false,
+                                      false);
+        const long n = modules.GetLOCount();
+        if (n == 0)
+            return;
+        if (n != static_cast<long>(widths.size()) && DeveloperSwitchOn())
+            ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART,
+                   true, "%s", kNoticeAnzahl);
+
+        long nextRow = 1;
+        long lockedModules = 0;
+        double total = 0.0;
+        for (long i = 0; i < n; ++i) {
+            CPO_ZR* module = modules.GetLO(i);
+            if (!module)
+                continue;
+            const long moduleRow = nextRow++;
+            // A module the width list does not reach keeps its current width as nominal width,
+            // so no reduction is offered for it.
+            const double nominal = static_cast<std::size_t>(i) < widths.size()
+                                       ? widths.at(static_cast<std::size_t>(i))
+                                       : module->GetDimX();
+            double moduleMin = util->GetDxMinValue(module, nominal);
+            double leavesLow = 0.0;
+            // The side share: the first module carries the outer side, the last one the other
+            // outer side, every other one its middle side.
+            double share = 0.0;
+            if (i == 0)
+                share += outer;
+            share += i == n - 1 ? outer : middle;
+            const bool locked = module->GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "",
+                                                        0) != FRONT_SK_OHNE;
+
+            CSearchLOList leaves;
+            leaves.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, module, false,
+                                         false);
+            const long k = leaves.GetLOCount();
+            long fixedLeaves = 0;
+            for (long j = 0; j < k; ++j) {
+                CPO_ZR* leaf = leaves.GetLO(j);
+                if (!leaf)
+                    continue;
+                const double leafWidth = leaf->GetDimX();
+                const double gap = (module->GetDimX() - static_cast<double>(k) * leafWidth) /
+                                   static_cast<double>(k);
+                const double target = nominal / static_cast<double>(k) - gap;
+                leaf->AddDouble(VAR_BRAKVEL_TUER_SOLLBREITE_D, target, true);
+                const double leafMin = util->GetDxMinValue(leaf, target);
+                std::string side = leaf->GetStringGlobal(VAR_ZR_ANSCHLAG_S, ANSCHLAG_LINKS, 0);
+                if (side == ANSCHLAG_DOPPELTUER)
+                    side = j == ZWEITE_TUER ? ANSCHLAG_RECHTS : ANSCHLAG_LINKS;
+                leavesLow += leafMin + gap;
+                moduleMin += leafMin + gap;
+                const bool fixed = locked || !util->PruefeAusfTuerFuerKuerzungErlaubt(leaf, side);
+                if (fixed)
+                    ++fixedLeaves;
+
+                WriteSpecialWidthRow(table, nextRow++,
+                                     {.kind = SONDERBREITE_ZEILE_TUER,
+                                      .guid = leaf->GetGUID(),
+                                      .width = leafWidth,
+                                      .low = leafMin,
+                                      .high = target,
+                                      .min = leafMin,
+                                      .max = target,
+                                      .fixed = fixed ? 1 : 0,
+                                      .state = 0,
+                                      .share = gap,
+                                      .side = side,
+                                      .noShortening = noShortening ? 1 : 0});
+            }
+            total += share + leavesLow;
+            const bool moduleFixed = locked || fixedLeaves == k;
+            if (moduleFixed)
+                ++lockedModules;
+
+            WriteSpecialWidthRow(table, moduleRow,
+                                 {.kind = SONDERBREITE_ZEILE_MODUL,
+                                  .guid = module->GetGUID(),
+                                  .width = module->GetDimX(),
+                                  .low = leavesLow,
+                                  .high = nominal,
+                                  .min = moduleMin,
+                                  .max = nominal,
+                                  .fixed = moduleFixed ? 1 : 0,
+                                  .state = 0,
+                                  .share = share,
+                                  .side = "",
+                                  .noShortening = 0});
+        }
+
+        WriteSpecialWidthRow(table, 0,
+                             {.kind = SONDERBREITE_ZEILE_PO,
+                              .guid = GetGUID(),
+                              .width = GetDimX(),
+                              .low = total,
+                              .high = maxWidth,
+                              .min = minWidth,
+                              .max = maxWidth,
+                              .fixed = lockedModules == n ? 1 : 0,
+                              .state = 0,
+                              .share = 0.0,
+                              .side = "",
+                              .noShortening = 0});
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+void C_BRAKVEL_MSCHRANK_PO::SonderanfertigungBreitenkuerzung() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::SonderanfertigungBreitenkuerzung");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        // The first recomputes of a session build the wardrobe; the table follows once it stands.
+        if (RunCounterGetRunCounterThisSession() <= LAUF_GEOEFFNET)
+            return;
+        CZrInfoCenter* info = GetZrInfoCenter();
+        const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        const std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        const std::string article = GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
+        const double minWidth = info->ProgTableGetInfoValue(m, p, article, "", GetDimX(),
+                                                            PROG_ZR_SPALTE_DX_MIN, nullptr);
+        const double maxWidth =
+            info->ProgTableGetInfoValue(m, p, article, "", GetDimX(), PROG_ZR_SPALTE_DX, nullptr);
+        CTableContainerString& tables = GetTableContainerString();
+        if (minWidth >= maxWidth - SONDERBREITE_MIN_SPIELRAUM) {
+            tables.DeleteTable(SONDERBREITE_INFO);
+            return;
+        }
+
+        CQsStringDataTable* table = tables.GetTablePointer(SONDERBREITE_INFO);
+        long p0 = FindSpecialWidthRow(*table, GetGUID());
+        long shortened = SONDERBREITE_TABELLE_PASST_NICHT;
+        if (table->GetRowCount() >= MINDEST_ZEILEN && p0 >= 0) {
+            // The user resized the wardrobe since the table set its width: that width is the
+            // one to reach now.
+            const double expected = F_GD(FN_BRAKVEL_PO_ERWARTETE_BREITE_D, 0.0, 0, false, false);
+            if (!CZrMath3D::Equal(GetDimX(), expected, CZrMath3D::EpsilonMed))
+                SpecialWidthRow(*table, p0).SetWidth(GetDimX());
+            shortened = GetBrakvelUtil()->UpdateSonderbreiteInfoTable(table);
+        }
+        // A table too small for the wardrobe, without its row, or not matching its modules and
+        // leaves any more is built anew from what the wardrobe has now.
+        if (shortened == SONDERBREITE_TABELLE_PASST_NICHT) {
+            GenerateSonderbreiteInfoTable();
+            table = tables.GetTablePointer(SONDERBREITE_INFO);
+            p0 = FindSpecialWidthRow(*table, GetGUID());
+            shortened = 0;
+        }
+        F_SL(FN_BRAKVEL_ANZAHL_GEKUERZTER_TUEREN_L, shortened);
+
+        const SpecialWidthRowView row(*table, p0);
+        const double width = row.Width(GetDimX());
+        const double low = row.Low(GetDimX());
+        const double high = row.High(GetDimX());
+        SetDimX(width);
+        F_SD(FN_BRAKVEL_PO_ERWARTETE_BREITE_D, width);
+        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "", SEL_PROGINFO, p,
+                                       true) == SCHALTER_ON) {
+            AddDouble(VAR_ZR_DX_MIN_D, low, true);
+            AddDouble(VAR_ZR_DX_STANDARD_D, high, true);
+        }
+        FeatureDelFeature(FN_BRAKVEL_BREITENKUERZUNG_AKTIV_L);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+bool C_BRAKVEL_MSCHRANK_PO::OnMenuId(long id) {
+    if (id != MENUID_BRAKVEL_SONDERBREITE)
+        return false;
+    CZrMc* mc = GetZrMc();
+    if (!mc)
+        return false;
+    mc->PointerGetScenePointer()->AddString(VAR_BRAKVEL_SONDERBREITE_PO_GUID_S, GetGUID(), true);
+    // The dialog reads the table from the global table; a wardrobe without one shows it empty.
+    CQsStringDataTable* shown = GetVarGlobalTableContainer()->GetTable(GTABELLE_ZR_SONDERBREITE);
+    if (const CQsStringDataTable* own = GetTableContainerString().FindTable(SONDERBREITE_INFO))
+        *shown = *own;
+    else
+        shown->Clear();
+    GetVarGlobalTemp()->AddStringTemp(GTMP_ZR_HTML_PFAD_S, CZrEnviromentInfo::PathCompanyDataGet() +
+                                                               SONDERBREITE_DIALOG_SEITE);
+    mc->ShowDialog(SONDERBREITE_DIALOG_MODUS);
+    return true;
+}

@@ -5,10 +5,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # The bundled samples: examples/<name>_planning.json with examples/<name>_catalog.sql.
 # `make run PLANNING=... CATALOG=...` runs one planning of your own instead.
-SAMPLES ?= sample row beds companion elements chests corner
+SAMPLES ?= sample row beds companion elements chests corner modular
 DEBS = g++ cmake make libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: deps configure build run test test-sanitize bench format clean
+.PHONY: deps configure build run test test-sanitize bench format format-check clean
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -45,8 +45,15 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/bench_*; do $$b; done
 
+# Our C++ sources, for formatting with the repository's .clang-format.
+FORMAT_SOURCES = find platform common plugin wardrobes modular_wardrobes beds host tests bench \( -name '*.h' -o -name '*.cpp' \) -print
+
 format:
-	find platform plugin wardrobes modular_wardrobes beds host tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(FORMAT_SOURCES) | xargs clang-format -i
+
+# Fails, naming each file and line, when a source differs from .clang-format; changes nothing.
+format-check:
+	$(FORMAT_SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build build-sanitize build-bench

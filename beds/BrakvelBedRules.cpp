@@ -1,14 +1,14 @@
 #include "BrakvelBedRules.h"
 
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
+#include "C_BRAKVEL_MASTERPO.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZRBasicTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/C_BRAKVEL_MASTERPO.h"
 
 namespace brakvel_da::bett {
 

@@ -3,9 +3,9 @@
 // socket offset, the head-part upholstery, and the head, side and foot calls.
 #pragma once
 
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "BrakvelBeim.h"
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
 
 #include "ZrCatalogTools/CZRBasicTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

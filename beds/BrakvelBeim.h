@@ -4,7 +4,7 @@
 // cover-plate generated line.
 #pragma once
 
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelNumbers.h"
 
 #include <optional>
 #include <string>

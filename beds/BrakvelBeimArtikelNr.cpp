@@ -1,7 +1,7 @@
 #include "BrakvelBeimArtikelNr.h"
 
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

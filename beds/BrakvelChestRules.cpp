@@ -1,13 +1,13 @@
 #include "BrakvelChestRules.h"
 
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
 
 namespace brakvel_da::beim {
 

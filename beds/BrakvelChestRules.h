@@ -4,8 +4,8 @@
 // and posts notices. What differs between the four pieces lives in their own files.
 #pragma once
 
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 
 #include <string>
 

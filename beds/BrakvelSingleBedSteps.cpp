@@ -1,13 +1,13 @@
 #include "BrakvelSingleBedSteps.h"
 
 #include "BrakvelBedRules.h"
+#include "BrakvelKeys.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
 
 namespace brakvel_da::bett {
 

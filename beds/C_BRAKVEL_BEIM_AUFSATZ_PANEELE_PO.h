@@ -3,7 +3,7 @@
 // console it places itself on it, or beside it at the side the user picked.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO : public C_BRAKVEL_MASTERPO {
 public:

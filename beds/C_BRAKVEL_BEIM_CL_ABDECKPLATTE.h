@@ -4,7 +4,7 @@
 // not rest on a console.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_BEIM_CL_ABDECKPLATTE : public C_BRAKVEL_CL {
 public:

@@ -3,7 +3,7 @@
 // of kind "BB".
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_HAENGEELEMENT_PO : public C_BRAKVEL_MASTERPO {
 public:

@@ -2,13 +2,13 @@
 
 #include "BrakvelBedRules.h"
 #include "BrakvelChestRules.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrJournal/ZrJournal.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::beim;

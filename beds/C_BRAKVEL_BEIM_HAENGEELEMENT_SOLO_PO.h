@@ -2,7 +2,7 @@
 // may come from the programme table by its set-off front finish (530); the search is logged.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO : public C_BRAKVEL_MASTERPO {
 public:

@@ -2,10 +2,10 @@
 
 #include "BrakvelBeim.h"
 
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelAlignTable.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/ClGenTools.h"

@@ -3,7 +3,7 @@
 // on both sides.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_PLANUNGSLUECKE : public C_BRAKVEL_MASTERPO {
 public:

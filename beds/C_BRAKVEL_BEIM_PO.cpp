@@ -1,16 +1,16 @@
 #include "C_BRAKVEL_BEIM_PO.h"
 
+#include "BrakvelAlignTable.h"
 #include "BrakvelBedRules.h"
 #include "BrakvelChestRules.h"
+#include "BrakvelFinish.h"
+#include "BrakvelIdentity.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelSchraCodes.h"
+#include "BrakvelTrace.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelIdentity.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelSchraCodes.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::beim;

@@ -3,7 +3,7 @@
 // and marks element kinds that are not made in the chosen carcass finish.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_PO : public C_BRAKVEL_MASTERPO {
 public:

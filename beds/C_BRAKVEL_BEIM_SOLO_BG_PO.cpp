@@ -3,12 +3,12 @@
 #include "BrakvelBeim.h"
 #include "BrakvelBeimArtikelNr.h"
 
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelIdentity.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelAlignTable.h"
+#include "BrakvelFinish.h"
+#include "BrakvelIdentity.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

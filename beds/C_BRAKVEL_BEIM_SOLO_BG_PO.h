@@ -3,7 +3,7 @@
 // cover-plate generated line over its top and its light positions.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_SOLO_BG_PO : public C_BRAKVEL_MASTERPO {
 public:

@@ -1,15 +1,15 @@
 #include "C_BRAKVEL_BEIM_SOLO_PO.h"
 
+#include "BrakvelAlignTable.h"
 #include "BrakvelBedRules.h"
 #include "BrakvelChestRules.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::beim;

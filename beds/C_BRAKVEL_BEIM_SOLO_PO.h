@@ -3,7 +3,7 @@
 // carcass finish is marked with a notice.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BEIM_SOLO_PO : public C_BRAKVEL_MASTERPO {
 public:

@@ -2,7 +2,7 @@
 // standing depth printed into the plan, and its placement by the bed align mode.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BETT_BB_PO : public C_BRAKVEL_MASTERPO {
 public:

@@ -1,10 +1,10 @@
 #include "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN.h"
 
 #include "BrakvelBedRules.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::bett;

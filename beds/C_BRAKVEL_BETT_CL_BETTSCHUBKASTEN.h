@@ -1,8 +1,8 @@
 // Drawer container of a bed: makes its left, right and across drawer itself.
 #pragma once
 
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/C_BRAKVEL_CL.h"
+#include "BrakvelNumbers.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE;
 

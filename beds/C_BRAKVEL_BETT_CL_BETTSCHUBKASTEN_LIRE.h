@@ -1,7 +1,7 @@
 // Drawer of a bed's drawer container.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE : public C_BRAKVEL_CL {
 public:

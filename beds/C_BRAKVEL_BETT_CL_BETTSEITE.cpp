@@ -1,9 +1,9 @@
 #include "C_BRAKVEL_BETT_CL_BETTSEITE.h"
 
 #include "BrakvelBedRules.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::bett;

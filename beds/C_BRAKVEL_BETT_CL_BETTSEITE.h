@@ -1,7 +1,7 @@
 // Side of a bed.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_BETT_CL_BETTSEITE : public C_BRAKVEL_CL {
 public:

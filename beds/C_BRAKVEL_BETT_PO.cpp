@@ -1,12 +1,12 @@
 #include "C_BRAKVEL_BETT_PO.h"
 
 #include "BrakvelBedRules.h"
+#include "BrakvelIdentity.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelIdentity.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::bett;

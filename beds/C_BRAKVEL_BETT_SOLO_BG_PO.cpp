@@ -1,17 +1,17 @@
 #include "C_BRAKVEL_BETT_SOLO_BG_PO.h"
 
 #include "BrakvelBedRules.h"
+#include "BrakvelIdentity.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSingleBedSteps.h"
+#include "BrakvelTrace.h"
+#include "BrakvelUtil.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelIdentity.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "plugin/BrakvelUtil.h"
 
 #include <string>
 

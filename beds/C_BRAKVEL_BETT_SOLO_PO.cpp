@@ -1,15 +1,15 @@
 #include "C_BRAKVEL_BETT_SOLO_PO.h"
 
 #include "BrakvelBedRules.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSingleBedSteps.h"
+#include "BrakvelTrace.h"
+#include "BrakvelUtil.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "plugin/BrakvelUtil.h"
 
 #include <array>
 

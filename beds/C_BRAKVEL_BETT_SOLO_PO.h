@@ -1,7 +1,7 @@
 // Single bed ordered as one article.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_BETT_SOLO_PO : public C_BRAKVEL_MASTERPO {
 public:

@@ -1,11 +1,11 @@
 #include "C_BRAKVEL_CL_LATTENROST.h"
 
 #include "BrakvelBedRules.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::bett;

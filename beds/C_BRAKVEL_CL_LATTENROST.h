@@ -1,7 +1,7 @@
 // Slatted base of a bed.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_LATTENROST : public C_BRAKVEL_CL {
 public:

@@ -4,7 +4,7 @@
 // wardrobes/BrakvelSchraCodes.h; each value is defined once.
 #pragma once
 
-#include "wardrobes/BrakvelSchraCodes.h"
+#include "BrakvelSchraCodes.h"
 
 #include <string_view>
 

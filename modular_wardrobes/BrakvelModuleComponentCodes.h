@@ -4,9 +4,9 @@
 // module come from BrakvelModulCodes.h; each value is defined once.
 #pragma once
 
+#include "BrakvelComponentCodes.h"
 #include "BrakvelModulCodes.h"
-#include "plugin/BrakvelNumbers.h"
-#include "wardrobes/BrakvelComponentCodes.h"
+#include "BrakvelNumbers.h"
 
 #include <string_view>
 

@@ -1,6 +1,11 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
 #include "BrakvelModuleComponentCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrGeometry/CZrMath3D.h"
@@ -8,11 +13,6 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelChildren.h"
 
 #include <cstdlib>
 #include <optional>

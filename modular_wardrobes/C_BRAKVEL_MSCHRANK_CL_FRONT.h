@@ -1,7 +1,7 @@
 // Hinged-door front of a carcass module.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_FRONT : public C_BRAKVEL_CL {
   public:

@@ -1,6 +1,12 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
 #include "BrakvelModuleComponentCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelRoofHeight.h"
+#include "BrakvelTrace.h"
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -9,12 +15,6 @@
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelRoofHeight.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelChildren.h"
 
 using namespace brakvel_da;
 

@@ -1,7 +1,7 @@
 // One door leaf of a hinged-door front of a modular wardrobe.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL : public C_BRAKVEL_CL {
 public:

@@ -1,12 +1,12 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1.h"
 
+#include "BrakvelAccessoryRule.h"
 #include "BrakvelModuleComponentCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelAccessoryRule.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

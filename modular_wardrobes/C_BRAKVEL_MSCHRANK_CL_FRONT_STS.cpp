@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_STS.h"
 
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelNumbers.h"
 
 C_BRAKVEL_MSCHRANK_CL_FRONT_STS::C_BRAKVEL_MSCHRANK_CL_FRONT_STS() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS;

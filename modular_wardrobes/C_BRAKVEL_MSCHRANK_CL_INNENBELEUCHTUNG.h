@@ -4,7 +4,7 @@
 // where the programme says so.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG : public C_BRAKVEL_CL {
 public:

@@ -1,6 +1,10 @@
 #include "C_BRAKVEL_MSCHRANK_CL_LED_LICHTBLENDE.h"
 
+#include "BrakvelAccessoryRule.h"
+#include "BrakvelKeys.h"
 #include "BrakvelModuleComponentCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -8,10 +12,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
-#include "plugin/BrakvelAccessoryRule.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

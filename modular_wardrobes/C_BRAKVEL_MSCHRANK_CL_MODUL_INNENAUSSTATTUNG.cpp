@@ -1,17 +1,17 @@
 #include "C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
 #include "BrakvelModuleComponentCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelRoofHeight.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrJournal/ZrJournal.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelRoofHeight.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelChildren.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 // with the ceiling.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG : public C_BRAKVEL_CL {
 public:

@@ -5,7 +5,7 @@
 // depth articles and creates the wardrobe light.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK : public C_BRAKVEL_CL {
 public:

@@ -1,13 +1,13 @@
 #include "C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL.h"
 
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelChildren.h"
 
 using namespace brakvel_da;
 

@@ -1,10 +1,10 @@
 #include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
 
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelIdentity.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelFinish.h"
+#include "BrakvelIdentity.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"

@@ -2,7 +2,7 @@
 // class id.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_MSCHRANK_MASTERPO : public C_BRAKVEL_MASTERPO {
 public:

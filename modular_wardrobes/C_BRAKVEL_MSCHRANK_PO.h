@@ -16,9 +16,11 @@
 //   C_BRAKVEL_MSCHRANK_PO_Sonderbreite.cpp  the special-width table and its dialog
 #pragma once
 
-#include "modular_wardrobes/C_BRAKVEL_MSCHRANK_MASTERPO.h"
+#include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
 
 #include <string>
+
+struct AufrufSlot;
 
 class C_BRAKVEL_MSCHRANK_PO : public C_BRAKVEL_MSCHRANK_MASTERPO {
 public:
@@ -101,6 +103,15 @@ private:
 
     // Each step group answers false only where the recompute must end at once (a child whose
     // absence stops the run); the run then ends without recomputing the children.
+
+    // ---- children at the wardrobe's size, origin and rotation; null when the scene controller
+    // gives none, and then nothing is written to them
+    // The assembly call at slot building bg.
+    CPO_ZR* AssemblyCall(const AufrufSlot& slot, const std::string& bg);
+    // The article position at slot with text and quantity 1, and the kind when kind >= 0.
+    CPO_ZR* Position(const AufrufSlot& slot, const std::string& text, long kind = -1);
+    // Makes variable var pickable on the wardrobe's whole box.
+    void PickBox(long var);
 
     // ---- entry, finishes, notice, roof hints
     void ReadValues(Recompute& r);                // step 1

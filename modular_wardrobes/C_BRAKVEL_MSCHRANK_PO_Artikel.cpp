@@ -2,14 +2,14 @@
 // number and the outline.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "modular_wardrobes/BrakvelModulCodes.h"
-#include "modular_wardrobes/BrakvelMschrankLayoutCodes.h"
-#include "plugin/BrakvelArticleLookup.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "wardrobes/BrakvelComponentCodes.h"
-#include "wardrobes/BrakvelSchraCodes.h"
+#include "BrakvelArticleLookup.h"
+#include "BrakvelComponentCodes.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelModulCodes.h"
+#include "BrakvelMschrankLayoutCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelSchraCodes.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"

@@ -3,9 +3,258 @@
 // hand-over to the planning group.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-void C_BRAKVEL_MSCHRANK_PO::BuildSpecialType(const Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::CheckCornerAndNameSides(Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::BuildSides(const Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::ChargeEndSides(const Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::HandOverToGroup(Recompute&) {}
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelMschrankCodes.h"
+#include "BrakvelNumbers.h"
+
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrGraphics.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace brakvel_da;
+
+namespace {
+// Probe modes of the side faces.
+constexpr long kFlaecheLinksModus = 7;
+constexpr long kFlaecheRechtsModus = 3;
+// The left ray runs this far (mm) in front of the back wall, a quarter up.
+constexpr double kStrahlLinksVonHinten = 250.0;
+// The right ray of a corner cabinet starts this far (mm) inside its right end.
+constexpr double kStrahlEckeVonRechts = 100.0;
+// A sloped-ceiling wardrobe needs this much room (mm) to a wall.
+constexpr double kMindestabstandWand = 41.0;
+// Corner cabinets higher than this (mm) are charged by the higher class.
+constexpr double kEckschrankHoeheH1 = 2230.0;
+
+// What a neighbour found on one side tells the wardrobe.
+struct Seite {
+    std::string ct, cft, hinge;
+    long tg = 0;
+    double w = 0.0;
+    bool exposed = true;
+    bool ga = false;
+};
+
+std::string KonstruktionsTyp(const CPO_ZR* o) {
+    return o->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+}
+
+// The objects touching the face p1, p2, p3 of self; the last one decides.
+void FaceContacts(CPO_ZR* self, CZrMc& mc, const CZrPoint& p1, const CZrPoint& p2,
+                  const CZrPoint& p3, long mode, Seite& s) {
+    mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
+    const long n = mc.TouchInfoGetRectangleInfo(self, p1, p2, p3, mode, nullptr, "");
+    CClPolygonHelper::ContactInfoWholeFace(n, p1, p2, p3, 0);
+    const double halfHeight = self->GetDimZ() * 0.5;
+    for (long i = 0; i < n; ++i) {
+        CPolyline poly;
+        long l = 0;
+        double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+        CPO_ZR* o = mc.TouchInfoGetRectangleContactdata(i, &poly, l, a, b, c, d);
+        if (!o)
+            continue;
+        s.cft = o->F_GS(ZR_CFT, "", 0, false, false);
+        s.hinge = o->GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
+        s.ct = KonstruktionsTyp(o);
+        s.tg = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        s.w = o->GetDimX();
+        s.exposed = halfHeight > o->GetDimZ();
+        if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO)
+            s.ga = true;
+    }
+}
+
+// The first planning object or wall met by the ray; d holds the distance to it.
+CPO_ZR* Ray(CPO_ZR* self, CZrMc& mc, const double start[3], const double dir[3], double& d) {
+    double hit[3] = {0.0, 0.0, 0.0};
+    d = self->GetDimX();
+    return mc.TouchInfoGetIntersectionLineWithPoly(self, start, dir, hit, d, 1, "");
+}
+} // namespace
+
+void C_BRAKVEL_MSCHRANK_PO::BuildSpecialType(const Recompute& r) {
+    if (!IsOneOf(r.ct, CT_MIT_SONDER_BG))
+        return;
+    if (!r.bg.empty())
+        AssemblyCall(AUFRUF_BG_SONDERTYP, r.bg);
+
+    // End and corner cabinets may carry a front finish of their own.
+    auto frontAusf = [&](const std::string& key, const char* sel2) {
+        const std::string e =
+            GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", r.art, sel2, true);
+        if (!e.empty())
+            AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, e, true);
+    };
+    if (IsOneOf(r.ct, CT_ABSCHLUSS))
+        frontAusf(CTP_BRAKVEL_BG_AUSF_SCHRA_FRONT_S, SEL_ABSCHLUSS_FRONT);
+    if (r.ct == CT_SCHRA_ECKE)
+        frontAusf(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, SEL_ECKSCHRANK_FRONT);
+}
+
+void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
+    CZrMc* mc = GetZrMc();
+    if (!mc)
+        return;
+    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
+    const bool formLos = r.cft.empty();
+    auto wandZuNah = [&](double d) {
+        if (d < kMindestabstandWand && r.ct == CT_SCHRA_DT_ROOF)
+            RedBoxAddEntry(RB_ABSTAND_ZUR_WAND);
+    };
+
+    // Left: what touches the face decides; the ray finds a wardrobe or wall a little away.
+    Seite left;
+    FaceContacts(this, *mc, GetP4(), GetP8(), GetP1(), kFlaecheLinksModus, left);
+    mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0L);
+    {
+        const double start[3] = {0.0, dy - kStrahlLinksVonHinten, dz * 0.25};
+        const double dir[3] = {-1.0, 0.0, 0.0};
+        double d = 0.0;
+        if (CPO_ZR* o = Ray(this, *mc, start, dir, d)) {
+            const bool wand = o->GetClassId() == CLASSID_ZR_WAND && formLos;
+            if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO) {
+                left.exposed = dz * 0.5 > o->GetDimZ();
+                if (r.mid > d)
+                    left.ga = true;
+            }
+            if (wand) {
+                wandZuNah(d);
+            } else {
+                left.ct = KonstruktionsTyp(o);
+                left.tg = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+                left.w = o->GetDimX();
+            }
+        }
+    }
+
+    // Right: the face, with the other end's points for the corner forms.
+    Seite right;
+    if (r.cft == CFT_2_BS || r.cft == CFT_2)
+        FaceContacts(this, *mc, GetP2(), GetP10(), GetP1(), kFlaecheRechtsModus, right);
+    else
+        FaceContacts(this, *mc, GetP3(), GetP7(), GetP2(), kFlaecheRechtsModus, right);
+    mc->TouchInfoFilterReset();
+    mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0L);
+    {
+        double start[3] = {dx, dy * 0.5, dz * 0.5};
+        double dir[3] = {1.0, 0.0, 0.0};
+        if (r.ct == CT_SCHRA_ECKE) {
+            start[0] = dx - kStrahlEckeVonRechts;
+            start[1] = 0.0;
+            dir[0] = 0.0;
+            dir[1] = -1.0;
+        }
+        double d = 0.0;
+        if (CPO_ZR* o = Ray(this, *mc, start, dir, d)) {
+            if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO) {
+                right.exposed = dz * 0.5 > o->GetDimZ();
+                right.ga = true;
+            }
+            if (o->GetClassId() == CLASSID_ZR_WAND && formLos)
+                wandZuNah(d);
+        }
+    }
+
+    r.ctl = left.ct;
+    r.cftl = left.cft;
+    r.hingel = left.hinge;
+    r.tgl = left.tg;
+    r.wl = left.w;
+    r.expl = left.exposed;
+    r.gal = left.ga;
+    r.ctr = right.ct;
+    r.cftr = right.cft;
+    r.hinger = right.hinge;
+    r.tgr = right.tg;
+    r.wr = right.w;
+    r.expr = right.exposed;
+    r.gar = right.ga;
+}
+
+void C_BRAKVEL_MSCHRANK_PO::CheckCornerAndNameSides(Recompute& r) {
+    const std::string check = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_ECKSCHRANK_PRUEFUNG_WEITERBAU_JN_S, "", r.ct, SEL_ECKSCHRANK, true);
+    if (!check.empty()) {
+        auto in = [](long tg, const auto& list) {
+            return std::find(std::begin(list), std::end(list), tg) != std::end(list);
+        };
+        if (in(r.tgl, TG_KEIN_WEITERBAU_LI))
+            RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_DT);
+        if (in(r.tgr, TG_KEIN_WEITERBAU_RE))
+            RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_DT);
+    }
+    r.sidel = r.gal ? SEITE_MI : SEITE_LI;
+    r.sider = r.gar ? SEITE_MI : SEITE_RE;
+}
+
+void C_BRAKVEL_MSCHRANK_PO::BuildSides(const Recompute& r) {
+    if (!IsOneOf(r.ct, CT_MIT_SEITEN))
+        return;
+    const double dy = GetDimY();
+    AskAssemblyCall(*this, AUFRUF_BG_SEITE_LI, r.outer, dy, r.h, r.sidel);
+    if (CPO_ZR* side = AskAssemblyCall(*this, AUFRUF_BG_SEITE_RE, r.outer, dy, r.h, r.sider))
+        side->SetPos(GetDimX() - r.outer, 0.0, 0.0);
+    AddDouble(VAR_ZR_VERSATZ_PZ_D, -(GetDimZ() - r.h), true);
+}
+
+void C_BRAKVEL_MSCHRANK_PO::ChargeEndSides(const Recompute& r) {
+    if (r.ct != CT_SCHRA_ECKE)
+        return;
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const std::string hc = GetDimZ() > kEckschrankHoeheH1 ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
+    std::string a = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S,
+                                               "", r.art, hc, true);
+    // The end-side finish of the construction type, where the programme has one.
+    std::string y = hc;
+    if (IsOneOf(r.p, PROGRAMME_ABSCHLUSSSEITE_AUSF)) {
+        const std::string x =
+            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "", r.ct, "", true);
+        y = x.empty() ? hc : x;
+        a = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "", hc,
+                                       y, true);
+    }
+    if (IsOneOf(r.p, PROGRAMME_ABSCHLUSSSEITE_CT))
+        a = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "",
+                                       r.ct, y, true);
+
+    if (r.expl && !a.empty()) {
+        Position(AUFRUF_POS_ABSCHLUSSSEITE_LI, r.a500.wert + a);
+        AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI, true);
+    }
+    if (r.expr && !a.empty()) {
+        Position(AUFRUF_POS_ABSCHLUSSSEITE_RE, r.a500.wert + a);
+        AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE, true);
+    }
+    if (r.expl && r.expr)
+        AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LIRE, true);
+    else if (!r.expl && !r.expr)
+        DelString(VAR_BRAKVEL_ABSCHLUSSSEITE_S);
+}
+
+void C_BRAKVEL_MSCHRANK_PO::HandOverToGroup(Recompute& r) {
+    const bool aktiv =
+        GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, 0L,
+                                                SEL_PROGINFO, r.p, true) != 0;
+    const std::string gn = GetStringLocal(VAR_ZR_GRUPPEN_ARTIKELNR_S, "");
+    r.grp = false;
+    if (!gn.empty() && !aktiv) {
+        const std::string guid = GetStringLocal(VAR_ZR_GRUPPEN_GUID_S, "");
+        CZrMc* mc = GetZrMc();
+        if (!guid.empty() && mc) {
+            if (CPO_ZR* g = mc->SearchLObyGuid(guid, -1)) {
+                g->AddString(VAR_ZR_ERP_ARTIKELNR_S, r.a500.wert + gn, true);
+                r.grp = true;
+            }
+        }
+    }
+    const std::string gt = GetStringLocal(VAR_ZR_GA_TYP_S, "");
+    CPO_ZR* parent = GetParentLO();
+    if (!gn.empty() && parent && parent->GetClassId() == CLASSID_ZR_PLANUNGSGRUPPE && !gt.empty())
+        parent->AddString(VAR_ZR_GA_TYP_S, gt, true);
+}

@@ -3,7 +3,179 @@
 // the bed bridge and of one programme, the corner handle-adapter check and the shelf height.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute&) { return true; }
-bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute&) { return true; }
-void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::CheckHandleAdapterAndShelfHeight(const Recompute&) {}
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelMschrankCodes.h"
+#include "BrakvelNumbers.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+using namespace brakvel_da;
+
+namespace {
+// Height (mm) of the small cornices on top of the wardrobe.
+constexpr double kKranzHoehe = 32.0;
+// The interior package is offered only between these widths (mm), both excluded.
+constexpr double kInnenausstattungVon = 1900.0;
+constexpr double kInnenausstattungBis = 3000.0;
+// Design fronts of wardrobes higher than this (mm) take the tall light.
+constexpr double kDesignFrontHoch = 2200.0;
+// Shelf wardrobes within this tolerance (mm) of their standard height need no height article.
+constexpr double kHoeheToleranz = 2.0;
+} // namespace
+
+bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
+    if (r.ct != CT_SCHRA_BB)
+        return true;
+    AddLong(VAR_ZR_BB_MARKER_L, BB_MARKER_WERT, true);
+
+    PickBox(VAR_BRAKVEL_BB_OPTION_1_S);
+    std::string o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_1_S, "");
+    if (!o.empty()) {
+        if (!AssemblyCall(AUFRUF_BG_BB_OPTION_1, o))
+            return false;
+        Position(AUFRUF_POS_BB_OPTION_1, r.a500.wert + o);
+    }
+    PickBox(VAR_BRAKVEL_BB_OPTION_2_S);
+    o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_2_S, "");
+    if (!o.empty())
+        Position(AUFRUF_POS_BB_OPTION_2, r.a500.wert + o);
+    PickBox(VAR_BRAKVEL_BB_OPTION_3_S);
+    o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_3_S, "");
+    if (!o.empty()) {
+        if (!AssemblyCall(AUFRUF_BG_BB_OPTION_3, o))
+            return false;
+        Position(AUFRUF_POS_BB_OPTION_3, r.a500.wert + o);
+    }
+
+    // Each half carries a cornice; it runs on over a grouped sloped bed-bridge neighbour.
+    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
+    const double extL =
+        r.grp && (r.ctl == CT_SCHRA_BB_SCHRAEG_LI || r.ctl == CT_SCHRA_DT_BB) ? r.wl : 0.0;
+    const double extR =
+        r.grp && (r.ctr == CT_SCHRA_BB_SCHRAEG_RE || r.ctr == CT_SCHRA_DT_BB) ? r.wr : 0.0;
+    if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_LI, dx * 0.5 + extL, dy, kKranzHoehe,
+                                    std::string(KRANZ_BB_LI) + "_" + r.ctl))
+        c->SetPos(-extL, 0.0, dz);
+    if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_RE, dx * 0.5 + extR, dy, kKranzHoehe,
+                                    std::string(KRANZ_BB_RE) + "_" + r.ctr))
+        c->SetPos(dx * 0.5, 0.0, dz);
+    return true;
+}
+
+bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
+    const double dx = GetDimX();
+    if (dx > kInnenausstattungVon && dx < kInnenausstattungBis)
+        PickBox(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S);
+    // A package chosen earlier is still built when the width no longer offers it.
+    const std::string paket = GetStringLocal(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S, "");
+    if (!paket.empty()) {
+        const std::string a = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, INNENAUSSTATTUNG_TABELLE + paket, dx, 1.0);
+        if (!AssemblyCall(AUFRUF_BG_INNENAUSSTATTUNG, a))
+            return false;
+        Position(AUFRUF_POS_INNENAUSSTATTUNG, r.a500.wert + a);
+    }
+
+    if (IsOneOf(r.bg, BG_REGALELEMENT_BEL)) {
+        PickBox(VAR_BRAKVEL_REGAL_BELEUCHTUNG_S);
+        const std::string l = GetStringGlobal(VAR_BRAKVEL_REGAL_BELEUCHTUNG_S, "", 0);
+        F_SS(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S, "_" + l);
+        if (!l.empty()) {
+            if (!AssemblyCall(AUFRUF_BG_REGAL_BELEUCHTUNG, l))
+                return false;
+            Position(AUFRUF_POS_REGAL_BELEUCHTUNG, r.a500.wert + l);
+        } else {
+            FeatureDelFeature(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S);
+        }
+    }
+
+    if (r.p == PROG_GY34) {
+        const double dy = GetDimY(), dz = GetDimZ();
+        const char* kb = r.ct == CT_SCHRA_DT_BB ? KRANZ_DT : KRANZ_BB;
+        if (r.ct == CT_SCHRA_DT || r.ct == CT_SCHRA_TV) {
+            if (CPO_ZR* c =
+                    AskAssemblyCall(*this, AUFRUF_BG_KRANZ_DT, dx, dy, kKranzHoehe, KRANZ_DT))
+                c->SetPos(0.0, 0.0, dz);
+        } else if ((r.ct == CT_SCHRA_BB_SCHRAEG_LI || r.ct == CT_SCHRA_DT_BB ||
+                    r.ct == CT_SCHRA_BB_SCHRAEG_RE) &&
+                   !r.grp) {
+            if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB, dx, dy, kKranzHoehe, kb))
+                c->SetPos(0.0, 0.0, dz);
+        }
+    }
+    return true;
+}
+
+void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
+    // LED behind a doubled wooden door; the LED structure inlay shares its position and wins.
+    std::string o = GetStringLocal(VAR_BRAKVEL_LED_HOLZTUER_S, "");
+    const std::string v4 = GetStringLocal(VAR_ZR_VAR4_S, "");
+    if (!v4.empty())
+        PickBox(VAR_BRAKVEL_LED_HOLZTUER_S);
+    if (!o.empty()) {
+        F_SS(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S, FEATURE_BEL);
+        Position(AUFRUF_POS_LED_HOLZTUER,
+                 r.a500.wert + (v4 == VAR4_2DT_ECHTHOLZ ? LED_HOLZTUER_ECHTHOLZ : o));
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S);
+    }
+
+    o = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
+    PickBox(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
+    if (!o.empty()) {
+        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FEATURE_LED);
+        Position(AUFRUF_POS_STRUKTUREINLAGE_LED, r.a500.wert + o);
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
+    }
+
+    if (r.var2 == VAR2_DESIGN)
+        AddKey(VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
+    PickBox(VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
+    o = GetStringLocal(VAR_BRAKVEL_BEL_DESIGN_FRONT_S, "");
+    if (!o.empty()) {
+        F_SS(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S, FEATURE_BEL);
+        Position(AUFRUF_POS_BEL_DESIGN_FRONT,
+                 r.a500.wert + (GetDimZ() > kDesignFrontHoch ? DESIGN_FRONT_HOCH : o));
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S);
+    }
+
+    if (GetStringGlobal(VAR_ZR_VAR1_S, "", 0) == VAR1_BELEUCHTUNGSBLENDE) {
+        AddKey(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
+        PickBox(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
+        o = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S, "");
+        const std::string b = GetZrInfoCenter()->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_ARTNR_BELEUCHTUNGSBLENDE_S, "", r.art, o, true);
+        if (!o.empty()) {
+            F_SS(FN_BRAKVEL_BG_BELEUCHTUNGS_BLENDE_S, o);
+            Position(AUFRUF_POS_BELEUCHTUNGSBLENDE, r.a500.wert + b);
+        } else {
+            FeatureDelFeature(FN_BRAKVEL_BG_BELEUCHTUNGS_BLENDE_S);
+        }
+    }
+}
+
+void C_BRAKVEL_MSCHRANK_PO::CheckHandleAdapterAndShelfHeight(const Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_VOLAUS_ECKE_GRIFFADAPTER_PRUEFEN_JN_S, "", r.p,
+                                   "", true) == SCHALTER_JA) {
+        if (r.hinge == ANSCHLAG_RECHTS && r.cftl == CFT_2 && r.hingel == ANSCHLAG_LINKS)
+            RedBoxAddEntry(RB_SCHRA_LI_ECKE_RE);
+        if (r.hinge == ANSCHLAG_LINKS && r.cftr == CFT_2 && r.hinger == ANSCHLAG_RECHTS)
+            RedBoxAddEntry(RB_SCHRA_RE_ECKE_LI);
+    }
+    if (r.ct == CT_SCHRA_REGAL) {
+        const bool off = !CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
+                                           kHoeheToleranz);
+        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
+                                       r.p, true) == SCHALTER_ON &&
+            off)
+            Position(AUFRUF_POS_HOEHE, r.a500.wert + HOEHE_KUERZUNG_HK4, 1);
+    }
+}

@@ -3,6 +3,328 @@
 // spot lighting, the end-cabinet cornice and the side posts.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute&) {}
-void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute&) {}
+#include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelMschrankCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelUtil.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrJournal/ZrJournal.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+using namespace brakvel_da;
+
+namespace {
+// How far (mm) the side probes look for a neighbour; an end cabinet looks less far.
+constexpr double kSeitenProbe = 126.0;
+constexpr double kSeitenProbeAbschluss = 40.0;
+// Corner forms wider than these (mm) are walk-in corners resp. corners with a hinged door.
+constexpr double kEckeBegehbarAb = 1000.0;
+constexpr double kEcke90GtAb = 1100.0;
+
+std::string KonstruktionsTyp(const CPO_ZR* o) {
+    return o->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+}
+
+// The side the end cabinet's deeper end lies on: "L" when its right depth exceeds its left.
+std::string AbschlussSeite(const CPO_ZR* self) {
+    return self->F_GD(ZR_CFT_CR, 0.0, 0, false, false) > self->F_GD(ZR_CFT_CL, 0.0, 0, false, false)
+               ? ANSCHLAG_LINKS
+               : ANSCHLAG_RECHTS;
+}
+} // namespace
+
+void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
+    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
+    double d = kSeitenProbe, dcl = 0.0, dcr = 0.0;
+    if (r.cft == CFT_6) {
+        dcl = F_GD(ZR_CFT_CL, dy, 0, false, false);
+        dcr = F_GD(ZR_CFT_CR, dy, 0, false, false);
+        d = kSeitenProbeAbschluss;
+    }
+    CZrMc* mc = GetZrMc();
+    if (!mc)
+        return;
+
+    // The messages both sides post about what stands there.
+    auto seitenMeldungen = [&](const CPO_ZR* hit, bool endCabinetDeeper) {
+        const std::string ct = KonstruktionsTyp(hit);
+        if ((!r.ss.empty() || !r.sz.empty()) && ct == CT_SCHRA_ECKE)
+            RedBoxAddEntry(RB_KEIN_SEITENSTOLLEN);
+        if (endCabinetDeeper && ct != CT_SCHRA_REGAL)
+            RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_ANBAU);
+        if (r.cft == CFT_6 && hit->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_STS_PO)
+            RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_ANBAU);
+    };
+    auto probe = [&](double x, double dirX) {
+        mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
+        const double start[3] = {x, dy * 0.5, dz * 0.5};
+        const double dir[3] = {dirX, 0.0, 0.0};
+        double hit[3] = {0.0, 0.0, 0.0};
+        double len = d;
+        return mc->TouchInfoGetIntersectionLineWithPoly(this, start, dir, hit, len, 1, "");
+    };
+
+    std::string var1l, var1r;
+    const CPO_ZR* hl = probe(0.0, -1.0);
+    if (hl) {
+        var1l = hl->GetStringLocal(VAR_ZR_VAR1_S, "");
+        seitenMeldungen(hl, dcr > dcl);
+        if (hl->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
+            IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_LI))
+            r.okl = false;
+    }
+    if (r.var1 == VAR1_BB && var1l != VAR1_BBE)
+        RedBoxAddEntry(RB_BB_EINZELELEMENT);
+    if (r.var1 == VAR1_BBE && r.hinge == ANSCHLAG_RECHTS && var1l != VAR1_BB)
+        RedBoxAddEntry(RB_BB_LI_ERFORDERLICH);
+
+    const CPO_ZR* hr = probe(dx, 1.0);
+    if (hr) {
+        var1r = hr->GetStringLocal(VAR_ZR_VAR1_S, "");
+        seitenMeldungen(hr, dcl > dcr);
+        if (hr->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
+            IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_RE))
+            r.okr = false;
+    }
+    if (r.var1 == VAR1_BB && var1r != VAR1_BBE)
+        RedBoxAddEntry(RB_BB_RE_ERFORDERLICH_10014);
+    if (r.var1 == VAR1_BBE && r.hinge == ANSCHLAG_LINKS && var1r != VAR1_BB)
+        RedBoxAddEntry(RB_BB_RE_ERFORDERLICH);
+
+    r.leftHit = hl != nullptr;
+    r.rightHit = hr != nullptr;
+    if (!hl && !hr && r.cft == CFT_6)
+        RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_EINZELN);
+}
+
+void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
+    AddKey(VAR_BRAKVEL_PP_KRANZ_TYP_S);
+    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_UEBER_AUSF_S, "", SEL_PROGINFO, "",
+                                   true) == SCHALTER_JA)
+        r.pp = r.a546.wert;
+    if (IsOneOf(r.p, PROGRAMME_MSCHRANK_GENKRANZ)) {
+        if (IsOneOf(r.ct, CT_MIT_GENKRANZ)) {
+            if (r.pp.empty())
+                GetBrakvelUtil()->ErzeugeGenlinesKranz(this, dz, r.a546.wert);
+            if (GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1) > 0)
+                DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
+        } else {
+            r.pp = r.a546.wert;
+        }
+    }
+    const std::string v514 = GetStringGlobal(r.a514.key, "", 0);
+    const std::string s863 = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
+    const std::string v525 = GetStringGlobal(r.a525.key, "", 0);
+
+    if (!r.okl || !r.okr)
+        r.frameok = false;
+    r.fw = dx;
+    r.xoff = 0.0;
+    if (GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF) {
+        // Under a sloped ceiling only the high end carries a short frame piece.
+        r.fw = PP_BREITE_ROOF;
+        if (F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false) == ANSCHLAG_LINKS)
+            r.xoff = dx - PP_BREITE_ROOF;
+        if (IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_RE))
+            r.frameok = false;
+        if (r.pp == KRANZ_TYP_LED) {
+            r.pp = KRANZ_TYP_LEISTE;
+            r.frameok = true;
+        }
+    }
+
+    r.allowpick = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_PP_KRANZ_NICHT_ERLAUBT_S,
+                                             "", r.pp, r.cft, true) != SCHALTER_NEIN;
+    r.fix = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S, "",
+                                       SEL_PROGSCHALTER, r.cft, true);
+    if (r.fix.empty() && r.allowpick)
+        PickBox(VAR_BRAKVEL_PP_KRANZ_TYP_S);
+
+    if (!r.pp.empty()) {
+        r.ppon = true;
+        if (IsOneOf(r.pp, PPRAHMEN_DT_TYPEN) && !IsOneOf(r.p, PROGRAMME_PP_NEBEN_NACHBAR)) {
+            if (r.leftHit)
+                RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
+            if (r.rightHit)
+                RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
+        }
+    }
+    if (!v514.empty() && v514 != brakvel_da::PP_KRANZ_OHNE) {
+        r.pp = v514;
+        r.ppon = true;
+    }
+    if (!r.ss.empty())
+        r.ppon = false;
+    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_REGALELEMENT_PP_JN_S, "", r.ct, "", true) ==
+            SCHALTER_NEIN &&
+        (r.pp == PPRAHMEN || r.pp == PPRAHMEN_LED))
+        r.ppon = false;
+    if (!r.frameok)
+        r.ppon = false;
+    if (!r.ppon)
+        return;
+
+    // The frame of a corner form is named after the corner.
+    std::string cc = r.cft;
+    if (r.cft == CFT_2)
+        cc = dx > kEckeBegehbarAb ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
+    else if (r.cft == CFT_1)
+        cc = dx > kEcke90GtAb ? ECKE90_GT : ECKE90_DT;
+    const std::string alt =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S, "", r.pp, cc, true);
+    if (r.cft == CFT_2)
+        r.pp += alt.empty() ? std::string(ECKE_BEG_SUFFIX) : alt;
+    else if (r.cft == CFT_1 && !alt.empty())
+        r.pp += alt;
+
+    const std::string dya = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                                r.pp + PP_DY_SUFFIX, 1.0, dy);
+    // The range table that gives the frame article.
+    std::string n = r.pp;
+    if (IsOneOf(r.p, PROGRAMME_PP_VAR3) && !r.var3.empty()) {
+        if (r.ct == CT_SCHRA_DT_ROOF)
+            r.var3 = VAR3_ROOF;
+        n += "_" + r.var3;
+    }
+    if (!dya.empty())
+        n = r.pp + "_" + dya;
+    if (!s863.empty())
+        n = r.pp + s863;
+    if (r.cft == CFT_6) {
+        const std::string side = AbschlussSeite(this);
+        n += ABSCHRA_TEIL + side;
+        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S, "", v514, r.cft,
+                                       true) == SCHALTER_NEIN) {
+            r.graphic = false;
+        } else {
+            r.pp += ABSCHRA_TEIL + side;
+            n = r.pp;
+        }
+    }
+    if (r.var2 == VAR2_DESIGN)
+        n += DESIGN_SUFFIX;
+
+    std::string ap =
+        info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, n, r.fw, dz);
+    const std::string a3 = info->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE,
+                                                               r.pp + "_" + v525, r.fw, dy, dz);
+    if (!a3.empty())
+        ap = a3;
+
+    // LED counts of a lit frame and of a lit cornice strip.
+    r.ledok = true;
+    if (IsOneOf(r.pp, PPRAHMEN_LED_TYPEN)) {
+        std::string nl = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                             TABELLE_ANZAHL_LED, dx, 1.0);
+        if (IsOneOf(r.p, PROGRAMME_PP_VAR3) && !r.var3.empty())
+            nl = r.var3;
+        r.ledok = !nl.empty();
+        if (!nl.empty())
+            r.pp += "_" + nl;
+    }
+    if (r.pp == KRANZ_TYP_LED) {
+        std::string kn = TABELLE_KRANZLEISTE_ANZAHL_LED;
+        if (r.var2 == VAR2_DESIGN) {
+            kn += DESIGN_SUFFIX;
+            r.pp += DESIGN_SUFFIX;
+        }
+        std::string nl =
+            info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, kn, dx, 1.0);
+        if (IsOneOf(r.p, PROGRAMME_KRANZ_LED_VAR3) && !r.var3.empty())
+            nl = r.var3;
+        // Shortened doors leave no room for the lit strip's article.
+        if (F_GL(FN_BRAKVEL_ANZAHL_GEKUERZTER_TUEREN_L, -1, 0, false, false) > 0)
+            r.ledok = false;
+        if (!nl.empty())
+            r.pp += "_" + nl;
+        F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FEATURE_LED);
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
+    }
+    if (!s863.empty())
+        r.pp += s863;
+
+    if (r.pp == SPOTBELEUCHTUNG) {
+        F_SS(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S, r.pp);
+        const std::string sa = info->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S, "", r.pp, "", true);
+        // One spot per module unless the article names its count.
+        long cnt = 1;
+        CSearchLOList modules;
+        modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false,
+                                      false);
+        for (long i = modules.GetLOCount() - 1; i >= 0; --i) {
+            if (modules.GetLO(i)) {
+                cnt = i + 1;
+                break;
+            }
+        }
+        const long spots =
+            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.art, "", true);
+        if (spots > 0)
+            cnt = spots;
+        if (CPO_ZR* pos = Position(AUFRUF_POS_SPOTBELEUCHTUNG, r.a500.wert + sa, 0))
+            pos->AddLongTemp(TMP_ZR_POS_MENGE_L, cnt);
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
+        if (r.ledok) {
+            const std::string a2 = info->CtpTableGetInfoValue(
+                this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", ap, v525, true);
+            if (!a2.empty())
+                ap = a2;
+            if (!ap.empty()) {
+                if (r.graphic) {
+                    if (CPO_ZR* call =
+                            AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.fw, dy, dz, r.pp))
+                        call->SetPos(r.xoff, 0.0, 0.0);
+                }
+                if (CPO_ZR* pos = Position(AUFRUF_POS_PP_RAHMEN, r.a500.wert + ap, 0)) {
+                    const std::string hint = info->GetTextFromManufacturerDirectory(
+                        "", TXT_HINWEIS_KRANZ_PP_DX, std::string(brakvel) + SECTION_GLOBAL_SUFFIX,
+                        brakvel);
+                    if (dx > PP_HINWEIS_AB_BREITE)
+                        GetClTools()->ErpVortikPutAdditonalArticleText(pos, hint, nullptr);
+                }
+                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, v525 == AUSF_WIE_KORPUS ? r.a500.wert : v525,
+                          true);
+                r.nopp = false;
+            }
+            r.extraok = true;
+        }
+    }
+    if (r.ppdz > 0.0)
+        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, r.ppdz);
+}
+
+void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
+    if (r.cft == CFT_6 && r.fix == SCHALTER_JA) {
+        const std::string b = IsOneOf(r.bg, BG_ABSCHLUSSSCHRANK_BEL) ? KRANZ_ABSCHRA_BEL : "";
+        AssemblyCall(AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
+    }
+    if (r.nopp)
+        PickBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
+    if (!r.ss.empty()) {
+        const std::string v = GetStringGlobal(r.a500.key, "", 0);
+        const std::string sa = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, GetDimZ(), 1.0);
+        LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_PO::Run", "StollenArtikelnummer: [%s]",
+                     sa.c_str());
+        AssemblyCall(AUFRUF_BG_SEITENSTOLLEN, r.ss);
+        Position(AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sa, 0);
+        r.extraok = true;
+    }
+    if (r.extraok) {
+        PickBox(VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
+        if (!r.sz.empty())
+            Position(AUFRUF_POS_STOLLEN_ZUSATZ, r.a500.wert + r.sz, 0);
+    }
+}

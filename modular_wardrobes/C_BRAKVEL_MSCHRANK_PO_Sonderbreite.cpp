@@ -2,12 +2,12 @@
 // applied from it and the dialog that shows it.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "modular_wardrobes/BrakvelMschrankLayoutCodes.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelSpecialWidthRows.h"
-#include "plugin/BrakvelTrace.h"
-#include "plugin/BrakvelUtil.h"
+#include "BrakvelKeys.h"
+#include "BrakvelMschrankLayoutCodes.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelSpecialWidthRows.h"
+#include "BrakvelTrace.h"
+#include "BrakvelUtil.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClGenTools.h"

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_STS_CL_SEITE.h"
 
-#include "plugin/BrakvelNumbers.h"
+#include "BrakvelNumbers.h"
 
 C_BRAKVEL_MSCHRANK_STS_CL_SEITE::C_BRAKVEL_MSCHRANK_STS_CL_SEITE() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE;

@@ -1,14 +1,14 @@
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelReihenSeiten.h"
+#include "BrakvelSchraCodes.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrJournal/ZrJournal.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelReihenSeiten.h"
-#include "plugin/BrakvelTrace.h"
-#include "wardrobes/BrakvelSchraCodes.h"
 
 namespace {
 using namespace brakvel_da;

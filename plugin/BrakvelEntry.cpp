@@ -1,6 +1,7 @@
 #include "BrakvelEntry.h"
 
 #include "BrakvelNumbers.h"
+#include "C_BRAKVEL_START_PO.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.h"
@@ -33,7 +34,6 @@
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_PO.h"
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_CL_SEITE.h"
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_PO.h"
-#include "plugin/C_BRAKVEL_START_PO.h"
 #include "wardrobes/C_BRAKVEL_CL_BELEUCHTUNG.h"
 #include "wardrobes/C_BRAKVEL_CL_GRIFF.h"
 #include "wardrobes/C_BRAKVEL_CL_PPRAHMEN.h"

@@ -1,10 +1,10 @@
 #include "C_BRAKVEL_START_PO.h"
 
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelAlignTable.h"
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CPO_ZR.h"

@@ -2,7 +2,7 @@
 // the programme's align table.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_START_PO : public C_BRAKVEL_MASTERPO {
 public:

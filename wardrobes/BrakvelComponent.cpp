@@ -1,15 +1,15 @@
 #include "BrakvelComponent.h"
 
+#include "BrakvelChild.h"
 #include "BrakvelChildren.h"
 #include "BrakvelComponentCodes.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 namespace brakvel_da {
 

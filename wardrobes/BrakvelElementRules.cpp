@@ -1,10 +1,10 @@
 #include "BrakvelElementRules.h"
 
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
 
 namespace brakvel_da {
 

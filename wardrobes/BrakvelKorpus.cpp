@@ -1,9 +1,9 @@
 #include "BrakvelKorpus.h"
 
 #include "BrakvelChildren.h"
+#include "BrakvelNumbers.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelNumbers.h"
 
 namespace brakvel_da {
 

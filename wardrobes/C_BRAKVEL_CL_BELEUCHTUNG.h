@@ -5,7 +5,7 @@
 // handle colour.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_BELEUCHTUNG : public C_BRAKVEL_CL {
   public:

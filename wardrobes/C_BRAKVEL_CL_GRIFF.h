@@ -3,7 +3,7 @@
 // position of the built handle part for the carcass module.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_GRIFF : public C_BRAKVEL_CL {
   public:

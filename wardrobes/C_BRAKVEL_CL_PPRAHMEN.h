@@ -5,7 +5,7 @@
 // writes the shortening surcharges of a wardrobe lower, narrower or shallower than standard.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_PPRAHMEN : public C_BRAKVEL_CL {
   public:

@@ -3,7 +3,7 @@
 // number from the programme table; placed by the programme's align table.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO : public C_BRAKVEL_MASTERPO {
 public:

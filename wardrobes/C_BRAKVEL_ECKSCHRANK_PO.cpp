@@ -1,18 +1,18 @@
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
 #include "BrakvelChildren.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelReihenSeiten.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelReihenSeiten.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

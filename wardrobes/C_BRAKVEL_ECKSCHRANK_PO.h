@@ -12,7 +12,7 @@
 // number (_Artikel).
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 #include <string>
 

@@ -3,14 +3,14 @@
 // end) and the surcharges for exposed end panels.
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 using namespace brakvel_da;
 

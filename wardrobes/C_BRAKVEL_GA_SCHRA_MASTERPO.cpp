@@ -1,15 +1,15 @@
 #include "C_BRAKVEL_GA_SCHRA_MASTERPO.h"
 
+#include "BrakvelIdentity.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelIdentity.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 #include <limits>
 

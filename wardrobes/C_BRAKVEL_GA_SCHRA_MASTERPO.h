@@ -6,7 +6,7 @@
 // and records the kind of each side.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_GA_SCHRA_MASTERPO : public C_BRAKVEL_MASTERPO {
 public:

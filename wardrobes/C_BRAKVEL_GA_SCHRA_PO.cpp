@@ -1,18 +1,18 @@
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
 #include "BrakvelChildren.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelTrace.h"
+#include "BrakvelUtil.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
-#include "plugin/BrakvelUtil.h"
 
 using namespace brakvel_da;
 

@@ -9,7 +9,7 @@
 // stiles and outline (_Rahmen) and the drop placement (_Drop).
 #pragma once
 
-#include "wardrobes/C_BRAKVEL_GA_SCHRA_MASTERPO.h"
+#include "C_BRAKVEL_GA_SCHRA_MASTERPO.h"
 
 #include <string>
 

@@ -2,15 +2,15 @@
 // switches on per construction type, the translation and cut of the number, the ERP number.
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
+#include "BrakvelArticleLookup.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelArticleLookup.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 namespace {
 using namespace brakvel_da;

@@ -3,12 +3,12 @@
 // features its top-board assembly reads.
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
+#include "BrakvelKeys.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelSchraCodes.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
 
 #include <algorithm>
 #include <cmath>

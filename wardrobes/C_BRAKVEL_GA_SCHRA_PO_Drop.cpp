@@ -3,16 +3,16 @@
 // beside a modular hinged-door or shelf wardrobe), each followed by a recompute.
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrJournal/ZrJournal.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 namespace {
 using namespace brakvel_da;

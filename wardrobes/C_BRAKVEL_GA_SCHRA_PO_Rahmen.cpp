@@ -2,16 +2,16 @@
 // the property boxes the user clicks for them, and the outline polyline.
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
+#include "BrakvelChild.h"
 #include "BrakvelChildren.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 using namespace brakvel_da;
 

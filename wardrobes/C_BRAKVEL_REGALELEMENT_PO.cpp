@@ -1,16 +1,16 @@
 #include "C_BRAKVEL_REGALELEMENT_PO.h"
 
+#include "BrakvelAlignTable.h"
 #include "BrakvelChildren.h"
 #include "BrakvelElementRules.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelRoofCut.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelAlignTable.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

@@ -4,7 +4,7 @@
 // table.
 #pragma once
 
-#include "plugin/C_BRAKVEL_MASTERPO.h"
+#include "C_BRAKVEL_MASTERPO.h"
 
 class C_BRAKVEL_REGALELEMENT_PO : public C_BRAKVEL_MASTERPO {
 public:

@@ -2,11 +2,11 @@
 
 #include "BrakvelChildren.h"
 
-#include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelFinish.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -24,6 +24,10 @@ namespace {
 
 // The line atol_ZR names when it reads the LED count of the cornice-strip position.
 constexpr long LED_ANZAHL_ZEILE = 132;
+
+// How far (mm) the piece on the left may end from this one's start, in the line and in depth,
+// before the join counts as a gap or offset: a tenth of a millimetre is no visible joint.
+constexpr double ANSCHLUSS_TOLERANZ = 0.1;
 
 // The piece's article position at slot with the text, as wide as the piece, of kind 0; null when
 // the controller gives none.
@@ -44,7 +48,7 @@ bool Baugruppe(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg, const AufrufSlot& slot,
                                        assembly) != nullptr;
 }
 
-// The piece on the left must end exactly where this one starts, in the line and in depth.
+// The piece on the left must end where this one starts, in the line and in depth.
 void PruefeAnschlussLinks(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg) {
     CZrMc* mc = GetZrMc();
     if (!mc)
@@ -58,13 +62,11 @@ void PruefeAnschlussLinks(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg) {
         mc->TouchInfoGetIntersectionLineWithPoly(&bg, start, richtung, treffer, weite, 1, "");
     if (!links)
         return;
-    // World points of pieces along a turned line carry rounding noise far below a millimetre;
-    // only a real gap or offset is a fault.
     const CZrPoint ende = links->GetP6w();
     const CZrPoint anfang = bg.GetP5w();
-    if (!CZrMath3D::Equal(ende.x(), anfang.x(), CZrMath3D::EpsilonMed))
+    if (!CZrMath3D::Equal(ende.x(), anfang.x(), ANSCHLUSS_TOLERANZ))
         bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
-    if (!CZrMath3D::Equal(ende.y(), anfang.y(), CZrMath3D::EpsilonMed))
+    if (!CZrMath3D::Equal(ende.y(), anfang.y(), ANSCHLUSS_TOLERANZ))
         bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
 }
 

@@ -1,8 +1,8 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN.h"
 
 #include "BrakvelKorpus.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN::C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN() {
     m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN;

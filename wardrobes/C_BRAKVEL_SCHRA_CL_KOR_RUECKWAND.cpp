@@ -2,16 +2,16 @@
 
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
+#include "BrakvelKeys.h"
 #include "BrakvelKorpus.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelRoofCut.h"
+#include "BrakvelRoofHeight.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelRoofHeight.h"
-#include "plugin/BrakvelTrace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +82,10 @@ void C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::Run() {
             ReadCurrentRoof(roof);
             height = CZrMath3D::Round1mm(HeightUnderRoof(roof, GetDimZ()));
             F_SD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, height);
+        } else {
+            // Out from under the ceiling: no cut of an earlier recompute may stay for the
+            // interior fittings to read.
+            FeatureDelFeature(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D);
         }
 
         if (!KorpusBaugruppe(*this, height))

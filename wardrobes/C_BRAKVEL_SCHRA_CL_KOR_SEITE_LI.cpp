@@ -1,8 +1,8 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI.h"
 
 #include "BrakvelKorpus.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI() {
     m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_LI;

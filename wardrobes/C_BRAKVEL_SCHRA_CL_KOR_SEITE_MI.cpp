@@ -1,12 +1,12 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI.h"
 
 #include "BrakvelComponent.h"
+#include "BrakvelKeys.h"
 #include "BrakvelKorpus.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
 
 using namespace brakvel_da;
 

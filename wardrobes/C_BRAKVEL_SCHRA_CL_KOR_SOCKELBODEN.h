@@ -1,7 +1,7 @@
 // Plinth bottom panel of a hinged-door wardrobe carcass.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN : public C_BRAKVEL_CL {
   public:

@@ -2,9 +2,9 @@
 
 #include "BrakvelChildren.h"
 
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
-#include "plugin/BrakvelTrace.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
 
 C_BRAKVEL_SCHRA_CL_KRANZ_BEL::C_BRAKVEL_SCHRA_CL_KRANZ_BEL() {
     m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL;

@@ -2,7 +2,7 @@
 // the catalogue's assembly for one or two lights.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_SCHRA_CL_KRANZ_BEL : public C_BRAKVEL_CL {
 public:

@@ -6,7 +6,7 @@
 // owner table. Its coordinates are world coordinates, so its children stand in the room.
 #pragma once
 
-#include "plugin/C_BRAKVEL_CL.h"
+#include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_SCHRA_GENKRANZ : public C_BRAKVEL_CL {
 public:

@@ -343,7 +343,8 @@ TEST_F(KranzStueck, ItsContactBoxIsTheWholePiece) {
 }
 
 // The piece on the left must end where this one starts: a gap or an offset in depth is
-// reported once each, rounding noise is not; a piece farther than 15 mm away is no neighbour.
+// reported once each, one of a tenth of a millimetre or less is not; a piece farther than
+// 15 mm away is no neighbour.
 TEST_F(KranzStueck, TheJoinWithTheLeftPieceIsChecked) {
     const struct {
         const char* fall;
@@ -359,7 +360,12 @@ TEST_F(KranzStueck, TheJoinWithTheLeftPieceIsChecked) {
         {"15 mm gap", 1015, 0, 1},
         {"16 mm gap", 1016, 0, 0},
         {"rounding noise", 1000 + 1e-9, 1e-9, 0},
-        {"0.001 mm behind", 1000, 0.001, 1},
+        {"0.001 mm behind", 1000, 0.001, 0},
+        {"0.1 mm behind", 1000, 0.1, 0},
+        {"0.09 mm gap", 1000.09, 0, 0},
+        {"0.2 mm behind", 1000, 0.2, 1},
+        {"0.2 mm gap", 1000.2, 0, 1},
+        {"0.2 mm overlap", 999.8, 0, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

@@ -397,13 +397,15 @@ TEST_F(Frame, AMissingAssemblyEndsTheRecompute) {
     EXPECT_TRUE(g->ChildRunRequested());
 }
 
-TEST_F(Frame, ALooseFrameBuildsWithoutAWardrobe) {
+// A frame outside every wardrobe has no wardrobe to hand its LED count and sizes to: it builds
+// nothing and runs no children.
+TEST_F(Frame, ALooseFrameBuildsNothing) {
     CPO_ZR* f = Loose(CLASSID_BRAKVEL_CL_PPRAHMEN, 1000, 600, 2000);
     f->AddString(VAR_ZR_TEIL_BG_S, "_pprahmen", true);
     FinishCatalogue();
     EXPECT_NO_THROW(f->Run());
-    EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen");
-    EXPECT_TRUE(f->ChildRunRequested());
+    EXPECT_TRUE(f->GetChildren().empty());
+    EXPECT_FALSE(f->ChildRunRequested());
     EXPECT_TRUE(platform::GetSinks().catches.empty());
 }
 

@@ -6,7 +6,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
-#include "wardrobes/BrakvelRoofCut.h"
+#include "plugin/BrakvelRoofCut.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "BrakvelChildren.h"
 
+#include "BrakvelChild.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelChild.h"
 
 namespace brakvel_da {
 

@@ -1,0 +1,2 @@
+// Planted tree for the include check: a host header.
+#pragma once

@@ -1,0 +1,3 @@
+// Planted: one family reaches another by a relative path.
+#include "../wardrobes/Wardrobe.h"
+#include "BrakvelUtil.h"

@@ -1,0 +1,4 @@
+// Planted: the platform reaches the plug-in by a bare name.
+#pragma once
+
+#include "BrakvelUtil.h"

@@ -1,0 +1,2 @@
+// Allowed: the class registry names the families' classes.
+#include "wardrobes/Wardrobe.h"

@@ -1,7 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelChildren.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
@@ -198,7 +197,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
                               KUERZUNG_TIEFE_TOLERANZ) &&
             !shortening.empty())
             AskArticlePosition(*this, AUFRUF_POS_TIEFE, width, depth, cut, korpus + shortening,
-                               true);
+                               POS_KIND_1);
 
         // The front; while the planning is being opened the front stored with it is kept, so
         // the module does not change its front before the whole planning has been recomputed.

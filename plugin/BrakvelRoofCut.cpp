@@ -1,9 +1,10 @@
 #include "BrakvelRoofCut.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrContainers/ZrContainers.h"
@@ -128,9 +129,7 @@ void ReadCurrentRoof(RoofTest& roof) {
 }
 
 std::string RoofRangeInId(CPO_ZR& obj) {
-    std::string manufacturer = obj.GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-    ZRStringToUpper_(manufacturer);
-    return RANGEIN_ID_PRAEFIX + manufacturer;
+    return RANGEIN_ID_PRAEFIX + Upper(obj.GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
 }
 
 void JoinRoofRow(CPO_ZR& obj, const char* caller, long line) {
@@ -178,7 +177,7 @@ double RoundCutAndCode(CPO_ZR& obj, const std::string& programme, double width, 
 
     cut = CZrMath3D::RoundRaster(cut, DACH_KORPUS_RASTER);
     AskArticlePosition(obj, AUFRUF_POS_HOEHE, width, depth, cut,
-                       carcassFinish + RoofCode(programme, width), true);
+                       carcassFinish + RoofCode(programme, width), POS_KIND_1);
     obj.AddDouble(VAR_BRAKVEL_ROOF_SCHNITTHOEHE_D, cut, true);
     return cut;
 }

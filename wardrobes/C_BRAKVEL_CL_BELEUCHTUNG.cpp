@@ -1,7 +1,7 @@
 #include "C_BRAKVEL_CL_BELEUCHTUNG.h"
 
 #include "BrakvelAccessoryRule.h"
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"

@@ -1,7 +1,5 @@
 #include "C_BRAKVEL_SCHRA_BG_GENKRANZ.h"
 
-#include "BrakvelChildren.h"
-
 #include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
@@ -32,12 +30,9 @@ constexpr double ANSCHLUSS_TOLERANZ = 0.1;
 // The piece's article position at slot with the text, as wide as the piece, of kind 0; null when
 // the controller gives none.
 CPO_ZR* Position(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg, const AufrufSlot& slot, const std::string& text) {
-    CPO_ZR* pos = brakvel_da::AskArticlePosition(bg, slot, bg.GetDimX(), bg.GetDimY(), bg.GetDimZ(),
-                                                 text, false);
-    if (pos) {
+    CPO_ZR* pos = brakvel_da::AskArticlePosition(bg, slot, text, brakvel_da::POS_KIND_0);
+    if (pos)
         pos->AddDoubleTemp(TMP_ZR_POS_DX_D, bg.GetDimX());
-        pos->AddLongTemp(TMP_ZR_POS_ART_L, 0);
-    }
     return pos;
 }
 
@@ -193,7 +188,7 @@ void C_BRAKVEL_SCHRA_BG_GENKRANZ::Run() {
         if (kuerzungAn == SCHALTER_ON && !kuerzung.empty() &&
             !CZrMath3D::Equal(eignerTiefe, eignerTiefeStandard, GENKRANZ_TIEFE_TOLERANZ))
             brakvel_da::AskArticlePosition(*this, AUFRUF_POS_KRANZ_TIEFE, breite, GetDimY(),
-                                           GetDimZ(), korpus + kuerzung, true);
+                                           GetDimZ(), korpus + kuerzung, brakvel_da::POS_KIND_1);
 
         CClPolygonHelper::MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, breite, GetDimY(), GetDimZ(),
                                                   CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ,

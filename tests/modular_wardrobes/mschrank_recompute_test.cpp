@@ -261,9 +261,16 @@ TEST_F(Mschrank, HingedDoorNeighboursMakeMiddleSides) {
     // 30 mm away on the left is more than the middle side: its own side.
     scene.mc().Clear();
     w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
-    Neighbour(kHingedDoor, 970 - 1000, 1000);
+    Neighbour(kHingedDoor, 970, 1000);
     w->Run();
     EXPECT_EQ(Assembly(w, kSideLeft), "seite_li");
+
+    // Closer than the middle side is thick (16 mm): shared again.
+    scene.mc().Clear();
+    w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
+    Neighbour(kHingedDoor, 990, 1000);
+    w->Run();
+    EXPECT_EQ(Assembly(w, kSideLeft), "seite_mi");
 
     // On the right any hinged-door wardrobe the ray meets shares the side.
     scene.mc().Clear();
@@ -497,6 +504,23 @@ TEST_F(Mschrank, HandleAdapterCheckAgainstACornerNeighbour) {
     EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), 0);
 }
 
+TEST_F(Mschrank, CornerFormsFindTheirRightNeighbourOnTheFaceOfTheTenthPoint) {
+    scene.ctp(CTP_BRAKVEL_VOLAUS_ECKE_GRIFFADAPTER_PRUEFEN_JN_S, "VQ10", "", "JA");
+    for (const char* cft : {"2", "2_BS", ""}) {
+        scene.mc().Clear();
+        CPO_ZR* w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
+        w->F_SS(ZR_CFT, cft);
+        w->AddString(VAR_ZR_ANSCHLAG_S, "L", true);
+        // The tenth point is the front top right corner: the face is the front.
+        w->SetP10(CZrPoint(1000, 0, 2200));
+        CPO_ZR* front = scene.addGeneric(9500, true).dim(1000, 600, 2200).pos(2000, -600, 0);
+        front->F_SS(ZR_CFT, "2");
+        front->AddString(VAR_ZR_ANSCHLAG_S, "R", true);
+        w->Run();
+        EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), std::string(cft).empty() ? 0 : 1) << cft;
+    }
+}
+
 // ---- side posts, cornice and frame
 
 TEST_F(Mschrank, FrameArticleWithItsLedCountAndTheWideWardrobeHint) {
@@ -591,6 +615,30 @@ TEST_F(Mschrank, NeighbourMessagesOfTheSideProbes) {
             Neighbour(9500, 3020, 1000);
         w->Run();
         EXPECT_EQ(w->GetRedBoxEntries(), c.expected) << c.var1 << c.hinge << c.cft;
+    }
+}
+
+TEST_F(Mschrank, EndCabinetDeeperTowardsANeighbourPostsTheAddOnMessage) {
+    struct Case {
+        double cl, cr;
+        bool leftNeighbour;
+        const char* neighbourType;
+        long expected;
+    } cases[] = {{600, 700, true, "ct_schra_dt", 1},
+                 {700, 600, true, "ct_schra_dt", 0},
+                 {600, 700, true, "ct_schra_regal", 0},
+                 {700, 600, false, "ct_schra_dt", 1},
+                 {600, 700, false, "ct_schra_dt", 0}};
+    for (const auto& c : cases) {
+        scene.mc().Clear();
+        CPO_ZR* w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
+        w->F_SS(ZR_CFT, "6");
+        w->F_SD(ZR_CFT_CL, c.cl);
+        w->F_SD(ZR_CFT_CR, c.cr);
+        Neighbour(9500, c.leftNeighbour ? 1000 - 20 : 3020, 1000, 2200, c.neighbourType);
+        w->Run();
+        EXPECT_EQ(Count(w, "AbschlussSchrankAnbau"), c.expected)
+            << c.cl << " " << c.cr << (c.leftNeighbour ? " left " : " right ") << c.neighbourType;
     }
 }
 

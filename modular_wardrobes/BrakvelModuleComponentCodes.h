@@ -7,6 +7,7 @@
 #include "BrakvelComponentCodes.h"
 #include "BrakvelModulCodes.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelText.h"
 
 #include <string_view>
 

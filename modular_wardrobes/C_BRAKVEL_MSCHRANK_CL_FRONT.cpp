@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModuleComponentCodes.h"
@@ -276,7 +276,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
             this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO, programme, true);
         if (schalter == SCHALTER_ON && kuerzen && !article.empty())
             AskArticlePosition(*this, AUFRUF_POS_HOEHE, GetDimX(), GetDimY(), GetDimZ(),
-                               korpus.value + article, true);
+                               korpus.value + article, POS_KIND_1);
         BRAKVEL_TRACE_MARK();
         ChildRun(0);
     }

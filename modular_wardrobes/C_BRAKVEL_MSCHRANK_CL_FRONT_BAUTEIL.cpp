@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModuleComponentCodes.h"
@@ -150,10 +150,10 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() {
             widthOk && !CZrMath3D::Equal(width, reference, KUERZUNG_BREITE_TOLERANZ)) {
             if (!articleLi.empty())
                 AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_LI, width, depth, height,
-                                   korpus + articleLi, true);
+                                   korpus + articleLi, POS_KIND_1);
             if (!articleRe.empty())
                 AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_RE, width, depth, height,
-                                   korpus + articleRe, true);
+                                   korpus + articleRe, POS_KIND_1);
         }
 
         // Whether the special-width table may change this leaf's width.
@@ -179,7 +179,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() {
                                      programme, true) == SCHALTER_ON &&
             lower && !articleDz.empty()) {
             AskArticlePosition(*this, AUFRUF_POS_HOEHE, width, depth, height, korpus + articleDz,
-                               true);
+                               POS_KIND_1);
             AddKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
         }
 

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"

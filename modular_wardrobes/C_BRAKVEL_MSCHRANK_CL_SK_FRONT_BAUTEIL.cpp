@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"

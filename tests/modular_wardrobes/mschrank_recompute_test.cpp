@@ -329,6 +329,24 @@ TEST_F(Mschrank, CornerEndSidesByProgrammeWithTheirLookups) {
     EXPECT_EQ(At(covered, kEndLeft), nullptr);
     EXPECT_EQ(PosText(covered, kEndRight), "weissART_H1");
     EXPECT_EQ(covered->GetStringLocal(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ""), "_seite_re");
+
+    // One side exposed and no surcharge article: the mark keeps what it had.
+    scene.mc().Clear();
+    CPO_ZR* kept = Wardrobe("GARV", "ct_schra_ecke", 1000, 2200, 2000);
+    kept->AddString(VAR_ZR_ARTIKELNR_S, "B200", true);
+    kept->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "alt", true);
+    Neighbour(9500, 1000, 1000, 1100);
+    kept->Run();
+    EXPECT_EQ(kept->GetStringLocal(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ""), "alt");
+
+    // Covered on both sides: the mark goes.
+    scene.mc().Clear();
+    CPO_ZR* inside = Wardrobe("GARV", "ct_schra_ecke", 1000, 2200, 2000);
+    inside->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "alt", true);
+    Neighbour(9500, 1000, 1000);
+    Neighbour(9500, 3000, 1000);
+    inside->Run();
+    EXPECT_FALSE(inside->HasString(VAR_BRAKVEL_ABSCHLUSSSEITE_S));
 }
 
 TEST_F(Mschrank, PlanningGroupGetsTheErpNumberAndTheRowKind) {
@@ -670,6 +688,57 @@ TEST_F(Mschrank, SpotLightingCountsTheModulesUnlessTheArticleNamesACount) {
     scene.ctp(CTP_BRAKVEL_ANZAHL_SPOTS_L, "A100", "", "5");
     w->Run();
     EXPECT_EQ(Quantity(w, {2376, 1}), 5);
+}
+
+TEST_F(Mschrank, CorniceLinesForTheRowOrTheCorniceFinishAsFrame) {
+    Range2("kranzleiste", 0, 5000, 0, 3000, "KL1");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_kranzleiste", "", "40");
+    // A plain hinged-door type of the modular range without a frame: the row's cornice line,
+    // and the LED count the frame left is cleared.
+    CPO_ZR* w = Wardrobe();
+    w->AddString(546, "kranzleiste", true);
+    w->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 3, true);
+    w->Run();
+    EXPECT_EQ(w->GetGenLines().size(), 1u);
+    EXPECT_FALSE(w->HasLong(VAR_BRAKVEL_LED_ANZAHL_L));
+    EXPECT_EQ(At(w, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_TRUE(HasKey(w, VAR_BRAKVEL_PP_KRANZ_TYP_S));
+    EXPECT_TRUE(Picks(w, VAR_BRAKVEL_PP_KRANZ_TYP_S));
+
+    // Any other type of those programmes builds the cornice finish as its frame.
+    CPO_ZR* tv = Wardrobe("VQ10", "ct_schra_tv");
+    tv->AddString(546, "kranzleiste", true);
+    tv->Run();
+    EXPECT_TRUE(tv->GetGenLines().size() == 0);
+    EXPECT_EQ(Assembly(tv, AUFRUF_BG_PP_KRANZ), "kranzleiste");
+    EXPECT_EQ(PosText(tv, {777776, 1}), "weissKL1");
+    // The light offset goes by the type chosen on the wardrobe, not by the finish.
+    EXPECT_DOUBLE_EQ(tv->F_GD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, 0.0), 0.0);
+    CPO_ZR* chosen = Wardrobe("VQ10", "ct_schra_tv");
+    chosen->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "kranzleiste", true);
+    chosen->AddString(546, "kranzleiste", true);
+    chosen->Run();
+    EXPECT_DOUBLE_EQ(chosen->F_GD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, 0.0), 40.0);
+}
+
+TEST_F(Mschrank, EndCabinetWithAFixedCorniceGetsItsOwnCornice) {
+    scene.ctp(CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S, "progschalter", "6", "JA");
+    struct Case {
+        const char* bg;
+        double cl, cr;
+        const char* expected;
+    } cases[] = {{"abschlussschrank_bel_li", 600, 700, "kranzleiste_abschra_bel_L"},
+                 {"abschlussschrank", 700, 600, "kranzleiste_abschra_R"}};
+    for (const auto& c : cases) {
+        CPO_ZR* w = Wardrobe();
+        w->F_SS(ZR_CFT, "6");
+        w->F_SS(FN_BRAKVEL_SCHRA_PO_BG_S, c.bg);
+        w->F_SD(ZR_CFT_CL, c.cl);
+        w->F_SD(ZR_CFT_CR, c.cr);
+        w->Run();
+        EXPECT_EQ(Assembly(w, {397, 0}), c.expected);
+        EXPECT_FALSE(Picks(w, VAR_BRAKVEL_PP_KRANZ_TYP_S)); // fixed: not offered
+    }
 }
 
 TEST_F(Mschrank, UnderARoofTheLitStripBecomesAShortPlainStripAtTheHighEnd) {

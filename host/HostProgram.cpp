@@ -43,7 +43,6 @@ void WriteJson(const std::string& path, const Json& doc) {
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     platform::ResetAll();
     auto& hooks = platform::TestHooks::Get();
-    hooks.companyDataPath = options.companyData;
     hooks.callLog = options.callLog;
     try {
         if (!options.json.empty())
@@ -57,6 +56,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
         {
             // The scene goes before the plug-in is unloaded: its objects live in the plug-in.
             HostScene scene;
+            scene.Mc().SetPathCompanyData(options.companyData);
             plugin.Install(scene.Mc());
             RunLoop loop(scene);
             PlanningReader reader(scene, options.planning);

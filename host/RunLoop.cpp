@@ -3,8 +3,8 @@
 #include "HostNumbers.h"
 
 #include "PikrelTrace/Pikrel.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <unordered_set>
 #include <utility>

@@ -1,7 +1,7 @@
 // Fitting insert placed on a door front of a sliding-door wardrobe.
 #pragma once
 
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT : public CQ_FITTING_MASTER {
   public:

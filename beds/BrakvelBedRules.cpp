@@ -12,39 +12,6 @@
 
 namespace brakvel_da::bett {
 
-namespace {
-
-// A child asked for under "_global", with the owner's sizes, at the owner's origin.
-CPO_ZR* GlobalChild(CPO_ZR& owner, AufrufSlot slot, long classId) {
-    CPO_ZR* child = ChildLO(&owner, slot, classId);
-    if (child) {
-        child->SetDim(owner.GetDimX(), owner.GetDimY(), owner.GetDimZ());
-        child->SetPos(0, 0, 0);
-        child->SetRot(0, 0, 0);
-    }
-    return child;
-}
-
-} // namespace
-
-CPO_ZR* BgAufruf(CPO_ZR& owner, AufrufSlot slot, const std::string& name) {
-    CPO_ZR* call = GlobalChild(owner, slot, CLASSID_ZR_BG_AUFRUF);
-    if (call)
-        call->AddString(VAR_ZR_BG_S, name, true);
-    return call;
-}
-
-CPO_ZR* ArtikelPosition(CPO_ZR& owner, AufrufSlot slot, const std::string& text, PosArt art) {
-    CPO_ZR* pos = GlobalChild(owner, slot, CLASSID_ZR_ARTIKELPOSITION);
-    if (pos) {
-        pos->AddStringTemp(TMP_ZR_POS_TEXT_S, text);
-        pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
-        if (art == PosArt::Null)
-            pos->AddLongTemp(TMP_ZR_POS_ART_L, 0);
-    }
-    return pos;
-}
-
 void PickBox(CPO_ZR& obj, long var) { PickBox(obj, 0.0, obj.GetDimX(), var); }
 
 void PickBox(CPO_ZR& obj, double x, double dx, long var) {
@@ -114,7 +81,7 @@ bool BaueRahmenModulBett(CPO_ZR& bed, const ModulBett& v) {
         return true;
     const char* suffix =
         bed.GetDimX() > BREITE_DOPPELBETT ? RAHMEN_SUFFIX_DOPPEL : RAHMEN_SUFFIX_EINZEL;
-    return BgAufruf(bed, AUFRUF_BG_BETT_RAHMEN, v.rahmen + suffix) != nullptr;
+    return AskAssemblyCall(bed, AUFRUF_BG_BETT_RAHMEN, v.rahmen + suffix) != nullptr;
 }
 
 std::string BettkastenNameModulBett(CPO_ZR& bed, const ModulBett& v) {
@@ -126,14 +93,14 @@ std::string BettkastenNameModulBett(CPO_ZR& bed, const ModulBett& v) {
 }
 
 bool BaueBettkasten(CPO_ZR& bed, const std::string& box, const std::string& article,
-                    const std::string& w500, PosArt art) {
+                    const std::string& w500, std::optional<long> kind) {
     if (article.empty()) {
         bed.RedBoxAddEntry(MSG_BETT_UNTERBAU_NICHT_MOEGLICH);
         return true;
     }
-    if (!BgAufruf(bed, AUFRUF_BG_BETTKASTEN, box))
+    if (!AskAssemblyCall(bed, AUFRUF_BG_BETTKASTEN, box))
         return false;
-    ArtikelPosition(bed, AUFRUF_POS_BETTKASTEN, w500 + article, art);
+    AskArticlePosition(bed, AUFRUF_POS_BETTKASTEN, w500 + article, kind);
     return true;
 }
 
@@ -141,9 +108,9 @@ bool BaueOption(CPO_ZR& bed, const std::string& option, AufrufSlot bg, AufrufSlo
                 const std::string& w500) {
     if (option.empty())
         return true;
-    if (!BgAufruf(bed, bg, option))
+    if (!AskAssemblyCall(bed, bg, option))
         return false;
-    ArtikelPosition(bed, pos, w500 + option);
+    AskArticlePosition(bed, pos, w500 + option);
     return true;
 }
 
@@ -170,19 +137,19 @@ std::string BaueKopfteilPolster(CPO_ZR& bed, const ModulBett& v) {
         table += "_" + v.w534;
     const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
         &bed, SUFFIX_ZWEI_BEREICHS_TABELLE, table, bed.GetDimX(), 1.0);
-    ArtikelPosition(bed, AUFRUF_POS_BETT_POLSTER, v.w500 + article);
+    AskArticlePosition(bed, AUFRUF_POS_BETT_POLSTER, v.w500 + article);
     return kopf;
 }
 
 void BaueKopfSeitenFuss(CPO_ZR& bed, const ModulBett& v, const std::string& kopf) {
     if (!kopf.empty())
-        BgAufruf(bed, AUFRUF_BG_BETT_KOPFTEIL, kopf);
+        AskAssemblyCall(bed, AUFRUF_BG_BETT_KOPFTEIL, kopf);
     if (!v.seiten.empty())
-        BgAufruf(bed, AUFRUF_BG_BETT_SEITEN, v.seiten);
+        AskAssemblyCall(bed, AUFRUF_BG_BETT_SEITEN, v.seiten);
     if (!v.fuss.empty())
-        BgAufruf(bed, AUFRUF_BG_BETT_FUSSTEIL, v.fuss);
+        AskAssemblyCall(bed, AUFRUF_BG_BETT_FUSSTEIL, v.fuss);
     if (bed.GetDimX() > BREITE_BETTHOLM)
-        BgAufruf(bed, AUFRUF_BG_BETTHOLM, BG_BETTHOLM);
+        AskAssemblyCall(bed, AUFRUF_BG_BETTHOLM, BG_BETTHOLM);
     bed.AddString(VAR_ZR_ERP_ARTIKELNR_S, v.w500 + v.a, true);
 }
 

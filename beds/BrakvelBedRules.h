@@ -3,10 +3,12 @@
 // socket offset, the head-part upholstery, and the head, side and foot calls.
 #pragma once
 
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 
+#include <optional>
 #include <string>
 
 class CPO_ZR;
@@ -46,21 +48,6 @@ inline constexpr char PROGRAMM_GY34[] = "GY34"; // box and upholstery by foot ty
 inline constexpr char MSG_BETT_UNTERBAU_NICHT_MOEGLICH[] = "BettUnterbauNichtMoeglich";
 inline constexpr char MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR[] = "BettSKNichtInAusfuehrungLieferbar";
 inline constexpr char MSG_FUSSTEIL_NICHT_MIT_BETT_SK[] = "BelSetFussTeilNichtMitBettSk";
-
-// The assembly call at slot with the owner's sizes, position and rotation 0, named name; null
-// when the controller gives no child.
-CPO_ZR* BgAufruf(CPO_ZR& owner, AufrufSlot slot, const std::string& name);
-
-// How an article position marks its kind.
-enum class PosArt {
-    Ohne, // kind not written
-    Null, // kind 0 written
-};
-
-// The article position at slot with the owner's sizes, position and rotation 0, text and
-// quantity 1; null when the controller gives no child.
-CPO_ZR* ArtikelPosition(CPO_ZR& owner, AufrufSlot slot, const std::string& text,
-                        PosArt art = PosArt::Ohne);
 
 // A pick box offering var over the whole object, and over the stretch x .. x + dx of its width.
 void PickBox(CPO_ZR& obj, long var);
@@ -109,7 +96,7 @@ std::string BettkastenNameModulBett(CPO_ZR& bed, const ModulBett& v);
 // The box children (assembly named box, position) of a found article, else the message. False
 // when the controller gives no assembly call.
 bool BaueBettkasten(CPO_ZR& bed, const std::string& box, const std::string& article,
-                    const std::string& w500, PosArt art);
+                    const std::string& w500, std::optional<long> kind);
 
 // An option: its assembly call and position when chosen. False when the controller gives no
 // assembly call.

@@ -34,38 +34,6 @@ bool BeimEigenschaftsKeysUeberAusfBits(CPO_ZR* obj, const std::string& manu,
     return true;
 }
 
-CPO_ZR* BeimKind(CPO_ZR* parent, AufrufSlot slot, long classId, double dx, double dy, double dz,
-                 double px, double py, double pz) {
-    CPO_ZR* child = ChildLO(parent, slot, classId);
-    if (child) {
-        child->SetDim(dx, dy, dz);
-        child->SetPos(px, py, pz);
-        child->SetRot(0.0, 0.0, 0.0);
-    }
-    return child;
-}
-
-CPO_ZR* BeimAufruf(CPO_ZR* parent, AufrufSlot slot, const std::string& bg) {
-    CPO_ZR* call = BeimKind(parent, slot, CLASSID_ZR_BG_AUFRUF, parent->GetDimX(),
-                            parent->GetDimY(), parent->GetDimZ());
-    if (call)
-        call->AddString(VAR_ZR_BG_S, bg, true);
-    return call;
-}
-
-CPO_ZR* BeimPosition(CPO_ZR* parent, AufrufSlot slot, const std::string& text,
-                     std::optional<long> art) {
-    CPO_ZR* pos = BeimKind(parent, slot, CLASSID_ZR_ARTIKELPOSITION, parent->GetDimX(),
-                           parent->GetDimY(), parent->GetDimZ());
-    if (pos) {
-        pos->AddStringTemp(TMP_ZR_POS_TEXT_S, text);
-        pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
-        if (art)
-            pos->AddLongTemp(TMP_ZR_POS_ART_L, *art);
-    }
-    return pos;
-}
-
 void BeimFilterPlanungsobjekte() {
     if (CZrMc* mc = GetZrMc())
         mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);

@@ -4,6 +4,7 @@
 // cover-plate generated line.
 #pragma once
 
+#include "BrakvelChild.h"
 #include "BrakvelNumbers.h"
 
 #include <optional>
@@ -27,17 +28,6 @@ BeimAusf BeimAusfLesen(CPO_ZR* obj, long n, bool mitFamilie = false);
 // true, so the caller adds no finish keys of its own.
 bool BeimEigenschaftsKeysUeberAusfBits(CPO_ZR* obj, const std::string& manu,
                                        const std::string& prog);
-
-// The child of classId at slot under parent ("_global"), sized and placed, rotation 0; null when
-// the controller gives none, so the caller skips what it would write on it.
-CPO_ZR* BeimKind(CPO_ZR* parent, AufrufSlot slot, long classId, double dx, double dy, double dz,
-                 double px = 0.0, double py = 0.0, double pz = 0.0);
-// An assembly call at slot with the parent's size at its origin.
-CPO_ZR* BeimAufruf(CPO_ZR* parent, AufrufSlot slot, const std::string& bg);
-// An article position at slot with the parent's size at its origin: text, quantity 1 and, when
-// given, its kind.
-CPO_ZR* BeimPosition(CPO_ZR* parent, AufrufSlot slot, const std::string& text,
-                     std::optional<long> art = std::nullopt);
 
 // Probes from here on look at planning objects only.
 void BeimFilterPlanungsobjekte();

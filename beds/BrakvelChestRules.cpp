@@ -70,13 +70,9 @@ void SetzeErpArtikel(CPO_ZR& obj, const std::string& w500, const std::string& ar
 }
 
 CPO_ZR* Hinweis(CPO_ZR& obj, const char* key) {
-    CPO_ZR* notice = ChildLO(&obj, AUFRUF_HINWEIS, CLASSID_ZR_HINWEISOBJEKT);
-    if (notice) {
-        notice->SetDim(obj.GetDimX(), obj.GetDimY(), obj.GetDimZ());
-        notice->SetPos(0, 0, 0);
-        notice->SetRot(0, 0, 0);
+    CPO_ZR* notice = AskChild(obj, AUFRUF_HINWEIS, CLASSID_ZR_HINWEISOBJEKT);
+    if (notice)
         notice->AddString(VAR_ZR_HINWEIS_S, key, true);
-    }
     return notice;
 }
 

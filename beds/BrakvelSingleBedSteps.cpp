@@ -68,7 +68,7 @@ bool BaueRahmenEinzelBett(CPO_ZR& bed, const EinzelBett& v) {
         suffix = RAHMEN_SUFFIX_DOPPEL;
     if (v.mat == MATRATZE_EINZEL)
         suffix = RAHMEN_SUFFIX_EINZEL;
-    return BgAufruf(bed, AUFRUF_BG_BETT_RAHMEN, v.rahmen + suffix) != nullptr;
+    return AskAssemblyCall(bed, AUFRUF_BG_BETT_RAHMEN, v.rahmen + suffix) != nullptr;
 }
 
 std::string OptionalesPolsterAngebot(CPO_ZR& bed) {
@@ -98,9 +98,9 @@ bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::stri
         return true;
     if (!box.empty() && box != BETTUNTERBAUKASTEN)
         bed.RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
-    if (!BgAufruf(bed, AUFRUF_BG_BETT_SCHUBKASTEN, drawer))
+    if (!AskAssemblyCall(bed, AUFRUF_BG_BETT_SCHUBKASTEN, drawer))
         return false;
-    ArtikelPosition(bed, AUFRUF_POS_BETT_SCHUBKASTEN, v.w500 + drawer);
+    AskArticlePosition(bed, AUFRUF_POS_BETT_SCHUBKASTEN, v.w500 + drawer);
     return true;
 }
 
@@ -108,12 +108,12 @@ bool BaueOption2EinzelBett(CPO_ZR& bed, const EinzelBett& v) {
     PickBox(bed, VAR_BRAKVEL_BETT_OPTION_2_S);
     if (v.option2.empty())
         return true;
-    if (!BgAufruf(bed, AUFRUF_BG_BETT_OPTION_2, v.option2))
+    if (!AskAssemblyCall(bed, AUFRUF_BG_BETT_OPTION_2, v.option2))
         return false;
     const std::string alt = GetZrInfoCenter()->CtpTableGetInfoValue(
         &bed, CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "", v.option2, v.w533, true);
-    ArtikelPosition(bed, AUFRUF_POS_BETT_OPTION_2, v.w500 + (alt.empty() ? v.option2 : alt),
-                    PosArt::Null);
+    AskArticlePosition(bed, AUFRUF_POS_BETT_OPTION_2, v.w500 + (alt.empty() ? v.option2 : alt),
+                       POS_KIND_0);
     return true;
 }
 

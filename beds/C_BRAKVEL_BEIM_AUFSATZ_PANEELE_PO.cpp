@@ -104,7 +104,7 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
             manu, prog, bg, "", FN_BRAKVEL_BEIM_PO_BG_S, "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
         if (!bgAp.empty())
             bg = bgAp;
-        BeimAufruf(this, AUFRUF_BG_STANDARD, bg);
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg);
 
         // The panel must be about as wide as the console it stands on.
         if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BEIM_PANEEL_AUFSATZ_DX_ZU_KONSOLE_PRUEFEN_S,
@@ -123,7 +123,8 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
                                      false, PP_ZR_PICK_TYP, 0);
         if (!led.empty()) {
             F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
-            BeimPosition(this, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, a500.wert + led, 0L);
+            AskArticlePosition(*this, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, a500.wert + led,
+                               POS_KIND_0);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
         }
@@ -132,8 +133,8 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
         auto option = [&](const std::string& wert, AufrufSlot aufruf, AufrufSlot position) {
             const std::string artikel =
                 ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, wert, dx, dz);
-            BeimAufruf(this, aufruf, wert);
-            BeimPosition(this, position, a500.wert + artikel, 0L);
+            AskAssemblyCall(*this, aufruf, wert);
+            AskArticlePosition(*this, position, a500.wert + artikel, POS_KIND_0);
         };
         const std::string o1 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_1_S, "");
         const std::string o2 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_2_S, "");
@@ -151,7 +152,7 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
                                          false, PP_ZR_PICK_TYP, 0);
         if (!bel.empty()) {
             F_SS(FN_BRAKVEL_BG_PANEEL_BEL_S, FN_WERT_BELEUCHTUNG);
-            BeimPosition(this, AUFRUF_POS_PANEEL_BEL, a500.wert + bel, 0L);
+            AskArticlePosition(*this, AUFRUF_POS_PANEEL_BEL, a500.wert + bel, POS_KIND_0);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_PANEEL_BEL_S);
         }
@@ -160,8 +161,8 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
         const std::string weiterer = GetStringLocal(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "");
         AddKey(VAR_BRAKVEL_PANEEL_ARTIKEL_S);
         if (!weiterer.empty()) {
-            BeimAufruf(this, AUFRUF_BG_PANEEL_OPTION_1, weiterer);
-            BeimPosition(this, AUFRUF_POS_PANEEL_OPTION_1, a500.wert + weiterer, 0L);
+            AskAssemblyCall(*this, AUFRUF_BG_PANEEL_OPTION_1, weiterer);
+            AskArticlePosition(*this, AUFRUF_POS_PANEEL_OPTION_1, a500.wert + weiterer, POS_KIND_0);
         }
 
         // Article number from the programme table by the class's scheme.

@@ -70,12 +70,12 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
         const std::string tabelle = glas ? bg + TABELLE_TRENNER + a532.wert : bg;
 
         if (hp && hp->IfIsKey(a553.key)) {
-            BeimAufruf(this, AUFRUF_BG_ABDECKPLATTE, bg);
+            AskAssemblyCall(*this, AUFRUF_BG_ABDECKPLATTE, bg);
             const std::string artikel = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, tabelle, GetDimX(), GetDimY());
             if (!artikel.empty()) {
-                if (CPO_ZR* pos = BeimPosition(this, AUFRUF_POS_ABDECKPLATTE,
-                                               (glas ? v500 : a532.wert) + artikel)) {
+                if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_ABDECKPLATTE,
+                                                     (glas ? v500 : a532.wert) + artikel)) {
                     pos->AddDoubleTemp(TMP_ZR_POS_DX_D, GetDimX());
                     pos->AddDoubleTemp(TMP_ZR_POS_DY_D, GetDimY());
                     pos->AddDoubleTemp(TMP_ZR_POS_DZ_D, GetDimZ());
@@ -93,7 +93,7 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
             return unten && unten->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO;
         };
         auto hinweis = [&](AufrufSlot slot, double px, const char* text) {
-            if (CPO_ZR* h = BeimKind(this, slot, CLASSID_ZR_HINWEISOBJEKT, HINWEIS_BREITE,
+            if (CPO_ZR* h = AskChild(*this, slot, CLASSID_ZR_HINWEISOBJEKT, HINWEIS_BREITE,
                                      GetDimY(), GetDimZ(), px))
                 h->AddString(VAR_ZR_HINWEIS_S, text, true);
         };

@@ -46,7 +46,7 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run() {
             KorpusKeyWennBit0(*this);
         C_BRAKVEL_MASTERPO::Run();
 
-        bett::BgAufruf(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
+        AskAssemblyCall(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
 
         std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);

@@ -40,7 +40,7 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run() {
         C_BRAKVEL_MASTERPO::Run();
 
         const Katalog k = KatalogGross(*this);
-        bett::BgAufruf(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
+        AskAssemblyCall(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
 
         std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);

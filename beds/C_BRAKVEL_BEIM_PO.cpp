@@ -124,7 +124,7 @@ void C_BRAKVEL_BEIM_PO::Run() {
         AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
         AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
 
-        bett::BgAufruf(*this, AUFRUF_BG_STANDARD, BgAusApTabelle(*this, KatalogGross(*this)));
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, BgAusApTabelle(*this, KatalogGross(*this)));
         SetzeErpArtikel(*this, w500, GetStringLocal(VAR_ZR_ARTIKELNR_S, ""));
         ChildRun(0);
     }

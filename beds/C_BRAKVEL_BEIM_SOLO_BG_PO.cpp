@@ -196,7 +196,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::Run() {
         for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
             if (varFeld == VAR_FELD_NAMEN[i])
                 bg = var[i];
-        BeimAufruf(this, AUFRUF_BG_STANDARD, bg);
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg);
         const std::string breite = Zr2String(GetDimX());
         AddString(VAR_BRAKVEL_BREITE_TEXT_S, breite, true);
 
@@ -213,12 +213,12 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::Run() {
             };
             const std::string fuesse =
                 breiteVorArtikel(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S, a518.wert);
-            if (CPO_ZR* call = BeimKind(this, AUFRUF_BG_BEIM_FUESSE, CLASSID_ZR_BG_AUFRUF,
+            if (CPO_ZR* call = AskChild(*this, AUFRUF_BG_BEIM_FUESSE, CLASSID_ZR_BG_AUFRUF,
                                         GetDimX(), GetDimY(), h, 0.0, 0.0, -h))
                 call->AddString(VAR_ZR_BG_S, fuesse, true);
             const std::string fussArtikel = breiteVorArtikel(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "");
             if (!fussArtikel.empty())
-                BeimPosition(this, AUFRUF_POS_BEIM_FUESSE, a500.wert + fussArtikel);
+                AskArticlePosition(*this, AUFRUF_POS_BEIM_FUESSE, a500.wert + fussArtikel);
         }
 
         // The cover-plate line over the top, built anew on every recompute.
@@ -282,7 +282,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::Run() {
         const std::string nische = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "");
         if (!nische.empty()) {
             F_SS(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S, FN_WERT_BELEUCHTUNG);
-            BeimPosition(this, AUFRUF_POS_NAKO_BEL_NIESCHE, a500.wert + nische, 0L);
+            AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_NIESCHE, a500.wert + nische, POS_KIND_0);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S);
         }
@@ -292,7 +292,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::Run() {
                                          false, PP_ZR_PICK_TYP, 0);
         if (!boden.empty()) {
             F_SS(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S, FN_WERT_BELEUCHTUNG);
-            BeimPosition(this, AUFRUF_POS_NAKO_BEL_BODEN, a500.wert + boden, 0L);
+            AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_BODEN, a500.wert + boden, POS_KIND_0);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S);
         }

@@ -45,7 +45,7 @@ void C_BRAKVEL_BEIM_SOLO_PO::Run() {
         bett::BasisBett(*this);
 
         const Katalog k = KatalogGross(*this);
-        bett::BgAufruf(*this, AUFRUF_BG_STANDARD, BgAusApTabelle(*this, k));
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, BgAusApTabelle(*this, k));
         const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
         std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         SetzeErpArtikel(*this, w500, art);

@@ -83,7 +83,7 @@ void C_BRAKVEL_BETT_BB_PO::Run() {
                 AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, seite - BB_BETTSEITE_BETTKASTEN_ABZUG,
                           true);
             const std::string article = BettkastenArtikel(*this, name, width);
-            if (!BaueBettkasten(*this, v.bettkasten, article, v.w500, PosArt::Ohne))
+            if (!BaueBettkasten(*this, v.bettkasten, article, v.w500, std::nullopt))
                 return;
         } else {
             AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, seite, true);

@@ -87,11 +87,11 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
                 RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
             const std::string art = ic->ZweiBereicheTableGetInfoValue(
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, praefix + BETTSCHUBKASTEN, width, depth);
-            CPO_ZR* call = BgAufruf(*this, bg, typ + "_" + marker);
+            CPO_ZR* call = AskAssemblyCall(*this, bg, typ + "_" + marker);
             if (!call)
                 return false;
             call->SetPos(x, 0, 0);
-            return ArtikelPosition(*this, pos, w500 + art, PosArt::Null) != nullptr;
+            return AskArticlePosition(*this, pos, w500 + art, POS_KIND_0) != nullptr;
         };
 
         if (width < SCHUBKASTEN_BREITE_TEILUNG && haelften) {
@@ -113,9 +113,9 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
                     this, SUFFIX_ZWEI_BEREICHS_TABELLE, praefix + BETTSCHUBKASTEN + "_" + mLR,
                     width, depth);
                 if (!art.empty()) {
-                    if (!BgAufruf(*this, AUFRUF_BG_SCHUBKASTEN_LIRE, typ + "_" + mLR) ||
-                        !ArtikelPosition(*this, AUFRUF_POS_SCHUBKASTEN_LIRE, w500 + art,
-                                         PosArt::Null))
+                    if (!AskAssemblyCall(*this, AUFRUF_BG_SCHUBKASTEN_LIRE, typ + "_" + mLR) ||
+                        !AskArticlePosition(*this, AUFRUF_POS_SCHUBKASTEN_LIRE, w500 + art,
+                                            POS_KIND_0))
                         return;
                 }
             }

@@ -27,10 +27,10 @@ void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {
         const std::string option = GetStringLocal(VAR_BRAKVEL_BETTSEITE_OPTION_S, "");
         if (!option.empty()) {
             bg += "_" + option;
-            ArtikelPosition(*this, AUFRUF_POS_BETTSEITE_OPTION,
-                            AusfWertVonVI(this, VI_KORPUS) + option);
+            AskArticlePosition(*this, AUFRUF_POS_BETTSEITE_OPTION,
+                               AusfWertVonVI(this, VI_KORPUS) + option);
         }
-        if (!bg.empty() && !BgAufruf(*this, AUFRUF_BG_STANDARD, bg))
+        if (!bg.empty() && !AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg))
             return;
         BRAKVEL_TRACE_MARK();
         ChildRun(0);

@@ -44,7 +44,7 @@ void C_BRAKVEL_BETT_PO::Run() {
             SetzeSockelOffset(*this, v.ct, v.bettkasten);
             const std::string article =
                 BettkastenArtikel(*this, BettkastenNameModulBett(*this, v), width);
-            if (!BaueBettkasten(*this, v.bettkasten, article, v.w500, PosArt::Ohne))
+            if (!BaueBettkasten(*this, v.bettkasten, article, v.w500, std::nullopt))
                 return;
         }
 

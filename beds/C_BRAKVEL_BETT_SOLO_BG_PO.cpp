@@ -233,7 +233,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         SetzeBettteilMasse(*this, v);
         if (!BaueRahmenEinzelBett(*this, v))
             return;
-        BgAufruf(*this, AUFRUF_BG_BETT_AUFBAU, bg);
+        AskAssemblyCall(*this, AUFRUF_BG_BETT_AUFBAU, bg);
 
         // Solid oak: the sides' article replaces the bed's.
         if (s.w531 == EICHE_MASSIV && !s.var2.empty()) {
@@ -244,7 +244,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
 
         const std::string polsterArt = OptionalesPolsterAngebot(*this);
         if (!polsterArt.empty() && !GetStringGlobal(VAR_BRAKVEL_BETT_POLSTER_S, "", 0).empty()) {
-            if (!BgAufruf(*this, AUFRUF_BG_BETTKASTEN, polsterArt))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_BETTKASTEN, polsterArt))
                 return;
             GetBrakvelUtil()->ErzeugeAufpreis(
                 this, v.w500 + polsterArt, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER.main,
@@ -300,16 +300,16 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
         PickBox(*this, 0.0, width / 2, VAR_BRAKVEL_BETTSEITE_LI_S);
         const std::string links = GetStringLocal(VAR_BRAKVEL_BETTSEITE_LI_S, "");
         if (!links.empty()) {
-            if (!BgAufruf(*this, AUFRUF_BG_BETTSEITE_LI, links + "_li"))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_BETTSEITE_LI, links + "_li"))
                 return;
-            ArtikelPosition(*this, AUFRUF_POS_BETTSEITE_LI, v.w500 + links, PosArt::Null);
+            AskArticlePosition(*this, AUFRUF_POS_BETTSEITE_LI, v.w500 + links, POS_KIND_0);
         }
         PickBox(*this, width / 2, width / 2, VAR_BRAKVEL_BETTSEITE_RE_S);
         const std::string rechts = GetStringLocal(VAR_BRAKVEL_BETTSEITE_RE_S, "");
         if (!rechts.empty()) {
-            if (!BgAufruf(*this, AUFRUF_BG_BETTSEITE_RE, rechts + "_re"))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_BETTSEITE_RE, rechts + "_re"))
                 return;
-            ArtikelPosition(*this, AUFRUF_POS_BETTSEITE_RE, v.w500 + rechts, PosArt::Null);
+            AskArticlePosition(*this, AUFRUF_POS_BETTSEITE_RE, v.w500 + rechts, POS_KIND_0);
         }
 
         if (!BaueOption2EinzelBett(*this, v))
@@ -330,9 +330,9 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
             const std::string art = ic->ZweiBereicheTableGetInfoValue(
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, width, 1.0);
             if (!art.empty()) {
-                if (!BgAufruf(*this, AUFRUF_BG_KOPFTEIL_BEL_SOLO, name))
+                if (!AskAssemblyCall(*this, AUFRUF_BG_KOPFTEIL_BEL_SOLO, name))
                     return;
-                ArtikelPosition(*this, AUFRUF_POS_KOPFTEIL_BEL, v.w500 + art);
+                AskArticlePosition(*this, AUFRUF_POS_KOPFTEIL_BEL, v.w500 + art);
             }
         }
 
@@ -358,7 +358,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
                 RedBoxAddEntry(s.w539 == FUSS_KUFE ? MSG_NICHT_MIT_KUFEN
                                                    : MSG_NICHT_MIT_SCHRAEGFUSS);
             }
-            if (!BaueBettkasten(*this, box, art, v.w500, PosArt::Null))
+            if (!BaueBettkasten(*this, box, art, v.w500, POS_KIND_0))
                 return;
             F_SS(FN_BRAKVEL_BG_BETTSCHUBKASTEN_VORHANDEN_S, SCHALTER_JA);
             if (!ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "",
@@ -383,7 +383,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, STRUKTUREINLAGE_PRAEFIX + einlage, width, 1.0);
             if (!art.empty()) {
                 F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, STRUKTUREINLAGE_LED);
-                ArtikelPosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, v.w500 + art);
+                AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, v.w500 + art);
             }
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
@@ -398,9 +398,9 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
             const std::string a2 = ic->ZweiBereicheTableGetInfoValue(
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, option3 + OPTION3_DX_SUFFIX, width, 1.0);
             if (!a2.empty()) {
-                if (!BgAufruf(*this, AUFRUF_BG_BETT_OPTION_3, option3 + "_" + a2))
+                if (!AskAssemblyCall(*this, AUFRUF_BG_BETT_OPTION_3, option3 + "_" + a2))
                     return;
-                ArtikelPosition(*this, AUFRUF_POS_BETT_OPTION_3, v.w500 + a1);
+                AskArticlePosition(*this, AUFRUF_POS_BETT_OPTION_3, v.w500 + a1);
             }
         }
 

@@ -73,7 +73,7 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
         SetzeBettteilMasse(*this, v);
         if (!BaueRahmenEinzelBett(*this, v))
             return;
-        BgAufruf(*this, AUFRUF_BG_BETT_AUFBAU, bg);
+        AskAssemblyCall(*this, AUFRUF_BG_BETT_AUFBAU, bg);
         AddString(VAR_ZR_ERP_ARTIKELNR_S, v.w500 + v.a, true);
 
         if (!BaueOption2EinzelBett(*this, v))
@@ -84,10 +84,10 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
             const std::string art = ic->ZweiBereicheTableGetInfoValue(
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, LED_KOPFTEILBEL_TABELLE, width, 1.0);
             if (!art.empty())
-                ArtikelPosition(*this, AUFRUF_POS_KOPFTEIL_BEL, v.w500 + art, PosArt::Null);
+                AskArticlePosition(*this, AUFRUF_POS_KOPFTEIL_BEL, v.w500 + art, POS_KIND_0);
             const std::string bel = ic->CtpTableGetInfoValue(
                 this, CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "", led, v.p, true);
-            if (!bel.empty() && !BgAufruf(*this, AUFRUF_BG_KOPFTEIL_BEL, bel))
+            if (!bel.empty() && !AskAssemblyCall(*this, AUFRUF_BG_KOPFTEIL_BEL, bel))
                 return;
         }
 
@@ -95,7 +95,7 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
         if (!polsterArt.empty()) {
             const std::string polster = GetStringGlobal(VAR_BRAKVEL_BETT_POLSTER_S, "", 0);
             if (!polster.empty()) {
-                BgAufruf(*this, AUFRUF_BG_BETT_POLSTER, polster);
+                AskAssemblyCall(*this, AUFRUF_BG_BETT_POLSTER, polster);
                 GetBrakvelUtil()->ErzeugeAufpreis(
                     this, v.w500 + polsterArt, AUFRUF_AUFPREIS_BETT_POLSTER.main,
                     AUFRUF_AUFPREIS_BETT_POLSTER.index, 0.0, 1, false, GetGUID(), false);
@@ -126,7 +126,7 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
                 aufruf = art;
             else if (v.p == PROGRAMM_MEVR)
                 aufruf = box + "_" + fussTyp;
-            if (!BaueBettkasten(*this, aufruf, art, v.w500, PosArt::Null))
+            if (!BaueBettkasten(*this, aufruf, art, v.w500, POS_KIND_0))
                 return;
             if (!ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "",
                                           BETTSCHUBKASTEN, v.w500, true)

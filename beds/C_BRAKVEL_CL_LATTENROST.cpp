@@ -38,14 +38,15 @@ void C_BRAKVEL_CL_LATTENROST::Run() {
         const std::string zub1 = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "",
                                                           SEL_PROGSCHALTER, CLASSNAME, true);
         if (!wahl.empty()) {
-            if (!BgAufruf(*this, AUFRUF_BG_LATTENROST, art))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_LATTENROST, art))
                 return;
             if (!zub1.empty()) {
-                ArtikelPosition(*this, AUFRUF_POS_LATTENROST_ZUB1, art, PosArt::Null);
+                AskArticlePosition(*this, AUFRUF_POS_LATTENROST_ZUB1, art, POS_KIND_0);
                 AddString(VAR_ZR_GLOBAL_PROGRAMM_S, PROGRAMM_ZUB1, true);
                 AddString(VAR_ZR_PROGRAMM_S, PROGRAMM_ZUB1, true);
             } else {
-                ArtikelPosition(*this, AUFRUF_POS_LATTENROST, AusfWertVonVI(this, VI_KORPUS) + art);
+                AskArticlePosition(*this, AUFRUF_POS_LATTENROST,
+                                   AusfWertVonVI(this, VI_KORPUS) + art);
             }
         }
         BRAKVEL_TRACE_MARK();

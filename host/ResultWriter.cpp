@@ -426,6 +426,30 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
         if (r.value("failed", false))
             out << "  FAILED: " << r.value("error", std::string());
         out << "\n";
+        // What a menu showed: the dialogs with their pages, the scene object's answer and the
+        // global tables handed to the dialog, row by row.
+        if (r.contains("menu")) {
+            const Json dialogs = r.value("dialogs", Json::array());
+            for (const auto& d : dialogs)
+                out << "     dialog mode " << d.value("mode", 0L) << " page "
+                    << d.value("page", std::string()) << "\n";
+            const Json scene = r.value("scene", Json::object());
+            for (const auto& [type, vars] : scene.items())
+                for (const auto& [index, value] : vars.items())
+                    out << "     scene " << type << " " << index << " = " << value.dump() << "\n";
+            const Json tables = r.value("global_tables", Json::object());
+            for (const auto& [id, rows] : tables.items()) {
+                out << "     global table " << id << ": " << rows.size() << " rows\n";
+                for (const auto& row : rows) {
+                    out << "      ";
+                    for (const auto& cell : row) {
+                        const std::string text = cell.get<std::string>();
+                        out << " " << (text.empty() ? "-" : text);
+                    }
+                    out << "\n";
+                }
+            }
+        }
         // The texts a print drew, one line each, so they can be read without the JSON result.
         if (r.contains("print") && r.contains("views"))
             for (const auto& v : r["views"])

@@ -4,7 +4,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL();
 
     void Run() override;

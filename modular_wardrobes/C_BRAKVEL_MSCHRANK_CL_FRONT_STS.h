@@ -4,7 +4,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_CL_FRONT_STS : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_MSCHRANK_CL_FRONT_STS();
 
     void Run() override;

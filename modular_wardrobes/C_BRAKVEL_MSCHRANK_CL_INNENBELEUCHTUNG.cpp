@@ -7,6 +7,7 @@
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
@@ -22,7 +23,6 @@ AccessoryRule InteriorLightRule(CPO_ZR* light) {
     rule.globalProgrammeOnPosition = false;
     rule.readOn = AccessoryRule::ReadOn::Component;
     rule.carcassFinishOn = AccessoryRule::ReadOn::Component;
-    rule.dropStaleProgramme = true;
     rule.accessoryArticle = [light](const std::string& code) {
         return GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(light, SUFFIX_ZWEI_BEREICHS_TABELLE,
                                                                 code, light->GetDimX(), 1.0);
@@ -47,6 +47,14 @@ void C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG::Run() {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
+        // The light reads its interior finish on its wardrobe: without one it builds nothing.
+        if (!GetClTools()->SearchHighestPo(this, 1, 1, 0, false))
+            return;
+        // The accessory programme an earlier recompute left on the light (10513 marks it) is not
+        // the light's programme: read so, it would switch the catalogue on every second
+        // recompute. A programme of the light's own, without 10513, is read as it is.
+        if (HasString(VAR_ZR_GLOBAL_PROGRAMM_S))
+            DropAccessoryProgramme(this);
         const std::string code = GetStringLocal(VAR_BRAKVEL_INNENBEL_S, "");
         CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(),
                                      VAR_BRAKVEL_INNENBEL_S, QUADER_ZR_SEITEN_MASKE, false,

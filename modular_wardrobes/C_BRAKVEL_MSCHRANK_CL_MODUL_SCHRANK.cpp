@@ -1,7 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelChildren.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
@@ -31,6 +30,8 @@ constexpr double kGriffVersatzBisHoehe = 1104.0;
 constexpr double kGriffAbstand = 50.0;
 // A minimum height up to this value (mm) is no minimum: the handles are shifted instead.
 constexpr double kMindesthoeheAus = 1.0;
+// The recompute's name, as the row tools are told it.
+constexpr char kRunName[] = "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run";
 
 // Height and position of the handles below the module; the last one found wins, none leaves 0.
 struct Griff {
@@ -146,12 +147,17 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
                 if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
                     lower(height - roof.l4);
             } else {
+                // A module is not refused: a roof whose angle gives no cut width stays clear
+                // of it, and the module is still made and coded for the roof.
                 if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
-                    CutForBackLowPoint(*this, roof, depth, height, cut);
+                    CutForBackLowPoint(*this, roof, depth, height, cut, NoCutWidth::StaysClear);
                 if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
                     lower(height - roof.l4 + roof.distance);
             }
-            JoinRoofRow(*this, "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run", __LINE__);
+            // Each row-tool call names the source line it stands on.
+            const std::string rangeIn = RegisterRoofRangeIn(*this);
+            EnterRoofRangeIn(*this, rangeIn, kRunName, __LINE__);
+            SetRoofParamsOverRow(*this, rangeIn, kRunName, __LINE__);
             if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
                 AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(cut, GriffeSuchen(this)),
                           true);
@@ -191,7 +197,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
                               KUERZUNG_TIEFE_TOLERANZ) &&
             !shortening.empty())
             AskArticlePosition(*this, AUFRUF_POS_TIEFE, width, depth, cut, korpus + shortening,
-                               true);
+                               POS_KIND_1);
 
         // The front; while the planning is being opened the front stored with it is kept, so
         // the module does not change its front before the whole planning has been recomputed.

@@ -1,7 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelChildren.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
@@ -108,7 +107,7 @@ CPO_ZR* C_BRAKVEL_MSCHRANK_PO::AssemblyCall(const AufrufSlot& slot, const std::s
 
 CPO_ZR* C_BRAKVEL_MSCHRANK_PO::Position(const AufrufSlot& slot, const std::string& text,
                                         long kind) {
-    CPO_ZR* pos = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text, false);
+    CPO_ZR* pos = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text);
     if (pos && kind >= 0)
         pos->AddLongTemp(TMP_ZR_POS_ART_L, kind);
     return pos;

@@ -3,7 +3,7 @@
 // hand-over to the planning group.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"

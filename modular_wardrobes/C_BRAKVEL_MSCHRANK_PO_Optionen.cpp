@@ -3,7 +3,7 @@
 // the bed bridge and of one programme, the corner handle-adapter check and the shelf height.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"

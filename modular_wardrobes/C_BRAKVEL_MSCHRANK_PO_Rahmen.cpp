@@ -3,7 +3,7 @@
 // spot lighting, the end-cabinet cornice and the side posts.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"

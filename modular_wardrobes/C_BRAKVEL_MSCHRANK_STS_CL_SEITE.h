@@ -4,7 +4,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_MSCHRANK_STS_CL_SEITE : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_MSCHRANK_STS_CL_SEITE();
 
     void Run() override;

@@ -13,15 +13,9 @@ namespace brakvel_da {
 
 namespace {
 
-// Sizes of the component, position and rotation 0: how the rule's children sit.
-void AsComponent(CPO_ZR* child, const CPO_ZR* component) {
-    child->SetDim(component->GetDimX(), component->GetDimY(), component->GetDimZ());
-    child->SetPos(0, 0, 0);
-    child->SetRot(0, 0, 0);
-}
-
+// The rule's children have the component's sizes and stand at its origin.
 CPO_ZR* Position(CPO_ZR* component, AufrufSlot slot) {
-    return ChildLO(component, slot, CLASSID_ZR_ARTIKELPOSITION);
+    return AskChild(*component, slot, CLASSID_ZR_ARTIKELPOSITION);
 }
 
 } // namespace
@@ -92,10 +86,7 @@ void AccessoryPositions(CPO_ZR* component, const std::string& assemblyArticle,
                         const AccessoryRule& rule) {
     if (!component)
         return;
-    if (CPO_ZR* call = ChildLO(component, AUFRUF_BG_ZUBEHOER_REGEL, CLASSID_ZR_BG_AUFRUF)) {
-        AsComponent(call, component);
-        call->AddString(VAR_ZR_BG_S, assemblyArticle, true);
-    }
+    AskAssemblyCall(*component, AUFRUF_BG_ZUBEHOER_REGEL, assemblyArticle);
     AccessoryArticlePosition(component, ownArticle, choice, rule);
 }
 
@@ -105,7 +96,6 @@ void AccessoryArticlePosition(CPO_ZR* component, const std::string& ownArticle,
         return;
     if (!choice.accessoryArticle.empty()) {
         if (CPO_ZR* pos = Position(component, rule.accessoryPosition)) {
-            AsComponent(pos, component);
             pos->AddStringTemp(TMP_ZR_POS_TEXT_S, choice.modelNumber + choice.accessoryArticle);
             pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
             pos->AddLongTemp(TMP_ZR_POS_ART_L, rule.accessoryPositionKind);
@@ -114,7 +104,6 @@ void AccessoryArticlePosition(CPO_ZR* component, const std::string& ownArticle,
             pos->AddString(VAR_ZR_PROGRAMM_S, choice.globalProgramme, true);
         }
     } else if (CPO_ZR* pos = Position(component, AUFRUF_POS_EIGENER_KATALOG)) {
-        AsComponent(pos, component);
         pos->AddStringTemp(TMP_ZR_POS_TEXT_S, choice.textPrefix + ownArticle);
         pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
         if (rule.ownPositionKind)

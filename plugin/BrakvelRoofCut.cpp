@@ -1,9 +1,10 @@
 #include "BrakvelRoofCut.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "ZrCatalogTools/ClRoofTools.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrContainers/ZrContainers.h"
@@ -86,8 +87,8 @@ RoofTest TestRoof(CPO_ZR& obj) {
     return roof;
 }
 
-bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double height,
-                        double& cut) {
+bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double height, double& cut,
+                        NoCutWidth noWidth) {
     if (roof.type == ROOF_ZR_TYP_1) {
         const double a = CZrMath3D::GetAngle(depth, roof.l3 - roof.l2);
         const double w = std::tan(a) * DACH_SCHNITT_TIEFE;
@@ -101,11 +102,11 @@ bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double 
         const double e = std::fabs(roof.distance) * std::sin(r) / std::sin(a);
         const double w =
             (DACH_SCHNITT_TIEFE - (depth - roof.l1) + e) * std::sin(a) / std::sin(r - a);
-        if (!std::isfinite(w))
+        if (!std::isfinite(w) && noWidth == NoCutWidth::Refuse)
             return false;
         // A roof that stays clear of the back edge leaves the height as it is, but the top is
         // still made for the roof.
-        if (w > 0.0) {
+        if (std::isfinite(w) && w > 0.0) {
             if (!UsableHeight(height - w))
                 return false;
             cut = height - w;
@@ -128,23 +129,33 @@ void ReadCurrentRoof(RoofTest& roof) {
 }
 
 std::string RoofRangeInId(CPO_ZR& obj) {
-    std::string manufacturer = obj.GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-    ZRStringToUpper_(manufacturer);
-    return RANGEIN_ID_PRAEFIX + manufacturer;
+    return RANGEIN_ID_PRAEFIX + Upper(obj.GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
 }
 
 void JoinRoofRow(CPO_ZR& obj, const char* caller, long line) {
+    const std::string id = RegisterRoofRangeIn(obj);
+    EnterRoofRangeIn(obj, id, caller, line);
+    SetRoofParamsOverRow(obj, id, caller, line);
+}
+
+std::string RegisterRoofRangeIn(CPO_ZR& obj) {
     const std::string id = RoofRangeInId(obj);
     if (CZrMc* mc = GetZrMc())
         mc->RangeInSetId(obj.GetHeadDataGuid(), FN_BRAKVEL_RANGEIN_ID_S, id);
-    ClTools* tools = GetClTools();
-    tools->GA_SetNewRangeInInstanz(&obj, false, caller, line, id, DACH_RANGEIN_TOLERANZ,
-                                   DACH_RANGEIN_TOLERANZ);
+    return id;
+}
+
+void EnterRoofRangeIn(CPO_ZR& obj, const std::string& id, const char* caller, long line) {
+    GetClTools()->GA_SetNewRangeInInstanz(&obj, false, caller, line, id, DACH_RANGEIN_TOLERANZ,
+                                          DACH_RANGEIN_TOLERANZ);
+}
+
+void SetRoofParamsOverRow(CPO_ZR& obj, const std::string& id, const char* caller, long line) {
     const std::string gaTyp = obj.GetStringLocal(VAR_ZR_GA_TYP_VORGABE_S, "");
     CZrVectorString members;
     members.clear();
-    tools->GA_SetRangeIn_MemberGuids_InGuidListe(&obj, members, DACH_RANGEIN_LISTENMODUS, id, true,
-                                                 caller, line, gaTyp, 0);
+    GetClTools()->GA_SetRangeIn_MemberGuids_InGuidListe(&obj, members, DACH_RANGEIN_LISTENMODUS, id,
+                                                        true, caller, line, gaTyp, 0);
     ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs(&obj, members, gaTyp, DACH_OBODEN_PARAM_1,
                                                        DACH_OBODEN_PARAM_2);
 }
@@ -166,7 +177,7 @@ double RoundCutAndCode(CPO_ZR& obj, const std::string& programme, double width, 
 
     cut = CZrMath3D::RoundRaster(cut, DACH_KORPUS_RASTER);
     AskArticlePosition(obj, AUFRUF_POS_HOEHE, width, depth, cut,
-                       carcassFinish + RoofCode(programme, width), true);
+                       carcassFinish + RoofCode(programme, width), POS_KIND_1);
     obj.AddDouble(VAR_BRAKVEL_ROOF_SCHNITTHOEHE_D, cut, true);
     return cut;
 }

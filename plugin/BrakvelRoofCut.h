@@ -61,12 +61,18 @@ struct RoofTest {
 // type and low-point type, and the hinge "R" (low-point type exactly 8) or "L" (exactly 2).
 RoofTest TestRoof(CPO_ZR& obj);
 
+// How a roof of a type other than 1 whose cut width comes out not finite (a flat or upright
+// angle) is taken: refused like any other unusable cut, or as a roof that stays clear of the
+// back edge (no cut, but the key, so the top is made for the roof).
+enum class NoCutWidth { Refuse, StaysClear };
+
 // The cut for a low point at the back (bit 4) on an object of that depth and height: lowers
 // cut and adds KEY_BRAKVEL_ROOF_SCHRAEG. When the roof lengths make no usable cut height (not
 // finite, or not above 0: a flat or upright angle, a roof below the object) the object is not
 // cut: cut and the key stay as they were and the result is false; the caller posts its refusal.
-bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double height,
-                        double& cut);
+// With NoCutWidth::StaysClear a width that is not finite counts as not above 0 instead.
+bool CutForBackLowPoint(CPO_ZR& obj, const RoofTest& roof, double depth, double height, double& cut,
+                        NoCutWidth noWidth = NoCutWidth::Refuse);
 
 // Fills roof with the data of the roof the last roof test met (the controller's current roof):
 // its type, low-point bits and the four lengths. For objects that ask a roof test of their own.
@@ -79,6 +85,13 @@ std::string RoofRangeInId(CPO_ZR& obj);
 // range-in group and sets the top-board roof parameters over the members of the group. caller
 // and line name the calling recompute (its source line) for the row tools.
 void JoinRoofRow(CPO_ZR& obj, const char* caller, long line);
+
+// The three steps of JoinRoofRow, for a caller whose two row-tool calls each carry the source
+// line they stand on: registers obj's range-in id under its head-data GUID and returns it; puts
+// obj into its row's range-in group; sets the top-board roof parameters over the group's members.
+std::string RegisterRoofRangeIn(CPO_ZR& obj);
+void EnterRoofRangeIn(CPO_ZR& obj, const std::string& id, const char* caller, long line);
+void SetRoofParamsOverRow(CPO_ZR& obj, const std::string& id, const char* caller, long line);
 
 // The roof code of a cut object by programme and width: "D01".."D04" for VQ50, "D51".."D54" for
 // the single-door programmes, empty for any other programme.

@@ -3,8 +3,8 @@
 // compares through these names and never retypes the text.
 #pragma once
 
-#include <algorithm>
-#include <initializer_list>
+#include "BrakvelText.h"
+
 #include <string>
 #include <string_view>
 
@@ -73,13 +73,5 @@ inline constexpr char RB_HOEHENUNTERSCHIED_RECHTS[] = "GrundAnbauHoehenUnterschi
 inline constexpr char RB_PASSEPARTOUT_NICHT_MOEGLICH[] = "PassepartoutNichtMoeglich";
 inline constexpr char RB_NICHT_MIT_GLASAUFLAGE[] = "NichtInVerbindungMitGlasAuflage";
 inline constexpr char RB_NICHT_IN_FRONTKOMBI_LIEFERBAR[] = "NichtInFrontAusfuehrungsKombiLieferbar";
-
-// True when value is one of the texts of list.
-template <std::size_t N> bool IsOneOf(const std::string& value, const std::string_view (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
-inline bool IsOneOf(const std::string& value, std::initializer_list<std::string_view> list) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 } // namespace brakvel_da

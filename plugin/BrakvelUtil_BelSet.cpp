@@ -2,6 +2,7 @@
 // lights and a second for the lights beyond. Every wardrobe of the row runs the evaluation in
 // its own recompute; only the designated member of the row carries the set positions.
 #include "BrakvelUtil_BelSet.h"
+#include "BrakvelText.h"
 #include "BrakvelUtil.h"
 
 #include "BrakvelChild.h"
@@ -21,12 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-std::string Upper(const std::string& s) {
-    CQsString q(s);
-    q.MakeUpper();
-    return q;
-}
 
 // The set position at slot, when one was made before: marked, the host removes it before it
 // next recomputes the object's children.
@@ -92,8 +87,8 @@ void BelSetPositionenEntfernen(CPO_ZR* object) {
 void BrakvelUtil::BelSetAusWerten(CPO_ZR* object) {
     if (!object)
         return;
-    const std::string m = Upper(GetClTools()->GetManufacturerFromLo(object, 0));
-    const std::string p = Upper(object->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
+    const std::string m = brakvel_da::Upper(GetClTools()->GetManufacturerFromLo(object, 0));
+    const std::string p = brakvel_da::Upper(object->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
     const std::string schalter = GetZrInfoCenter()->CtpTableGetInfoValue(
         object, CTP_BRAKVEL_BEL_SET_AUSWERTEN_S, "", SEL_PROGINFO, p, true);
 

@@ -9,6 +9,7 @@
 // neighbour); only a modular wardrobe to the right sets the middle-side gap, and only a neighbour
 // exactly one outer side away to the right lets a full-height cornice reach over. So the two sides
 // are written out one after the other rather than mirrored.
+#include "BrakvelText.h"
 #include "BrakvelUtil.h"
 
 #include "BrakvelChild.h"
@@ -59,11 +60,6 @@ constexpr long GENLINE_FLAG_AN = 1;
 constexpr char GENLINE_GUID_NAME[] = "V";
 constexpr char ENDSTUECK_LINKS[] = "_L";
 constexpr char ENDSTUECK_RECHTS[] = "_R";
-
-template <size_t N> bool IsOneOf(const std::string& value, const char* const (&list)[N]) {
-    return std::find_if(std::begin(list), std::end(list),
-                        [&](const char* item) { return value == item; }) != std::end(list);
-}
 
 struct KranzParameter {
     long typ = KRANZ_TYP_UNBEKANNT; // T
@@ -169,12 +165,12 @@ void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::st
         // cornice and the right-hand outer-side gap take it as the catalogue gives it.
         const double outerSideFull =
             info->CtpTableGetInfoValue(wardrobe, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-        if (IsOneOf(ct, KONSTRUKTIONEN_OHNE_SEITEN)) {
+        if (brakvel_da::IsOneOf(ct, KONSTRUKTIONEN_OHNE_SEITEN)) {
             outerSide = 0.0;
             middleSide = 0.0;
         }
         const KranzParameter k = ReadKranzParameter(wardrobe, kranzType);
-        const bool programmeWithRules = IsOneOf(programme, PROGRAMME_MIT_NACHBARREGELN);
+        const bool programmeWithRules = brakvel_da::IsOneOf(programme, PROGRAMME_MIT_NACHBARREGELN);
         const bool isHingedDoorWardrobe = wardrobe->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO;
         const double dX = wardrobe->GetDimX();
         const double dY = wardrobe->GetDimY();

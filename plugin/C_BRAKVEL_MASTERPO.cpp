@@ -1,4 +1,5 @@
 #include "C_BRAKVEL_MASTERPO.h"
+#include "BrakvelText.h"
 
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelChild.h"
@@ -47,15 +48,6 @@ constexpr char PROGRAMM_SPEV[] = "SPEV";
 // Material when the programme names no default for it.
 constexpr char MATERIAL_STANDARD[] = "MDF";
 
-template <size_t N> bool InList(const std::string& code, const char* const (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), code) != std::end(list);
-}
-
-std::string Upper(std::string s) {
-    ZRStringToUpper_(s);
-    return s;
-}
-
 } // namespace
 
 C_BRAKVEL_MASTERPO::C_BRAKVEL_MASTERPO() { brakvel_da::SetManufacturer(*this); }
@@ -82,17 +74,17 @@ void C_BRAKVEL_MASTERPO::Run() {
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         std::string kranzTyp = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
 
-        if (InList(pu, PROGRAMME_KRANZ_TYP_AUS_AUSF)) {
+        if (IsOneOf(pu, PROGRAMME_KRANZ_TYP_AUS_AUSF)) {
             const std::string ausKranzTyp = AusfWertVonVI(this, VI_KRANZ_TYP);
             if (!ausKranzTyp.empty())
                 kranzTyp = ausKranzTyp;
         }
 
         // Lighting set: an object the evaluation no longer covers keeps no set positions.
-        if (InList(pu, PROGRAMME_BEL_SET) && kranzTyp == KRANZ_TYP_LED) {
+        if (IsOneOf(pu, PROGRAMME_BEL_SET) && kranzTyp == KRANZ_TYP_LED) {
             GetBrakvelUtil()->BelSetAusWerten(this);
         } else {
-            if (!InList(pu, PROGRAMME_BEL_SET))
+            if (!IsOneOf(pu, PROGRAMME_BEL_SET))
                 DelKey(KEY_BRAKVEL_BEL_SET);
             BelSetPositionenEntfernen(this);
         }
@@ -136,15 +128,7 @@ void C_BRAKVEL_MASTERPO::Run() {
                 this, SUFFIX_ZWEI_BEREICHS_TABELLE, ct, GetDimX(), 1.0);
             if (!CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
                                   HOEHE_TOLERANZ)) {
-                if (CPO_ZR* pos =
-                        ChildLO(this, AUFRUF_POS_OFRONT_HOEHE, CLASSID_ZR_ARTIKELPOSITION)) {
-                    pos->SetDim(GetDimX(), GetDimY(), GetDimZ());
-                    pos->SetPos(0, 0, 0);
-                    pos->SetRot(0, 0, 0);
-                    pos->AddStringTemp(TMP_ZR_POS_TEXT_S, w500 + art);
-                    pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
-                    pos->AddLongTemp(TMP_ZR_POS_ART_L, 1);
-                }
+                AskArticlePosition(*this, AUFRUF_POS_OFRONT_HOEHE, w500 + art, POS_KIND_1);
             }
         }
 

@@ -1,4 +1,5 @@
 #include "C_BRAKVEL_START_PO.h"
+#include "BrakvelText.h"
 
 #include "BrakvelAlignTable.h"
 #include "BrakvelChild.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr brakvel_da::AlignTableVorgabe kPlatzierung{"C_BRAKVEL_START_PO::SetAlignByDrop",
                                                      ALIGN_ZR_MODUS_STANDARD, true};
 
-std::string Upper(std::string s) {
-    ZRStringToUpper_(s);
-    return s;
-}
-
 } // namespace
 
 C_BRAKVEL_START_PO::C_BRAKVEL_START_PO() {
@@ -36,20 +32,15 @@ void C_BRAKVEL_START_PO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         C_BRAKVEL_MASTERPO::Run();
-        const std::string mu = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-        const std::string pu = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
+        const std::string mu = brakvel_da::Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+        const std::string pu = brakvel_da::Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
         std::string assembly = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string fromAp = GetZrInfoCenter()->ApTableGetInfoValue(
             mu, pu, assembly, "", FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S, "", AP_ZR_WERT_SPALTE, 0,
             nullptr, "", -1);
         if (!fromAp.empty())
             assembly = fromAp;
-        if (CPO_ZR* call = brakvel_da::ChildLO(this, AUFRUF_BG_STANDARD, CLASSID_ZR_BG_AUFRUF)) {
-            call->SetDim(GetDimX(), GetDimY(), GetDimZ());
-            call->SetPos(0, 0, 0);
-            call->SetRot(0, 0, 0);
-            call->AddString(VAR_ZR_BG_S, assembly, true);
-        }
+        brakvel_da::AskAssemblyCall(*this, AUFRUF_BG_STANDARD, assembly);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()

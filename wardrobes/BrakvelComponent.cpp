@@ -1,7 +1,6 @@
 #include "BrakvelComponent.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelChildren.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
@@ -68,20 +67,16 @@ std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader) {
 
 CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
                          double px, double py, double pz) {
-    CPO_ZR* body = ChildLO(&owner, slot, CLASSID_ZR_KOLLISIONSKOERPER);
-    if (body) {
-        body->SetDim(dx, dy, dz);
-        body->SetPos(px, py, pz);
-        body->SetRot(0.0, 0.0, 0.0);
+    CPO_ZR* body = AskChild(owner, slot, CLASSID_ZR_KOLLISIONSKOERPER, dx, dy, dz, px, py, pz);
+    if (body)
         body->AddLong(VAR_ZR_KOLLISION_TYP_L, KOLLISION_ZR_TYP_ABSTAND, true);
-    }
     return body;
 }
 
 CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
                           long kind) {
-    CPO_ZR* position = AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(),
-                                          owner.GetDimZ(), text, false);
+    CPO_ZR* position =
+        AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(), owner.GetDimZ(), text);
     if (position)
         position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
     return position;

@@ -1,7 +1,7 @@
 #include "C_BRAKVEL_CL_BELEUCHTUNG.h"
 
 #include "BrakvelAccessoryRule.h"
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"
@@ -68,6 +68,9 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
         C_BRAKVEL_CL::Run();
         CZrInfoCenter* ic = GetZrInfoCenter();
         const OwnerPo po(this);
+        // The light writes its handle colour onto its wardrobe: without one it builds nothing.
+        if (!po)
+            return;
         const std::string prog = po.StringGlobal(VAR_ZR_PROGRAMM_S);
         const std::string manu = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
         std::string light = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNG_S, "");
@@ -85,8 +88,7 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
         const std::string v533 = AusfWertVonVI(this, VI_AUSF_533);
         const std::string colour =
             HandleColour(v533, AusfWertVonVI(this, VI_AUSF_554), AusfWertVonVI(this, VI_AUSF_526));
-        if (po)
-            po.get()->F_SS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, v533);
+        po.get()->F_SS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, v533);
 
         const AccessoryRule rule = LightRule(this, colour);
         const AccessoryChoice choice = ChooseAccessory(this, light, rule);

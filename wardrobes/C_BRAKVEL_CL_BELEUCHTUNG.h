@@ -8,7 +8,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_BELEUCHTUNG : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_CL_BELEUCHTUNG();
 
     void Run() override;

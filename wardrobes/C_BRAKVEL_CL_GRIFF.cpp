@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_CL_GRIFF.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"

@@ -6,7 +6,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_GRIFF : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_CL_GRIFF();
 
     void Run() override;

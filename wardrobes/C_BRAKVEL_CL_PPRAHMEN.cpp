@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_CL_PPRAHMEN.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"
@@ -58,6 +58,10 @@ void C_BRAKVEL_CL_PPRAHMEN::Run() {
         std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         const OwnerPo po(this);
+        // The frame writes its LED count and sizes onto its wardrobe: without one it builds
+        // nothing.
+        if (!po)
+            return;
         const long ledCount = GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1);
         const double dx = GetDimX();
         const double dy = GetDimY();
@@ -70,10 +74,9 @@ void C_BRAKVEL_CL_PPRAHMEN::Run() {
         for (long i = 0; i < cornices.GetLOCount(); ++i)
             if (cornices.GetLO(i)) {
                 inCornice = true;
-                if (po)
-                    po.get()->DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
+                po.get()->DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
             }
-        if (!inCornice && po)
+        if (!inCornice)
             po.get()->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, ledCount, true);
 
         const std::string sts = po.Feature(FN_BRAKVEL_ANZAHL_STS_S);
@@ -155,8 +158,6 @@ void C_BRAKVEL_CL_PPRAHMEN::Run() {
         // the cornice above it.
         const std::string named = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         auto featureOnOwner = [&](const char* feature, double value) {
-            if (!po)
-                return;
             if (!named.empty() && value > 0.0)
                 po.get()->F_SD(feature, value);
             else

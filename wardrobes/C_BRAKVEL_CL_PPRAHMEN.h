@@ -8,7 +8,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_CL_PPRAHMEN : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_CL_PPRAHMEN();
 
     void Run() override;

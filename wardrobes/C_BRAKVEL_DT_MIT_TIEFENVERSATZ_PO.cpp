@@ -1,11 +1,12 @@
 #include "C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO.h"
 
 #include "BrakvelAlignTable.h"
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelElementRules.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
@@ -50,10 +51,8 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::Run() {
         const std::string fk = AusfWertMitKey(*this, VI_PP_KRANZ_AUSF);
         AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, WieKorpus(fk, k), true);
 
-        std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        ZRStringToUpper_(m);
-        std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        ZRStringToUpper_(p);
+        const std::string m = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+        const std::string p = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const long typeGroup = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
@@ -98,7 +97,7 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::Run() {
             const std::string frameArticle = info->DreiBereicheTableGetInfoValue(
                 this, SUFFIX_DREI_BEREICHS_TABELLE, frame + "_" + fk, x, y, z);
             AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, x, y, z, frame);
-            AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ_TV, x, y, z, k + frameArticle, false);
+            AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ_TV, x, y, z, k + frameArticle);
         }
 
         AskAssemblyCall(*this, AUFRUF_BG_STANDARD, x, y, z, assembly);

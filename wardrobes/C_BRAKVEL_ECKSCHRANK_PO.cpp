@@ -1,12 +1,13 @@
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelReihenSeiten.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -36,10 +37,6 @@ long KeyedFinish(CPO_ZR& obj, long n, std::string* value, std::string* family) {
     return idx;
 }
 
-std::string Upper(std::string s) {
-    ZRStringToUpper_(s);
-    return s;
-}
 } // namespace
 
 C_BRAKVEL_ECKSCHRANK_PO::C_BRAKVEL_ECKSCHRANK_PO() {
@@ -181,8 +178,7 @@ CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::AssemblyCall(const AufrufSlot& slot, const std:
 
 CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
                                                  long kind) {
-    CPO_ZR* position =
-        AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text, false);
+    CPO_ZR* position = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text);
     if (position && kind >= 0)
         position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
     return position;

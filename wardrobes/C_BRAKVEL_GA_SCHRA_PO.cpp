@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -151,7 +151,7 @@ void C_BRAKVEL_GA_SCHRA_PO::AskDepthShortening(const Recompute& r) {
     if (on == SCHALTER_ON && !CZrMath3D::Equal(GetDimY(), standard, kTiefeToleranz) &&
         !article.empty())
         AskArticlePosition(*this, AUFRUF_POS_TIEFE, GetDimX(), GetDimY(), r.cut,
-                           r.art.carcass + article, true);
+                           r.art.carcass + article, POS_KIND_1);
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::FindNeighbourTypes(Recompute& r) {

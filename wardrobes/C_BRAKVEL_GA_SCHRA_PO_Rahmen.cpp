@@ -3,7 +3,6 @@
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelChildren.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
@@ -71,7 +70,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, kEinzelwert,
             height);
-        AskArticlePosition(*this, pos, width, depth, height, r.art.carcass + article, false);
+        AskArticlePosition(*this, pos, width, depth, height, r.art.carcass + article);
     };
     build(r.glassLeft, AUFRUF_BG_AUFLAGE_LI, AUFRUF_POS_AUFLAGE_LI);
     build(r.glassRight, AUFRUF_BG_AUFLAGE_RE, AUFRUF_POS_AUFLAGE_RE);
@@ -160,8 +159,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
         }
         if (build) {
             AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, width, depth, height, type);
-            AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ, width, depth, height, carcass + article,
-                               false);
+            AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ, width, depth, height, carcass + article);
             frameBuilt = true;
             noStileOffer = true;
         }
@@ -176,15 +174,15 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
         const std::string article = info->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleSeitenstollen, height, kEinzelwert);
         AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, width, depth, height, r.stiles);
-        AskArticlePosition(*this, AUFRUF_POS_SEITENSTOLLEN, width, depth, height, carcass + article,
-                           false);
+        AskArticlePosition(*this, AUFRUF_POS_SEITENSTOLLEN, width, depth, height,
+                           carcass + article);
         frameBuilt = true;
     }
     if (frameBuilt) {
         wholeBox(VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
         if (!r.stileExtra.empty())
             AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, width, depth, height,
-                               carcass + r.stileExtra, false);
+                               carcass + r.stileExtra);
     }
 
     // Outline: the wardrobe with the sides it carries, and its frame.

@@ -1,12 +1,13 @@
 #include "C_BRAKVEL_REGALELEMENT_PO.h"
 
 #include "BrakvelAlignTable.h"
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 #include "BrakvelElementRules.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelRoofCut.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -48,10 +49,8 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
         AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
         AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
 
-        std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        ZRStringToUpper_(m);
-        std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        ZRStringToUpper_(p);
+        const std::string m = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+        const std::string p = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         const std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const double x = GetDimX();
@@ -87,7 +86,7 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
             if (!forFinish.empty())
                 topArticle = forFinish;
             if (!topArticle.empty()) {
-                AskArticlePosition(*this, AUFRUF_POS_KRANZ_REGAL, x, y, z, k + topArticle, false);
+                AskArticlePosition(*this, AUFRUF_POS_KRANZ_REGAL, x, y, z, k + topArticle);
                 AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, WieKorpus(fk, k), true);
             }
         }

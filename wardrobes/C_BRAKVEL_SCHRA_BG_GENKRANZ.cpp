@@ -1,7 +1,5 @@
 #include "C_BRAKVEL_SCHRA_BG_GENKRANZ.h"
 
-#include "BrakvelChildren.h"
-
 #include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
@@ -25,15 +23,16 @@ namespace {
 // The line atol_ZR names when it reads the LED count of the cornice-strip position.
 constexpr long LED_ANZAHL_ZEILE = 132;
 
+// How far (mm) the piece on the left may end from this one's start, in the line and in depth,
+// before the join counts as a gap or offset: a tenth of a millimetre is no visible joint.
+constexpr double ANSCHLUSS_TOLERANZ = 0.1;
+
 // The piece's article position at slot with the text, as wide as the piece, of kind 0; null when
 // the controller gives none.
 CPO_ZR* Position(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg, const AufrufSlot& slot, const std::string& text) {
-    CPO_ZR* pos = brakvel_da::AskArticlePosition(bg, slot, bg.GetDimX(), bg.GetDimY(), bg.GetDimZ(),
-                                                 text, false);
-    if (pos) {
+    CPO_ZR* pos = brakvel_da::AskArticlePosition(bg, slot, text, brakvel_da::POS_KIND_0);
+    if (pos)
         pos->AddDoubleTemp(TMP_ZR_POS_DX_D, bg.GetDimX());
-        pos->AddLongTemp(TMP_ZR_POS_ART_L, 0);
-    }
     return pos;
 }
 
@@ -44,7 +43,7 @@ bool Baugruppe(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg, const AufrufSlot& slot,
                                        assembly) != nullptr;
 }
 
-// The piece on the left must end exactly where this one starts, in the line and in depth.
+// The piece on the left must end where this one starts, in the line and in depth.
 void PruefeAnschlussLinks(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg) {
     CZrMc* mc = GetZrMc();
     if (!mc)
@@ -58,13 +57,11 @@ void PruefeAnschlussLinks(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg) {
         mc->TouchInfoGetIntersectionLineWithPoly(&bg, start, richtung, treffer, weite, 1, "");
     if (!links)
         return;
-    // World points of pieces along a turned line carry rounding noise far below a millimetre;
-    // only a real gap or offset is a fault.
     const CZrPoint ende = links->GetP6w();
     const CZrPoint anfang = bg.GetP5w();
-    if (!CZrMath3D::Equal(ende.x(), anfang.x(), CZrMath3D::EpsilonMed))
+    if (!CZrMath3D::Equal(ende.x(), anfang.x(), ANSCHLUSS_TOLERANZ))
         bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
-    if (!CZrMath3D::Equal(ende.y(), anfang.y(), CZrMath3D::EpsilonMed))
+    if (!CZrMath3D::Equal(ende.y(), anfang.y(), ANSCHLUSS_TOLERANZ))
         bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
 }
 
@@ -191,7 +188,7 @@ void C_BRAKVEL_SCHRA_BG_GENKRANZ::Run() {
         if (kuerzungAn == SCHALTER_ON && !kuerzung.empty() &&
             !CZrMath3D::Equal(eignerTiefe, eignerTiefeStandard, GENKRANZ_TIEFE_TOLERANZ))
             brakvel_da::AskArticlePosition(*this, AUFRUF_POS_KRANZ_TIEFE, breite, GetDimY(),
-                                           GetDimZ(), korpus + kuerzung, true);
+                                           GetDimZ(), korpus + kuerzung, brakvel_da::POS_KIND_1);
 
         CClPolygonHelper::MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, breite, GetDimY(), GetDimZ(),
                                                   CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ,

@@ -4,7 +4,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_SCHRA_BG_GENKRANZ : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_SCHRA_BG_GENKRANZ();
 
     void Run() override;

@@ -82,6 +82,10 @@ void C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::Run() {
             ReadCurrentRoof(roof);
             height = CZrMath3D::Round1mm(HeightUnderRoof(roof, GetDimZ()));
             F_SD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, height);
+        } else {
+            // Out from under the ceiling: no cut of an earlier recompute may stay for the
+            // interior fittings to read.
+            FeatureDelFeature(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D);
         }
 
         if (!KorpusBaugruppe(*this, height))

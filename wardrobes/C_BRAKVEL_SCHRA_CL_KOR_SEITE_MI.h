@@ -4,7 +4,7 @@
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI : public C_BRAKVEL_CL {
-  public:
+public:
     C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI();
 
     void Run() override;

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_SCHRA_CL_KRANZ_BEL.h"
 
-#include "BrakvelChildren.h"
+#include "BrakvelChild.h"
 
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"

@@ -55,14 +55,14 @@ std::vector<Strecke> LeseStrecken(CZrMc& mc, const CQsStringDataTable& eigner) {
     return strecken;
 }
 
-// The carcass finish of the wardrobe at which an assembly closes becomes the cornice's, so the
-// assembly's article positions carry it: the wardrobe's own value, else the one it inherits.
-void KorpusVomSchrank(CPO_ZR* kranz, CPO_ZR* schrank) {
+// The carcass finish of the wardrobe at which an assembly closes: the wardrobe's own value, else
+// the one it inherits.
+std::string KorpusVomSchrank(CPO_ZR* schrank) {
     const long vonSchrank = brakvel_da::AusfIndex(schrank, VI_KORPUS);
     std::string wert = schrank->GetStringLocal(vonSchrank, "");
     if (wert.empty())
         wert = schrank->GetStringGlobal(vonSchrank, "", 0);
-    brakvel_da::AusfSchreiben(kranz, brakvel_da::AusfIndex(kranz, VI_KORPUS), wert);
+    return wert;
 }
 
 } // namespace
@@ -147,6 +147,7 @@ void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
         return kind;
     };
 
+    const long korpusIndex = brakvel_da::AusfIndex(this, VI_KORPUS);
     double bgLaenge = 0.0;  // length of the open assembly
     double belLaenge = 0.0; // length since the last light segment
     long leuchten = 0;      // lights of the segments placed since the last assembly
@@ -174,9 +175,14 @@ void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
 
         if (bgLaenge >= GENKRANZ_MAX_LAENGE || i == letzteZeile ||
             mitNaechster > GENKRANZ_MAX_LAENGE) {
-            KorpusVomSchrank(this, schrank);
+            // The finish goes onto the cornice and onto the piece just made: each piece is
+            // ordered and priced in the finish of the wardrobe where it closes, not in the one
+            // the cornice holds after the last piece.
+            const std::string korpus = KorpusVomSchrank(schrank);
+            brakvel_da::AusfSchreiben(this, korpusIndex, korpus);
             if (CPO_ZR* bg = stueck(AUFRUF_BG_GENKRANZ.WithIndex(i),
                                     CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ, bgLaenge, bgStart)) {
+                brakvel_da::AusfSchreiben(bg, korpusIndex, korpus);
                 bg->AddString(VAR_ZR_EIGNER_GUID_S, eigner->GetGUID(), true);
                 bg->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, eignerTiefe, true);
                 bg->AddDouble(VAR_BRAKVEL_EIGNER_DZ_D, eignerHoehe, true);

@@ -229,6 +229,24 @@ int Exec(const std::string& args, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The company data path of the option is the one the plug-in builds its dialog page from; the
+// summary lists the dialog and what the menu left on the scene object.
+TEST_F(HostProgramTest, TheCompanyDataOptionReachesTheDialogPage) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", kCatalogue);
+    o.json = (dir / "result.json").string();
+    o.companyData = "D:\\firma";
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json result = ReadJson(o.json);
+    const Json& menu = result["results"].back();
+    ASSERT_EQ(menu["dialogs"].size(), 1u);
+    EXPECT_EQ(menu["dialogs"][0]["page"], "D:\\firma/page.html");
+    EXPECT_NE(out.str().find("     dialog mode 10 page D:\\firma/page.html\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("     scene string 8300781 = \"shown\"\n"), std::string::npos);
+}
+
 TEST_F(HostProgramTest, TheProgramExplainsItsOptionsAndChecksThem) {
     std::string output;
     EXPECT_EQ(Exec("--help", output), 0);

@@ -142,6 +142,46 @@ TEST_F(InteriorLight, TheSollIstSettingStartsTheTextWithTheModelNumber) {
     EXPECT_EQ(PosText(l, kOwn), "M12IB60");
 }
 
+// The programme the light orders under: one its accessory rule wrote (10513 set with it) is
+// dropped before the lookups, one of its own (no 10513) is read from the first recompute on.
+TEST_F(InteriorLight, OnlyTheProgrammeItsAccessoryRuleWroteIsDropped) {
+    scene.progInfo("VQ20", GLOBAL_PROGRAMM, "ZUB1");
+    Range("LX", "ZA1");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "ZA1", "zubehoer", "Z-777");
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "eiche", "M12");
+    const struct {
+        const char* fall;
+        const char* programm;
+        const char* global; // empty: 10513 not set
+        const char* accessory;
+        const char* own;
+    } faelle[] = {
+        {"own programme", "VQ20", "", "M12Z-777", "<none>"},
+        {"written by the rule", "VQ20", "VQ20", "<none>", "weissIB60"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        CPO_ZR* l = Make("LX");
+        l->AddString(VAR_ZR_PROGRAMM_S, f.programm, true);
+        if (*f.global)
+            l->AddString(VAR_ZR_GLOBAL_PROGRAMM_S, f.global, true);
+        l->Run();
+        EXPECT_EQ(PosText(l, kAccessory), f.accessory);
+        EXPECT_EQ(PosText(l, kOwn), f.own);
+    }
+}
+
+// Without a wardrobe above it the light has no interior finish to read: it builds nothing.
+TEST_F(InteriorLight, WithoutAWardrobeTheLightBuildsNothing) {
+    CPO_ZR* call = scene.addGeneric(CLASSID_ZR_BG_AUFRUF, false);
+    CPO_ZR* l = Library(call, CLASSID_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG, 40, 0, 600, 550, 30);
+    ASSERT_NE(l, nullptr);
+    l->AddString(VAR_BRAKVEL_INNENBEL_S, "264", true);
+    l->Run();
+    EXPECT_TRUE(l->GetChildren().empty());
+    EXPECT_FALSE(l->ChildRunRequested());
+}
+
 TEST_F(InteriorLight, AMissingChildSkipsOnlyItself) {
     CPO_ZR* l = Make("LX");
     NoChildAt(l, kCall);

@@ -108,6 +108,22 @@ TEST_F(Module, ModulesOfARowCallTheCarcassOfTheirPlace) {
     }
 }
 
+// An index outside 1 to the count (a module left over from a wider division, or none set) is no
+// place in the row: no carcass at all, the front and light still come.
+TEST_F(Module, AModuleOutsideTheRowCallsNoCarcass) {
+    for (long index : {3L, 0L}) {
+        SCOPED_TRACE(index);
+        po = nullptr;
+        CPO_ZR* m = Make(index, 2);
+        m->Run();
+        EXPECT_EQ(At(m, kFirst), nullptr);
+        EXPECT_EQ(At(m, kMiddle), nullptr);
+        EXPECT_EQ(At(m, kLast), nullptr);
+        EXPECT_NE(At(m, kFront), nullptr);
+        EXPECT_NE(At(m, AUFRUF_BELEUCHTUNG), nullptr);
+    }
+}
+
 TEST_F(Module, ASingleModuleTakesTheBaseCarcass) {
     CPO_ZR* m = Make(1, 1, 600, "GL_GR");
     m->Run();
@@ -280,6 +296,90 @@ TEST_F(Module, CutHeightsKeepTheDistanceAndNeverGoBelowTheFloor) {
     deep->Run();
     EXPECT_EQ(Height(deep, kFront), 2200);
     EXPECT_EQ(deep->GetStringLocal(VAR_ZR_ANSCHLAG_S, ""), "R");
+}
+
+// A back low point under a roof of type 2: a cut width above 0 lowers the module; one not above
+// 0, or not finite at all (a roof angle of 0 degrees), leaves the full height, and either way
+// the module is coded for the roof at its height on the 16 mm raster, without a message.
+TEST_F(Module, AType2BackLowPointCodesTheModuleWhateverTheCutWidth) {
+    struct Case {
+        const char* name;
+        double l1, l2, distance;
+        double height;
+    };
+    const std::vector<Case> cases = {
+        // (110 - (600 - 1000)) sin45 / sin45 = 510: 2200 - 510 = 1690, down to 1680.
+        {"cut above 0", 1000, 1000, 0, 1680},
+        // 110 - (600 - 400) = -90: the roof stays clear of the back edge.
+        {"cut not above 0", 400, 400, 0, 2192},
+        {"cut not finite", 0, 0, 500, 2192},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Roof(2, 4, c.l1, c.l2);
+        po = nullptr;
+        CPO_ZR* m = Make(1, 1, 800);
+        m->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, c.distance, true);
+        m->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, c.distance, true);
+        m->Run();
+        EXPECT_TRUE(m->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));
+        EXPECT_EQ(m->GetDoubleLocal(VAR_BRAKVEL_ROOF_SCHNITTHOEHE_D, 0), c.height);
+        EXPECT_EQ(PosText(m, AUFRUF_POS_HOEHE), "weissD51");
+        EXPECT_EQ(Height(m, AUFRUF_POS_HOEHE), c.height);
+        EXPECT_EQ(Height(m, kLast), c.height);
+        EXPECT_TRUE(m->GetRedBoxEntries().empty());
+    }
+}
+
+// The row tools are told the module's recompute and, for each of their two calls, the source
+// line that call stands on.
+TEST_F(Module, EachRowToolCallNamesItsOwnSourceLine) {
+    platform::TestHooks::Get().callLog = true;
+    Roof(1, 4, 1800, 1000, 1600);
+    CPO_ZR* m = Make(1, 1);
+    m->Run();
+    const std::string file = "modular_wardrobes/C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.cpp";
+    const auto enter = platform::TestHooks::Get().CallsOf("ClTools::GA_SetNewRangeInInstanz");
+    const auto members =
+        platform::TestHooks::Get().CallsOf("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe");
+    ASSERT_FALSE(enter.empty());
+    ASSERT_FALSE(members.empty());
+    EXPECT_EQ(enter.back().args[2], "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    EXPECT_EQ(enter.back().args[3],
+              std::to_string(plugintest::SourceLineOf(file, "EnterRoofRangeIn(*this")));
+    EXPECT_EQ(members.back().args[4], "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    EXPECT_EQ(members.back().args[5],
+              std::to_string(plugintest::SourceLineOf(file, "SetRoofParamsOverRow(*this")));
+    EXPECT_NE(enter.back().args[3], members.back().args[5]);
+}
+
+// The admission test asks the side-and-back roof test with the module's own roof distances, not
+// the ones its wardrobe holds.
+TEST_F(Module, TheAdmissionTestTakesTheModulesOwnRoofDistances) {
+    platform::TestHooks::Get().callLog = true;
+    Allowed();
+    Roof(1, 0);
+    const struct {
+        double side, back; // on the module; 0: none of its own
+        const char* asked; // the larger of the two, as the roof test is told it
+    } faelle[] = {{0, 0, "0"}, {25, 10, "25"}, {10, 35, "35"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.asked);
+        po = nullptr;
+        CPO_ZR* m = Make(1, 1);
+        po->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, 70, true);
+        po->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 60, true);
+        if (f.side > 0)
+            m->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, f.side, true);
+        if (f.back > 0)
+            m->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, f.back, true);
+        platform::TestHooks::Get().calls.clear();
+        m->Run();
+        const auto asked = platform::TestHooks::Get().CallsOf(
+            "ClRoofTools::RoofWithRoofIntersection_SeitlichHinten");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].args.back(), f.asked);
+    }
 }
 
 // A module that must stand under a sloped ceiling but does not: the message, no handle offset.

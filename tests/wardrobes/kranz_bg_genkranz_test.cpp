@@ -225,7 +225,9 @@ TEST_F(KranzStueck, APassePartoutTopByWidthAndOwnerHeight) {
 TEST_F(KranzStueck, ALitPassePartoutTopTakesItsLedAssemblyAndArticle) {
     Bereich(ZB_GEN_ANZAHL_LED, 99999, "3");
     Bereich(ZB_GA_PPT, 99999, "PPT");
-    Bereich(ZB_GA_PPT_LED, 99999, "PPT-LED");
+    // Found by the width and the owner's height.
+    Bereich(ZB_GA_PPT_LED, 99999, "PPT-LED-low", "0", "1999");
+    Bereich(ZB_GA_PPT_LED, 99999, "PPT-LED", "2000", "2500");
     CPO_ZR* bg = Stueck(KRANZ_TYP_PPT_LED, 1800);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "546513:0 9977:1 50:0");
@@ -237,7 +239,9 @@ TEST_F(KranzStueck, ALitPassePartoutTopTakesItsLedAssemblyAndArticle) {
 
 TEST_F(KranzStueck, ASurroundingLedTopTakesItsAssemblyAndPosition) {
     Bereich(ZB_GA_PPT, 99999, "PPT");
-    Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM");
+    // Found by the width and the owner's height.
+    Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM-low", "0", "1999");
+    Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM", "2000", "2500");
     CPO_ZR* bg = Stueck(KRANZ_TYP_PPT_LED_UM, 1800);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "546514:0 99773:1 9977:1 50:0");
@@ -343,7 +347,8 @@ TEST_F(KranzStueck, ItsContactBoxIsTheWholePiece) {
 }
 
 // The piece on the left must end where this one starts: a gap or an offset in depth is
-// reported once each, rounding noise is not; a piece farther than 15 mm away is no neighbour.
+// reported once each, one of a tenth of a millimetre or less is not; a piece farther than
+// 15 mm away is no neighbour.
 TEST_F(KranzStueck, TheJoinWithTheLeftPieceIsChecked) {
     const struct {
         const char* fall;
@@ -359,7 +364,12 @@ TEST_F(KranzStueck, TheJoinWithTheLeftPieceIsChecked) {
         {"15 mm gap", 1015, 0, 1},
         {"16 mm gap", 1016, 0, 0},
         {"rounding noise", 1000 + 1e-9, 1e-9, 0},
-        {"0.001 mm behind", 1000, 0.001, 1},
+        {"0.001 mm behind", 1000, 0.001, 0},
+        {"0.1 mm behind", 1000, 0.1, 0},
+        {"0.09 mm gap", 1000.09, 0, 0},
+        {"0.2 mm behind", 1000, 0.2, 1},
+        {"0.2 mm gap", 1000.2, 0, 1},
+        {"0.2 mm overlap", 999.8, 0, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

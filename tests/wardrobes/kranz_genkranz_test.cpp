@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -195,10 +196,42 @@ TEST_F(KranzObjekt, TheCarcassFinishComesFromTheWardrobeWhereAPieceCloses) {
     scene.recompute(kranz);
     EXPECT_EQ(Indizes(kranz, AUFRUF_BG_GENKRANZ), "0 1");
     EXPECT_EQ(kranz->GetStringLocal(VI_KORPUS, ""), "buche");
+    EXPECT_EQ(Bg(kranz, 0)->GetStringLocal(VI_KORPUS, ""), "eiche");
+    EXPECT_EQ(Bg(kranz, 1)->GetStringLocal(VI_KORPUS, ""), "buche");
 
     b->AddString(VI_KORPUS, "ahorn", true);
     scene.recompute(kranz);
     EXPECT_EQ(kranz->GetStringLocal(VI_KORPUS, ""), "ahorn");
+    EXPECT_EQ(Bg(kranz, 0)->GetStringLocal(VI_KORPUS, ""), "eiche");
+    EXPECT_EQ(Bg(kranz, 1)->GetStringLocal(VI_KORPUS, ""), "ahorn");
+}
+
+// Pieces closing at wardrobes of different finishes are each ordered and priced in their own
+// wardrobe's finish, whatever the piece after them closes in.
+TEST_F(KranzObjekt, EachPieceIsOrderedAndPricedInItsOwnFinish) {
+    for (const auto& [text, preis] : {std::pair{"weissKR1", 100}, {"eicheKR1", 150}})
+        scene.row("article_price", {{"manufacturer", brakvel},
+                                    {"programme", kranztest::PROGRAMM},
+                                    {"article_text", text},
+                                    {"price", std::to_string(preis)}});
+    CPO_ZR* a = Schrank(0, 4000, 0, "weiss");
+    CPO_ZR* b = Schrank(4000, 4000, 0, "weiss");
+    CPO_ZR* c = Schrank(8000, 4000, 0, "eiche");
+    CPO_ZR* kranz = Kranz(a, {{a, 4000}, {b, 4000}, {c, 4000}}, KRANZ_TYP_LEISTE);
+    scene.recompute(kranz);
+    const struct {
+        long piece;
+        const char* text;
+        double preis; // started metres times the finish's metre price
+    } faelle[] = {{1, "weissKR1", 8 * 100.0}, {2, "eicheKR1", 4 * 150.0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.piece);
+        const CPO_ZR* pos =
+            Bg(kranz, f.piece)->CheckIfChildIsBorn(AUFRUF_POS_KRANZ.main, AUFRUF_POS_KRANZ.index);
+        ASSERT_NE(pos, nullptr);
+        EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), f.text);
+        EXPECT_DOUBLE_EQ(pos->GetDoubleLocal(VAR_ZR_POS_PREIS_D, 0), f.preis);
+    }
 }
 
 // A row whose GUID names no object counts nowhere; the rows around it still get their pieces,

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackPanel,
                              BackPanelCase{"NothingLeft", 1, 4, 0, 0, 0, 2300, 2200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Carcass, ABackPanelOutFromUnderTheRoofKeepsItsLastHeight) {
+TEST_F(Carcass, ABackPanelOutFromUnderTheRoofDropsItsLastHeight) {
     CPO_ZR* panel = Prepared(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, "RW");
     FinishCatalogue();
     panel->Run();
@@ -173,9 +173,10 @@ TEST_F(Carcass, ABackPanelOutFromUnderTheRoofKeepsItsLastHeight) {
     EXPECT_EQ(Cut(panel), 1800);
     platform::TestHooks::Get().scriptedRoofAll.reset();
     panel->Run();
-    // Not under the roof: the assembly stands full height, the feature stays as it was.
+    // Not under the roof: the assembly stands full height and the height of the earlier cut
+    // is gone.
     EXPECT_EQ(At(panel, AUFRUF_BG_STANDARD)->GetDimZ(), 2200);
-    EXPECT_EQ(Cut(panel), 1800);
+    EXPECT_FALSE(panel->HasLocalFeature(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D));
 }
 
 // The roof distances: the panel's, each module's above it, then a function wardrobe's.

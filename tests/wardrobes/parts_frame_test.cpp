@@ -91,6 +91,18 @@ TEST_F(Frame, MainPathBuildsTheFrameAndKeepsNeighboursOffItsStiles) {
     EXPECT_TRUE(f->ChildRunRequested());
 }
 
+// The frame kind the assembly wrote onto the frame itself decides over the wardrobe's: a door
+// frame there keeps the neighbours off its stiles, whatever the wardrobe holds.
+TEST_F(Frame, TheFrameKindIsReadOnTheFrameItself) {
+    CPO_ZR* f = Prepared("MEVR", "_pprahmen");
+    FrameFinishes("ohne", "");
+    f->AddString(514, "pprahmen_dt", true);
+    FinishCatalogue();
+    f->Run();
+    EXPECT_NE(At(f, AUFRUF_KOLLISION_LI), nullptr);
+    EXPECT_NE(At(f, AUFRUF_KOLLISION_RE), nullptr);
+}
+
 // The LED count goes to the wardrobe, unless the frame stands inside a cornice assembly.
 TEST_F(Frame, TheLedCountIsWrittenOrTakenAwayByWhereTheFrameStands) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
@@ -397,13 +409,15 @@ TEST_F(Frame, AMissingAssemblyEndsTheRecompute) {
     EXPECT_TRUE(g->ChildRunRequested());
 }
 
-TEST_F(Frame, ALooseFrameBuildsWithoutAWardrobe) {
+// A frame outside every wardrobe has no wardrobe to hand its LED count and sizes to: it builds
+// nothing and runs no children.
+TEST_F(Frame, ALooseFrameBuildsNothing) {
     CPO_ZR* f = Loose(CLASSID_BRAKVEL_CL_PPRAHMEN, 1000, 600, 2000);
     f->AddString(VAR_ZR_TEIL_BG_S, "_pprahmen", true);
     FinishCatalogue();
     EXPECT_NO_THROW(f->Run());
-    EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen");
-    EXPECT_TRUE(f->ChildRunRequested());
+    EXPECT_TRUE(f->GetChildren().empty());
+    EXPECT_FALSE(f->ChildRunRequested());
     EXPECT_TRUE(platform::GetSinks().catches.empty());
 }
 

@@ -336,15 +336,16 @@ TEST_F(Light, AMissingAssemblyEndsTheRecomputeAndOtherChildrenSkipOnlyThemselves
     EXPECT_FALSE(other->ChildRunRequested());
 }
 
-// A light outside every wardrobe (a loose part of a planning) reads the defaults and still
-// builds itself.
-TEST_F(Light, ALooseLightBuildsWithoutAWardrobe) {
+// A light outside every wardrobe (a loose part of a planning) has no wardrobe to write onto:
+// it builds nothing and runs no children.
+TEST_F(Light, ALooseLightBuildsNothing) {
     CPO_ZR* l = Loose(CLASSID_BRAKVEL_CL_BELEUCHTUNG, 800, 580, 2200);
     l->AddString(VAR_BRAKVEL_BELEUCHTUNG_S, "LED1", true);
     FinishCatalogue();
     EXPECT_NO_THROW(l->Run());
-    EXPECT_EQ(Assembly(l, AUFRUF_BG_LEUCHTE), "LED1");
-    EXPECT_EQ(PosText(l, AUFRUF_POS_EIGENER_KATALOG), "LED1");
+    EXPECT_TRUE(l->GetChildren().empty());
+    EXPECT_FALSE(l->ChildRunRequested());
+    EXPECT_TRUE(l->GetRedBoxEntries().empty());
     EXPECT_TRUE(platform::GetSinks().catches.empty());
 }
 

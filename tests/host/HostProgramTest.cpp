@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +143,15 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     EXPECT_EQ(first["results"][1]["placed"], true);
     EXPECT_EQ(first["results"][3]["dialogs"][0]["page"], "/srv/company/page.html");
     EXPECT_EQ(first["lines"].size(), 1u);
+    // The children the library asked for are made; the assembly's items are the host's.
+    const Json* call = nullptr;
+    for (const Json& c : start["children"])
+        if (c["slot"] == Json::array({10, 0}))
+            call = &c;
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ((*call)["made"], true);
+    ASSERT_FALSE((*call)["children"].empty());
+    EXPECT_FALSE((*call)["children"][0].contains("made"));
 
     o.planning = o.json;
     o.json = (dir / "second.json").string();
@@ -151,6 +161,33 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     EXPECT_EQ(WithoutIds(second["room"]), WithoutIds(first["room"]));
     EXPECT_EQ(second["scene"], first["scene"]);
     EXPECT_EQ(second["steps"], first["steps"]);
+}
+
+// A saved result keeps which children a recompute made: run again without the assembly name,
+// the made call goes, while a call the planning gives and no recompute asks for stays.
+TEST_F(HostProgramTest, MadeChildrenOfASavedResultGoWhenNoLongerAskedFor) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", kCatalogue);
+    o.json = (dir / "first.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    Json doc = ReadJson(o.json);
+    Json& start = doc["objects"][0];
+    start["string"].erase("8300001");
+    Json given = {{"class", 30000}, {"slot", {10, 5}}, {"string", {{"1000", "S-100"}}}};
+    start["children"].push_back(given);
+    std::ofstream(dir / "edited.json") << doc.dump(2);
+
+    o.planning = (dir / "edited.json").string();
+    o.json = (dir / "second.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json second = ReadJson(o.json);
+    std::vector<Json> slots;
+    for (const Json& c : second["objects"][0]["children"])
+        slots.push_back(c["slot"]);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), Json::array({10, 0})), 0);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), Json::array({10, 5})), 1);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), Json::array({14710, 1})), 1); // still asked
 }
 
 TEST_F(HostProgramTest, BadInputIsOneLineAndExitCode2) {

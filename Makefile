@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SAMPLES ?= sample row beds companion elements chests corner modular
 DEBS = g++ cmake make libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: deps configure build run test test-sanitize bench format format-check clean
+.PHONY: deps configure build run test test-sanitize fuzz bench format format-check clean
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -39,6 +39,17 @@ test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRAKVEL_SANITIZE=ON >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The fuzz driver under the sanitizer build: the hostile cases, then seeded mutations of the
+# samples for FUZZ_SECONDS. FUZZ_SEED picks the mutations (fixed, so a CI run can be replayed).
+FUZZ_SEED ?= 20261213
+FUZZ_SECONDS ?= 120
+fuzz: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRAKVEL_SANITIZE=ON >/dev/null
+	cmake --build build-sanitize -j $(JOBS) --target brakvel-fuzz
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./build-sanitize/tests/brakvel-fuzz \
+	  --host ./build-sanitize/brakvel-host --plugin ./build-sanitize/libbrakvel_da.so \
+	  --examples examples --seed $(FUZZ_SEED) --seconds $(FUZZ_SECONDS) --keep build-sanitize/fuzz-failures
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBRAKVEL_BENCH=ON >/dev/null

@@ -1,5 +1,7 @@
 #include "AssemblyExpander.h"
 
+#include "HostLimits.h"
+
 #include "HostNumbers.h"
 #include "HostScene.h"
 #include "RuleExpression.h"
@@ -36,7 +38,16 @@ std::string AssemblyExpander::ExpandedName(const CPO_ZR* call) const {
     return it == m_expanded.end() ? std::string() : it->second.name;
 }
 
+void AssemblyExpander::Fail(const std::string& place, const std::string& what) {
+    if (m_failure.empty()) {
+        m_failedPlace = place;
+        m_failure = what;
+    }
+}
+
 void AssemblyExpander::Expand(CPO_ZR* call) {
+    if (!m_failure.empty())
+        return;
     const std::string name = call->GetStringLocal(VAR_ZR_BG_S, "");
     auto found = m_expanded.find(call->GetInstanzIdent());
     if (found != m_expanded.end() && found->second.name == name) {
@@ -67,6 +78,7 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
             if (child && child->GetInstanzIdent() == m.instanceId)
                 call->DeleteChild(child);
         }
+        m_made -= static_cast<long>(found->second.made.size());
         m_expanded.erase(found);
     }
     Expansion& e = m_expanded[call->GetInstanzIdent()];
@@ -84,12 +96,22 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
                      call->I(false).c_str());
         return;
     }
+    int depth = 0;
     for (CPO_ZR* a = call->GetParentLO(); a; a = a->GetParentLO())
-        if (a->GetClassId() == CLASSID_ZR_BG_AUFRUF && a->GetStringLocal(VAR_ZR_BG_S, "") == name) {
-            Pikrel_File2(__LINE__, kExpand, "assembly '%s' on %s lies inside itself: not expanded",
-                         name.c_str(), call->I(false).c_str());
-            return;
+        if (a->GetClassId() == CLASSID_ZR_BG_AUFRUF) {
+            if (a->GetStringLocal(VAR_ZR_BG_S, "") == name) {
+                Pikrel_File2(__LINE__, kExpand,
+                             "assembly '%s' on %s lies inside itself: not expanded", name.c_str(),
+                             call->I(false).c_str());
+                return;
+            }
+            ++depth;
         }
+    if (depth >= MAX_ASSEMBLY_DEPTH) {
+        Fail("assembly " + name, "sub-assemblies call each other deeper than " +
+                                     std::to_string(MAX_ASSEMBLY_DEPTH) + " levels");
+        return;
+    }
     const auto& items = platform::GetCatalog().assemblyItems;
     auto it = items.find(name);
     if (it == items.end() || it->second.empty()) {
@@ -97,6 +119,12 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
                      call->I(false).c_str());
         return;
     }
+    if (m_made + static_cast<long>(it->second.size()) > MAX_ASSEMBLY_OBJECTS) {
+        Fail("assembly " + name, "the assemblies make more than " +
+                                     std::to_string(MAX_ASSEMBLY_OBJECTS) + " objects");
+        return;
+    }
+    m_made += static_cast<long>(it->second.size());
     CZrMc& mc = m_scene.Mc();
     for (const auto& item : it->second) {
         const std::string context = ItemContext(name, item.seq);

@@ -24,6 +24,12 @@ public:
     // trace line naming it; so does an assembly that would expand inside itself.
     void Expand(CPO_ZR* call);
 
+    // A catalogue whose assemblies would make more than MAX_ASSEMBLY_OBJECTS objects, or call
+    // sub-assemblies deeper than MAX_ASSEMBLY_DEPTH, is bad input: the expansion stops at the
+    // limit, expands nothing more, and says where (the assembly) and what; empty while all is well.
+    const std::string& FailedPlace() const { return m_failedPlace; }
+    const std::string& Failure() const { return m_failure; }
+
     // What was expanded on a call, for tests and the output: the name, "" when never expanded.
     std::string ExpandedName(const CPO_ZR* call) const;
 
@@ -49,8 +55,12 @@ private:
     static void Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
                       const std::string& context);
 
+    void Fail(const std::string& place, const std::string& what);
+
     HostScene& m_scene;
     std::map<long, Expansion> m_expanded; // by the call's instance id (never reused)
+    long m_made = 0;                       // items the expansions above made
+    std::string m_failedPlace, m_failure;
 };
 
 } // namespace host

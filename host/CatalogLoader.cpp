@@ -1,6 +1,8 @@
 #include "CatalogLoader.h"
 
+#include "HostLimits.h"
 #include "InputError.h"
+#include "InputFile.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -78,6 +80,70 @@ Stmt Prepare(sqlite3* db, const std::string& sql, const std::string& label) {
     return Stmt(s);
 }
 
+// Catalogue SQL may build and fill tables and read what that needs, nothing else: no ATTACH,
+// PRAGMA, triggers, views, indexes, deletes or recursive queries. Transactions are allowed,
+// as a database dump wraps its statements in one.
+int Authorize(void*, int action, const char* table, const char*, const char*, const char*) {
+    switch (action) {
+    case SQLITE_UPDATE:
+        // Creating a table records it in the schema table; nothing else is updated.
+        return table && std::strcmp(table, "sqlite_master") == 0 ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_INSERT:
+    case SQLITE_READ:
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_TRANSACTION:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// A database file is only read.
+int AuthorizeRead(void*, int action, const char*, const char*, const char*, const char*) {
+    switch (action) {
+    case SQLITE_READ:
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// Counts virtual-machine steps of the running statement; a statement over its budget stops.
+struct StepBudget {
+    long long used = 0;
+};
+constexpr int kStepsPerCallback = 1000;
+
+int OverBudget(void* budget) {
+    auto* b = static_cast<StepBudget*>(budget);
+    b->used += kStepsPerCallback;
+    return b->used > MAX_SQL_STEPS_PER_STATEMENT ? 1 : 0;
+}
+
+void Guard(sqlite3* db, StepBudget& budget, bool readOnly) {
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_set_authorizer(db, readOnly ? AuthorizeRead : Authorize, nullptr);
+    sqlite3_progress_handler(db, kStepsPerCallback, OverBudget, &budget);
+}
+
+// 1-based line of the byte at offset in text.
+long LineAt(const std::string& text, size_t offset) {
+    offset = std::min(offset, text.size());
+    return 1 + static_cast<long>(
+                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+}
+
+std::string SqlFailure(sqlite3* db, int rc, const StepBudget& budget) {
+    if (rc == SQLITE_INTERRUPT && budget.used > MAX_SQL_STEPS_PER_STATEMENT)
+        return "the statement takes too long (over " + std::to_string(MAX_SQL_STEPS_PER_STATEMENT) +
+               " steps)";
+    return std::string("SQL error: ") + sqlite3_errmsg(db);
+}
+
 bool TableExists(sqlite3* db, const std::string& table, const std::string& label) {
     Stmt s = Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", label);
     sqlite3_bind_text(s.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
@@ -108,7 +174,26 @@ bool CellText(sqlite3_stmt* s, int col, std::string& out) {
     }
 }
 
-void ReadTable(sqlite3* db, const std::string& table, const std::string& label) {
+// A named table is stored densely, so its indices are its size: a huge one is refused here
+// rather than allocated.
+void CheckTableIndices(const platform::Row& row, const std::string& label, const std::string& table,
+                       long rowNumber) {
+    const std::pair<const char*, long> limits[] = {{"row", MAX_TABLE_ROW},
+                                                   {"col", MAX_TABLE_COLUMN}};
+    for (const auto& [column, limit] : limits) {
+        auto it = row.find(column);
+        if (it == row.end())
+            continue;
+        if (platform::TextToLong(it->second) > limit)
+            throw InputError(label, "table " + table + ", row " + std::to_string(rowNumber),
+                             std::string(column) + " index " + it->second + " above " +
+                                 std::to_string(limit));
+    }
+}
+
+void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
+               StepBudget& budget) {
+    budget.used = 0;
     // The table name comes from the catalogue's own fixed list, never from the input.
     Stmt s = Prepare(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid", label);
     const auto& known = KnownColumns().at(table);
@@ -127,8 +212,7 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label) 
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            throw InputError(label, "table " + table,
-                             std::string("SQL error: ") + sqlite3_errmsg(db));
+            throw InputError(label, "table " + table, SqlFailure(db, rc, budget));
         ++rowNumber;
         platform::Row row;
         for (int c = 0; c < n; ++c) {
@@ -136,6 +220,8 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label) 
             if (CellText(s.get(), c, text))
                 row[names[static_cast<size_t>(c)]] = std::move(text);
         }
+        if (table == "named_table")
+            CheckTableIndices(row, label, table, rowNumber);
         try {
             catalog.AddRow(table, row);
         } catch (const std::exception& e) {
@@ -145,17 +231,55 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label) 
     }
 }
 
-void ReadTables(sqlite3* db, const std::string& label) {
+void ReadTables(sqlite3* db, const std::string& label, StepBudget& budget) {
     auto& catalog = platform::GetCatalog();
     catalog.Clear();
     try {
         for (const auto& table : platform::Catalog::TableNames())
             if (TableExists(db, table, label))
-                ReadTable(db, table, label);
+                ReadTable(db, table, label, budget);
         catalog.Finish();
     } catch (...) {
         catalog.Clear();
         throw;
+    }
+}
+
+// Runs the statements of text one by one, so an error names the line it stands on.
+void RunStatements(sqlite3* db, const std::string& text, const std::string& label,
+                   StepBudget& budget) {
+    const char* const begin = text.c_str();
+    const char* next = begin;
+    const char* const end = begin + text.size();
+    while (next < end) {
+        const size_t start = static_cast<size_t>(next - begin);
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        budget.used = 0;
+        int rc = sqlite3_prepare_v2(db, next, static_cast<int>(end - next), &raw, &tail);
+        Stmt stmt(raw);
+        auto fail = [&](int code) {
+            const int at = sqlite3_error_offset(db);
+            size_t where = start;
+            if (code != SQLITE_INTERRUPT && at >= 0)
+                where += static_cast<size_t>(at);
+            else
+                while (where < text.size() && std::isspace(static_cast<unsigned char>(text[where])))
+                    ++where;
+            throw InputError(label, "line " + std::to_string(LineAt(text, where)),
+                             SqlFailure(db, code, budget));
+        };
+        if (rc != SQLITE_OK)
+            fail(rc);
+        if (!tail || tail <= next)
+            break;
+        next = tail;
+        if (!stmt)
+            continue; // white space or a comment
+        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            fail(rc);
     }
 }
 
@@ -165,40 +289,39 @@ Db OpenMemory(const std::string& label) {
     Db db(raw);
     if (rc != SQLITE_OK)
         throw InputError(label, "", "cannot open an in-memory database");
-    // Catalogue text builds tables in memory; it may not reach other database files.
-    sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
     return db;
 }
 
 } // namespace
 
 void CatalogLoader::LoadSqlText(const std::string& sql, const std::string& label) {
-    Db db = OpenMemory(label);
-    char* err = nullptr;
-    if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errmsg(db.get());
-        sqlite3_free(err);
-        platform::GetCatalog().Clear();
-        throw InputError(label, "", "SQL error: " + msg);
+    auto& catalog = platform::GetCatalog();
+    try {
+        const size_t nul = sql.find('\0');
+        if (nul != std::string::npos)
+            throw InputError(label, "line " + std::to_string(LineAt(sql, nul)),
+                             "a NUL byte in the SQL text");
+        Db db = OpenMemory(label);
+        StepBudget budget;
+        Guard(db.get(), budget, false);
+        RunStatements(db.get(), sql, label, budget);
+        // Reading back needs no writes.
+        sqlite3_set_authorizer(db.get(), AuthorizeRead, nullptr);
+        ReadTables(db.get(), label, budget);
+    } catch (...) {
+        catalog.Clear();
+        throw;
     }
-    ReadTables(db.get(), label);
 }
 
 void CatalogLoader::LoadFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    std::string data;
+    try {
+        data = ReadInputFile(path, "the catalogue", "cannot open the catalogue");
+    } catch (...) {
         platform::GetCatalog().Clear();
-        throw InputError(path, "", "cannot open the catalogue: it is a directory");
+        throw;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        platform::GetCatalog().Clear();
-        throw InputError(path, "",
-                         std::string("cannot open the catalogue: ") + std::strerror(errno));
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    const std::string data = content.str();
     static const char kHeader[] = "SQLite format 3"; // followed by a NUL byte
     const bool isDatabase = data.size() >= sizeof kHeader &&
                             data.compare(0, sizeof kHeader, kHeader, sizeof kHeader) == 0;
@@ -206,6 +329,7 @@ void CatalogLoader::LoadFile(const std::string& path) {
         LoadSqlText(data, path);
         return;
     }
+    data.clear();
     sqlite3* raw = nullptr;
     // Read-only, and the name is a plain file name (no URI interpretation).
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -216,8 +340,9 @@ void CatalogLoader::LoadFile(const std::string& path) {
                          std::string("cannot open the catalogue database: ") +
                              (raw ? sqlite3_errmsg(raw) : "out of memory"));
     }
-    sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
-    ReadTables(db.get(), path);
+    StepBudget budget;
+    Guard(db.get(), budget, true);
+    ReadTables(db.get(), path, budget);
 }
 
 } // namespace host

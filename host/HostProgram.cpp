@@ -15,28 +15,82 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 
 namespace {
 
-void CheckWritable(const std::string& path) {
-    // Appending creates the file when needed and never truncates it before the run is done.
-    std::ofstream probe(path, std::ios::app);
-    if (!probe)
-        throw InputError(path, "",
-                         std::string("cannot write the JSON result: ") + std::strerror(errno));
-}
+// The JSON result goes to a temporary file beside its path and is moved into place only when
+// the run succeeded, so a failed run never leaves a file there that looks like its result.
+class JsonOutput {
+public:
+    explicit JsonOutput(std::string path) : m_path(std::move(path)) {
+        if (m_path.empty())
+            return;
+        std::string templ = m_path + ".tmp-XXXXXX";
+        const int fd = ::mkstemp(templ.data());
+        if (fd < 0)
+            throw InputError(m_path, "",
+                             std::string("cannot write the JSON result: ") + std::strerror(errno));
+        // mkstemp makes the file private; the result gets the mode any new file would get.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        ::close(fd);
+        m_temp = templ;
+    }
+    JsonOutput(const JsonOutput&) = delete;
+    JsonOutput& operator=(const JsonOutput&) = delete;
+    ~JsonOutput() {
+        if (!m_temp.empty())
+            std::remove(m_temp.c_str());
+    }
 
-void WriteJson(const std::string& path, const Json& doc) {
-    std::ofstream f(path, std::ios::trunc);
-    // Texts from a catalogue need not be UTF-8; they are written with replacement characters.
-    f << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
-    if (!f)
-        throw InputError(path, "",
-                         std::string("cannot write the JSON result: ") + std::strerror(errno));
-}
+    void Write(const Json& doc) {
+        if (m_path.empty())
+            return;
+        {
+            std::ofstream f(m_temp, std::ios::trunc);
+            // Texts from a catalogue need not be UTF-8; they are written with replacement
+            // characters.
+            f << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+            f.flush();
+            if (!f)
+                throw InputError(m_path, "", std::string("cannot write the JSON result: ") +
+                                                 std::strerror(errno));
+        }
+        if (std::rename(m_temp.c_str(), m_path.c_str()) != 0)
+            throw InputError(m_path, "", std::string("cannot write the JSON result: ") +
+                                             std::strerror(errno));
+        m_temp.clear();
+    }
+
+    // After a failed run: an older result at the path would be taken for this run's. Returns
+    // the note for the error line, empty when nothing was there.
+    std::string RemoveOlder() {
+        if (m_path.empty())
+            return {};
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(m_path, ec))
+            return {};
+        if (!std::filesystem::remove(m_path, ec) || ec)
+            return " (the older JSON result at " + InputError::QuoteIfControl(m_path) +
+                   " could not be removed: it is not this run's)";
+        return " (the older JSON result at " + InputError::QuoteIfControl(m_path) +
+               " was removed)";
+    }
+
+private:
+    std::string m_path;
+    std::string m_temp;
+};
 
 } // namespace
 
@@ -44,9 +98,9 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     platform::ResetAll();
     auto& hooks = platform::TestHooks::Get();
     hooks.callLog = options.callLog;
+    std::unique_ptr<JsonOutput> json;
     try {
-        if (!options.json.empty())
-            CheckWritable(options.json);
+        json = std::make_unique<JsonOutput>(options.json);
         if (options.catalog.empty())
             platform::GetCatalog().Clear();
         else
@@ -63,22 +117,28 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
             const std::vector<PlanningStep> steps = reader.ReadFile();
             StepRunner runner(scene, loop);
             const Json results = runner.Run(steps);
+            const AssemblyExpander& assemblies = loop.Assemblies();
+            if (!assemblies.Failure().empty())
+                throw InputError(options.catalog.empty() ? std::string("(no catalogue)")
+                                                         : options.catalog,
+                                 assemblies.FailedPlace(), assemblies.Failure());
             ResultWriter writer(scene);
             out << "planning " << options.planning << ", catalogue "
                 << (options.catalog.empty() ? std::string("(none)") : options.catalog)
                 << ", plug-in " << options.plugin << "\n";
             writer.Summary(out, results);
             if (!options.json.empty())
-                WriteJson(options.json, writer.Document(steps, results));
+                json->Write(writer.Document(steps, results));
             if (runner.Failed())
                 code = EXIT_STEP_FAILED;
         }
         return code;
     } catch (const InputError& e) {
-        err << e.what() << "\n";
+        err << e.what() << (json ? json->RemoveOlder() : std::string()) << "\n";
         return EXIT_BAD_INPUT;
     } catch (const std::exception& e) {
-        err << "brakvel-host: internal error: " << e.what() << "\n";
+        err << "brakvel-host: internal error: " << e.what()
+            << (json ? json->RemoveOlder() : std::string()) << "\n";
         return EXIT_STEP_FAILED;
     }
 }

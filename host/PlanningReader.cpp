@@ -1,7 +1,9 @@
 #include "PlanningReader.h"
 
+#include "HostLimits.h"
 #include "HostScene.h"
 #include "InputError.h"
+#include "InputFile.h"
 
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -54,35 +56,54 @@ void PlanningReader::Fail(const std::string& place, const std::string& what) con
 }
 
 std::vector<PlanningStep> PlanningReader::ReadFile() {
-    std::error_code ec;
-    if (std::filesystem::is_directory(m_file, ec))
-        Fail("", "cannot read the planning: it is a directory");
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in)
-        Fail("", std::string("cannot read the planning: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadText(text.str());
+    return ReadText(ReadInputFile(m_file, "the planning", "cannot read the planning"));
 }
 
 std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
-    Json planning;
+    // JSON has no raw NUL byte anywhere; one after the document would otherwise end the text
+    // early and leave the rest unread.
+    const size_t nul = text.find('\0');
+    if (nul != std::string::npos) {
+        const long line = 1 + static_cast<long>(std::count(
+                                  text.begin(), text.begin() + static_cast<long>(nul), '\n'));
+        Fail("line " + std::to_string(line), "a NUL byte in the planning");
+    }
+    InputJson planning;
     try {
-        planning = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        planning = InputJson::parse(text);
+    } catch (const InputJson::exception& e) {
+        // Syntax errors and numbers out of range (1e999) alike.
         Fail("", "malformed JSON: " + ParseMessage(e.what()));
     }
+    CheckDepth(planning);
     return Read(planning);
 }
 
-std::vector<PlanningStep> PlanningReader::Read(const Json& planning) {
+void PlanningReader::CheckDepth(const InputJson& doc) const {
+    // Every nested list or object of the document, walked without recursion; each level of
+    // children takes two (the object and its list of children).
+    constexpr size_t kMaxJsonDepth = 2 * MAX_NESTING_DEPTH + 16;
+    std::vector<std::pair<const InputJson*, size_t>> todo{{&doc, 1}};
+    while (!todo.empty()) {
+        auto [j, depth] = todo.back();
+        todo.pop_back();
+        if (depth > kMaxJsonDepth)
+            Fail("", "the document nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        if (j->is_structured())
+            for (const InputJson& child : *j)
+                if (child.is_structured())
+                    todo.emplace_back(&child, depth + 1);
+    }
+}
+
+std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     ObjectOnly(planning, "");
     KnownKeys(planning, "", {"objects", "room", "scene", "steps", "lines", "results", "sinks"});
-    const Json empty = Json::array();
-    const Json& objects = planning.contains("objects") ? planning["objects"] : empty;
+    const InputJson empty = InputJson::array();
+    const InputJson& objects = planning.contains("objects") ? planning["objects"] : empty;
     if (!objects.is_array())
         Fail("objects", "expected a list of objects");
-    const Json* walls = nullptr;
+    const InputJson* walls = nullptr;
     if (planning.contains("room")) {
         ObjectOnly(planning["room"], "room");
         if (planning["room"].contains("walls")) {
@@ -118,12 +139,14 @@ std::vector<PlanningStep> PlanningReader::Read(const Json& planning) {
     return ReadSteps(planning["steps"]);
 }
 
-void PlanningReader::ReserveGuids(const Json& objects, const std::string& place,
-                                  std::vector<std::string>& seen) {
+void PlanningReader::ReserveGuids(const InputJson& objects, const std::string& place,
+                                  std::vector<std::string>& seen, int depth) {
     if (!objects.is_array())
         return;
+    if (depth > MAX_NESTING_DEPTH)
+        Fail(place, "children nest deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
     for (size_t i = 0; i < objects.size(); ++i) {
-        const Json& o = objects[i];
+        const InputJson& o = objects[i];
         const std::string here = Item(place, i);
         if (!o.is_object())
             continue;
@@ -137,12 +160,14 @@ void PlanningReader::ReserveGuids(const Json& objects, const std::string& place,
             platform::ReserveGuid(guid);
         }
         if (o.contains("children"))
-            ReserveGuids(o["children"], JoinPlace(here, "children"), seen);
+            ReserveGuids(o["children"], JoinPlace(here, "children"), seen, depth + 1);
     }
 }
 
-CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO_ZR* parent,
-                                    long defaultClass, bool defaultPlanning) {
+CPO_ZR* PlanningReader::BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,
+                                    long defaultClass, bool defaultPlanning, int depth) {
+    if (depth > MAX_NESTING_DEPTH)
+        Fail(place, "children nest deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
     ObjectOnly(j, place);
     KnownKeys(j, place, kObjectKeys);
     long classId = defaultClass;
@@ -210,17 +235,17 @@ CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO
     obj->SetMade(made);
     ApplyFields(obj, j, place);
     if (j.contains("children")) {
-        const Json& children = j["children"];
+        const InputJson& children = j["children"];
         const std::string cp = JoinPlace(place, "children");
         if (!children.is_array())
             Fail(cp, "expected a list of objects");
         for (size_t i = 0; i < children.size(); ++i)
-            BuildObject(children[i], Item(cp, i), obj, 0, false);
+            BuildObject(children[i], Item(cp, i), obj, 0, false, depth + 1);
     }
     return obj;
 }
 
-void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& place) {
+void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place) {
     auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("guid")) {
         const std::string guid = Text(j["guid"], at("guid"));
@@ -249,7 +274,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
         Point(j["rot"], at("rot"), p);
         obj->SetRot(p[0], p[1], p[2]);
     }
-    auto variables = [&](const Json& vars, const std::string& vp, char type, bool temp) {
+    auto variables = [&](const InputJson& vars, const std::string& vp, char type, bool temp) {
         ObjectOnly(vars, vp);
         for (const auto& [key, value] : vars.items()) {
             const std::string here = vp + "." + key;
@@ -273,7 +298,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
     if (j.contains("string"))
         variables(j["string"], at("string"), 'S', false);
     if (j.contains("temp")) {
-        const Json& t = j["temp"];
+        const InputJson& t = j["temp"];
         ObjectOnly(t, at("temp"));
         KnownKeys(t, at("temp"), {"long", "double", "string"});
         if (t.contains("long"))
@@ -284,14 +309,14 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
             variables(t["string"], at("temp") + ".string", 'S', true);
     }
     if (j.contains("keys")) {
-        const Json& keys = j["keys"];
+        const InputJson& keys = j["keys"];
         if (!keys.is_array())
             Fail(at("keys"), "expected a list of keys");
         for (size_t i = 0; i < keys.size(); ++i)
             obj->AddKey(Integer(keys[i], Item(at("keys"), i)));
     }
     if (j.contains("features")) {
-        const Json& f = j["features"];
+        const InputJson& f = j["features"];
         ObjectOnly(f, at("features"));
         for (const auto& [name, value] : f.items()) {
             const std::string here = at("features") + "." + name;
@@ -321,7 +346,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
         obj->SetP10(CZrPoint(p));
     }
     if (j.contains("contour")) {
-        const Json& c = j["contour"];
+        const InputJson& c = j["contour"];
         ObjectOnly(c, at("contour"));
         KnownKeys(c, at("contour"), {"bottom", "top"});
         std::vector<CZrPoint> lists[2];
@@ -329,7 +354,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
         for (int k = 0; k < 2; ++k) {
             if (!c.contains(names[k]))
                 continue;
-            const Json& pts = c[names[k]];
+            const InputJson& pts = c[names[k]];
             const std::string here = at("contour") + "." + names[k];
             if (!pts.is_array())
                 Fail(here, "expected a list of points");
@@ -343,7 +368,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
         obj->SetCftContour(lists[0], lists[1]);
     }
     if (j.contains("tables")) {
-        const Json& tables = j["tables"];
+        const InputJson& tables = j["tables"];
         ObjectOnly(tables, at("tables"));
         for (const auto& [name, rows] : tables.items()) {
             const std::string here = at("tables") + "." + name;
@@ -351,9 +376,14 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
                 Fail(here, "expected a list of rows");
             CQsStringDataTable* table = obj->GetTableContainerString().GetTablePointer(name);
             table->Clear();
+            if (static_cast<long>(rows.size()) > MAX_TABLE_ROW)
+                Fail(here, "more than " + std::to_string(MAX_TABLE_ROW) + " rows");
             for (size_t r = 0; r < rows.size(); ++r) {
                 if (!rows[r].is_array())
                     Fail(Item(here, r), "expected a row (a list of texts)");
+                if (static_cast<long>(rows[r].size()) > MAX_TABLE_COLUMN)
+                    Fail(Item(here, r),
+                         "more than " + std::to_string(MAX_TABLE_COLUMN) + " columns");
                 for (size_t c = 0; c < rows[r].size(); ++c)
                     table->SetString(static_cast<long>(c), static_cast<long>(r),
                                      Text(rows[r][c], Item(Item(here, r), c)));
@@ -361,7 +391,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
         }
     }
     if (j.contains("rangein")) {
-        const Json& ids = j["rangein"];
+        const InputJson& ids = j["rangein"];
         if (!ids.is_array())
             Fail(at("rangein"), "expected a list of range-in ids");
         for (size_t i = 0; i < ids.size(); ++i) {
@@ -374,7 +404,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const Json& j, const std::string& 
         m_links.push_back({obj, Text(j["master"], at("master")), at("master")});
 }
 
-void PlanningReader::ReadScene(const Json& j) {
+void PlanningReader::ReadScene(const InputJson& j) {
     ObjectOnly(j, "scene");
     KnownKeys(j, "scene", {"long", "double", "string"});
     CPO_ZR* scene = m_scene.Mc().PointerGetScenePointer();
@@ -396,15 +426,15 @@ void PlanningReader::ReadScene(const Json& j) {
     }
 }
 
-void PlanningReader::ReadRoom(const Json& j) {
+void PlanningReader::ReadRoom(const InputJson& j) {
     KnownKeys(j, "room", {"roofs", "walls"});
     if (j.contains("roofs")) {
-        const Json& roofs = j["roofs"];
+        const InputJson& roofs = j["roofs"];
         if (!roofs.is_array())
             Fail("room.roofs", "expected a list of roofs");
         std::vector<platform::RoofRecord> records;
         for (size_t i = 0; i < roofs.size(); ++i) {
-            const Json& r = roofs[i];
+            const InputJson& r = roofs[i];
             const std::string here = Item("room.roofs", i);
             ObjectOnly(r, here);
             KnownKeys(r, here, {"type", "low", "l", "values", "region"});
@@ -418,7 +448,7 @@ void PlanningReader::ReadRoom(const Json& j) {
             if (r.contains("values"))
                 Numbers(r["values"], here + ".values", rec.values, 4);
             if (r.contains("region")) {
-                const Json& g = r["region"];
+                const InputJson& g = r["region"];
                 ObjectOnly(g, here + ".region");
                 KnownKeys(g, here + ".region", {"min", "max"});
                 if (g.contains("min"))
@@ -431,7 +461,7 @@ void PlanningReader::ReadRoom(const Json& j) {
         m_scene.Mc().SetRoofs(std::move(records));
     }
     if (j.contains("walls")) {
-        const Json& walls = j["walls"];
+        const InputJson& walls = j["walls"];
         for (size_t i = 0; i < walls.size(); ++i) {
             CPO_ZR* wall =
                 BuildObject(walls[i], Item("room.walls", i), nullptr, CLASSID_ZR_WAND, false);
@@ -440,7 +470,7 @@ void PlanningReader::ReadRoom(const Json& j) {
     }
 }
 
-std::vector<PlanningStep> PlanningReader::ReadSteps(const Json& j) {
+std::vector<PlanningStep> PlanningReader::ReadSteps(const InputJson& j) {
     if (!j.is_array())
         Fail("steps", "expected a list of steps");
     std::vector<PlanningStep> steps;
@@ -449,18 +479,19 @@ std::vector<PlanningStep> PlanningReader::ReadSteps(const Json& j) {
     return steps;
 }
 
-PlanningStep PlanningReader::ReadStep(const Json& j, const std::string& place) {
+PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& place) {
     ObjectOnly(j, place);
     PlanningStep s;
-    s.source = j;
+    s.source = Json(j);
     auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("recompute")) {
         KnownKeys(j, place, {"recompute"});
         s.kind = PlanningStep::Kind::Recompute;
         if (!j["recompute"].is_null()) {
             s.passes = Integer(j["recompute"], at("recompute"));
-            if (s.passes < 0)
-                Fail(at("recompute"), "expected a number of passes (0 or more)");
+            if (s.passes < 0 || s.passes > MAX_PASSES_PER_STEP)
+                Fail(at("recompute"), "expected a number of passes from 0 to " +
+                                          std::to_string(MAX_PASSES_PER_STEP));
         }
     } else if (j.contains("drop")) {
         KnownKeys(j, place, {"drop", "at", "rotz", "mode", "hit", "side", "pick"});
@@ -488,7 +519,7 @@ PlanningStep PlanningReader::ReadStep(const Json& j, const std::string& place) {
     } else if (j.contains("print")) {
         KnownKeys(j, place, {"print"});
         s.kind = PlanningStep::Kind::Print;
-        const Json& views = j["print"];
+        const InputJson& views = j["print"];
         if (!views.is_array())
             Fail(at("print"), "expected a list of view types");
         for (size_t i = 0; i < views.size(); ++i)
@@ -506,14 +537,14 @@ PlanningStep PlanningReader::ReadStep(const Json& j, const std::string& place) {
     return s;
 }
 
-std::string PlanningReader::ReadRef(const Json& j, const std::string& place) const {
+std::string PlanningReader::ReadRef(const InputJson& j, const std::string& place) const {
     const std::string ref = Text(j, place);
     if (!m_scene.FindByRef(ref))
         Fail(place, "no object named '" + ref + "'");
     return ref;
 }
 
-long PlanningReader::Integer(const Json& j, const std::string& place) const {
+long PlanningReader::Integer(const InputJson& j, const std::string& place) const {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned() &&
             j.get<unsigned long long>() > static_cast<unsigned long long>(LONG_MAX))
@@ -528,29 +559,34 @@ long PlanningReader::Integer(const Json& j, const std::string& place) const {
     Fail(place, "expected an integer");
 }
 
-double PlanningReader::Number(const Json& j, const std::string& place) const {
+double PlanningReader::Number(const InputJson& j, const std::string& place) const {
     if (!j.is_number())
         Fail(place, "expected a number");
     return j.get<double>();
 }
 
-std::string PlanningReader::Text(const Json& j, const std::string& place) const {
+std::string PlanningReader::Text(const InputJson& j, const std::string& place) const {
     if (!j.is_string())
         Fail(place, "expected a text");
-    return j.get<std::string>();
+    const auto& text = j.get_ref<const std::string&>();
+    if (static_cast<long>(text.size()) > MAX_TEXT_BYTES)
+        Fail(place, "text too long (" + std::to_string(text.size()) + " bytes, at most " +
+                        std::to_string(MAX_TEXT_BYTES) + ")");
+    return text;
 }
 
-bool PlanningReader::Flag(const Json& j, const std::string& place) const {
+bool PlanningReader::Flag(const InputJson& j, const std::string& place) const {
     if (!j.is_boolean())
         Fail(place, "expected true or false");
     return j.get<bool>();
 }
 
-void PlanningReader::Point(const Json& j, const std::string& place, double out[3]) const {
+void PlanningReader::Point(const InputJson& j, const std::string& place, double out[3]) const {
     Numbers(j, place, out, 3);
 }
 
-void PlanningReader::Numbers(const Json& j, const std::string& place, double* out, size_t n) const {
+void PlanningReader::Numbers(const InputJson& j, const std::string& place, double* out,
+                             size_t n) const {
     if (!j.is_array() || j.size() != n)
         Fail(place, "expected " + std::to_string(n) + " numbers");
     for (size_t i = 0; i < n; ++i)
@@ -567,12 +603,12 @@ long PlanningReader::Index(const std::string& key, const std::string& place) con
     return v;
 }
 
-void PlanningReader::ObjectOnly(const Json& j, const std::string& place) const {
+void PlanningReader::ObjectOnly(const InputJson& j, const std::string& place) const {
     if (!j.is_object())
         Fail(place.empty() ? std::string() : place, "expected a JSON object");
 }
 
-void PlanningReader::KnownKeys(const Json& j, const std::string& place,
+void PlanningReader::KnownKeys(const InputJson& j, const std::string& place,
                                const std::vector<const char*>& keys) const {
     for (const auto& [key, value] : j.items()) {
         (void)value;

@@ -18,6 +18,11 @@ namespace host {
 
 class HostScene;
 
+// The planning as read: objects keyed by a sorted map, so a planning object with tens of
+// thousands of variables parses in n log n (the output's insertion-ordered kind would take
+// quadratic time for it).
+using InputJson = nlohmann::json;
+
 class PlanningReader {
 public:
     // file names the planning in error messages.
@@ -27,7 +32,7 @@ public:
     // file and the place ("planning.json: objects[2].double.10506: expected a number").
     std::vector<PlanningStep> ReadFile();
     std::vector<PlanningStep> ReadText(const std::string& text);
-    std::vector<PlanningStep> Read(const Json& planning);
+    std::vector<PlanningStep> Read(const InputJson& planning);
 
 private:
     struct PendingLink {
@@ -37,27 +42,30 @@ private:
     };
 
     [[noreturn]] void Fail(const std::string& place, const std::string& what) const;
-    void ReserveGuids(const Json& objects, const std::string& place,
-                      std::vector<std::string>& seen);
-    CPO_ZR* BuildObject(const Json& j, const std::string& place, CPO_ZR* parent, long defaultClass,
-                        bool defaultPlanning);
-    void ApplyFields(CPO_ZR* obj, const Json& j, const std::string& place);
-    void ReadScene(const Json& j);
-    void ReadRoom(const Json& j);
-    std::vector<PlanningStep> ReadSteps(const Json& j);
-    PlanningStep ReadStep(const Json& j, const std::string& place);
-    std::string ReadRef(const Json& j, const std::string& place) const;
+    // Fails on a document nested deeper than the children limit allows (before any recursion).
+    void CheckDepth(const InputJson& doc) const;
+    // depth counts the levels of children above, from 0 for the top level.
+    void ReserveGuids(const InputJson& objects, const std::string& place,
+                      std::vector<std::string>& seen, int depth = 0);
+    CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent, long defaultClass,
+                        bool defaultPlanning, int depth = 0);
+    void ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ReadScene(const InputJson& j);
+    void ReadRoom(const InputJson& j);
+    std::vector<PlanningStep> ReadSteps(const InputJson& j);
+    PlanningStep ReadStep(const InputJson& j, const std::string& place);
+    std::string ReadRef(const InputJson& j, const std::string& place) const;
 
     // Typed reads: each fails with the place when the value has another type.
-    long Integer(const Json& j, const std::string& place) const;
-    double Number(const Json& j, const std::string& place) const;
-    std::string Text(const Json& j, const std::string& place) const;
-    bool Flag(const Json& j, const std::string& place) const;
-    void Point(const Json& j, const std::string& place, double out[3]) const;
-    void Numbers(const Json& j, const std::string& place, double* out, size_t n) const;
+    long Integer(const InputJson& j, const std::string& place) const;
+    double Number(const InputJson& j, const std::string& place) const;
+    std::string Text(const InputJson& j, const std::string& place) const;
+    bool Flag(const InputJson& j, const std::string& place) const;
+    void Point(const InputJson& j, const std::string& place, double out[3]) const;
+    void Numbers(const InputJson& j, const std::string& place, double* out, size_t n) const;
     long Index(const std::string& key, const std::string& place) const;
-    void ObjectOnly(const Json& j, const std::string& place) const;
-    void KnownKeys(const Json& j, const std::string& place,
+    void ObjectOnly(const InputJson& j, const std::string& place) const;
+    void KnownKeys(const InputJson& j, const std::string& place,
                    const std::vector<const char*>& keys) const;
 
     HostScene& m_scene;

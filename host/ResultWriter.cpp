@@ -26,8 +26,13 @@ Json Matrix(const double m[4][4]) {
 
 template <class Map> Json VarMap(const Map& m) {
     Json out = Json::object();
+    // The indices are unique already: appended without the insertion-ordered object's search
+    // for an equal key, which made an object with thousands of variables quadratic.
+    auto& entries = static_cast<std::vector<std::pair<const std::string, Json>>&>(
+        out.get_ref<Json::object_t&>());
+    entries.reserve(m.size());
     for (const auto& [i, v] : m)
-        out[std::to_string(i)] = v;
+        entries.emplace_back(std::to_string(i), v);
     return out;
 }
 

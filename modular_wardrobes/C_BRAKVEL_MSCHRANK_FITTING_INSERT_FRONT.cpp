@@ -1,6 +1,20 @@
 #include "C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT.h"
 
+#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelFittingInsert.h"
+#include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
+
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+using namespace brakvel_da;
 
 C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT;
@@ -8,5 +22,53 @@ C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT
     AddKey(CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() { CQ_FITTING_MASTER::Run(); }
+void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        CQ_FITTING_MASTER::Run();
+
+        CPO_ZR* w = FittingOwner(this);
+        std::string prefix = AusfWert(this, AusfIndex(this, VI_KORPUS));
+        const std::string w501 = w ? AusfWert(this, AusfIndex(w, VI_KORPUS_INNEN)) : "";
+        const double dx = GetDimX();
+        const double dy = GetDimY();
+        const double dz = GetDimZ();
+        CClPolygonHelper::MakeContactpolyQuader11(this, 0, 0, 0, dx, dy, dz,
+                                                  CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT,
+                                                  QUADER_ZR_SEITEN_MASKE, false, false);
+
+        const std::string p = w ? w->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0) : "";
+        const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        const std::string article = GetStringGlobal(VAR_ZR_BG_S, "", 0);
+        std::string code = GetStringGlobal(VAR_ZR_FI_CODE_S, "", 0);
+        std::string name = article;
+        if (F_GL(FN_BRAKVEL_FI_TYPE_LIRE_L, 0, 0, false, false) == 1)
+            name += FittingMasterPosX(this) > FITTING_FRONT_RECHTS_AB_X ? FITTING_SUFFIX_RECHTS
+                                                                        : FITTING_SUFFIX_LINKS;
+
+        // Without a wardrobe above it the insert is as misplaced as under any other parent.
+        const bool imSchweber = w && w->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_STS_PO;
+        if (!imSchweber)
+            RedBoxAddEntry(RB_INNENSPIEGEL_NICHT_MOEGLICH);
+
+        const FittingAccessory zub = FittingAccessoryInSollIst(this, m, p, w501, code);
+        if (!zub.modelNumber.empty())
+            prefix = zub.modelNumber;
+        if (!zub.article.empty())
+            code = zub.article;
+
+        if (imSchweber) {
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, name))
+                return;
+            CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_FITTING, prefix + code);
+            if (!pos)
+                return;
+            pos->AddDoubleTemp(TMP_ZR_POS_DX_D, dx);
+            pos->AddDoubleTemp(TMP_ZR_POS_DY_D, dy);
+            pos->AddDoubleTemp(TMP_ZR_POS_DZ_D, dz);
+        }
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

@@ -4,7 +4,7 @@
 #include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK : public CQ_FITTING_MASTER {
-  public:
+public:
     C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK();
 
     void Run() override;

@@ -1,6 +1,17 @@
 #include "C_BRAKVEL_MSCHRANK_STS_CL_SEITE.h"
 
+#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+
+#include "BrakvelChild.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelTrace.h"
+
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+using namespace brakvel_da;
 
 C_BRAKVEL_MSCHRANK_STS_CL_SEITE::C_BRAKVEL_MSCHRANK_STS_CL_SEITE() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE;
@@ -8,5 +19,29 @@ C_BRAKVEL_MSCHRANK_STS_CL_SEITE::C_BRAKVEL_MSCHRANK_STS_CL_SEITE() {
     AddKey(CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() { C_BRAKVEL_CL::Run(); }
+void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+        CPO_ZR* w = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        if (!teil.empty()) {
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, teil))
+                return;
+        }
+        // A panel without a wardrobe above it has no one to report to.
+        if (w) {
+            const bool links = teil == TEIL_STS_SEITE_LI;
+            w->AddString(links ? VAR_BRAKVEL_STS_SEITE_LI_BG_S : VAR_BRAKVEL_STS_SEITE_RE_BG_S,
+                         teil, true);
+            w->AddDouble(links ? VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D
+                               : VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D,
+                         GetDimY(), true);
+        }
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}

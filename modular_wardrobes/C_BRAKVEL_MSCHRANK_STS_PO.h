@@ -1,7 +1,23 @@
-// Sliding-door wardrobe.
+// Sliding-door wardrobe: the planning object of a wardrobe whose doors slide in front of its
+// carcass. Its recompute reads its finishes, sets its property keys and front features, checks
+// whether it may stand in its planning group and beside its neighbours, builds its side panels
+// and front division (and, for the plain construction type, its carcass modules), its side posts
+// or passe-partout frame, finds its article number among the catalogue's search schemes, and adds
+// glass tops, an LED structure insert, its outline and its dampers.
+//
+// The recompute lives in files along its phases: finishes, keys, front rules, combination
+// check, neighbours, side and front assemblies and the side contact test, with the drop
+// placement (C_BRAKVEL_MSCHRANK_STS_PO.cpp); modules, side posts and the front count (_Module);
+// the passe-partout frame (_Rahmen); the article number (_Artikel); glass tops, LED insert,
+// outline and dampers (_Auflagen).
 #pragma once
 
 #include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
+
+#include <map>
+#include <string>
+
+struct AufrufSlot;
 
 class C_BRAKVEL_MSCHRANK_STS_PO : public C_BRAKVEL_MSCHRANK_MASTERPO {
 public:
@@ -11,4 +27,86 @@ public:
     // Drop placement: the row placement beside the wardrobe it hit, corrected beside a corner
     // wardrobe or a shelf wardrobe; the master placement when the row placement fails.
     bool SetAlignByDrop(long mode, double m[4][4]) override;
+
+private:
+    // A finish as the wardrobe reads it: the variable holding it (0: not defined), its value
+    // and, where asked for, its family.
+    struct Finish {
+        long key = 0;
+        std::string value;
+        std::string family;
+    };
+
+    // Values one recompute reads once and its steps share; nothing of it outlives the recompute.
+    struct Recompute {
+        std::map<long, Finish> finishes;
+        const Finish& A(long n) const;
+        const std::string& F(long n) const { return A(n).value; }
+        const std::string& Fam(long n) const { return A(n).family; }
+        Finish a533b; // finish 533 read a second time
+
+        std::string gArt;         // the planning group's article (parent of class 30012)
+        CPO_ZR* parent = nullptr; // the parent at the start of the recompute
+        std::string gNr;          // article number this member gives its group
+        std::string manu, manuUp; // manufacturer, and upper-cased
+        std::string p;            // programme
+        std::string ct, cft;      // construction type, cabinet form
+        long tg = 0;              // type group
+        std::string tgText;       // and its text
+        std::string var1, var2, var3, var5;
+        std::string art;         // article; replaced by the article number found
+        bool keysDirect = false; // the finish keys were added one by one
+        std::string praef, stsf; // working copies of finishes 527 and 528
+        double da = 0, dm = 0;   // outer and middle side thickness
+        double k709 = 0;         // shortening per place of the previous recompute
+        double pdx = 0;          // width of the programme table
+        double rmax = 0;         // largest door shortening per place
+        std::string pp, ppv;     // frame type and variant
+        std::string eckPruefen;  // check a corner wardrobe's programme ("JA")
+        std::string sidesNum;    // number of sliding doors from the features
+        std::string s862, s863;  // frame finish and frame name suffix
+        bool sidePosts = false;  // side posts were built: no frame
+    };
+
+    // ---- finishes, keys and front rules
+    void ReadFinish(Recompute& r, long n, bool withFamily);
+    void ReadFinishes(Recompute& r);
+    void SetPropertyKeys(Recompute& r);
+    void AfterBase(Recompute& r);
+    void ReadValues(Recompute& r);
+    void ApplyFrontRules(Recompute& r);
+    // False when the wardrobe failed its group's combination check and was removed.
+    bool PassesCombinationCheck(const Recompute& r);
+    void ReadBasicValues(Recompute& r);
+    void CheckNeighbours(const Recompute& r);
+    void BuildSidesAndFronts(Recompute& r);
+    void CheckSideContacts(const Recompute& r);
+
+    // ---- modules, side posts, front count
+    void DivideIntoModules(const Recompute& r);
+    void BuildSidePosts(Recompute& r);
+    void CountFronts();
+
+    // ---- passe-partout frame
+    void BuildFrame(Recompute& r);
+
+    // ---- article number
+    void FindArticleNumber(Recompute& r);
+    // The mirror codes of the doors from finishes 506, 507 and 520; v2 follows the code chosen.
+    void SetMirrorCodes(const Recompute& r, std::string& v2);
+
+    // ---- glass tops, LED insert, outline, dampers; false when a damper ended the recompute
+    void BuildGlassTops(Recompute& r);
+    void BuildLedInsert(const Recompute& r);
+    void SetOutline();
+    bool BuildDampers(const Recompute& r);
+
+    // ---- children at the wardrobe's origin without rotation
+    // The assembly call at slot with the sizes given, at x, building assembly; null when the
+    // controller gives none.
+    CPO_ZR* AssemblyCall(const AufrufSlot& slot, double dx, double dy, double dz, double x,
+                         const std::string& assembly);
+    // The article position at slot at the wardrobe's size with text and quantity 1; with kind
+    // when kind >= 0. Null when the controller gives none.
+    CPO_ZR* ArticlePosition(const AufrufSlot& slot, const std::string& text, long kind);
 };

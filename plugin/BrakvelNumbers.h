@@ -472,3 +472,45 @@ constexpr double MSCHRANK_DROP_MOVE_REGAL_NEBEN_SCHRANK = 15.0;
 // along the front-back axis at its right side, where the corner's front stands forward.
 constexpr double STS_ECKE_VERSATZ_SEITLICH = 22.0;
 constexpr double STS_ECKE_VERSATZ_VORNE = 17.0;
+// ==== Sliding-door wardrobe, its side panels, sliding fronts and door fitting inserts.
+constexpr long VI_AUSF_506 = 506; // mirror code of the outer doors
+constexpr long VI_AUSF_507 = 507; // middle door (wide wardrobes)
+constexpr long VI_AUSF_516 = 516;
+constexpr long VI_AUSF_519 = 519; // middle door of the system wardrobe
+constexpr long VI_AUSF_520 = 520; // mirror code of the chosen door
+constexpr long VI_KOLLISIONS_DAEMPFER = 542;
+constexpr long VI_SELBSTEINZUG = 543;
+constexpr long VI_SELBSTEINZUG_MITTELTUER = 544;
+constexpr long VI_AUSF_556 = 556;                           // interior equipment of the modules
+constexpr long VAR_BRAKVEL_STS_FRONT_ABSETZUNG_S = 8300816; // set-off finish of the fronts
+constexpr long VAR_BRAKVEL_STS_SEITENSTOLLEN_S = 8300817;   // side-post assembly
+constexpr long VAR_BRAKVEL_STS_STOLLEN_ZUSATZ_S = 8300818;  // extra article with the posts
+constexpr long VAR_BRAKVEL_STS_SPIEGEL_LI_S = 8300826;      // mirror codes of the doors
+constexpr long VAR_BRAKVEL_STS_SPIEGEL_MITTE_S = 8300827;
+constexpr long VAR_BRAKVEL_STS_SPIEGEL_RE_S = 8300828;
+constexpr long VAR_BRAKVEL_STS_AUFLAGE_LI_S = 8300831; // glass-top assemblies chosen
+constexpr long VAR_BRAKVEL_STS_AUFLAGE_RE_S = 8300832;
+constexpr long VAR_BRAKVEL_STS_SEITE_LI_BG_S = 8300833; // side panels report their assembly
+constexpr long VAR_BRAKVEL_STS_SEITE_RE_BG_S = 8300834;
+constexpr long VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D = 8300835; // and depth
+constexpr long VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D = 8300836;
+constexpr long VAR_BRAKVEL_PP_RAHMEN_AUSF_S = 8300862;
+constexpr long VAR_BRAKVEL_PP_VARIANTE_S = 8300871;
+constexpr AufrufSlot AUFRUF_BG_STS_SEITE_LI{11, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_SEITE_RE{12, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_FRONTAUFTEILUNG{13, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_SYSTEM_KORPUS{710, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG{713, 0};
+constexpr AufrufSlot AUFRUF_POS_STS_SEITENSTOLLEN{777778, 1};
+constexpr AufrufSlot AUFRUF_BG_STS_PP_RAHMEN{979, 0};
+constexpr AufrufSlot AUFRUF_POS_STS_PP_RAHMEN{777779, 1};
+constexpr AufrufSlot AUFRUF_POS_AUFLAGE_PAAR{777930, 1};
+constexpr AufrufSlot AUFRUF_POS_KOLLISIONS_DAEMPFER{542, 5429};
+constexpr AufrufSlot AUFRUF_POS_SELBSTEINZUG{543, 5439};
+constexpr AufrufSlot AUFRUF_POS_SELBSTEINZUG_MITTELTUER{544, 5449};
+// The article position of a fitting insert from its own catalogue.
+constexpr AufrufSlot AUFRUF_POS_FITTING{110, 0};
+// A master insert further right than this (mm) takes the right variant of a two-sided insert.
+constexpr double FITTING_FRONT_RECHTS_AB_X = 10.0;
+constexpr long VAR_ZR_MSCHRANK_L =
+    11400; // both modular wardrobes set it to 1; its meaning is the platform's

@@ -1,7 +1,6 @@
 // Lighting sets: the LED lights of one wardrobe row are sold as sets, one article for up to ten
 // lights and a second for the lights beyond. Every wardrobe of the row runs the evaluation in
 // its own recompute; only the designated member of the row carries the set positions.
-#include "BrakvelUtil_BelSet.h"
 #include "BrakvelText.h"
 #include "BrakvelUtil.h"
 
@@ -23,28 +22,18 @@
 
 namespace {
 
-// The set position at slot, when one was made before: marked, the host removes it before it
-// next recomputes the object's children.
-void Entfernen(CPO_ZR* object, AufrufSlot slot) {
-    CPO_ZR* pos = object->CheckIfChildIsBorn(slot.main, slot.index);
-    if (pos && pos->GetClassId() == CLASSID_ZR_ARTIKELPOSITION)
-        pos->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
-}
-
-// Writes the set position for lights at slot; a position this evaluation does not write goes.
+// Writes the set position for lights at slot. A position this evaluation does not write is not
+// asked for, so it goes when the object's recompute ends.
 void SetPosition(CPO_ZR* member, AufrufSlot slot, long lights, bool write) {
     const std::string article =
         write ? GetZrInfoCenter()->CtpTableGetInfoValue(member, CTP_BRAKVEL_ARTNR_BEL_SET_S, "",
                                                         SEL_PROGINFO, Zr2String(lights), true)
               : std::string();
-    if (article.empty()) {
-        Entfernen(member, slot);
+    if (article.empty())
         return;
-    }
     CPO_ZR* pos = brakvel_da::ChildLO(member, slot, CLASSID_ZR_ARTIKELPOSITION);
     if (!pos)
         return;
-    pos->SetDeleteThisLoNextRunFromParentOrCheckToDo(false);
     pos->SetDim(1, 1, 1);
     pos->SetPos(0, 0, 0);
     pos->SetRot(0, 0, 0);
@@ -72,17 +61,6 @@ CPO_ZR* Designated(const CSearchLOList& members) {
 }
 
 } // namespace
-
-namespace brakvel_da {
-
-void BelSetPositionenEntfernen(CPO_ZR* object) {
-    if (!object)
-        return;
-    Entfernen(object, AUFRUF_POS_BEL_SET);
-    Entfernen(object, AUFRUF_POS_BEL_SET_REST);
-}
-
-} // namespace brakvel_da
 
 void BrakvelUtil::BelSetAusWerten(CPO_ZR* object) {
     if (!object)

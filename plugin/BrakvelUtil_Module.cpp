@@ -7,6 +7,7 @@
 #include "BrakvelKeys.h"
 #include "BrakvelModuleRecord.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelShorteningPlaces.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -24,7 +25,10 @@ namespace {
 // belongs to the module's left side.
 constexpr double KUERZUNG_LINKS_ABSTAND = 50.0;
 
-// The shortening places below start (null entries of the search are not places).
+} // namespace
+
+namespace brakvel_da {
+
 long CountShorteningPlaces(CPO_ZR* start, CSearchLOList& places) {
     places.Reset();
     places.SearchKey(start, KEY_BRAKVEL_KUERZUNGSSTELLE, SUCHMODUS_ZR_NACHKOMMEN);
@@ -35,8 +39,6 @@ long CountShorteningPlaces(CPO_ZR* start, CSearchLOList& places) {
     return count;
 }
 
-// The module's shortening places: one near its start shortens the left side, one farther away
-// the right side. Returns how many there are.
 long WriteShorteningSides(CPO_ZR* module, double perPlace) {
     CSearchLOList places;
     const long count = CountShorteningPlaces(module, places);
@@ -54,7 +56,7 @@ long WriteShorteningSides(CPO_ZR* module, double perPlace) {
     return count;
 }
 
-} // namespace
+} // namespace brakvel_da
 
 bool BrakvelUtil::AufTeilungsModul(CPO_ZR* wardrobe) {
     BRAKVEL_TRACE_ENTER("BrakvelUtil::AufTeilungsModul");
@@ -103,14 +105,14 @@ bool BrakvelUtil::AufTeilungsModul(CPO_ZR* wardrobe) {
             brakvel_da::WriteModuleRecord(wardrobe, module, programme, lists, i, width,
                                           "BrakvelUtil::AufTeilungsModul");
 
-            const long places = WriteShorteningSides(module, perPlace);
+            const long places = brakvel_da::WriteShorteningSides(module, perPlace);
             const double moduleWidth = static_cast<double>(places) * perPlace + width;
             module->SetDimX(moduleWidth);
             x += moduleWidth + middleSide;
         }
 
         CSearchLOList allPlaces;
-        const long placeCount = CountShorteningPlaces(wardrobe, allPlaces);
+        const long placeCount = brakvel_da::CountShorteningPlaces(wardrobe, allPlaces);
         wardrobe->AddDouble(VAR_ZR_DX_MIN_D,
                             standardWidth - static_cast<double>(placeCount) * maxDoorShortening,
                             true);

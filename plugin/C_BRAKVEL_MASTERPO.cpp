@@ -9,7 +9,6 @@
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include "BrakvelUtil.h"
-#include "BrakvelUtil_BelSet.h"
 
 #include "ZrCatalogTools/CZRBasicTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -80,14 +79,12 @@ void C_BRAKVEL_MASTERPO::Run() {
                 kranzTyp = ausKranzTyp;
         }
 
-        // Lighting set: an object the evaluation no longer covers keeps no set positions.
-        if (IsOneOf(pu, PROGRAMME_BEL_SET) && kranzTyp == KRANZ_TYP_LED) {
+        // Lighting set: an object the evaluation no longer covers does not ask for its set
+        // positions, so they go.
+        if (IsOneOf(pu, PROGRAMME_BEL_SET) && kranzTyp == KRANZ_TYP_LED)
             GetBrakvelUtil()->BelSetAusWerten(this);
-        } else {
-            if (!IsOneOf(pu, PROGRAMME_BEL_SET))
-                DelKey(KEY_BRAKVEL_BEL_SET);
-            BelSetPositionenEntfernen(this);
-        }
+        else if (!IsOneOf(pu, PROGRAMME_BEL_SET))
+            DelKey(KEY_BRAKVEL_BEL_SET);
 
         const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
         const std::string w502 = AusfWertVonVI(this, VI_AUSF_502);

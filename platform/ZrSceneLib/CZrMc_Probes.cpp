@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -490,6 +491,7 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR *obj, const double p1[3], const dou
             corners.push_back(Add(face.o, Add(Scale(face.u, q[0]), Scale(face.w, q[1]))));
         double qmin[3], qmax[3];
         Bounds(corners, kTouchDistance, qmin, qmax);
+        std::unordered_map<const CPO_ZR *, std::size_t> contactOf;
         for (std::uint32_t i : st.index.Near(qmin, qmax)) {
             const platform::ProbeBox &b = st.index.Boxes()[i];
             if (!TouchFilterWants(b.tag) || Excluded(b.obj, obj))
@@ -506,9 +508,11 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR *obj, const double p1[3], const dou
             }
             if (!(umax - umin > kMinOverlap && wmax - wmin > kMinOverlap))
                 continue;
-            auto it = std::find_if(st.contacts.begin(), st.contacts.end(),
-                                   [&](const ProbeState::Contact &c) { return c.obj == b.obj; });
-            if (it == st.contacts.end()) {
+            // One contact per object, found again through the map: an object can have several
+            // boxes, and a crowded face many objects.
+            auto [slot, fresh] = contactOf.try_emplace(b.obj, st.contacts.size());
+            auto it = st.contacts.begin() + static_cast<std::ptrdiff_t>(slot->second);
+            if (fresh) {
                 ProbeState::Contact c;
                 c.obj = b.obj;
                 c.guid = b.obj->GetGUID();

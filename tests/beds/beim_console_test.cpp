@@ -397,6 +397,31 @@ TEST_F(BeimTest, ConsoleBesideABarredBedPostsTheMessageForEachSide) {
     console->ClearRedBox();
     console->Run();
     EXPECT_TRUE(console->GetRedBoxEntries().empty());
+    // The neighbour is looked for 200 mm above the floor: a barred bed lower than that beside
+    // the console is not met.
+    right->AddString(VAR_ZR_VAR1_S, "BB_ROLL", true);
+    right->SetDim(400, 2000, 150);
+    console->ClearRedBox();
+    console->Run();
+    EXPECT_TRUE(console->GetRedBoxEntries().empty());
+}
+
+// Only programme EBUF offers finish 515 on the whole piece; another programme defining 515
+// does not.
+TEST_F(BeimTest, OnlyProgrammeEbufOffersItsFinish515OnThePiece) {
+    auto offered = [](CPO_ZR* c) {
+        for (const auto& b : c->GetPickBoxes())
+            if (b.var == PP_BRAKVEL_OBJEKT_VAR)
+                return true;
+        return false;
+    };
+    CPO_ZR* ebuf = Console("EBUF");
+    ebuf->Run();
+    EXPECT_TRUE(offered(ebuf));
+    CPO_ZR* other = Console();
+    other->Run();
+    ASSERT_TRUE(other->IfIsKey(VI_AUSF_515));
+    EXPECT_FALSE(offered(other));
 }
 
 // ---- lights

@@ -197,11 +197,26 @@ TEST_F(CoverPlate, WithoutAnOwnerItStopsAfterItsBaseRecompute) {
     EXPECT_FALSE(plate->ChildRunRequested());
 }
 
+// A plate with no planning object above it (a loose plate of a planning) orders nothing and
+// keeps going.
+TEST_F(CoverPlate, WithoutAPlanningObjectAboveItOrdersNothing) {
+    Sizes("ABDECKPLATTE_Glas_rauch", "GP-100");
+    CPO_ZR* loose = scene.add(CLASSID_BRAKVEL_BEIM_CL_ABDECKPLATTE).dim(1000, 400, 19);
+    loose->GetTableContainerString()
+        .GetTablePointer(ZR_GENLINE_PART_OWNER)
+        ->SetString(0, 0, owner->GetGUID());
+    EXPECT_NO_THROW(loose->Run());
+    EXPECT_EQ(Child(loose, AUFRUF_BG_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(Child(loose, AUFRUF_POS_ABDECKPLATTE), nullptr);
+    EXPECT_TRUE(platform::GetSinks().catches.empty());
+}
+
 TEST_F(CoverPlate, MarksTheEndsThatDoNotRestOnAConsole) {
     struct Case {
         const char* what;
         long leftClass, rightClass; // what stands below each end; 0: nothing
         bool left, right;           // notices expected
+        double height = 600;        // of what stands below; the plate lies at 600
     };
     const Case cases[] = {
         {"console at both ends", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, CLASSID_BRAKVEL_BEIM_SOLO_BG_PO,
@@ -209,6 +224,11 @@ TEST_F(CoverPlate, MarksTheEndsThatDoNotRestOnAConsole) {
         {"a bed below the right end", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, CLASSID_BRAKVEL_BETT_PO,
          false, true},
         {"nothing below", 0, 0, true, true},
+        // The support is looked for up to 10 mm below the plate.
+        {"consoles 5 mm below", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, CLASSID_BRAKVEL_BEIM_SOLO_BG_PO,
+         false, false, 595},
+        {"consoles 15 mm below", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, CLASSID_BRAKVEL_BEIM_SOLO_BG_PO,
+         true, true, 585},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,8 +238,8 @@ TEST_F(CoverPlate, MarksTheEndsThatDoNotRestOnAConsole) {
         owner->SetPos(0, 5000, 0);
         auto stand = [&](long classId, double x) {
             if (classId == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO)
-                return Console().dim(400, 400, 600).pos(x, 0, 0).get();
-            return scene.addGeneric(classId, true).dim(400, 400, 600).pos(x, 0, 0).get();
+                return Console().dim(400, 400, c.height).pos(x, 0, 0).get();
+            return scene.addGeneric(classId, true).dim(400, 400, c.height).pos(x, 0, 0).get();
         };
         if (c.leftClass)
             stand(c.leftClass, 0);

@@ -159,19 +159,18 @@ TEST_F(BaseRecompute, LightingSetRunsForALitCorniceOnly) {
 }
 
 // Ruling: a set position is not left behind when the base recompute no longer evaluates the
-// lighting set for the object.
+// lighting set for the object: it is no longer asked for, so the host's recompute removes it.
 TEST_F(BaseRecompute, SetPositionsGoWhenTheObjectLeavesTheLightingSet) {
     CPO_ZR* wardrobe = Piece(CLASSID_BRAKVEL_GA_SCHRA_PO, "VQ10");
-    CPO_ZR* first = scene.child(wardrobe, AUFRUF_POS_BEL_SET.main, AUFRUF_POS_BEL_SET.index,
-                                CLASSID_ZR_ARTIKELPOSITION);
-    CPO_ZR* rest = scene.child(wardrobe, AUFRUF_POS_BEL_SET_REST.main,
-                               AUFRUF_POS_BEL_SET_REST.index, CLASSID_ZR_ARTIKELPOSITION);
+    // The set positions an earlier evaluation made, and a position the planning gave.
+    for (AufrufSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
+        scene.child(wardrobe, slot.main, slot.index, CLASSID_ZR_ARTIKELPOSITION)->SetMade(true);
     CPO_ZR* other = scene.child(wardrobe, 18557, 52, CLASSID_ZR_ARTIKELPOSITION);
     wardrobe->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "kranz_b", true); // no lit cornice any more
-    Base(wardrobe);
-    EXPECT_TRUE(first->IsMarkedForDeletion());
-    EXPECT_TRUE(rest->IsMarkedForDeletion());
-    EXPECT_FALSE(other->IsMarkedForDeletion());
+    scene.recompute(wardrobe);
+    for (AufrufSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
+        EXPECT_EQ(wardrobe->CheckIfChildIsBorn(slot.main, slot.index), nullptr) << slot.main;
+    EXPECT_EQ(wardrobe->CheckIfChildIsBorn(18557, 52), other);
 }
 
 TEST_F(BaseRecompute, PropertyKeysFromTheFinishBitsWhereTheProgrammeSaysSo) {

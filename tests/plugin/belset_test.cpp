@@ -1,6 +1,7 @@
 // The lighting-set evaluation over a wardrobe row: the lights of the row's range-in group are
 // counted, one designated member carries the set articles (up to ten lights, and the rest), and
-// positions this evaluation does not write are removed, so a light taken away is not ordered.
+// positions this evaluation does not write are not asked for, so the host's recompute removes them
+// and a light taken away is not ordered.
 
 #include "plugin_support.h"
 
@@ -35,8 +36,9 @@ protected:
 
     // A lit wardrobe of the row at x, with its lights and a lit part below it.
     CPO_ZR* Wardrobe(double x, long lights, const std::string& cornice = "kranzleiste_led",
-                     bool litPart = true) {
-        CPO_ZR* w = scene.add(CLASSID_BRAKVEL_GA_SCHRA_PO);
+                     bool litPart = true, long classId = CLASSID_BRAKVEL_GA_SCHRA_PO) {
+        CPO_ZR* w = scene.add(classId);
+        w->AddKey(KEY_BRAKVEL_BEL_SET);
         Programme(w, "vq10");
         w->SetDim(1000, 600, 2200);
         w->SetPos(x, 0, 0);
@@ -51,14 +53,28 @@ protected:
 
     static std::string Text(const CPO_ZR* obj, AufrufSlot slot) {
         const CPO_ZR* pos = obj->CheckIfChildIsBorn(slot.main, slot.index);
-        if (!pos || pos->IsMarkedForDeletion())
+        if (!pos)
             return "-";
         return pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "");
+    }
+    // A lit member of the row whose own recompute is the base recompute.
+    CPO_ZR* Member(double x, long lights) {
+        return Wardrobe(x, lights, "kranzleiste_led", true, CLASSID_BRAKVEL_START_PO);
     }
     // The set positions every member carries after each member evaluated itself.
     std::vector<std::string> EvaluateRow(const std::vector<CPO_ZR*>& row) {
         for (CPO_ZR* w : row)
             GetBrakvelUtil()->BelSetAusWerten(w);
+        return Texts(row);
+    }
+    // The same after the host recomputed each member (its base recompute evaluates the row). The
+    // members are start objects: a hinged-door wardrobe's own recompute takes its LED count away.
+    std::vector<std::string> RecomputeRow(const std::vector<CPO_ZR*>& row) {
+        for (CPO_ZR* w : row)
+            scene.recompute(w);
+        return Texts(row);
+    }
+    std::vector<std::string> Texts(const std::vector<CPO_ZR*>& row) {
         std::vector<std::string> texts;
         for (CPO_ZR* w : row)
             texts.push_back(Text(w, AUFRUF_POS_BEL_SET) + "|" + Text(w, AUFRUF_POS_BEL_SET_REST));
@@ -128,39 +144,37 @@ TEST_F(BelSet, OnlyAnExactJaWrites) {
 // Ruling: a set position this evaluation does not write is removed: fewer lights, another
 // designated member, a switch no longer "JA", or an empty article.
 TEST_F(BelSet, StalePositionsAreRemoved) {
-    CPO_ZR* a = Wardrobe(0, 8);
-    CPO_ZR* b = Wardrobe(1000, 8);
-    EXPECT_EQ(EvaluateRow({a, b}), (std::vector<std::string>{"weiss0SET10|weiss0SET6", "-|-"}));
+    CPO_ZR* a = Member(0, 8);
+    CPO_ZR* b = Member(1000, 8);
+    EXPECT_EQ(RecomputeRow({a, b}), (std::vector<std::string>{"weiss0SET10|weiss0SET6", "-|-"}));
 
     b->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 2, true); // 10 lights: no rest
-    EXPECT_EQ(EvaluateRow({a, b}), (std::vector<std::string>{"weiss0SET10|-", "-|-"}));
-    EXPECT_TRUE(a->CheckIfChildIsBorn(AUFRUF_POS_BEL_SET_REST.main, AUFRUF_POS_BEL_SET_REST.index)
-                    ->IsMarkedForDeletion());
+    EXPECT_EQ(RecomputeRow({a, b}), (std::vector<std::string>{"weiss0SET10|-", "-|-"}));
+    EXPECT_EQ(a->CheckIfChildIsBorn(AUFRUF_POS_BEL_SET_REST.main, AUFRUF_POS_BEL_SET_REST.index),
+              nullptr);
 
     b->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 8, true); // the rest comes back in the same slot
-    EXPECT_EQ(EvaluateRow({a, b}), (std::vector<std::string>{"weiss0SET10|weiss0SET6", "-|-"}));
+    EXPECT_EQ(RecomputeRow({a, b}), (std::vector<std::string>{"weiss0SET10|weiss0SET6", "-|-"}));
 
     a->AddString(VI_KRANZ_TYP, "kranz_b", true); // b is designated now
-    EXPECT_EQ(EvaluateRow({a, b}),
+    EXPECT_EQ(RecomputeRow({a, b}),
               (std::vector<std::string>{"-|-", "weiss1000SET10|weiss1000SET6"}));
 
     platform::GetCatalog().Clear(); // no switch, no articles
     scene.defineFinish("vq10", VI_KORPUS);
     scene.defineFinish("vq10", VI_KRANZ_TYP);
-    EXPECT_EQ(EvaluateRow({a, b}), (std::vector<std::string>{"-|-", "-|-"}));
+    EXPECT_EQ(RecomputeRow({a, b}), (std::vector<std::string>{"-|-", "-|-"}));
 }
 
-// A position left over is marked (the host removes it before it next recomputes the children);
-// the other keeps its slot and follows the lights.
-TEST_F(BelSet, FewerLightsMarkTheRestAndUpdateTheFirst) {
-    CPO_ZR* a = Wardrobe(0, 12);
-    EvaluateRow({a});
+// A position left over goes with the recompute that no longer asks for it; the other keeps its
+// slot and follows the lights.
+TEST_F(BelSet, FewerLightsRemoveTheRestAndUpdateTheFirst) {
+    CPO_ZR* a = Member(0, 12);
+    RecomputeRow({a});
     a->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 4, true);
-    EvaluateRow({a});
-    const CPO_ZR* rest =
-        a->CheckIfChildIsBorn(AUFRUF_POS_BEL_SET_REST.main, AUFRUF_POS_BEL_SET_REST.index);
-    ASSERT_NE(rest, nullptr);
-    EXPECT_TRUE(rest->IsMarkedForDeletion());
+    RecomputeRow({a});
+    EXPECT_EQ(a->CheckIfChildIsBorn(AUFRUF_POS_BEL_SET_REST.main, AUFRUF_POS_BEL_SET_REST.index),
+              nullptr);
     EXPECT_EQ(Text(a, AUFRUF_POS_BEL_SET), "weiss0SET4");
 }
 

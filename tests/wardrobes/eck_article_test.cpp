@@ -218,9 +218,13 @@ TEST_F(CornerArticle, AFrameNoLongerChosenIsNotAskedForAgain) {
     EXPECT_FALSE(Asked(AUFRUF_BG_PP_KRANZ));
     EXPECT_FALSE(Asked(AUFRUF_POS_ECK_PP_KRANZ));
     EXPECT_EQ(Str(VAR_BRAKVEL_PP_KRANZ_AUSF_S), "");
-    // The children stay, as every child not asked for again does.
+    // A bare Run removes nothing; the host's recompute, which no longer asks for the frame's
+    // call and position either, removes them.
     EXPECT_EQ(Child(AUFRUF_BG_PP_KRANZ), call);
     EXPECT_FALSE(call->IsMarkedForDeletion());
+    Recompute(corner);
+    EXPECT_EQ(Child(AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(Child(AUFRUF_POS_ECK_PP_KRANZ), nullptr);
 }
 
 TEST_F(CornerArticle, CallsTheControllerDoesNotGiveSkipOnlyThemselves) {

@@ -372,9 +372,13 @@ TEST_F(CornerEndPanels, OnceANeighbourStandsThereTheEndPanelIsNoLongerAskedFor) 
     EXPECT_EQ(Str(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S), "keine");
     EXPECT_FALSE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI));
     EXPECT_TRUE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE));
-    // The position made while the end was free stays, as every child not asked for again does.
+    // A bare Run removes nothing; the host's recompute removes the position made while the end
+    // was free, so the end panel is no longer charged.
     EXPECT_EQ(Child(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI), left);
     EXPECT_FALSE(left->IsMarkedForDeletion());
+    Recompute(corner);
+    EXPECT_EQ(Child(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI), nullptr);
+    EXPECT_NE(Child(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE), nullptr);
 }
 
 TEST_F(CornerEndPanels, APositionTheControllerDoesNotGiveSkipsOnlyItself) {

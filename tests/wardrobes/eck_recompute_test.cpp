@@ -75,16 +75,20 @@ TEST_F(CornerRecompute, TheFirstFinishKeysComeBeforeTheBaseRecomputeTheOthersAft
     for (const auto& c : platform::TestHooks::Get().calls) {
         if (c.op == "CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex")
             order.push_back("base");
-        else if (c.op == "ClTools::GetAusfKey_Von_VI_Mit_DaModellNr" &&
-                 (c.args[1] == "513" || c.args[1] == "528"))
+        else if (c.op == "ClTools::GetAusfKey_Von_VI_Mit_DaModellNr")
             order.push_back(c.args[1]);
     }
     const auto first = [&](const char* what) {
         return std::find(order.begin(), order.end(), what) - order.begin();
     };
-    EXPECT_LT(first("513"), first("base"));
-    EXPECT_GT(first("528"), first("base"));
-    EXPECT_LT(first("528"), static_cast<long>(order.size()));
+    const long base = first("base");
+    ASSERT_LT(base, static_cast<long>(order.size()));
+    for (const char* before : {"512", "513", "514", "525", "533"})
+        EXPECT_LT(first(before), base) << before;
+    for (const char* after : {"528", "521", "527"}) {
+        EXPECT_GT(first(after), base) << after;
+        EXPECT_LT(first(after), static_cast<long>(order.size())) << after;
+    }
 }
 
 struct CftCase {

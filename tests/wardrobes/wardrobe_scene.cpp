@@ -23,7 +23,14 @@ void WardrobeScene::SetUp() {
     mc.SetCreateInstanceHook(CreateInstanceLO, DeleteInstanceLO);
 }
 
+void WardrobeScene::Recompute(CPO_ZR* obj) {
+    if (!loop)
+        loop = std::make_unique<host::RunLoop>(hostScene);
+    loop->Recompute(obj);
+}
+
 void WardrobeScene::TearDown() {
+    loop.reset();
     mc.Clear();
     _SetZrMc(nullptr);
     CPO_ZR::_SetZrMcIntern(nullptr);

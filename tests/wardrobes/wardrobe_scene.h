@@ -1,7 +1,10 @@
-// A small scene for the wardrobe tests: a controller with the plug-in's factory installed, an
-// empty catalogue and clean hooks, row wardrobes and other planning objects in a line, and
-// one-line catalogue rows.
+// A small scene for the wardrobe tests: a host scene's controller with the plug-in's factory
+// installed and the host's recompute at hand, an empty catalogue and clean hooks, row wardrobes
+// and other planning objects in a line, and one-line catalogue rows.
 #pragma once
+
+#include "HostScene.h"
+#include "RunLoop.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +67,13 @@ protected:
         return Count(o->GetRedBoxEntries(), key);
     }
 
-    CZrMc mc;
+    // The host's recompute of obj, its children included (the run loop is installed on first
+    // use, so HSRun reaches the host only in the tests that recompute through it).
+    void Recompute(CPO_ZR* obj);
+
+    host::HostScene hostScene;
+    CZrMc& mc = hostScene.Mc();
+    std::unique_ptr<host::RunLoop> loop;
 
 private:
     long m_finishRows = 0;

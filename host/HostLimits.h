@@ -1,0 +1,38 @@
+// The limits the host puts on its input (planning, catalogue, steps) and on the work one input
+// may cause. Each is far above what a real planning or catalogue holds; beyond it the input is
+// refused with one error line (exit code 2) instead of running out of stack, memory or time.
+#pragma once
+
+#include "HostNumbers.h"
+
+namespace host {
+
+// A planning or catalogue file larger than this is refused before it is read (a real catalogue
+// of the range is a few megabytes; a planning of thousands of objects a few more).
+constexpr long long MAX_INPUT_FILE_BYTES = 256LL * 1024 * 1024;
+
+// Children nest at most as deep as the run loop recomputes them: a deeper planning could never
+// be recomputed completely, and its reader and writer would recurse without bound.
+constexpr int MAX_NESTING_DEPTH = MAX_RECOMPUTE_DEPTH;
+
+// Passes of one recompute step. A planning that asks for more asks for a hang.
+constexpr long MAX_PASSES_PER_STEP = 1000;
+
+// One text value (a variable, a feature, a table cell) of a planning, in bytes.
+constexpr long MAX_TEXT_BYTES = 1024L * 1024;
+
+// Row and column indices of a catalogue or planning table. Tables are stored densely, so an
+// index is a size: a table of the catalogue has at most a few hundred rows.
+constexpr long MAX_TABLE_ROW = 100000;
+constexpr long MAX_TABLE_COLUMN = 1000;
+
+// Objects one assembly call may make, its sub-assemblies included, and how deep sub-assemblies
+// may call each other (a cycle runs into the depth).
+constexpr long MAX_ASSEMBLY_OBJECTS = 100000;
+constexpr int MAX_ASSEMBLY_DEPTH = 32;
+
+// SQLite virtual-machine steps one statement of a catalogue may take: loading the largest legal
+// catalogue text takes a small fraction of it; a query that never ends is stopped.
+constexpr long long MAX_SQL_STEPS_PER_STATEMENT = 200LL * 1000 * 1000;
+
+} // namespace host

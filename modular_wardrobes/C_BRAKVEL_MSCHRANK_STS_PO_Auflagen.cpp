@@ -1,0 +1,165 @@
+// Sliding-door wardrobe: glass tops on its side panels, the LED structure insert, its outline
+// and its damper options.
+#include "C_BRAKVEL_MSCHRANK_STS_PO.h"
+
+#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/ZrGraphics.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <string>
+
+using namespace brakvel_da;
+
+namespace {
+
+// Width (mm) of the pick box over each side panel.
+constexpr double AUFLAGE_PICK_BREITE = 15.0;
+// Wardrobes narrower than this (mm) have two doors and their own glass tops.
+constexpr double AUFLAGE_2_TUEREN_BIS = 2000.0;
+constexpr char AUFLAGE_3_4[] = "glasauflage_3-4_sts_";
+constexpr char AUFLAGE_3_4_PAAR[] = "glasauflage_3-4_sts_paar_";
+constexpr char AUFLAGE_2[] = "glasauflage_2_sts_";
+constexpr char AUFLAGE_2_PAAR[] = "glasauflage_2_sts_paar_";
+constexpr char STRUKTUREINLAGE_LED[] = "_led";
+constexpr char PP_RAHMEN_STS[] = "pprahmen_sts";
+// Damper choices and the prefixes of their hint texts.
+constexpr char MIT_KD[] = "MIT_KD";
+constexpr char MIT_SE[] = "MIT_SE";
+constexpr char MIT_SEM[] = "MIT_SEM";
+constexpr char HINWEIS_KD[] = "Hinweistext_";
+constexpr char HINWEIS_SE[] = "cpp_";
+constexpr char SECTION_GLOBAL_SUFFIX[] = "-global";
+
+} // namespace
+
+void C_BRAKVEL_MSCHRANK_STS_PO::BuildGlassTops(Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const double dx = GetDimX();
+    const double dy = GetDimY();
+    const double dz = GetDimZ();
+    ReadFinish(r, VI_AUSF_511, false);
+    const std::string lbg = GetStringGlobal(VAR_BRAKVEL_STS_SEITE_LI_BG_S, "", 0);
+    const std::string rbg = GetStringGlobal(VAR_BRAKVEL_STS_SEITE_RE_BG_S, "", 0);
+    const double lt = GetDoubleGlobal(VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D, 0.0, 0);
+    const double rt = GetDoubleGlobal(VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D, 0.0, 0);
+    const std::string gl = GetStringLocal(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "");
+    const std::string gr = GetStringLocal(VAR_BRAKVEL_STS_AUFLAGE_RE_S, "");
+
+    // The pick boxes follow the side panels, not the tops chosen.
+    if (!lbg.empty())
+        CClPolygonHelper::PPQuader11(this, 0, 0, 0, AUFLAGE_PICK_BREITE, dy, dz,
+                                     VAR_BRAKVEL_STS_AUFLAGE_LI_S, QUADER_ZR_SEITEN_MASKE, false,
+                                     PP_ZR_PICK_TYP, 0);
+    if (!rbg.empty())
+        CClPolygonHelper::PPQuader11(this, dx - AUFLAGE_PICK_BREITE, 0, 0, AUFLAGE_PICK_BREITE, dy,
+                                     dz, VAR_BRAKVEL_STS_AUFLAGE_RE_S, QUADER_ZR_SEITEN_MASKE,
+                                     false, PP_ZR_PICK_TYP, 0);
+
+    const std::string f511 = r.F(VI_AUSF_511);
+    const bool zwei = dx < AUFLAGE_2_TUEREN_BIS;
+    const std::string n1 = (zwei ? AUFLAGE_2 : AUFLAGE_3_4) + f511;
+    const std::string n2 = (zwei ? AUFLAGE_2_PAAR : AUFLAGE_3_4_PAAR) + f511;
+    auto top = [&](const AufrufSlot& slot, double depth, const std::string& assembly) {
+        if (CPO_ZR* call = AssemblyCall(slot, dx, depth, dz, 0.0, assembly))
+            call->SetPos(0, dy - depth, 0);
+    };
+    if (!gl.empty())
+        top(AUFRUF_BG_AUFLAGE_LI, lt, gl);
+    if (!gr.empty())
+        top(AUFRUF_BG_AUFLAGE_RE, rt, gr);
+    auto article = [&](const std::string& table, double depth) {
+        return ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, depth,
+                                                 dz);
+    };
+    // The position is made even without an article: the catalogue shows the gap.
+    const std::string korpus = r.F(VI_KORPUS);
+    if (!gl.empty() && !gr.empty())
+        ArticlePosition(AUFRUF_POS_AUFLAGE_PAAR, korpus + article(n2, rt), -1);
+    else if (!gl.empty())
+        ArticlePosition(AUFRUF_POS_AUFLAGE_LI, korpus + article(n1, lt), -1);
+    else if (!gr.empty())
+        ArticlePosition(AUFRUF_POS_AUFLAGE_RE, korpus + article(n1, rt), -1);
+}
+
+void C_BRAKVEL_MSCHRANK_STS_PO::BuildLedInsert(const Recompute& r) {
+    CClPolygonHelper::PPQuader11(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(),
+                                 VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, QUADER_ZR_SEITEN_MASKE, false,
+                                 PP_ZR_PICK_TYP, 0);
+    const std::string s861 = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
+    if (s861.empty()) {
+        FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
+        return;
+    }
+    F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, STRUKTUREINLAGE_LED);
+    ArticlePosition(AUFRUF_POS_STRUKTUREINLAGE_LED, r.F(VI_KORPUS) + s861, -1);
+}
+
+void C_BRAKVEL_MSCHRANK_STS_PO::SetOutline() {
+    CSearchLOList frames;
+    frames.SearchKeyRecursivDown(CLASSID_BRAKVEL_CL_PPRAHMEN, this, false, false);
+    bool hasFrame = false;
+    for (long i = 0; i < frames.GetLOCount(); ++i)
+        if (frames.GetLO(i))
+            hasFrame = true;
+    double xs = 0.0, yf = 0.0, zt = 0.0;
+    const double dzp = F_GD(FN_BRAKVEL_PP_KRANZ_DZ_D, 0.0, 0, false, false);
+    if (dzp > 0.0)
+        zt = dzp;
+    const double dxs = F_GD(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, 0.0, 0, false, false);
+    if (dxs > 0.0 && hasFrame)
+        xs = dxs;
+    const double dyo = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, 0.0, PP_RAHMEN_STS, "", true);
+    if (dyo > 0.0 && hasFrame)
+        yf = dyo;
+    CPolyline& outline = GetOutlinePolyline();
+    outline.Reset();
+    const double a[3] = {-xs, -yf, 0.0};
+    const double b[3] = {GetDimX() + xs, GetDimY(), GetDimZ() + zt};
+    outline.AddVertex(a, 0.0, false, 0.0, nullptr);
+    outline.AddVertex(b, 0.0, false, 0.0, nullptr);
+}
+
+bool C_BRAKVEL_MSCHRANK_STS_PO::BuildDampers(const Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const std::string nt = Zr2String(GetLongLocal(VAR_BRAKVEL_STS_TUER_ANZAHL_L, 0));
+    const std::string section = GetManufacturerName() + SECTION_GLOBAL_SUFFIX;
+    struct Damper {
+        const char* key;
+        long finish;
+        const char* chosen;
+        const char* hintPrefix;
+        AufrufSlot slot;
+    };
+    const Damper dampers[] = {
+        {CTP_BRAKVEL_ARTNR_KOLLISIONS_DAEMPFER_S, VI_KOLLISIONS_DAEMPFER, MIT_KD, HINWEIS_KD,
+         AUFRUF_POS_KOLLISIONS_DAEMPFER},
+        {CTP_BRAKVEL_ARTNR_SELBSTEINZUG_DAEMPFUNG_S, VI_SELBSTEINZUG, MIT_SE, HINWEIS_SE,
+         AUFRUF_POS_SELBSTEINZUG},
+        {CTP_BRAKVEL_ARTNR_SELBSTEINZUG_DAEMPFUNG_MITTELTUER_S, VI_SELBSTEINZUG_MITTELTUER, MIT_SEM,
+         HINWEIS_SE, AUFRUF_POS_SELBSTEINZUG_MITTELTUER},
+    };
+    for (const Damper& d : dampers) {
+        const std::string art = ic->CtpTableGetInfoValue(this, d.key, "", SEL_PROGINFO, nt, true);
+        if (art.empty() || r.F(d.finish) != d.chosen)
+            continue;
+        const std::string hint =
+            ic->GetTextFromManufacturerDirectory("", d.hintPrefix + art, section, "");
+        CPO_ZR* pos = ArticlePosition(d.slot, r.F(VI_KORPUS) + art, 0);
+        // A damper the controller cannot give ends the recompute, as a missing position ends
+        // every component's.
+        if (!pos)
+            return false;
+        pos->AddLongTemp(TMP_ZR_POS_HINWEIS_L, 1);
+        pos->AddString(VAR_ZR_HINWEIS_TEXT_S, hint, true);
+    }
+    return true;
+}

@@ -1,0 +1,150 @@
+// Sliding-door wardrobe: carcass modules of the plain construction type, the side posts and the
+// count of its sliding fronts.
+#include "C_BRAKVEL_MSCHRANK_STS_PO.h"
+
+#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+
+#include "BrakvelChild.h"
+#include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
+#include "BrakvelShorteningPlaces.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrContainers/ZrContainers.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+using namespace brakvel_da;
+
+namespace {
+
+// Programmes whose module lists are kept by type group.
+const char* const PROGRAMME_MODULE_NACH_TYPGRUPPE[] = {
+    "PUXA", "PUX2", "BLIX", "RIZT", "WOPF", "XELP", "VOSB", "BRAQ", "MEVR", "PLOJ",
+    "VIMT", "HUYT", "IMPW", "ZOPH", "VQ30", "EW30", "KZ30", "RX30", "PESK", "7748",
+    "WUSN", "7731", "FUGN", "OKTE", "KRUV", "GREZ", "TJ30", "DUQA"};
+
+bool ModuleNachTypgruppe(const std::string& p) {
+    return std::any_of(std::begin(PROGRAMME_MODULE_NACH_TYPGRUPPE),
+                       std::end(PROGRAMME_MODULE_NACH_TYPGRUPPE),
+                       [&](const char* c) { return p == c; });
+}
+
+// Interior equipment chosen per module from the parameter table.
+constexpr char INNEN_MIT_ZUBEHOER[] = "MIT_ZUB";
+// The side-post table of the two-range tables: by height.
+constexpr char TABELLE_SEITENSTOLLEN[] = "ct_schra_sts_ss";
+// The programme whose side posts are looked up by the frame finish.
+constexpr char PROGRAMM_KRUV[] = "KRUV";
+
+} // namespace
+
+void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const std::string b = ic->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_STS_S, "", r.p, SEL_PROGINFO, true);
+    const std::string apKey = b == SCHALTER_JA && r.tg > 0 ? r.tgText : r.art;
+
+    CZrVectorDouble widths;
+    CZrVectorString interiors;
+    if (ModuleNachTypgruppe(r.p)) {
+        ic->ApTableGetInfoList(r.manuUp, r.p, r.tgText, "", AP_ZR_MODUL_BREITEN, widths, 1,
+                               nullptr);
+        ic->ApTableGetInfoList(r.manuUp, r.p, r.tgText, "", AP_ZR_MODUL_INNEN_BG, interiors, 1,
+                               nullptr);
+    } else {
+        ic->ApTableGetInfoList(r.manuUp, r.p, apKey, "", AP_ZR_MODUL_BREITEN, widths, 0, nullptr);
+        ic->ApTableGetInfoList(r.manuUp, r.p, apKey, "", AP_ZR_MODUL_INNEN_BG, interiors, 0,
+                               nullptr);
+    }
+
+    const long n = static_cast<long>(widths.size());
+    AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, n, true);
+    const std::string innen = r.F(VI_AUSF_556);
+    double x = r.da;
+    for (long i = 1; i <= n; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        const double w = widths.at(k);
+        CPO_ZR* m = ChildLO(this, AUFRUF_MODUL.WithIndex(i),
+                            CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel);
+        if (!m) {
+            // The modules right of a missing one keep their places.
+            x += w + r.dm;
+            continue;
+        }
+        m->SetDim(w, GetDimY(), GetDimZ());
+        m->SetPos(x, 0, 0);
+        m->SetRot(0, 0, 0);
+        m->AddLong(VAR_BRAKVEL_MODUL_INDEX_L, i, true);
+        m->AddDouble(VAR_BRAKVEL_MODUL_BREITE_D, w, true);
+        m->DelDouble(VAR_BRAKVEL_MODUL_KUERZUNG_LI_D);
+        m->DelDouble(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D);
+
+        if (innen == INNEN_MIT_ZUBEHOER)
+            m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S,
+                         ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_FD_INKLAUSST_MODUL_S, "",
+                                                  r.tgText, Zr2String(i), true),
+                         true);
+        else if (!innen.empty())
+            m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S, "", true);
+        else if (k < interiors.size() && !interiors.at(k).empty())
+            m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S, interiors.at(k), true);
+
+        const long places = WriteShorteningSides(m, r.k709);
+        const double width = static_cast<double>(places) * r.k709 + w;
+        m->SetDimX(width);
+        x += width + r.dm;
+    }
+
+    CSearchLOList all;
+    const long c = CountShorteningPlaces(this, all);
+    AddDouble(VAR_ZR_DX_MIN_D, r.pdx - static_cast<double>(c) * r.rmax, true);
+    const double d = GetDoubleLocal(VAR_ZR_DX_KUERZUNG_D, 0.0);
+    if (c > 0)
+        AddDouble(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, d / static_cast<double>(c), true);
+}
+
+void C_BRAKVEL_MSCHRANK_STS_PO::BuildSidePosts(Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const double dx = GetDimX();
+    const double dy = GetDimY();
+    const double dz = GetDimZ();
+    const std::string korpus = r.F(VI_KORPUS);
+    const std::string s1 = GetStringLocal(VAR_BRAKVEL_STS_SEITENSTOLLEN_S, "");
+    if (!s1.empty()) {
+        std::string art = ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                            TABELLE_SEITENSTOLLEN, dz, 1.0);
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, s1, r.p,
+                                     true) == 1) {
+            const std::string t =
+                s1 + "_" + (r.p == PROGRAMM_KRUV ? r.F(VI_PP_KRANZ_AUSF) : korpus);
+            const std::string drei = ic->DreiBereicheTableGetInfoValue(
+                this, SUFFIX_DREI_BEREICHS_TABELLE, t, dx, dy, dz);
+            if (!drei.empty())
+                art = drei;
+        }
+        AssemblyCall(AUFRUF_BG_STANDARD, dx, dy, dz, 0.0, s1);
+        if (!art.empty())
+            ArticlePosition(AUFRUF_POS_STS_SEITENSTOLLEN, korpus + art, 0);
+        r.sidePosts = true;
+    }
+    const std::string s2 = GetStringLocal(VAR_BRAKVEL_STS_STOLLEN_ZUSATZ_S, "");
+    if (!s2.empty() && r.sidePosts)
+        ArticlePosition(AUFRUF_POS_STOLLEN_ZUSATZ, korpus + s2, 0);
+}
+
+void C_BRAKVEL_MSCHRANK_STS_PO::CountFronts() {
+    CSearchLOList fronts;
+    fronts.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS, this, false, false);
+    // The position of the last front found: a null entry before it still counts its place.
+    long count = 0;
+    for (long i = 0; i < fronts.GetLOCount(); ++i)
+        if (fronts.GetLO(i))
+            count = i + 1;
+    AddLong(VAR_BRAKVEL_STS_TUER_ANZAHL_L, count, true);
+}

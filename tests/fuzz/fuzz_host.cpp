@@ -1,0 +1,269 @@
+// brakvel-fuzz: runs brakvel-host on the hostile cases, then on seeded mutations of the bundled
+// samples for a time budget, and fails on a crash, a sanitizer report, a hang, or an exit code
+// other than 0 (done), 1 (a step failed) or 2 (bad input). Inputs that fail are kept for replay.
+//
+//   brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] [--seconds S] [--keep DIR]
+#include "hostile_cases.h"
+#include "run_host.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr double kHangSeconds = 30.0;
+
+struct Sample {
+    std::string name, planning, catalog;
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& data) {
+    std::ofstream(p, std::ios::binary) << data;
+}
+
+class Mutator {
+public:
+    explicit Mutator(unsigned long seed) : m_rng(seed) {}
+
+    size_t Below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(m_rng); }
+
+    // Byte-level damage: flips, inserts, deletes, duplicates, truncates.
+    std::string Bytes(std::string s) {
+        const int edits = 1 + static_cast<int>(Below(4));
+        for (int e = 0; e < edits && !s.empty(); ++e) {
+            const size_t at = Below(s.size());
+            switch (Below(6)) {
+            case 0:
+                s[at] = static_cast<char>(Below(256));
+                break;
+            case 1:
+                s.insert(at, 1, "{}[]\",:0-e.\\\n\x00\xff"[Below(15)]);
+                break;
+            case 2:
+                s.erase(at, 1 + Below(16));
+                break;
+            case 3: {
+                const size_t len = 1 + Below(std::min<size_t>(64, s.size() - at));
+                s.insert(at, s.substr(at, len));
+                break;
+            }
+            case 4:
+                s.resize(at);
+                break;
+            default:
+                s.insert(at, Below(2) ? "1e999" : "-9223372036854775809");
+            }
+        }
+        return s;
+    }
+
+    // Structure-aware damage of a planning: a value swapped for a hostile one, a field dropped,
+    // an object copied.
+    std::string Planning(const std::string& text) {
+        Json doc = Json::parse(text, nullptr, false);
+        if (doc.is_discarded())
+            return Bytes(text);
+        const int edits = 1 + static_cast<int>(Below(3));
+        for (int e = 0; e < edits; ++e) {
+            // Collected anew for each edit: an edit frees the subtree it replaces.
+            std::vector<Json*> nodes;
+            Collect(doc, nodes);
+            *nodes[Below(nodes.size())] = Hostile();
+        }
+        return doc.dump();
+    }
+
+    // A catalogue's SQL with its numbers and texts replaced by hostile ones here and there.
+    std::string Sql(std::string s) {
+        const int edits = 1 + static_cast<int>(Below(4));
+        for (int e = 0; e < edits && !s.empty(); ++e) {
+            const size_t at = s.find_first_of("0123456789'", Below(s.size()));
+            if (at == std::string::npos)
+                continue;
+            static const char* kValues[] = {"2147483648", "-1",  "1e12", "NULL", "''",
+                                            "'x'",        "1e999", "99999999", "0.5", "X'00'"};
+            s.insert(at, std::string(kValues[Below(10)]) + (Below(2) ? "," : ""));
+        }
+        return Below(3) == 0 ? Bytes(s) : s;
+    }
+
+private:
+    void Collect(Json& j, std::vector<Json*>& out) {
+        out.push_back(&j);
+        if (j.is_structured())
+            for (auto& c : j)
+                Collect(c, out);
+    }
+
+    Json Hostile() {
+        switch (Below(12)) {
+        case 0: return nullptr;
+        case 1: return -1;
+        case 2: return 9223372036854775807LL;
+        case 3: return 1e308;
+        case 4: return "";
+        case 5: return std::string(1000, 'x');
+        case 6: return Json::array();
+        case 7: return Json::object();
+        case 8: return Json::array({0, 0});
+        case 9: return 0.5;
+        case 10: return true;
+        default: return Json::array({Json::array({Json::array({1})})});
+        }
+    }
+
+    std::mt19937_64 m_rng;
+};
+
+struct Options {
+    std::string host, plugin, examples, keep = "fuzz-failures";
+    unsigned long seed = 1;
+    double seconds = 60;
+};
+
+bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
+    if (r.timedOut)
+        why = "hang (over " + std::to_string(static_cast<int>(kHangSeconds)) + " s)";
+    else if (r.signal != 0)
+        why = "killed by signal " + std::to_string(r.signal);
+    else if (fuzz::HasSanitizerReport(r.err))
+        why = "sanitizer report";
+    else if (r.exitCode < 0 || r.exitCode > 2)
+        why = "exit code " + std::to_string(r.exitCode);
+    else
+        return true;
+    std::cerr << "FAIL " << what << ": " << why << "\n" << r.err.substr(0, 4000) << "\n";
+    return false;
+}
+
+int Usage() {
+    std::cerr << "usage: brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] "
+                 "[--seconds S] [--keep DIR]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i], v = argv[i + 1];
+        if (a == "--host") o.host = v;
+        else if (a == "--plugin") o.plugin = v;
+        else if (a == "--examples") o.examples = v;
+        else if (a == "--seed") o.seed = std::strtoul(v.c_str(), nullptr, 10);
+        else if (a == "--seconds") o.seconds = std::strtod(v.c_str(), nullptr);
+        else if (a == "--keep") o.keep = v;
+        else return Usage();
+    }
+    if (argc % 2 == 0 || o.host.empty() || o.plugin.empty() || o.examples.empty())
+        return Usage();
+
+    const fs::path work = fs::temp_directory_path() / ("brakvel-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    std::cout << "brakvel-fuzz: seed " << o.seed << ", budget " << o.seconds << " s" << std::endl;
+    int failures = 0;
+
+    // The hostile cases first: each must give its own answer.
+    for (const fuzz::HostileCase& c : fuzz::HostileCases()) {
+        const fs::path dir = work / "hostile";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fuzz::HostileInputs in = c.make(dir);
+        std::vector<std::string> args = {"--plugin", o.plugin, "--json", (dir / "r.json").string()};
+        if (!in.catalog.empty())
+            args.insert(args.end(), {"--catalog", in.catalog});
+        args.push_back(in.planning);
+        const fuzz::HostRun r = fuzz::RunHost(o.host, args, kHangSeconds);
+        std::string why;
+        if (!Check(r, "hostile case '" + c.name + "'", why)) {
+            ++failures;
+        } else if (r.exitCode != c.exitCode) {
+            std::cerr << "FAIL hostile case '" << c.name << "': exit " << r.exitCode << ", expected "
+                      << c.exitCode << "\n" << r.err.substr(0, 2000) << "\n";
+            ++failures;
+        }
+    }
+    std::cout << "brakvel-fuzz: " << fuzz::HostileCases().size() << " hostile cases run" << std::endl;
+
+    std::vector<Sample> samples;
+    for (const auto& e : fs::directory_iterator(o.examples)) {
+        const std::string f = e.path().filename().string();
+        const std::string suffix = "_planning.json";
+        if (f.size() <= suffix.size() || f.compare(f.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string name = f.substr(0, f.size() - suffix.size());
+        const fs::path cat = e.path().parent_path() / (name + "_catalog.sql");
+        samples.push_back({name, ReadAll(e.path()), fs::exists(cat) ? ReadAll(cat) : ""});
+    }
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.name < b.name; });
+    if (samples.empty()) {
+        std::cerr << "brakvel-fuzz: no samples in " << o.examples << "\n";
+        return 2;
+    }
+
+    Mutator m(o.seed);
+    const auto start = std::chrono::steady_clock::now();
+    long runs = 0;
+    long byExit[3] = {0, 0, 0};
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < o.seconds) {
+        const Sample& s = samples[m.Below(samples.size())];
+        std::string planning = s.planning, catalog = s.catalog;
+        switch (m.Below(4)) {
+        case 0: planning = m.Bytes(planning); break;
+        case 1: planning = m.Planning(planning); break;
+        case 2: catalog = m.Sql(catalog); break;
+        default: planning = m.Planning(planning); catalog = m.Sql(catalog);
+        }
+        const fs::path dir = work / "run";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteAll(dir / "planning.json", planning);
+        WriteAll(dir / "catalog.sql", catalog);
+        const fuzz::HostRun r = fuzz::RunHost(
+            o.host,
+            {"--plugin", o.plugin, "--catalog", (dir / "catalog.sql").string(), "--json",
+             (dir / "r.json").string(), (dir / "planning.json").string()},
+            kHangSeconds);
+        ++runs;
+        std::string why;
+        if (!Check(r, "run " + std::to_string(runs) + " (sample " + s.name + ")", why)) {
+            ++failures;
+            const fs::path keep = fs::path(o.keep) / ("run-" + std::to_string(runs));
+            fs::create_directories(keep);
+            WriteAll(keep / "planning.json", planning);
+            WriteAll(keep / "catalog.sql", catalog);
+            WriteAll(keep / "why.txt", why + "\n" + r.err);
+            std::cerr << "kept in " << keep << "\n";
+        } else {
+            ++byExit[r.exitCode];
+        }
+    }
+    fs::remove_all(work);
+    std::cout << "brakvel-fuzz: " << runs << " mutated runs (exit 0: " << byExit[0]
+              << ", exit 1: " << byExit[1] << ", exit 2: " << byExit[2] << "), " << failures
+              << " failures, seed " << o.seed << std::endl;
+    return failures == 0 ? 0 : 1;
+}

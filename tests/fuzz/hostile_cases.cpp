@@ -1,0 +1,246 @@
+#include "hostile_cases.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Write(const fs::path& dir, const std::string& name, const std::string& content) {
+    const fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+}
+
+// A wardrobe with children nested depth levels deep (plain objects, class 30016).
+std::string NestedPlanning(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += R"({"class": 30016, "slot": [1, 0], "children": [)";
+        close += "]}";
+    }
+    // The outermost level is a top-level object: it takes no slot.
+    return R"({"objects": [{"class": 30016, "children": [)" + open + close + "]}]}";
+}
+
+const char* kAssemblyTables =
+    "CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key, dx, dy, dz,"
+    " px, py, pz, rz, sub_assembly);\n"
+    "CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);\n";
+
+std::string AssemblyCallPlanning(const std::string& assembly) {
+    return R"({"objects": [{"class": 30000, "name": "call", "dim": [1000, 600, 2000],
+      "string": {"1000": ")" + assembly + R"("}}]})";
+}
+
+HostileInputs PlanningOnly(const fs::path& dir, const std::string& planning) {
+    return {Write(dir, "planning.json", planning), ""};
+}
+
+HostileInputs WithCatalog(const fs::path& dir, const std::string& planning,
+                          const std::string& sql) {
+    return {Write(dir, "planning.json", planning), Write(dir, "catalog.sql", sql)};
+}
+
+std::string NamedTableRow(const std::string& row, const std::string& col) {
+    return "CREATE TABLE named_table(manufacturer, name, row, col, value);\n"
+           "INSERT INTO named_table VALUES ('brakvel', 'T', " +
+           row + ", " + col + ", 'x');\n";
+}
+
+} // namespace
+
+std::string OneWardrobePlanning(const std::string& extraSteps) {
+    return R"({"objects": [{"class": 8300130, "name": "w", "dim": [1000, 600, 2200],
+      "string": {"10500": "VQ10"}}])" +
+           (extraSteps.empty() ? std::string() : ", \"steps\": " + extraSteps) + "}";
+}
+
+const std::vector<HostileCase>& HostileCases() {
+    static const std::vector<HostileCase> cases = {
+        // Depth: the reader, the recompute and the writer would recurse without bound.
+        {"children 1,000 deep", [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(1000)); },
+         2, "deeper than"},
+        {"children 2,000 deep", [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(2000)); },
+         2, "deeper than"},
+        {"children 10,000 deep",
+         [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(10000)); }, 2,
+         "nests deeper than"},
+        {"lists 100,000 deep",
+         [](const fs::path& d) {
+             return PlanningOnly(d, "{\"scene\": " + std::string(100000, '[') +
+                                        std::string(100000, ']') + "}");
+         },
+         2, "nests deeper than"},
+        // Work: passes, text, tables and assemblies sized by the input.
+        {"recompute 1e15 passes",
+         [](const fs::path& d) { return PlanningOnly(d, OneWardrobePlanning(R"([{"recompute": 1e15}])")); },
+         2, "steps[0].recompute"},
+        {"a 50 MB text",
+         [](const fs::path& d) {
+             return PlanningOnly(d, R"({"objects": [{"class": 30016, "string": {"500": ")" +
+                                        std::string(50u << 20, 'x') + "\"}}]}");
+         },
+         2, "text too long"},
+        {"named_table row 2^31",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(), NamedTableRow("2147483648", "0"));
+         },
+         2, "row index 2147483648"},
+        {"named_table column 1e12",
+         [](const fs::path& d) { return WithCatalog(d, OneWardrobePlanning(), NamedTableRow("0", "1e12")); },
+         2, "col index"},
+        {"named_table row 100,000,000",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(), NamedTableRow("100000000", "0"));
+         },
+         2, "row index 100000000"},
+        {"assemblies calling the next ten times",
+         [](const fs::path& d) {
+             std::string sql = kAssemblyTables;
+             for (int level = 0; level < 8; ++level)
+                 for (int i = 1; i <= 10; ++i) {
+                     const std::string a = "'A" + std::to_string(level) + "'";
+                     sql += "INSERT INTO assembly_item VALUES (" + a + ", " + std::to_string(i) +
+                            ", 30000, '_global', 1, " + std::to_string(i) +
+                            ", '100', '100', '100', '0', '0', '0', '', '');\n";
+                     sql += "INSERT INTO assembly_item_value VALUES (" + a + ", " +
+                            std::to_string(i) + ", 'S', '1000', 'A" + std::to_string(level + 1) +
+                            "');\n";
+                 }
+             return WithCatalog(d, AssemblyCallPlanning("A0"), sql);
+         },
+         2, "more than"},
+        // SQL that never ends, or makes millions of rows, or reaches outside the catalogue.
+        {"recursive query without end",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(),
+                                "CREATE TABLE ctp(key, sel1, sel2, value);\n"
+                                "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c)\n"
+                                "INSERT INTO ctp SELECT x, 0, 0, x FROM c;\n");
+         },
+         2, "line 2"},
+        {"ten million rows",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(),
+                                "CREATE TABLE ctp(key, sel1, sel2, value);\n"
+                                "INSERT INTO ctp SELECT a.value, 0, 0, 0 FROM "
+                                "generate_series(1, 10000000) a;\n");
+         },
+         2, "line 2"},
+        {"a cross join of ten million rows",
+         [](const fs::path& d) {
+             std::string sql = "CREATE TABLE ctp(key, sel1, sel2, value);\n"
+                               "INSERT INTO ctp VALUES (0,0,0,0),(1,0,0,0),(2,0,0,0),(3,0,0,0),"
+                               "(4,0,0,0),(5,0,0,0),(6,0,0,0),(7,0,0,0),(8,0,0,0),(9,0,0,0);\n"
+                               "INSERT INTO ctp SELECT 1, 0, 0, 0 FROM ctp a, ctp b, ctp c, ctp d,"
+                               " ctp e, ctp f, ctp g, ctp h;\n";
+             return WithCatalog(d, OneWardrobePlanning(), sql);
+         },
+         2, "line 3"},
+        {"ATTACH in the SQL",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(), "ATTACH DATABASE 'x.db' AS x;\n");
+         },
+         2, "line 1"},
+        {"PRAGMA in the SQL",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(),
+                                "CREATE TABLE ctp(key, sel1, sel2, value);\nPRAGMA writable_schema = 1;\n");
+         },
+         2, "line 2"},
+        {"a trigger in the SQL",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(),
+                                "CREATE TABLE ctp(key, sel1, sel2, value);\n"
+                                "CREATE TRIGGER t AFTER INSERT ON ctp BEGIN SELECT 1; END;\n");
+         },
+         2, "line 2"},
+        {"a view in the SQL",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(), "CREATE VIEW ctp AS SELECT 1 AS key;\n");
+         },
+         2, "line 1"},
+        // Numbers, bytes and names the reader once took as good or as an internal error.
+        {"a number out of range",
+         [](const fs::path& d) {
+             return PlanningOnly(d, R"({"objects": [{"class": 30016, "dim": [1e999, 1, 1]}]})");
+         },
+         2, "malformed JSON"},
+        {"a NUL byte after the document",
+         [](const fs::path& d) { return PlanningOnly(d, OneWardrobePlanning() + std::string(1, '\0') + "junk"); },
+         2, "NUL byte"},
+        {"a NUL byte inside the SQL",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(),
+                                "CREATE TABLE ctp(key, sel1, sel2, value);\n" +
+                                    std::string(1, '\0') + "DROP TABLE ctp;\n");
+         },
+         2, "line 2: a NUL byte"},
+        {"a file name with a newline",
+         [](const fs::path& d) {
+             return HostileInputs{Write(d, "bad\nname.json", "{\"objects\": 7}"), ""};
+         },
+         2, "bad\\nname.json\""},
+        // Files that are not regular files.
+        {"a FIFO as the planning",
+         [](const fs::path& d) {
+             const fs::path p = d / "fifo.json";
+             ::mkfifo(p.c_str(), 0600);
+             return HostileInputs{p.string(), ""};
+         },
+         2, "not a regular file"},
+        {"a FIFO as the catalogue",
+         [](const fs::path& d) {
+             const fs::path p = d / "fifo.sql";
+             ::mkfifo(p.c_str(), 0600);
+             return HostileInputs{Write(d, "planning.json", OneWardrobePlanning()), p.string()};
+         },
+         2, "not a regular file"},
+        {"/dev/zero as the planning", [](const fs::path&) { return HostileInputs{"/dev/zero", ""}; },
+         2, "not a regular file"},
+        {"/dev/zero as the catalogue",
+         [](const fs::path& d) {
+             return HostileInputs{Write(d, "planning.json", OneWardrobePlanning()), "/dev/zero"};
+         },
+         2, "not a regular file"},
+        // Large but legal: these must simply run.
+        {"50,000 keys and variables on one object",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [{"class": 8300130, "name": "w", "dim": [1000, 600, 2200], "keys": [)";
+             for (int i = 0; i < 50000; ++i)
+                 p << (i ? "," : "") << 900000 + i;
+             p << R"(], "long": {)";
+             for (int i = 0; i < 50000; ++i)
+                 p << (i ? "," : "") << '"' << 900000 + i << "\": " << i;
+             p << "}}]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"an assembly of 20,000 items",
+         [](const fs::path& d) {
+             std::string sql = kAssemblyTables;
+             sql += "INSERT INTO assembly_item VALUES\n";
+             for (int i = 1; i <= 20000; ++i)
+                 sql += (i > 1 ? ",\n" : "") + std::string("('BIG', ") + std::to_string(i) +
+                        ", 30016, '_global', 1, " + std::to_string(i) +
+                        ", '10', '10', '10', '0', '0', '0', '', '')";
+             sql += ";\nINSERT INTO assembly_item_value VALUES\n";
+             for (int i = 1; i <= 20000; ++i)
+                 sql += (i > 1 ? ",\n" : "") + std::string("('BIG', ") + std::to_string(i) +
+                        ", 'L', '700', '" + std::to_string(i) + "')";
+             sql += ";\n";
+             return WithCatalog(d, AssemblyCallPlanning("BIG"), sql);
+         },
+         0, ""},
+    };
+    return cases;
+}
+
+} // namespace fuzz

@@ -1,0 +1,31 @@
+// Hand-made hostile inputs for brakvel-host: plannings and catalogues that once crashed it, hung
+// it, ran it out of memory or were taken as good. Each case writes its files into a folder and
+// says what the host must answer: bad input (exit 2 and an error line holding a given text) or,
+// for large but legal input, a normal run (exit 0).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+struct HostileInputs {
+    std::string planning;
+    std::string catalog; // empty: no catalogue
+};
+
+struct HostileCase {
+    std::string name;
+    std::function<HostileInputs(const std::filesystem::path& dir)> make;
+    int exitCode;          // 2 (bad input) or 0 (large but legal)
+    std::string errorHas;  // with exit 2: a text the error line holds
+};
+
+const std::vector<HostileCase>& HostileCases();
+
+// The plannings' smallest useful form: one hinged-door wardrobe.
+std::string OneWardrobePlanning(const std::string& extraSteps = "");
+
+} // namespace fuzz

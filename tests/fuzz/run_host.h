@@ -1,0 +1,25 @@
+// Runs brakvel-host as a child process with a time limit, for the hostile-input tests and the
+// fuzz driver: a crash, a sanitizer report or a hang must not take the caller down with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+struct HostRun {
+    int exitCode = -1;    // the exit code, when the host exited
+    int signal = 0;       // the signal that ended it, when one did
+    bool timedOut = false;
+    double seconds = 0;
+    std::string err;      // standard error (standard output is discarded)
+};
+
+// args are the host's arguments (without the program); the child gets limitSeconds of wall time
+// and is killed after that.
+HostRun RunHost(const std::string& exe, const std::vector<std::string>& args, double limitSeconds);
+
+// A sanitizer's report on standard error (AddressSanitizer, LeakSanitizer, UBSan).
+bool HasSanitizerReport(const std::string& err);
+
+} // namespace fuzz

@@ -1,0 +1,70 @@
+// The hostile inputs run through the real host program as a child process: each ends with the
+// answer its case names, within the time limit, and a failed run leaves no JSON result behind.
+#include "hostile_cases.h"
+#include "run_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileInput : public ::testing::TestWithParam<fuzz::HostileCase> {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("brakvel-hostile-" + std::to_string(::getpid()) + "-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               std::to_string(reinterpret_cast<uintptr_t>(this)));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_P(HostileInput, EndsWithItsAnswerAndNoFalseResult) {
+    const fuzz::HostileCase& c = GetParam();
+    const fuzz::HostileInputs in = c.make(dir);
+    const fs::path json = dir / "result.json";
+    // An older result at the path must not survive a failed run.
+    std::ofstream(json) << "{\"objects\": []}\n";
+    std::vector<std::string> args = {"--plugin", BRAKVEL_PLUGIN_LIB, "--json", json.string()};
+    if (!in.catalog.empty()) {
+        args.push_back("--catalog");
+        args.push_back(in.catalog);
+    }
+    args.push_back(in.planning);
+    // A generous limit: this guards against hangs, it does not time anything.
+    const fuzz::HostRun r = fuzz::RunHost(BRAKVEL_HOST_EXE, args, 120.0);
+    ASSERT_FALSE(r.timedOut) << c.name;
+    ASSERT_EQ(r.signal, 0) << c.name << "\n" << r.err;
+    EXPECT_FALSE(fuzz::HasSanitizerReport(r.err)) << r.err;
+    ASSERT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.err.substr(0, 2000);
+    if (c.exitCode == 2) {
+        // One error line naming the file, holding the case's text.
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(c.errorHas), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(json)) << "a failed run left a result at " << json;
+        EXPECT_NE(r.err.find("older JSON result"), std::string::npos) << r.err;
+    } else {
+        EXPECT_TRUE(fs::exists(json));
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << "temporary result left: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(fuzz::HostileCases()),
+                         [](const ::testing::TestParamInfo<fuzz::HostileCase>& info) {
+                             std::string n;
+                             for (char ch : info.param.name)
+                                 n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return n + "_" + std::to_string(info.index);
+                         });
+
+} // namespace

@@ -1,0 +1,85 @@
+// A small scene for the sliding-door wardrobe's tests: the wardrobe made through the plug-in's
+// factory, its finishes declared in its programme's properties table, and a few catalogue rows.
+#pragma once
+
+#include "module_scene.h"
+
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/ZrHelpers.h"
+#include "modular_wardrobes/BrakvelModulCodes.h"
+#include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_Codes.h"
+
+#include <string>
+#include <vector>
+
+namespace modultest {
+
+class StsScene : public ModuleScene {
+protected:
+    // A sliding-door wardrobe of programme prog and construction type ct, at x, top-level or in
+    // parent; its carcass finish 500 (string variable 600) is "weiss".
+    CPO_ZR* Sts(const std::string& prog, const std::string& ct = brakvel_da::CT_SCHRA_STS,
+                double dx = 2400, double x = 0, CPO_ZR* parent = nullptr) {
+        CPO_ZR* w = parent ? scene.child(parent, ++m_slot, 0, CLASSID_BRAKVEL_MSCHRANK_STS_PO).get()
+                           : scene.add(CLASSID_BRAKVEL_MSCHRANK_STS_PO).get();
+        w->SetDim(dx, 650, 2200);
+        w->SetPos(x, 0, 0);
+        Programme(w, prog);
+        if (!ct.empty())
+            w->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, ct);
+        scene.defineFinish(prog, VI_KORPUS, 600);
+        w->AddString(600, "weiss", true);
+        return w;
+    }
+    // Finish n of w's programme held in string variable n, with value and family.
+    void Ausf(CPO_ZR* w, long n, const std::string& value, const std::string& family = "") {
+        scene.defineFinishValue(w->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0), n, value, family);
+        w->AddString(n, value, true);
+    }
+    // A two-range table row for values a up to aMax (b any), programme-wide.
+    void Range2(const std::string& table, const std::string& value, double aMax = 1e6,
+                double aMin = 0) {
+        scene.row("range2", {{"programme", ""},
+                             {"name", table},
+                             {"seq", std::to_string(++m_seq)},
+                             {"a_min", Zr2String(aMin)},
+                             {"a_max", Zr2String(aMax)},
+                             {"b_min", ""},
+                             {"b_max", ""},
+                             {"value", value}});
+    }
+    void Range3(const std::string& table, const std::string& value) {
+        scene.row("range3", {{"programme", ""},
+                             {"name", table},
+                             {"seq", std::to_string(++m_seq)},
+                             {"a_min", ""},
+                             {"a_max", ""},
+                             {"b_min", ""},
+                             {"b_max", ""},
+                             {"c_min", ""},
+                             {"c_max", ""},
+                             {"value", value}});
+    }
+    // An AP list entry of the programme under key.
+    void ApList(const std::string& prog, const std::string& key, long entry,
+                const std::vector<std::string>& values) {
+        long seq = 0;
+        for (const std::string& v : values)
+            scene.row("ap_list", {{"manufacturer", "BRAKVEL"},
+                                  {"programme", prog},
+                                  {"article", key},
+                                  {"entry", Zr2String(entry)},
+                                  {"seq", Zr2String(++seq)},
+                                  {"value", v}});
+    }
+    // A planning object beside w: class classId at x, sized as a wardrobe.
+    CPO_ZR* Neighbour(long classId, double x, double dx = 1000) {
+        CPO_ZR* n = scene.addGeneric(classId, true).dim(dx, 650, 2200).pos(x, 0, 0);
+        return n;
+    }
+
+    long m_slot = 100;
+    long m_seq = 0;
+};
+
+} // namespace modultest

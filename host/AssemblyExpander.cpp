@@ -101,8 +101,8 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
     for (const auto& item : it->second) {
         const std::string context = ItemContext(name, item.seq);
         const std::string childName = item.name.empty() ? std::string(NAME_GLOBAL) : item.name;
-        CPO_ZR* child = mc.CreateOrGetChildLO(item.mainKey, item.indexKey, call, item.classId,
-                                              childName.c_str(), nullptr);
+        CPO_ZR* child = mc.HostCreateOrGetChildLO(item.mainKey, item.indexKey, call, item.classId,
+                                                  childName.c_str());
         if (!child) {
             Pikrel_File2(__LINE__, kExpand, "%s: no child of class %ld under '%s' at %ld|%ld",
                          context.c_str(), item.classId, childName.c_str(), item.mainKey,

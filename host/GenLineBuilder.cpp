@@ -269,8 +269,8 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
     }
     const std::string manufacturer = ManufacturerOf(owner, first.line);
     CPO_ZR* cornice =
-        m_scene.Mc().CreateOrGetChildLO(GENLINE_SLOT_MAIN, GENLINE_SLOT_INDEX, container,
-                                        first.line.m_lClassId, manufacturer.c_str(), nullptr);
+        m_scene.Mc().HostCreateOrGetChildLO(GENLINE_SLOT_MAIN, GENLINE_SLOT_INDEX, container,
+                                            first.line.m_lClassId, manufacturer.c_str());
     if (!cornice) {
         Pikrel_File2(__LINE__, kGenLines, "no object of class %ld for the line of %s",
                      first.line.m_lClassId, owner->I(false).c_str());
@@ -324,8 +324,8 @@ void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerStat
         const std::string context =
             "generated-line key '" + key + "' item " + std::to_string(item.seq);
         const std::string childName = item.name.empty() ? std::string(NAME_GLOBAL) : item.name;
-        CPO_ZR* part = m_scene.Mc().CreateOrGetChildLO(item.mainKey, item.indexKey, container,
-                                                       item.classId, childName.c_str(), nullptr);
+        CPO_ZR* part = m_scene.Mc().HostCreateOrGetChildLO(item.mainKey, item.indexKey, container,
+                                                           item.classId, childName.c_str());
         if (!part) {
             Pikrel_File2(__LINE__, kGenLines, "%s: no part of class %ld under '%s'",
                          context.c_str(), item.classId, childName.c_str());

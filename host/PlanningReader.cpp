@@ -24,10 +24,10 @@ namespace {
 // Fields of an object in a planning. The last group is written by the host's output and read
 // back without effect (the run makes them anew).
 const std::vector<const char*> kObjectKeys = {
-    "class",   "type",      "name",    "guid",          "planning",  "slot", "dim",      "pos",
-    "rot",     "long",      "double",  "string",        "temp",      "keys", "features", "p10",
-    "contour", "tables",    "rangein", "master",        "children",  "id",   "redbox",   "genlines",
-    "graphic", "erp_texts", "outline", "contact_boxes", "pick_boxes"};
+    "class",    "type",    "name",      "guid",    "planning",      "slot",      "made", "dim",
+    "pos",      "rot",     "long",      "double",  "string",        "temp",      "keys", "features",
+    "p10",      "contour", "tables",    "rangein", "master",        "children",  "id",   "redbox",
+    "genlines", "graphic", "erp_texts", "outline", "contact_boxes", "pick_boxes"};
 
 std::string JoinPlace(const std::string& place, const std::string& field) {
     return place.empty() ? field : place + "." + field;
@@ -179,6 +179,14 @@ CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO
     } else if (j.contains("slot")) {
         Fail(JoinPlace(place, "slot"), "only children have a slot");
     }
+    // A child a recompute made (a saved result): it goes when a recompute no longer asks for it,
+    // as it would have in the scene that wrote it.
+    bool made = false;
+    if (j.contains("made")) {
+        if (!parent)
+            Fail(JoinPlace(place, "made"), "only children are made");
+        made = Flag(j["made"], JoinPlace(place, "made"));
+    }
 
     CZrMc& mc = m_scene.Mc();
     CPO_ZR* obj = mc.HasFactory() ? mc.CreateLibraryObject(classId) : nullptr;
@@ -199,6 +207,7 @@ CPO_ZR* PlanningReader::BuildObject(const Json& j, const std::string& place, CPO
     } else {
         mc.AddTopLevel(obj);
     }
+    obj->SetMade(made);
     ApplyFields(obj, j, place);
     if (j.contains("children")) {
         const Json& children = j["children"];

@@ -145,6 +145,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     long main = 0, index = 0;
     if (obj->GetSlot(main, index))
         j["slot"] = Json::array({main, index});
+    // A made child goes when a recompute no longer asks for it; the planning reader keeps that.
+    if (obj->IsMade())
+        j["made"] = true;
     j["dim"] = Json::array({obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()});
     j["pos"] = Json::array({obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()});
     j["rot"] = Json::array({obj->GetRotX(), obj->GetRotY(), obj->GetRotZ()});

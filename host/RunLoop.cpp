@@ -3,6 +3,8 @@
 #include "HostNumbers.h"
 
 #include "PikrelTrace/Pikrel.h"
+#include "PikrelTrace/Sinks.h"
+#include "ZrCatalogTools/CPO_Bases.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -23,6 +25,22 @@ bool IsStillChild(const CPO_ZR* parent, const CPO_ZR* child, long instanceId) {
         if (c.obj == child)
             return child->GetInstanzIdent() == instanceId;
     return false;
+}
+
+// Library objects rebuild their children; the platform's generic objects (assembly calls, line
+// containers, groups, plain neighbours) leave theirs to whoever made them.
+bool SweepsChildren(const CPO_ZR* obj) {
+    return !dynamic_cast<const CPO_GENERIC*>(obj) &&
+           !dynamic_cast<const CPO_GENERIC_MASTERPO*>(obj);
+}
+
+// Marks obj's made children superfluous before its run; planning objects among them (group
+// members, inserts a user dropped) and children the planning gave and no run asked for are
+// never marked.
+void MarkMadeChildren(const CPO_ZR* obj) {
+    for (const auto& c : obj->GetChildren())
+        if (c.obj && c.obj->IsMade() && !c.obj->IsPlanningObject())
+            c.obj->SetIsUeberfluessig(true);
 }
 
 } // namespace
@@ -71,6 +89,18 @@ void RunLoop::Recompute(CPO_ZR* obj) {
 }
 
 void RunLoop::RunOne(CPO_ZR* obj) {
+    // A recompute of a library object rebuilds its children: those it (or one of its children
+    // while they run) no longer asks for go afterwards, unless something was caught meanwhile.
+    const bool sweeps = SweepsChildren(obj);
+    const std::size_t catchesBefore = platform::GetSinks().catches.size();
+    if (sweeps)
+        MarkMadeChildren(obj);
+    RunAndAskChildren(obj);
+    if (sweeps && !obj->IsRemoved())
+        SweepChildren(obj, platform::GetSinks().catches.size() != catchesBefore);
+}
+
+void RunLoop::RunAndAskChildren(CPO_ZR* obj) {
     obj->ClearRedBox();
     obj->GetErpTexts().clear();
     obj->GetPickBoxes().clear();
@@ -104,9 +134,34 @@ void RunLoop::RunChildren(CPO_ZR* obj) {
     for (const auto& c : obj->GetChildren())
         if (c.obj)
             snapshot.emplace_back(c.obj, c.obj->GetInstanzIdent());
+    // A child still marked superfluous was not asked for (yet): it is not recomputed.
     for (const auto& [child, id] : snapshot)
-        if (IsStillChild(obj, child, id))
+        if (IsStillChild(obj, child, id) && !child->GetIsUeberfluessig())
             Recompute(child);
+}
+
+void RunLoop::SweepChildren(CPO_ZR* obj, bool caught) {
+    std::vector<CPO_ZR*> superfluous;
+    for (const auto& c : obj->GetChildren())
+        if (c.obj && c.obj->GetIsUeberfluessig())
+            superfluous.push_back(c.obj);
+    for (CPO_ZR* child : superfluous) {
+        // A child holding an object whose recompute is still under way (one that recomputed
+        // its parent from inside its own run) cannot go now.
+        if (caught || HoldsRunning(child)) {
+            child->SetIsUeberfluessig(false);
+            continue;
+        }
+        obj->DeleteChild(child);
+    }
+}
+
+bool RunLoop::HoldsRunning(const CPO_ZR* obj) const {
+    for (const CPO_ZR* running : m_running)
+        for (const CPO_ZR* o = running; o; o = o->GetParentLO())
+            if (o == obj)
+                return true;
+    return false;
 }
 
 void RunLoop::DestroyPendingDeletes() {

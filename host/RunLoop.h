@@ -1,7 +1,8 @@
 // The host's run loop: the recompute of one object with everything the platform does around the
 // object's Run (message and pick state, run counters, the trace's instance ids, caught
-// exceptions, assembly calls, the children asked for with ChildRun, removals by VzDelete), the
-// pass over the scene and the generated-line step after it.
+// exceptions, assembly calls, the children asked for with ChildRun, the removal of the children
+// a library object no longer asks for, removals by VzDelete), the pass over the scene and the
+// generated-line step after it.
 #pragma once
 
 #include "AssemblyExpander.h"
@@ -43,7 +44,13 @@ public:
 
 private:
     void RunOne(CPO_ZR* obj);
+    void RunAndAskChildren(CPO_ZR* obj);
     void RunChildren(CPO_ZR* obj);
+    // Removes obj's children still marked superfluous with their subtrees; when an exception was
+    // caught during the recompute, clears the marks and removes nothing.
+    void SweepChildren(CPO_ZR* obj, bool caught);
+    // True when obj is, or holds, an object being recomputed.
+    bool HoldsRunning(const CPO_ZR* obj) const;
     void DestroyPendingDeletes();
 
     HostScene& m_scene;

@@ -190,8 +190,20 @@ public:
     CPO_ZR* AddLO(CPO_ZR* child, long main, long index);
     void DeleteChild(CPO_ZR* child);
     template <class T> T* CreateAndGetLo(long, long main, long index, long);
+    // Superfluous: a made child that the recompute under way has not asked for yet (the host
+    // marks a library object's made children before its Run; a get-or-create clears the mark).
     bool GetIsUeberfluessig() const { return m_ueberfluessig; }
     void SetIsUeberfluessig(bool b) { m_ueberfluessig = b; }
+    // (ours) Made: a get-or-create called from library code has returned this child. Only made
+    // children go when a recompute no longer asks for them; the planning's own children stay
+    // until a recompute asks for their slot.
+    bool IsMade() const { return m_made; }
+    void SetMade(bool b) { m_made = b; }
+    // (ours) What every library get-or-create does with the child it returns: made, and asked for.
+    void NoteAskedFor() {
+        m_made = true;
+        m_ueberfluessig = false;
+    }
     void SetDeleteThisLoNextRunFromParentOrCheckToDo(bool b) { m_markedForDeletion = b; }
     bool IsMarkedForDeletion() const { return m_markedForDeletion; }
     void ChildRun(long);
@@ -273,6 +285,7 @@ private:
     std::vector<platform::ChildSlot> m_children;
     platform::ObjectDeleter m_deleter = nullptr;
     bool m_ueberfluessig = false;
+    bool m_made = false;
     bool m_markedForDeletion = false;
     bool m_childRunRequested = false;
     bool m_removed = false;
@@ -302,12 +315,14 @@ void ReserveGuid(const std::string& guid);
 
 // The typed get-or-create: the child at the key pair when it has the wanted class; a child of
 // another class is removed (with a developer notice unless it is marked superfluous) and a new T
-// is constructed directly and attached with AddLO.
+// is constructed directly and attached with AddLO. The child returned is made and asked for.
 template <class T> T* CPO_ZR::CreateAndGetLo(long, long main, long index, long) {
     CPO_ZR* existing = CheckIfChildIsBorn(main, index);
     if (existing) {
-        if (T* t = dynamic_cast<T*>(existing))
+        if (T* t = dynamic_cast<T*>(existing)) {
+            t->NoteAskedFor();
             return t;
+        }
         if (!existing->GetIsUeberfluessig())
             GetZrDaInfo()->InfoAdd(__LINE__, "CPO_ZR::CreateAndGetLo", "Remark",
                                    "Type wird versucht zu bauen aber da ist schon eine 'andere' "
@@ -326,5 +341,6 @@ template <class T> T* CPO_ZR::CreateAndGetLo(long, long main, long index, long) 
                      static_cast<int>(GetInstanzIdent()), GetTypeText().c_str());
         return nullptr;
     }
+    created->NoteAskedFor();
     return created;
 }

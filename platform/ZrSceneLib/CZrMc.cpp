@@ -85,6 +85,19 @@ CPO_ZR* CZrMc::CreateGenericObject(long classId, bool planningObject) {
 
 CPO_ZR* CZrMc::CreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
                                   const char* name, void*) {
+    CPO_ZR* child = GetOrCreateChild(main, index, parent, classId, name);
+    if (child)
+        child->NoteAskedFor();
+    return child;
+}
+
+CPO_ZR* CZrMc::HostCreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
+                                      const char* name) {
+    return GetOrCreateChild(main, index, parent, classId, name);
+}
+
+CPO_ZR* CZrMc::GetOrCreateChild(long main, long index, CPO_ZR* parent, long classId,
+                                const char* name) {
     std::string nm = name ? name : "";
     auto& hooks = platform::TestHooks::Get();
     auto record = [&](CPO_ZR* r) {

@@ -40,8 +40,14 @@ public:
     // The child at (main, index) under parent, created when absent; null when it cannot be had.
     // A class asked under a manufacturer name goes through the plug-in's factory; "_global"
     // children are generic platform objects that carry their class id as a key.
+    // The library's call: the child returned is made and asked for in the recompute under way
+    // (its superfluous mark is cleared), whoever asks.
     CPO_ZR* CreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
                                const char* name, void* featureManager);
+    // (ours) The same for the host's own children (assembly items, generated-line objects): they
+    // are not made, so no recompute sweeps them.
+    CPO_ZR* HostCreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
+                                   const char* name);
     CPO_ZR* SearchLObyGuid(const std::string& guid, long);
 
     // ---- the scene (ours): top-level objects are owned by the controller.
@@ -193,6 +199,8 @@ public:
     bool IsLOinDropInBuffer(CPO_ZR* obj) const;
 
 private:
+    CPO_ZR* GetOrCreateChild(long main, long index, CPO_ZR* parent, long classId, const char* name);
+
     std::vector<CPO_ZR*> m_topLevel;
     std::function<void(CPO_ZR*)> m_recompute;
     platform::CreateInstanceFn m_create = nullptr;

@@ -34,7 +34,14 @@ void BedScene::SetUp() {
     platform::TestHooks::Get().callLog = true;
 }
 
+void BedScene::Recompute(CPO_ZR* obj) {
+    if (!loop)
+        loop = std::make_unique<host::RunLoop>(hostScene);
+    loop->Recompute(obj);
+}
+
 void BedScene::TearDown() {
+    loop.reset();
     mc.Clear();
     _SetZrMc(nullptr);
     CPO_ZR::_SetZrMcIntern(nullptr);

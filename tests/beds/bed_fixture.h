@@ -1,7 +1,10 @@
-// A small bed scene for the bed tests: the plug-in's factory installed in a controller, a
-// catalogue built row by row, and readers for the children, positions, pick boxes, messages and
+// A small bed scene for the bed tests: the plug-in's factory installed in a host scene's
+// controller (with the host's recompute at hand), a catalogue built row by row, and readers for the children, positions, pick boxes, messages and
 // article searches a bed leaves behind.
 #pragma once
+
+#include "HostScene.h"
+#include "RunLoop.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_ZR.h"
@@ -13,6 +16,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,7 +94,13 @@ protected:
                                           const Choices& choices,
                                           std::initializer_list<AufrufSlot> slots);
 
-    CZrMc mc;
+    // The host's recompute of obj, its children included (the run loop is installed on first
+    // use, so HSRun reaches the host only in the tests that recompute through it).
+    void Recompute(CPO_ZR* obj);
+
+    host::HostScene hostScene;
+    CZrMc& mc = hostScene.Mc();
+    std::unique_ptr<host::RunLoop> loop;
 };
 
 } // namespace bedtest

@@ -6,6 +6,7 @@
 #include "beds/BrakvelBeimArtikelNr.h"
 #include "plugin/BrakvelKeys.h"
 
+#include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,25 @@ protected:
     void Rule(const std::vector<std::string>& vars, long tg, const std::string& article) {
         BeimTest::Rule(in.prog, CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, vars, tg, article);
     }
+    // A rule of another type group ahead of every other: a search for any type group finds it
+    // first, a search with the console's type group never does.
+    void OtherTypeGroupFirst(const std::vector<std::string>& vars) {
+        RuleRow(vars, kOtherTg, "OTHER-TG", {{"seq", "0"}});
+    }
+    void RuleRow(const std::vector<std::string>& vars, long tg, const std::string& article,
+                 const platform::Row& extra) {
+        platform::Row r = {{"manufacturer", "brakvel"},
+                           {"programme", in.prog},
+                           {"seq", "1"},
+                           {"class_id", Zr2String(CLASSID_BRAKVEL_BEIM_SOLO_BG_PO)},
+                           {"type_group", Zr2String(tg)},
+                           {"article", article}};
+        for (size_t i = 0; i < 9; ++i)
+            r["var" + std::to_string(i + 1)] = i < vars.size() ? vars[i] : "";
+        for (const auto& [k, v] : extra)
+            r[k] = v;
+        scene.row("prog_article_rule", r);
+    }
     void Alternative(const std::string& s1, const std::string& s2, const std::string& article) {
         scene.ctp(CTP_BRAKVEL_ARTNR_ALTERNATIV_S, s1, s2, article);
     }
@@ -97,8 +117,38 @@ TEST_F(ConsoleArticle, ModesChooseTheFirstFieldAndTheTypeGroup) {
         SCOPED_TRACE(c.mode);
         platform::GetCatalog().Clear();
         Mode(c.mode);
+        if (c.ruleTg == kTg)
+            OtherTypeGroupFirst(c.vars);
         Rule(c.vars, c.ruleTg, c.art);
         EXPECT_EQ(Art(), c.art);
+    }
+}
+
+// The search carries the console's width, depth and height: a rule for its sizes answers, one
+// for other sizes does not.
+TEST_F(ConsoleArticle, TheSearchCarriesTheConsolesSizes) {
+    Mode("anderer");
+    const struct {
+        const char* fall;
+        double dx, dy, dz;
+        const char* art;
+    } faelle[] = {{"its sizes", 500, 400, 600, "A-SIZED"},
+                  {"wider", 700, 400, 600, "START"},
+                  {"deeper", 500, 700, 600, "START"},
+                  {"higher", 500, 400, 900, "START"}};
+    RuleRow({"v510"}, kTg, "A-SIZED",
+            {{"dx_min", "450"},
+             {"dx_max", "550"},
+             {"dy_min", "350"},
+             {"dy_max", "450"},
+             {"dz_min", "550"},
+             {"dz_max", "650"}});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        in.dx = f.dx;
+        in.dy = f.dy;
+        in.dz = f.dz;
+        EXPECT_EQ(Art(), f.art);
     }
 }
 
@@ -112,6 +162,7 @@ TEST_F(ConsoleArticle, FamilyModeWithTypeGroupRenamesTwoFamiliesInKz40AndWritesV
     Mode("Ausf_Front_Beim_Fam_Typgr");
     in.prog = "KZ40";
     in.fam515 = "fhavanna";
+    OtherTypeGroupFirst({"fkieselgrau"});
     Rule({"fkieselgrau"}, kTg, "A-KIESEL");
     EXPECT_EQ(Art(), "A-KIESEL");
     EXPECT_EQ(console->GetStringLocal(VAR_BRAKVEL_BEIM_AUSF515_S, ""), "v515");
@@ -148,7 +199,10 @@ TEST_P(ConsoleArticleScheme, SearchesWithTheFieldsItNames) {
         ByClass(c.scheme);
     else
         ByConstruction(c.scheme);
-    // A rule of another type group answers only a search for any.
+    // A rule of another type group answers only a search for any; a search with the type group
+    // passes over it.
+    if (c.typeGroup)
+        OtherTypeGroupFirst(c.vars);
     Rule(c.vars, c.typeGroup ? kTg : kOtherTg, "FOUND");
     EXPECT_EQ(Art(), "FOUND");
     EXPECT_TRUE(console->GetRedBoxEntries().empty());
@@ -208,6 +262,7 @@ TEST_F(ConsoleArticle, WithoutAnArticleTheSchemes515And533SearchAgainWithoutVar1
         platform::GetCatalog().Clear();
         Finishes("NK10");
         ByConstruction(scheme);
+        OtherTypeGroupFirst({"", "v533"});
         Rule({"", "v533"}, kTg, "OHNE-515");
         EXPECT_EQ(Art(), "OHNE-515");
     }

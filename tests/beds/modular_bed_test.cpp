@@ -241,15 +241,20 @@ TEST_P(ModularBed, OptionsOneAndTwo) {
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S));
 }
 
-TEST_P(ModularBed, CallsNotAskedForAgainStay) {
+TEST_P(ModularBed, CallsNotAskedForAgainGo) {
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
-    bed->Run();
-    bed->DelString(VAR_BRAKVEL_BETT_OPTION_2_S);
-    bed->Run();
-    // The platform removes children only when asked; the bed does not ask.
+    Recompute(bed);
     EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole");
+    // A bare Run of the bed removes nothing: the host's recompute is what rebuilds the children.
+    bed->DelString(VAR_BRAKVEL_BETT_OPTION_2_S);
+    bed->Run();
+    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    // The option cleared: its call and its position are no longer asked for and go.
+    Recompute(bed);
+    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "<none>");
+    EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "<none>");
 }
 
 // Each missing call ends the recompute without running the children; the calls after it are

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +143,15 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     EXPECT_EQ(first["results"][1]["placed"], true);
     EXPECT_EQ(first["results"][3]["dialogs"][0]["page"], "/srv/company/page.html");
     EXPECT_EQ(first["lines"].size(), 1u);
+    // The children the library asked for are made; the assembly's items are the host's.
+    const Json* call = nullptr;
+    for (const Json& c : start["children"])
+        if (c["slot"] == Json::array({10, 0}))
+            call = &c;
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ((*call)["made"], true);
+    ASSERT_FALSE((*call)["children"].empty());
+    EXPECT_FALSE((*call)["children"][0].contains("made"));
 
     o.planning = o.json;
     o.json = (dir / "second.json").string();
@@ -151,6 +161,33 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     EXPECT_EQ(WithoutIds(second["room"]), WithoutIds(first["room"]));
     EXPECT_EQ(second["scene"], first["scene"]);
     EXPECT_EQ(second["steps"], first["steps"]);
+}
+
+// A saved result keeps which children a recompute made: run again without the assembly name,
+// the made call goes, while a call the planning gives and no recompute asks for stays.
+TEST_F(HostProgramTest, MadeChildrenOfASavedResultGoWhenNoLongerAskedFor) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", kCatalogue);
+    o.json = (dir / "first.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    Json doc = ReadJson(o.json);
+    Json& start = doc["objects"][0];
+    start["string"].erase("8300001");
+    Json given = {{"class", 30000}, {"slot", {10, 5}}, {"string", {{"1000", "S-100"}}}};
+    start["children"].push_back(given);
+    std::ofstream(dir / "edited.json") << doc.dump(2);
+
+    o.planning = (dir / "edited.json").string();
+    o.json = (dir / "second.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json second = ReadJson(o.json);
+    std::vector<Json> slots;
+    for (const Json& c : second["objects"][0]["children"])
+        slots.push_back(c["slot"]);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), Json::array({10, 0})), 0);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), Json::array({10, 5})), 1);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), Json::array({14710, 1})), 1); // still asked
 }
 
 TEST_F(HostProgramTest, BadInputIsOneLineAndExitCode2) {
@@ -227,6 +264,24 @@ int Exec(const std::string& args, std::string& output) {
         output.append(buf.data(), n);
     int status = ::pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The company data path of the option is the one the plug-in builds its dialog page from; the
+// summary lists the dialog and what the menu left on the scene object.
+TEST_F(HostProgramTest, TheCompanyDataOptionReachesTheDialogPage) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", kPlanning);
+    o.catalog = Write("catalog.sql", kCatalogue);
+    o.json = (dir / "result.json").string();
+    o.companyData = "D:\\firma";
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json result = ReadJson(o.json);
+    const Json& menu = result["results"].back();
+    ASSERT_EQ(menu["dialogs"].size(), 1u);
+    EXPECT_EQ(menu["dialogs"][0]["page"], "D:\\firma/page.html");
+    EXPECT_NE(out.str().find("     dialog mode 10 page D:\\firma/page.html\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("     scene string 8300781 = \"shown\"\n"), std::string::npos);
 }
 
 TEST_F(HostProgramTest, TheProgramExplainsItsOptionsAndChecksThem) {

@@ -45,7 +45,7 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
         "rangein": ["GA_RANGEIN_ID_BRAKVEL"],
         "id": 99, "redbox": ["Old"], "genlines": [],
         "children": [
-          {"class": 30000, "slot": [10, 0], "string": {"1000": "S-100"}},
+          {"class": 30000, "slot": [10, 0], "made": true, "string": {"1000": "S-100"}},
           {"class": 8300102, "slot": [1, 2], "name": "part",
            "children": [{"class": 30010, "slot": [5, 5]}]},
           {"class": 100030, "slot": [7, 0], "master": "part"}
@@ -97,7 +97,10 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
     EXPECT_EQ(call->GetClassId(), CLASSID_ZR_BG_AUFRUF);
     EXPECT_FALSE(call->IsPlanningObject());
     EXPECT_EQ(call->GetStringLocal(VAR_ZR_BG_S, ""), "S-100");
+    EXPECT_TRUE(call->IsMade()); // a recompute made it: it goes when no longer asked for
     CPO_ZR* part = scene.hostScene().FindByRef("part");
+    ASSERT_NE(part, nullptr);
+    EXPECT_FALSE(part->IsMade()); // given by the planning
     ASSERT_EQ(part, start->CheckIfChildIsBorn(1, 2));
     EXPECT_EQ(part->GetTypeText(), "C_FAKE_PART");
     ASSERT_NE(part->CheckIfChildIsBorn(5, 5), nullptr);
@@ -234,6 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "planning.json: objects[0].children[1].slot: slot 1|0 is already taken"},
         BadPlanning{R"({"objects": [{"class": 1, "slot": [1, 0]}]})",
                     "planning.json: objects[0].slot: only children have a slot"},
+        BadPlanning{R"({"objects": [{"class": 1, "made": true}]})",
+                    "planning.json: objects[0].made: only children are made"},
+        BadPlanning{R"({"objects": [{"class": 1, "children": [{"class": 2, "slot": [1, 0],
+                                                             "made": 1}]}]})",
+                    "planning.json: objects[0].children[0].made: expected true or false"},
         BadPlanning{R"({"objects": [{"class": 1, "name": "a"}, {"class": 1, "name": "a"}]})",
                     "planning.json: objects[1].name: the name 'a' is used twice"},
         BadPlanning{R"({"objects": [{"class": 1, "guid": "{X}"}, {"class": 1, "guid": "{X}"}]})",

@@ -108,6 +108,22 @@ TEST_F(Module, ModulesOfARowCallTheCarcassOfTheirPlace) {
     }
 }
 
+// An index outside 1 to the count (a module left over from a wider division, or none set) is no
+// place in the row: no carcass at all, the front and light still come.
+TEST_F(Module, AModuleOutsideTheRowCallsNoCarcass) {
+    for (long index : {3L, 0L}) {
+        SCOPED_TRACE(index);
+        po = nullptr;
+        CPO_ZR* m = Make(index, 2);
+        m->Run();
+        EXPECT_EQ(At(m, kFirst), nullptr);
+        EXPECT_EQ(At(m, kMiddle), nullptr);
+        EXPECT_EQ(At(m, kLast), nullptr);
+        EXPECT_NE(At(m, kFront), nullptr);
+        EXPECT_NE(At(m, AUFRUF_BELEUCHTUNG), nullptr);
+    }
+}
+
 TEST_F(Module, ASingleModuleTakesTheBaseCarcass) {
     CPO_ZR* m = Make(1, 1, 600, "GL_GR");
     m->Run();
@@ -335,6 +351,35 @@ TEST_F(Module, EachRowToolCallNamesItsOwnSourceLine) {
     EXPECT_EQ(members.back().args[5],
               std::to_string(plugintest::SourceLineOf(file, "SetRoofParamsOverRow(*this")));
     EXPECT_NE(enter.back().args[3], members.back().args[5]);
+}
+
+// The admission test asks the side-and-back roof test with the module's own roof distances, not
+// the ones its wardrobe holds.
+TEST_F(Module, TheAdmissionTestTakesTheModulesOwnRoofDistances) {
+    platform::TestHooks::Get().callLog = true;
+    Allowed();
+    Roof(1, 0);
+    const struct {
+        double side, back; // on the module; 0: none of its own
+        const char* asked; // the larger of the two, as the roof test is told it
+    } faelle[] = {{0, 0, "0"}, {25, 10, "25"}, {10, 35, "35"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.asked);
+        po = nullptr;
+        CPO_ZR* m = Make(1, 1);
+        po->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, 70, true);
+        po->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 60, true);
+        if (f.side > 0)
+            m->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, f.side, true);
+        if (f.back > 0)
+            m->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, f.back, true);
+        platform::TestHooks::Get().calls.clear();
+        m->Run();
+        const auto asked = platform::TestHooks::Get().CallsOf(
+            "ClRoofTools::RoofWithRoofIntersection_SeitlichHinten");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].args.back(), f.asked);
+    }
 }
 
 // A module that must stand under a sloped ceiling but does not: the message, no handle offset.

@@ -261,9 +261,16 @@ TEST_F(Mschrank, HingedDoorNeighboursMakeMiddleSides) {
     // 30 mm away on the left is more than the middle side: its own side.
     scene.mc().Clear();
     w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
-    Neighbour(kHingedDoor, 970 - 1000, 1000);
+    Neighbour(kHingedDoor, 970, 1000);
     w->Run();
     EXPECT_EQ(Assembly(w, kSideLeft), "seite_li");
+
+    // Closer than the middle side is thick (16 mm): shared again.
+    scene.mc().Clear();
+    w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
+    Neighbour(kHingedDoor, 990, 1000);
+    w->Run();
+    EXPECT_EQ(Assembly(w, kSideLeft), "seite_mi");
 
     // On the right any hinged-door wardrobe the ray meets shares the side.
     scene.mc().Clear();
@@ -322,6 +329,24 @@ TEST_F(Mschrank, CornerEndSidesByProgrammeWithTheirLookups) {
     EXPECT_EQ(At(covered, kEndLeft), nullptr);
     EXPECT_EQ(PosText(covered, kEndRight), "weissART_H1");
     EXPECT_EQ(covered->GetStringLocal(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ""), "_seite_re");
+
+    // One side exposed and no surcharge article: the mark keeps what it had.
+    scene.mc().Clear();
+    CPO_ZR* kept = Wardrobe("GARV", "ct_schra_ecke", 1000, 2200, 2000);
+    kept->AddString(VAR_ZR_ARTIKELNR_S, "B200", true);
+    kept->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "alt", true);
+    Neighbour(9500, 1000, 1000, 1100);
+    kept->Run();
+    EXPECT_EQ(kept->GetStringLocal(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ""), "alt");
+
+    // Covered on both sides: the mark goes.
+    scene.mc().Clear();
+    CPO_ZR* inside = Wardrobe("GARV", "ct_schra_ecke", 1000, 2200, 2000);
+    inside->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "alt", true);
+    Neighbour(9500, 1000, 1000);
+    Neighbour(9500, 3000, 1000);
+    inside->Run();
+    EXPECT_FALSE(inside->HasString(VAR_BRAKVEL_ABSCHLUSSSEITE_S));
 }
 
 TEST_F(Mschrank, PlanningGroupGetsTheErpNumberAndTheRowKind) {
@@ -497,6 +522,23 @@ TEST_F(Mschrank, HandleAdapterCheckAgainstACornerNeighbour) {
     EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), 0);
 }
 
+TEST_F(Mschrank, CornerFormsFindTheirRightNeighbourOnTheFaceOfTheTenthPoint) {
+    scene.ctp(CTP_BRAKVEL_VOLAUS_ECKE_GRIFFADAPTER_PRUEFEN_JN_S, "VQ10", "", "JA");
+    for (const char* cft : {"2", "2_BS", ""}) {
+        scene.mc().Clear();
+        CPO_ZR* w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
+        w->F_SS(ZR_CFT, cft);
+        w->AddString(VAR_ZR_ANSCHLAG_S, "L", true);
+        // The tenth point is the front top right corner: the face is the front.
+        w->SetP10(CZrPoint(1000, 0, 2200));
+        CPO_ZR* front = scene.addGeneric(9500, true).dim(1000, 600, 2200).pos(2000, -600, 0);
+        front->F_SS(ZR_CFT, "2");
+        front->AddString(VAR_ZR_ANSCHLAG_S, "R", true);
+        w->Run();
+        EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), std::string(cft).empty() ? 0 : 1) << cft;
+    }
+}
+
 // ---- side posts, cornice and frame
 
 TEST_F(Mschrank, FrameArticleWithItsLedCountAndTheWideWardrobeHint) {
@@ -594,6 +636,30 @@ TEST_F(Mschrank, NeighbourMessagesOfTheSideProbes) {
     }
 }
 
+TEST_F(Mschrank, EndCabinetDeeperTowardsANeighbourPostsTheAddOnMessage) {
+    struct Case {
+        double cl, cr;
+        bool leftNeighbour;
+        const char* neighbourType;
+        long expected;
+    } cases[] = {{600, 700, true, "ct_schra_dt", 1},
+                 {700, 600, true, "ct_schra_dt", 0},
+                 {600, 700, true, "ct_schra_regal", 0},
+                 {700, 600, false, "ct_schra_dt", 1},
+                 {600, 700, false, "ct_schra_dt", 0}};
+    for (const auto& c : cases) {
+        scene.mc().Clear();
+        CPO_ZR* w = Wardrobe("VQ10", "ct_schra_dt", 1000, 2200, 2000);
+        w->F_SS(ZR_CFT, "6");
+        w->F_SD(ZR_CFT_CL, c.cl);
+        w->F_SD(ZR_CFT_CR, c.cr);
+        Neighbour(9500, c.leftNeighbour ? 1000 - 20 : 3020, 1000, 2200, c.neighbourType);
+        w->Run();
+        EXPECT_EQ(Count(w, "AbschlussSchrankAnbau"), c.expected)
+            << c.cl << " " << c.cr << (c.leftNeighbour ? " left " : " right ") << c.neighbourType;
+    }
+}
+
 TEST_F(Mschrank, PassepartoutBesideNeighboursExceptInTheProgrammesThatAllowIt) {
     for (const char* p : {"VQ10", "KUVR"}) {
         scene.mc().Clear();
@@ -622,6 +688,57 @@ TEST_F(Mschrank, SpotLightingCountsTheModulesUnlessTheArticleNamesACount) {
     scene.ctp(CTP_BRAKVEL_ANZAHL_SPOTS_L, "A100", "", "5");
     w->Run();
     EXPECT_EQ(Quantity(w, {2376, 1}), 5);
+}
+
+TEST_F(Mschrank, CorniceLinesForTheRowOrTheCorniceFinishAsFrame) {
+    Range2("kranzleiste", 0, 5000, 0, 3000, "KL1");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_kranzleiste", "", "40");
+    // A plain hinged-door type of the modular range without a frame: the row's cornice line,
+    // and the LED count the frame left is cleared.
+    CPO_ZR* w = Wardrobe();
+    w->AddString(546, "kranzleiste", true);
+    w->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, 3, true);
+    w->Run();
+    EXPECT_EQ(w->GetGenLines().size(), 1u);
+    EXPECT_FALSE(w->HasLong(VAR_BRAKVEL_LED_ANZAHL_L));
+    EXPECT_EQ(At(w, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_TRUE(HasKey(w, VAR_BRAKVEL_PP_KRANZ_TYP_S));
+    EXPECT_TRUE(Picks(w, VAR_BRAKVEL_PP_KRANZ_TYP_S));
+
+    // Any other type of those programmes builds the cornice finish as its frame.
+    CPO_ZR* tv = Wardrobe("VQ10", "ct_schra_tv");
+    tv->AddString(546, "kranzleiste", true);
+    tv->Run();
+    EXPECT_TRUE(tv->GetGenLines().size() == 0);
+    EXPECT_EQ(Assembly(tv, AUFRUF_BG_PP_KRANZ), "kranzleiste");
+    EXPECT_EQ(PosText(tv, {777776, 1}), "weissKL1");
+    // The light offset goes by the type chosen on the wardrobe, not by the finish.
+    EXPECT_DOUBLE_EQ(tv->F_GD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, 0.0), 0.0);
+    CPO_ZR* chosen = Wardrobe("VQ10", "ct_schra_tv");
+    chosen->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "kranzleiste", true);
+    chosen->AddString(546, "kranzleiste", true);
+    chosen->Run();
+    EXPECT_DOUBLE_EQ(chosen->F_GD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, 0.0), 40.0);
+}
+
+TEST_F(Mschrank, EndCabinetWithAFixedCorniceGetsItsOwnCornice) {
+    scene.ctp(CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S, "progschalter", "6", "JA");
+    struct Case {
+        const char* bg;
+        double cl, cr;
+        const char* expected;
+    } cases[] = {{"abschlussschrank_bel_li", 600, 700, "kranzleiste_abschra_bel_L"},
+                 {"abschlussschrank", 700, 600, "kranzleiste_abschra_R"}};
+    for (const auto& c : cases) {
+        CPO_ZR* w = Wardrobe();
+        w->F_SS(ZR_CFT, "6");
+        w->F_SS(FN_BRAKVEL_SCHRA_PO_BG_S, c.bg);
+        w->F_SD(ZR_CFT_CL, c.cl);
+        w->F_SD(ZR_CFT_CR, c.cr);
+        w->Run();
+        EXPECT_EQ(Assembly(w, {397, 0}), c.expected);
+        EXPECT_FALSE(Picks(w, VAR_BRAKVEL_PP_KRANZ_TYP_S)); // fixed: not offered
+    }
 }
 
 TEST_F(Mschrank, UnderARoofTheLitStripBecomesAShortPlainStripAtTheHighEnd) {

@@ -117,6 +117,37 @@ TEST_F(RoofProduction, AType2RoofChecksTheTopBoardPieces) {
               (std::vector<std::string>{"OberbodenZuKlein", "SchreageZuGross"}));
 }
 
+// The limits themselves are allowed: a flat piece 100 mm wide (or deep, at the back), sloped
+// pieces of 180 and 2500 mm; a tenth of a millimetre beyond is not.
+TEST_F(RoofProduction, TopBoardPiecesAtTheirLimitsPass) {
+    struct Case {
+        const char* name;
+        long low;
+        double flatWidth, flatDepth, sloped;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"side at the limits", 2, 100, 600, 180, {}},
+        {"side at the upper limit", 2, 100, 600, 2500, {}},
+        {"side beyond the limits", 2, 99.9, 600, 179.9, {"OberbodenZuKlein", "SchraegeZuKlein"}},
+        {"side above the upper limit", 2, 100, 600, 2500.1, {"SchreageZuGross"}},
+        {"back at the limit", 4, 300, 100, 0, {}},
+        {"back beyond the limit", 4, 300, 99.9, 0, {"OberbodenZuKlein"}},
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Roof(2, c.low, 800, 700);
+        CPO_ZR* w = Make(c.low == 4 ? "ct_schra_dt" : "ct_schra_dt_roof", true, x += 3000);
+        CPO_ZR* board = TopBoard(w);
+        Piece(board, 1, c.flatWidth, c.flatDepth, true);
+        if (c.sloped > 0)
+            Piece(board, 2, c.sloped, 600, false);
+        Produce(w);
+        EXPECT_EQ(w->GetRedBoxEntries(), c.messages);
+    }
+}
+
 TEST_F(RoofProduction, AType2BackLowPointChecksTheFlatPieceOnce) {
     Roof(2, 4, 800, 700);
     CPO_ZR* w = Make("ct_schra_dt", false);

@@ -226,7 +226,7 @@ TEST_F(DepthOffsetElement, FrameWithoutARangeRowOrdersTheCarcassFinishAlone) {
 }
 
 // A frame the user takes away is no longer asked for; like every child not asked for again, it
-// stays where it is (it is not rewritten any more). Chosen again, it is the same child, updated.
+// goes with its position, so it is no longer ordered. Chosen again, it is made anew.
 TEST_F(DepthOffsetElement, AFrameTakenAwayIsNoLongerAskedFor) {
     CPO_ZR* e = Element();
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_tv", true);
@@ -240,13 +240,16 @@ TEST_F(DepthOffsetElement, AFrameTakenAwayIsNoLongerAskedFor) {
     scene.recompute(e);
     EXPECT_TRUE(platform::TestHooks::Get().CallsOf("CZrInfoCenter::DreiBereicheTableGetInfoValue")
                     .empty());
-    EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), call);
+    EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
     EXPECT_NE(Child(e, AUFRUF_BG_STANDARD), nullptr);
 
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt_tv", true);
     scene.recompute(e);
-    EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), call);
+    call = Child(e, AUFRUF_BG_PP_KRANZ);
+    ASSERT_NE(call, nullptr);
     EXPECT_EQ(Str(call, VAR_ZR_BG_S), "pprahmen_dt_tv");
+    EXPECT_NE(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
 }
 
 // The three colours: a finish "as the carcass" stands for the carcass finish; programme QUSM

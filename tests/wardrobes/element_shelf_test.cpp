@@ -219,7 +219,7 @@ TEST_F(ShelfElement, ATopWithoutAnArticleIsNotOrdered) {
 }
 
 // A top the user takes away is no longer asked for (nor its finish written); like every child not
-// asked for again, its position stays. Chosen again, it is the same position, updated.
+// asked for again, its position goes, so it is no longer ordered. Chosen again, it is made anew.
 TEST_F(ShelfElement, ATopTakenAwayIsNoLongerAskedFor) {
     TopRow("kranzleiste_led", "KL-80");
     CPO_ZR* s = Shelf();
@@ -231,13 +231,13 @@ TEST_F(ShelfElement, ATopTakenAwayIsNoLongerAskedFor) {
 
     s->AddString(VI_PP_KRANZ_TYP, "ohne", true);
     scene.recompute(s);
-    EXPECT_EQ(Top(s), top);
+    EXPECT_EQ(Top(s), nullptr);
     EXPECT_NE(s->CheckIfChildIsBorn(AUFRUF_BG_STANDARD.main, AUFRUF_BG_STANDARD.index), nullptr);
 
     s->AddString(VI_PP_KRANZ_TYP, "kranzleiste_led", true);
     scene.recompute(s);
-    EXPECT_EQ(Top(s), top);
-    EXPECT_EQ(top->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), text);
+    ASSERT_NE(Top(s), nullptr);
+    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), text);
 }
 
 // Only a shelf of construction type "ct_regal" is tested against sloped ceilings; one that a

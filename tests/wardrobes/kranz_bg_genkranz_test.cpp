@@ -225,7 +225,9 @@ TEST_F(KranzStueck, APassePartoutTopByWidthAndOwnerHeight) {
 TEST_F(KranzStueck, ALitPassePartoutTopTakesItsLedAssemblyAndArticle) {
     Bereich(ZB_GEN_ANZAHL_LED, 99999, "3");
     Bereich(ZB_GA_PPT, 99999, "PPT");
-    Bereich(ZB_GA_PPT_LED, 99999, "PPT-LED");
+    // Found by the width and the owner's height.
+    Bereich(ZB_GA_PPT_LED, 99999, "PPT-LED-low", "0", "1999");
+    Bereich(ZB_GA_PPT_LED, 99999, "PPT-LED", "2000", "2500");
     CPO_ZR* bg = Stueck(KRANZ_TYP_PPT_LED, 1800);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "546513:0 9977:1 50:0");
@@ -237,7 +239,9 @@ TEST_F(KranzStueck, ALitPassePartoutTopTakesItsLedAssemblyAndArticle) {
 
 TEST_F(KranzStueck, ASurroundingLedTopTakesItsAssemblyAndPosition) {
     Bereich(ZB_GA_PPT, 99999, "PPT");
-    Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM");
+    // Found by the width and the owner's height.
+    Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM-low", "0", "1999");
+    Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM", "2000", "2500");
     CPO_ZR* bg = Stueck(KRANZ_TYP_PPT_LED_UM, 1800);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "546514:0 99773:1 9977:1 50:0");

@@ -91,6 +91,18 @@ TEST_F(Frame, MainPathBuildsTheFrameAndKeepsNeighboursOffItsStiles) {
     EXPECT_TRUE(f->ChildRunRequested());
 }
 
+// The frame kind the assembly wrote onto the frame itself decides over the wardrobe's: a door
+// frame there keeps the neighbours off its stiles, whatever the wardrobe holds.
+TEST_F(Frame, TheFrameKindIsReadOnTheFrameItself) {
+    CPO_ZR* f = Prepared("MEVR", "_pprahmen");
+    FrameFinishes("ohne", "");
+    f->AddString(514, "pprahmen_dt", true);
+    FinishCatalogue();
+    f->Run();
+    EXPECT_NE(At(f, AUFRUF_KOLLISION_LI), nullptr);
+    EXPECT_NE(At(f, AUFRUF_KOLLISION_RE), nullptr);
+}
+
 // The LED count goes to the wardrobe, unless the frame stands inside a cornice assembly.
 TEST_F(Frame, TheLedCountIsWrittenOrTakenAwayByWhereTheFrameStands) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");

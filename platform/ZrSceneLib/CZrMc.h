@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CSearchLOList.h"
 
 #include <functional>
 #include <map>
@@ -13,7 +14,6 @@
 #include <vector>
 
 class CRangeInList;
-class CSearchLODistanceList;
 
 namespace platform {
 // One roof of the room as the planning gives it: type, low-point bits, the four lengths, the
@@ -203,6 +203,9 @@ public:
     CZrPoint PickGetPickPointLocal() const { return m_pickLocal; }
     bool IsLOinDropInBuffer(CPO_ZR* obj) const;
 
+    // (ours: accessor) the controller's distance list; the library only resets it.
+    CSearchLODistanceList& GetSearchLODistanceList() { return m_distanceList; }
+
     // ---- host state (ours): set by the host, read by the tools
     // The company data path CZrEnviromentInfo::PathCompanyDataGet answers.
     void SetPathCompanyData(std::string path) { m_companyDataPath = std::move(path); }
@@ -242,6 +245,7 @@ private:
     std::map<std::string, std::shared_ptr<CRangeInList>> m_rangeInLists;
     std::map<std::string, std::pair<std::string, std::string>> m_rangeInIds; // guid -> (fn, id)
     std::map<std::string, long> m_lineStyles;
+    CSearchLODistanceList m_distanceList;
 
     // ---- host state
     std::string m_companyDataPath = platform::kDefaultCompanyDataPath;

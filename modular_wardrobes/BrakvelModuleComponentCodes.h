@@ -27,6 +27,9 @@ constexpr long VAR_BRAKVEL_LED_LICHTBLENDE_S = 8300846;   // LED panel option
 constexpr AufrufSlot AUFRUF_TUER_ZUBEHOER{99, 2}; // the door accessory variant
 constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_LI{1301, 0};
 constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_RE{1302, 0};
+constexpr AufrufSlot AUFRUF_POS_FITTING_ZUB1{100, 0}; // a fitting insert's accessory article
+constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DY{1109, 10};
+constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DX{1110, 11};
 
 namespace brakvel_da {
 
@@ -104,6 +107,56 @@ inline constexpr double INNEN_SOCKEL_AB = 100.0;
 inline constexpr double INNEN_SOCKEL_HOEHE = 79.0;
 inline constexpr char FITTING_DS_SUFFIX[] = "_DS";
 inline constexpr char LOG_FITTING_SLIDE[] = "Hallo_Welt";
+
+// ---- Fitting insert in a module.
+inline constexpr char TABELLE_STS_BREITE[] = "sts_breite";
+// This type stands high in a module only as a two-sided insert.
+inline constexpr char FI_TYP_HOCH_NUR_LIRE[] = "054";
+inline constexpr double FI_HOCH_AB = 200.0;
+inline constexpr char RB_IM_MODUL_NICHT_MOEGLICH[] = "ImModulNichtMoeglich";
+inline constexpr char RB_IM_MODUL_NICHT_MOEGLICH_104[] = "ImModulNichtMoeglich104";
+// Rotatable inserts take their left form in these wardrobes.
+inline constexpr std::string_view CT_FI_DREHBAR_LINKS[] = {"ct_schra_bb_schraeg_li",
+                                                           "ct_schra_abschluss_li"};
+inline constexpr long TYPGRUPPE_FI_DREHBAR_LINKS_1 = 471;
+inline constexpr long TYPGRUPPE_FI_DREHBAR_LINKS_2 = 417;
+inline constexpr char FI_SUFFIX_LI[] = "_li";
+inline constexpr char FI_SUFFIX_RE[] = "_re";
+// A master insert further right than this (mm) takes the right variant.
+inline constexpr double FI_SCHRANK_RECHTS_AB_X = 1.0;
+// Drawer inserts, covered by a plate unless another insert stands on them.
+inline constexpr std::string_view FI_SCHUBKASTEN_EINSATZ[] = {
+    "062", "067", "895", "889", "Z889", "890", "891", "892", "Z890",
+    "994", "995", "060", "061", "068",  "069", "008", "009", "010",
+    "402", "403", "071", "070", "073",  "072", "X32", "X22", "X29"};
+inline constexpr char FI_MIT_DECKPLATTE[] = "mit_dpl";
+inline constexpr char FI_OHNE_DECKPLATTE[] = "ohne_dpl";
+// The top face of an insert, for what stands on it.
+inline constexpr long FI_RECHTECK_MODUS = 7;
+// Shelves whose right form stands in a wardrobe deeper than its construction form.
+inline constexpr std::string_view FI_BODEN_RECHTS_WENN_TIEF[] = {"290", "Z290", "x19",
+                                                                 "eboden_abs"};
+// A shelf (height above 18 and below 23 mm) exactly 540 mm deep is made 25 mm shallower and
+// stands 25 mm further back.
+inline constexpr double FI_BODEN_HOEHE_UEBER = 18.0;
+inline constexpr double FI_BODEN_HOEHE_UNTER = 23.0;
+inline constexpr double FI_BODEN_TIEFE_ANPASSEN = 540.0;
+inline constexpr double FI_BODEN_TIEFE_ANGEPASST = 515.0;
+inline constexpr double FI_BODEN_VERSATZ = 25.0;
+inline constexpr char FI_INNEN_BE[] = "innenausstattung_be";
+inline constexpr char FI_CODE_EBODEN_BE[] = "036";
+inline constexpr char FI_PRAEFIX_EBODEN_BE[] = "eboden_be_";
+// Extra shelves closer than this (mm) to their standard size need no shortening.
+inline constexpr double FI_KUERZUNG_TOLERANZ = 2.0;
+inline constexpr double FI_MS_SONDE = 10.0; // reach of the middle-side probes
+inline constexpr char RB_INNEN_ZUB_AN_MS_NEIN[] = "InnenZubAnMsNein";
+// Laundry shelves higher than this (mm) must stand on the plinth board.
+inline constexpr double FI_WAESCHEBODEN_AB_HOEHE = 1300.0;
+inline constexpr double FI_WAESCHEBODEN_SOCKEL = 80.0;
+inline constexpr char RB_WAESCHEBODEN_NUR_AUF_SOCKELBODEN[] = "WaescheBodenNurAufSockelboden";
+// Inserts higher than this (mm) meet an interior mirror on the door.
+inline constexpr double FI_SPIEGEL_AB_HOEHE = 32.0;
+inline constexpr char RB_FI_SPIEGEL[] = "redbox"; // the catalogue's key for this conflict
 
 // ---- LED light panel.
 inline constexpr char TABELLE_LED_LICHTBLENDE[] = "led_lichtblende";

@@ -272,6 +272,33 @@ TEST_F(DoorLeaf, WithoutItsAssemblyOrWardrobeItStops) {
     EXPECT_FALSE(alone->ChildRunRequested());
 }
 
+TEST_F(DoorLeaf, AChildTheControllerDoesNotGiveIsLeftOutAndTheRestIsBuilt) {
+    WidthShortening("");
+    HeightShortening("");
+    const AufrufSlot slots[] = {AUFRUF_POS_KUERZUNG_TUER_LI, AUFRUF_POS_HOEHE};
+    for (const AufrufSlot slot : slots) {
+        CPO_ZR* leaf = Make(1);
+        leaf->AddDouble(VAR_BRAKVEL_TUER_SOLLBREITE_D, 520, true);
+        po->SetDimZ(2000);
+        NoChildAt(leaf, slot);
+        leaf->Run();
+        for (const AufrufSlot other : slots)
+            EXPECT_EQ(At(leaf, other) == nullptr, other.main == slot.main)
+                << slot.main << " " << other.main;
+        EXPECT_TRUE(leaf->ChildRunRequested()) << slot.main;
+    }
+    // The accessory variant the platform cannot make (a leaf without an assembly of its own,
+    // whose missing call would end the recompute).
+    CPO_ZR* leaf = Make(1);
+    leaf->AddString(VAR_BRAKVEL_TUER_ZUBEHOER_S, "ZB7", true);
+    leaf->DelString(VAR_ZR_TEIL_BG_S);
+    platform::TestHooks::Get().addLOFails = true;
+    leaf->Run();
+    platform::TestHooks::Get().addLOFails = false;
+    EXPECT_EQ(At(leaf, kZub), nullptr);
+    EXPECT_TRUE(leaf->ChildRunRequested());
+}
+
 // ---- The door accessory variant.
 
 class DoorAccessory : public DoorLeaf {

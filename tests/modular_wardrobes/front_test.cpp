@@ -344,5 +344,13 @@ TEST_F(FrontHeight, WhatBlocksTheShortening) {
     EXPECT_EQ(At(off, AUFRUF_POS_HOEHE), nullptr);
 }
 
+TEST_F(FrontHeight, AHeightPositionTheControllerDoesNotGiveIsLeftOut) {
+    CPO_ZR* f = MakeLow("x");
+    NoChildAt(f, AUFRUF_POS_HOEHE);
+    f->Run();
+    EXPECT_EQ(At(f, AUFRUF_POS_HOEHE), nullptr);
+    EXPECT_TRUE(f->ChildRunRequested());
+}
+
 } // namespace
 } // namespace modultest

@@ -221,5 +221,16 @@ TEST_F(LedPanel, WithoutAWardrobeItBuildsNothing) {
     EXPECT_FALSE(p->ChildRunRequested());
 }
 
+TEST_F(LedPanel, AChildTheControllerDoesNotGiveIsLeftOut) {
+    for (const AufrufSlot slot : {kCall, kOwn}) {
+        CPO_ZR* p = Make();
+        NoChildAt(p, slot);
+        p->Run();
+        EXPECT_EQ(At(p, slot), nullptr);
+        EXPECT_NE(At(p, slot.main == kCall.main ? kOwn : kCall), nullptr) << slot.main;
+        EXPECT_TRUE(p->ChildRunRequested()) << slot.main;
+    }
+}
+
 } // namespace
 } // namespace modultest

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <unordered_map>
@@ -357,6 +359,54 @@ Poly2 ContactRegion(const platform::ProbeBox& b, const Face& f) {
     return ConvexHull(std::move(pts));
 }
 
+// How a box meets a probe face: whether it touches over more than the minimum overlap in both
+// directions, and where its contact starts.
+struct Touch {
+    bool touches = false;
+    double minU = 0.0;
+    double minW = 0.0;
+};
+
+Touch FaceTouch(const platform::ProbeBox& b, const Face& face) {
+    Touch t;
+    Poly2 part = ClipConvex(ContactRegion(b, face), face.target);
+    if (Negligible(part))
+        return t;
+    double umin = part[0][0], umax = umin, wmin = part[0][1], wmax = wmin;
+    for (const Pt2& q : part) {
+        umin = std::min(umin, q[0]);
+        umax = std::max(umax, q[0]);
+        wmin = std::min(wmin, q[1]);
+        wmax = std::max(wmax, q[1]);
+    }
+    t.touches = umax - umin > kMinOverlap && wmax - wmin > kMinOverlap;
+    t.minU = umin;
+    t.minW = wmin;
+    return t;
+}
+
+// A box's placement and extent, bit for bit. Boxes alike meet a face alike, so a probe works
+// out the contact of objects stacked at one place (or repeated parts) once.
+using BoxShapeKey = std::array<std::uint64_t, 22>;
+static_assert(sizeof(double) == sizeof(std::uint64_t));
+
+BoxShapeKey BoxShape(const platform::ProbeBox& b) {
+    BoxShapeKey k;
+    std::memcpy(k.data(), b.m, sizeof(b.m));
+    std::memcpy(k.data() + 16, b.lo, sizeof(b.lo));
+    std::memcpy(k.data() + 19, b.hi, sizeof(b.hi));
+    return k;
+}
+
+struct BoxShapeHash {
+    std::size_t operator()(const BoxShapeKey& k) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint64_t w : k)
+            h = (h ^ w) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
 // ---- volumes
 
 // A parallelepiped: origin and three edges.
@@ -554,22 +604,17 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
         double qmin[3], qmax[3];
         Bounds(corners, kTouchDistance, qmin, qmax);
         std::unordered_map<const CPO_ZR*, std::size_t> contactOf;
+        std::unordered_map<BoxShapeKey, Touch, BoxShapeHash> touchOf;
         for (std::uint32_t i : st.index.Near(qmin, qmax)) {
             const platform::ProbeBox& b = st.index.Boxes()[i];
             if (!TouchFilterWants(b.tag) || Excluded(b.obj, obj))
                 continue;
-            Poly2 part = ClipConvex(ContactRegion(b, face), face.target);
-            if (Negligible(part))
+            auto [known, first] = touchOf.try_emplace(BoxShape(b));
+            if (first)
+                known->second = FaceTouch(b, face);
+            if (!known->second.touches)
                 continue;
-            double umin = part[0][0], umax = umin, wmin = part[0][1], wmax = wmin;
-            for (const Pt2& q : part) {
-                umin = std::min(umin, q[0]);
-                umax = std::max(umax, q[0]);
-                wmin = std::min(wmin, q[1]);
-                wmax = std::max(wmax, q[1]);
-            }
-            if (!(umax - umin > kMinOverlap && wmax - wmin > kMinOverlap))
-                continue;
+            const double umin = known->second.minU, wmin = known->second.minW;
             // One contact per object, found again through the map: an object can have several
             // boxes, and a crowded face many objects.
             auto [slot, fresh] = contactOf.try_emplace(b.obj, st.contacts.size());

@@ -191,11 +191,9 @@ TEST_F(FittingInsert, AShelfExactly540DeepStandsFurtherBack) {
         bool cft;
         bool adapted;
     };
-    const Case cases[] = {{540, 20, false, true},
-                          {539.9, 20, false, false},
-                          {540, 18, false, false},
-                          {540, 23, false, false},
-                          {540, 22.9, true, false}};
+    const Case cases[] = {{540, 20, false, true},    {539.9, 20, false, false},
+                          {540.1, 20, false, false}, {540, 18, false, false},
+                          {540, 23, false, false},   {540, 22.9, true, false}};
     for (const Case& c : cases) {
         po = nullptr;
         interior = nullptr;
@@ -244,21 +242,24 @@ TEST_F(FittingInsert, ExtraShelvesBeyondTheTargetOrderTheirShortening) {
 
 TEST_F(FittingInsert, AnAccessoryShelfBeyondTheTargetOrdersItsShortening) {
     scene.progInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
+    scene.defineFinish("VQ10", VI_KORPUS_INNEN, 601);
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "eiche", "M12");
     scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "100", "zubehoer", "Z-100");
     scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "VQ10", "ON");
     scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_ZUS_EBODEN_DX_S, "proginfo", "", "K-DX");
     CPO_ZR* first = Make("100", 700, 500, 20);
     CPO_ZR* second = Make("100", 700, 500, 20, 400);
+    po->AddString(601, "eiche", true);
     for (CPO_ZR* i : {first, second})
         i->AddDouble(VAR_ZR_FI_DX_STANDARD_D, 800, true);
     CPO_ZR* target =
         scene.child(po, 900, 0, CLASSID_ZR_ARTIKELPOSITION).key(CLASSID_ZR_ARTIKELPOSITION);
-    target->AddStringTemp(TMP_ZR_POS_TEXT_S, "Z-100");
+    target->AddStringTemp(TMP_ZR_POS_TEXT_S, "M12Z-100");
     target->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
     target->AddLongTemp(TMP_ZR_POS_ART_L, POS_ART_SOLL);
     first->Run();
     second->Run();
-    EXPECT_EQ(PosText(first, kAccessory), "Z-100");
+    EXPECT_EQ(PosText(first, kAccessory), "M12Z-100");
     EXPECT_EQ(At(first, AUFRUF_POS_FITTING_KUERZUNG_DX), nullptr); // within the target
     EXPECT_EQ(PosText(second, AUFRUF_POS_FITTING_KUERZUNG_DX), "weissK-DX");
 }

@@ -2,7 +2,9 @@
 -- hinged-door wardrobes of two modules (MS-2T, 1000 mm standard, may be narrowed to 850 mm),
 -- a roof-cut wardrobe of one module (MSD-1000), a bed-bridge element (BB-1200) with its top
 -- option, a corner cabinet (ECK-900) with end-side surcharges, an LED passe-partout frame and a
--- hinged-door wardrobe (GA-2DT) to drop a modular wardrobe beside.
+-- hinged-door wardrobe (GA-2DT) to drop a modular wardrobe beside. The modules' fronts are
+-- hinged-door fronts of two leaves over a drawer front; the first module of a two-module
+-- wardrobe has an interior with a shelf, a drawer insert and a light.
 
 -- Per-object parameters: (key, selector 1, selector 2) -> value.
 CREATE TABLE ctp(key, sel1, sel2, value);
@@ -20,7 +22,12 @@ INSERT INTO ctp VALUES
   -- The end-side surcharge of a corner cabinet up to 2230 mm high.
   ('CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S', 'ct_schra_ecke', 'H1', 'AS-H1'),
   -- The width limits follow the special width.
-  ('CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S', 'proginfo', 'VQ10', 'ON');
+  ('CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S', 'proginfo', 'VQ10', 'ON'),
+  -- A door leaf narrower than its nominal width orders its shortening.
+  ('CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_LI_DX_S', '', 'weiss_hg', 'TK-LI'),
+  ('CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_RE_DX_S', '', 'weiss_hg', 'TK-RE'),
+  -- The finish of the drawer front below the doors (type group 20).
+  ('CTP_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S', '20', '', 'weiss_hg');
 
 -- Programme table: the width range of the narrowable wardrobe (columns 8 and 9).
 CREATE TABLE prog_table(manufacturer, programme, article, col, value);
@@ -99,9 +106,24 @@ CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key, d
 INSERT INTO assembly_item VALUES
   ('korpus', 1, 91010, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
   ('korpus_ms_re', 1, 91010, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
+  ('korpus_ms_re', 2, 8300112, 'brakvel', 30, 0, 'DX-30', 'DY', 'DZ-100', '15', '0', '50', '',
+   'innen_ms'),
+  ('innen_ms', 1, 8300113, 'brakvel', 200, 1, 'DX', '540', '20', '0', '0', '1000', '', ''),
+  ('innen_ms', 2, 8300113, 'brakvel', 200, 2, 'DX', '500', '200', '0', '0', '100', '', ''),
+  ('innen_ms', 3, 8300120, 'brakvel', 210, 0, 'DX', '60', '20', '0', '0', 'DZ-20', '', ''),
+  ('eboden', 1, 91060, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
+  ('skeinsatz', 1, 91061, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
+  ('264', 1, 91062, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
   ('korpus_roof', 1, 91010, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
-  ('DT_LR', 1, 8300119, 'brakvel', 200, 1, 'DX/2-3', '19', 'DZ', '1.5', '-19', '0', '', ''),
-  ('DT_LR', 2, 8300119, 'brakvel', 200, 2, 'DX/2-3', '19', 'DZ', 'DX/2+1.5', '-19', '0', '', ''),
+  ('DT_LR', 1, 8300111, 'brakvel', 200, 0, 'DX', '19', 'DZ', '0', '-19', '0', '', 'front_dt_lr'),
+  ('front_dt_lr', 1, 8300119, 'brakvel', 200, 1, 'DX/2-3', '19', 'DZ-200', '1.5', '0', '200',
+   '', 'tuer'),
+  ('front_dt_lr', 2, 8300119, 'brakvel', 200, 2, 'DX/2-3', '19', 'DZ-200', 'DX/2+1.5', '0', '200',
+   '', 'tuer'),
+  ('front_dt_lr', 3, 8300121, 'brakvel', 210, 0, 'DX-3', '19', '197', '1.5', '0', '0', '',
+   'skfront'),
+  ('tuer', 1, 91050, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
+  ('skfront', 1, 91051, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
   ('DT_R', 1, 8300119, 'brakvel', 200, 1, 'DX-3', '19', 'DZ', '1.5', '-19', '0', '', ''),
   ('DT_L', 1, 8300119, 'brakvel', 200, 1, 'DX-3', '19', 'DZ', '1.5', '-19', '0', '', ''),
   ('pprahmen_led_4', 1, 91020, '_global', 1, 0, 'DX', '25', 'DZ', '0', '-25', '0', '', ''),
@@ -111,8 +133,24 @@ INSERT INTO assembly_item VALUES
   ('eckschrank_dt', 1, 91010, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', '');
 
 
--- Parts of assemblies: the flat piece of the roof-cut wardrobe's top board.
+-- Parts of assemblies: the flat piece of the roof-cut wardrobe's top board, the leaf numbers of
+-- the door leaves, the shelf and the drawer insert of the interior (article, code, type) and the
+-- light's code.
 CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);
 INSERT INTO assembly_item_value VALUES
+  ('front_dt_lr', 1, 'L', '14159', '1'),
+  ('front_dt_lr', 2, 'L', '14159', '2'),
+  ('innen_ms', 1, 'S', '1000', 'eboden'), ('innen_ms', 1, 'S', '1001', '036'),
+  ('innen_ms', 1, 'S', '1003', '036'),
+  ('innen_ms', 2, 'S', '1000', 'skeinsatz'), ('innen_ms', 2, 'S', '1001', '062'),
+  ('innen_ms', 2, 'S', '1003', '062'),
+  ('innen_ms', 3, 'S', '8300809', '264'),
   ('oberboden', 1, 'K', '31030', ''),
   ('oberboden_roof', 1, 'K', '31030', '');
+
+-- The assemblies' door data: the fronts' stop and gap (the leaf widths come from the
+-- wardrobe's special widths).
+CREATE TABLE assembly_ap_data(assembly, name, value);
+INSERT INTO assembly_ap_data VALUES
+  ('front_dt_lr', 'FN_BG_BRAKVEL_TUER_AUFSCHLAG_D', '18'),
+  ('front_dt_lr', 'FN_BG_BRAKVEL_TUER_FUGENMASS_D', '3');

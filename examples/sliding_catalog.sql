@@ -84,12 +84,15 @@ INSERT INTO ap_list VALUES
   ('brakvel', 'VQ30', '31', 3000, 1, '873'), ('brakvel', 'VQ30', '31', 3000, 2, '873');
 
 -- Range tables: the article of the LED frame of three doors by width and height, its LED count
--- by width (the frame is built as "pprahmen_sts_led_<count>"), the pair of glass tops.
+-- by width (the frame is built as "pprahmen_sts_led_<count>"), the pair of glass tops, the LED
+-- light panel of a module by width (of glass behind a glass front).
 CREATE TABLE range2(programme, name, seq, a_min, a_max, b_min, b_max, value);
 INSERT INTO range2 VALUES
   ('VQ30', 'pprahmen_sts_led_3', 1, '2300', '2500', '2000', '2400', 'PPL3-240'),
   ('VQ30', 'anzahl_led_sts', 1, '2300', '2500', '', '', '4'),
-  ('VQ30', 'glasauflage_3-4_sts_paar_klar', 1, '', '', '', '', 'GAP3');
+  ('VQ30', 'glasauflage_3-4_sts_paar_klar', 1, '', '', '', '', 'GAP3'),
+  ('VQ30', 'led_lichtblende', 1, '600', '900', '', '', 'LB-80'),
+  ('VQ30', 'led_lichtblende_glas', 1, '600', '900', '', '', 'LBG-80');
 
 -- Texts of the manufacturer directory: the hints the dampers carry.
 CREATE TABLE manufacturer_text(manufacturer, name, section, key, text);
@@ -104,7 +107,8 @@ INSERT INTO dealer_info VALUES ('brakvel', 'LISTE_2026');
 
 -- Assemblies the host expands: side panels (the library's side-panel objects), the front
 -- division of three and of two sliding fronts, the LED frame (the library's frame, which hands
--- its LED count to the wardrobe), glass tops, the mirror, and the corner wardrobe's carcass.
+-- its LED count to the wardrobe), glass tops, the mirror, the corner wardrobe's carcass, and the
+-- last module's carcass with an LED light panel high up (the library's panel).
 CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key, dx, dy, dz,
   px, py, pz, rz, sub_assembly);
 INSERT INTO assembly_item VALUES
@@ -124,9 +128,15 @@ INSERT INTO assembly_item VALUES
   ('glasauflage_re', 1, 30020, '_global', 1, 0, '18', 'DY', '8', 'DX-18', '0', 'DZ', '', ''),
   ('innenspiegel_R', 1, 30020, '_global', 1, 0, 'DX', '4', 'DZ', '0', '0', '0', '', ''),
   ('eckschrank_dts', 1, 30020, '_global', 1, 0, 'DX', 'DY', '19', '0', '0', 'DZ-19', '', ''),
-  ('eckschrank_dts', 2, 30020, '_global', 2, 0, 'DX', 'DY', '19', '0', '0', '0', '', '');
+  ('eckschrank_dts', 2, 30020, '_global', 2, 0, 'DX', 'DY', '19', '0', '0', '0', '', ''),
+  ('sts_korpus', 1, 8300137, 'brakvel', 40, 0, 'DX', '500', '20', '0', '0', '1800', '', ''),
+  ('LB-80', 1, 30020, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', ''),
+  ('LBG-80', 1, 30020, '_global', 1, 0, 'DX', 'DY', 'DZ', '0', '0', '0', '', '');
 
--- Values the assembly items carry: the LED count of the frame, which it hands to the wardrobe.
+-- Values the assembly items carry: the LED count of the frame, which it hands to the wardrobe;
+-- the right sliding front of three is of glass; the LED panel is chosen.
 CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);
 INSERT INTO assembly_item_value VALUES
-  ('pprahmen_sts_led_4', 1, 'L', '8300779', '4');
+  ('pprahmen_sts_led_4', 1, 'L', '8300779', '4'),
+  ('fa_3sts', 3, 'FS', 'FN_BRAKVEL_BG_AP_FRONT_HAT_GLAS_S', 'JA'),
+  ('sts_korpus', 1, 'S', '8300846', '1');

@@ -1,6 +1,70 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL.h"
 
+#include "BrakvelChild.h"
+#include "BrakvelFinish.h"
+#include "BrakvelKeys.h"
+#include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelRoofHeight.h"
+#include "BrakvelTrace.h"
+#include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1.h"
+#include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/ZrGraphics.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+using namespace brakvel_da;
+
+namespace {
+
+// The print views that show the leaf's info line.
+constexpr long VIEW_GRUNDRISS = 10;
+constexpr long VIEW_ANSICHT = 50;
+constexpr long INFOPUNKT_TUER = 8;
+
+// The front type of the leaf: its part of the module's front type, replaced by the type a part
+// below the leaf names (the last one found). Leaves other than the two of a door have none.
+std::string LeafFrontTyp(CPO_ZR* leaf, long number) {
+    std::string typ;
+    if (number != TUER_LINKS && number != TUER_RECHTS)
+        return typ;
+    const std::string own = leaf->GetStringGlobal(
+        number == TUER_LINKS ? VAR_BRAKVEL_FRONT_TYP_LI_S : VAR_BRAKVEL_FRONT_TYP_RE_S, "", 0);
+    if (!own.empty())
+        typ = own;
+    CSearchLOList sources;
+    sources.SearchKeyRecursivDown(KEY_BRAKVEL_FRONT_TYP_QUELLE, leaf, false, false);
+    for (long i = 0; i < sources.GetLOCount(); ++i)
+        if (CPO_ZR* source = sources.GetLO(i)) {
+            const std::string named = source->GetStringGlobal(VAR_BRAKVEL_FRONT_TYP_S, "", 0);
+            if (!named.empty())
+                typ = named;
+        }
+    return typ;
+}
+
+// "JA" when the module lets this leaf be shortened in width: a double door unless its lock
+// holds this leaf, a single door unless every leaf is locked.
+const char* Kuerzbar(CPO_ZR* module, long number) {
+    const std::string hinge = module->GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
+    const long lock = module->GetLongGlobal(VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, -1, 0);
+    if (lock == TUER_SPERRE_ALLE)
+        return SCHALTER_NEIN;
+    if (hinge == ANSCHLAG_DOPPELTUER) {
+        if ((lock == TUER_SPERRE_LINKS && number == TUER_LINKS) ||
+            (lock == TUER_SPERRE_RECHTS && number == TUER_RECHTS))
+            return SCHALTER_NEIN;
+        return SCHALTER_JA;
+    }
+    if (hinge == ANSCHLAG_LINKS || hinge == ANSCHLAG_RECHTS)
+        return SCHALTER_JA;
+    return SCHALTER_NEIN;
+}
+
+} // namespace
 
 C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL;
@@ -8,5 +72,143 @@ C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL() {
     AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL);
 }
 
-// Recompute: the base recompute until this class's own rules are built.
-void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() { C_BRAKVEL_CL::Run(); }
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() {
+    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run");
+    try {
+        BRAKVEL_TRACE_BEGIN();
+        // The leaf takes its width from the front before anything reads it.
+        const long number = GetLongGlobal(VAR_ZR_TUER_SEITE_L, 0, 0);
+        if (number == TUER_LINKS || number == TUER_RECHTS) {
+            const double w = F_GD(number == TUER_LINKS ? FN_BG_BRAKVEL_BREITE_TUER_LI_D
+                                                       : FN_BG_BRAKVEL_BREITE_TUER_RE_D,
+                                  0.0, 0, false, false);
+            if (w > 0.0)
+                SetDimX(w);
+        }
+        BRAKVEL_TRACE_MARK();
+        C_BRAKVEL_CL::Run();
+        CPO_ZR* po = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        if (!po)
+            return;
+        CZrInfoCenter* ic = GetZrInfoCenter();
+        const double width = GetDimX();
+        const double depth = GetDimY();
+        const double height = GetDimZ();
+        const std::string programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
+        const std::string front = AusfWertVonVI(this, VI_FRONT);
+
+        bool pick = true;
+        bool widthOk = true;
+        if (po->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF) {
+            pick = false;
+            widthOk = false;
+        }
+        if (number == TUER_OHNE_ZUBEHOER_1 || number == TUER_OHNE_ZUBEHOER_2)
+            pick = false;
+        // A narrow leaf takes no accessory but the narrow one; the choice stays stored.
+        std::string code = GetStringLocal(VAR_BRAKVEL_TUER_ZUBEHOER_S, "");
+        if (width < TUER_ZUBEHOER_AB_BREITE && code != TUER_ZUBEHOER_SCHMAL)
+            code.clear();
+        if (pick)
+            CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, width, depth, height,
+                                         VAR_BRAKVEL_TUER_ZUBEHOER_S, QUADER_ZR_SEITEN_MASKE, false,
+                                         PP_ZR_PICK_TYP, 0);
+        if (!code.empty())
+            if (auto* zub = CreateAndGetLo<C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1>(
+                    0, AUFRUF_TUER_ZUBEHOER.main, AUFRUF_TUER_ZUBEHOER.index, 0)) {
+                zub->SetDim(width, depth, height);
+                zub->SetPos(0.0, 0.0, 0.0);
+                zub->SetRot(0.0, 0.0, 0.0);
+            }
+
+        const std::string assembly = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+        if (!assembly.empty() &&
+            !AskAssemblyCall(*this, AUFRUF_BG_STANDARD, width, depth, height, assembly))
+            return;
+
+        // Width shortening against the nominal width; a hinged-door element's leaf is compared
+        // with its share of the element's standard width.
+        double reference = GetDoubleLocal(VAR_BRAKVEL_TUER_SOLLBREITE_D, width);
+        const double standard = po->GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0);
+        if (ct == CT_SCHRA_GA_1DT)
+            reference = standard + TUER_UEBERSTAND;
+        else if (ct == CT_SCHRA_GA_2DT)
+            reference = (standard + TUER_UEBERSTAND - TUER_FUGE) * 0.5;
+        std::string typ = LeafFrontTyp(this, number);
+        std::string articleLi;
+        std::string articleRe;
+        if (number == TUER_LINKS)
+            articleLi = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_LI_DX_S,
+                                                 "", typ, front, true);
+        else if (number == TUER_RECHTS)
+            articleRe = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_RE_DX_S,
+                                                 "", typ, front, true);
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "", SEL_PROGINFO,
+                                     programme, true) == SCHALTER_ON &&
+            widthOk && !CZrMath3D::Equal(width, reference, KUERZUNG_BREITE_TOLERANZ)) {
+            if (!articleLi.empty())
+                AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_LI, width, depth, height,
+                                   korpus + articleLi, POS_KIND_1);
+            if (!articleRe.empty())
+                AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_RE, width, depth, height,
+                                   korpus + articleRe, POS_KIND_1);
+        }
+
+        // Whether the special-width table may change this leaf's width.
+        CSearchLOList modules;
+        modules.SearchKey(this, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, SUCHMODUS_ZR_VORFAHREN);
+        for (long i = 0; i < modules.GetLOCount(); ++i)
+            if (CPO_ZR* module = modules.GetLO(i))
+                F_SS(FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S, Kuerzbar(module, number));
+
+        // Height shortening of a wardrobe lower than its standard height, unless it is made for
+        // a sloped ceiling; the key tells the front that this leaf orders it.
+        const long roofMade = F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false);
+        if (!po->F_GS(ZR_CFT, "", 0, false, false).empty() && typ.empty())
+            typ = po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false, false);
+        const std::string articleDz = ic->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_DZ_S, "", typ, front, true);
+        const bool lower =
+            !CZrMath3D::Equal(po->GetDimZ(), po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
+                              KUERZUNG_HOEHE_TOLERANZ) &&
+            roofMade != 1;
+        DelKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
+                                     programme, true) == SCHALTER_ON &&
+            lower && !articleDz.empty()) {
+            AskArticlePosition(*this, AUFRUF_POS_HOEHE, width, depth, height, korpus + articleDz,
+                               POS_KIND_1);
+            AddKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
+        }
+
+        // Under the sloped ceiling it is made for, the leaf records the height left there.
+        FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
+        if (roofMade == 1)
+            if (const auto roof = HeightLeftUnderRoof(*this))
+                F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, roof->height);
+        BRAKVEL_TRACE_MARK();
+        ChildRun(0);
+    }
+    BRAKVEL_TRACE_CATCH()
+}
+
+long C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::EvaluateData4Print(CZrExportViewData& view,
+                                                             double m[4][4]) {
+    if (view.m_lViewType == VIEW_ANSICHT || view.m_lViewType == VIEW_GRUNDRISS) {
+        CZrPoint p1 = GetP1();
+        CZrPoint p7 = GetP7();
+        CZrPoint minusX = CZrMath3D::GetVectorInXm();
+        CZrPoint plusX = CZrMath3D::GetVectorInX();
+        CZrPoint a;
+        CZrPoint b;
+        CZrMath3D::VecGoVector(p1, 0.0, minusX, a, false);
+        CZrMath3D::VecGoVector(p7, 0.0, plusX, b, false);
+        CPolyline line;
+        line.AddVertex(a, 0.0, false, 0.0, nullptr);
+        line.AddVertex(b, 0.0, false, 0.0, nullptr);
+        view.m_Graphic.AddInfoPoint(m, INFOPUNKT_TUER, "", line);
+    }
+    return CPO_CL::EvaluateData4Print(view, m);
+}

@@ -8,4 +8,6 @@ public:
     C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL();
 
     void Run() override;
+    // Print views 10 and 50 get the leaf's info line from P1 to P7.
+    long EvaluateData4Print(CZrExportViewData& view, double m[4][4]) override;
 };

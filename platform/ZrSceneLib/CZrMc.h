@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CSearchLOList.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class CRangeInList;
-class CSearchLODistanceList;
 
 namespace platform {
 // One roof of the room as the planning gives it: type, low-point bits, the four lengths, the
@@ -198,6 +198,9 @@ public:
     CZrPoint PickGetPickPointLocal() const { return m_pickLocal; }
     bool IsLOinDropInBuffer(CPO_ZR* obj) const;
 
+    // (ours: accessor) the controller's distance list; the library only resets it.
+    CSearchLODistanceList& GetSearchLODistanceList() { return m_distanceList; }
+
 private:
     CPO_ZR* GetOrCreateChild(long main, long index, CPO_ZR* parent, long classId, const char* name);
 
@@ -227,6 +230,7 @@ private:
     std::map<std::string, std::shared_ptr<CRangeInList>> m_rangeInLists;
     std::map<std::string, std::pair<std::string, std::string>> m_rangeInIds; // guid -> (fn, id)
     std::map<std::string, long> m_lineStyles;
+    CSearchLODistanceList m_distanceList;
 };
 
 // Registration of the controller: the free function stores the pointer (also null).

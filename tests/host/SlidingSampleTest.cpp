@@ -1,8 +1,9 @@
 // The sliding-door sample run by the host program, which loads the plug-in through its entry
 // points: a three-door wardrobe beside a corner wardrobe and a shelf element, with its modules,
 // side panels, sliding fronts, LED frame (its LED count back on the wardrobe), glass tops on both
-// side panels, dampers and a mirror inside its right door; a wardrobe set whose oak member fails
-// the set's combination check and is removed; and a wardrobe dropped beside the shelf element.
+// side panels, dampers and a mirror inside its right door, an LED light panel in its last module
+// beside that mirror; a wardrobe set whose oak member fails the set's combination check and is
+// removed; and a wardrobe dropped beside the shelf element.
 #include "sample_run.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,32 @@ TEST_F(SlidingSample, TheSummaryShowsWhatThePlannerChose) {
           "1 x \"weissKD-3\"", "1 x \"weissSE-3\"", "1 x \"weissSEM-3\"",
           "assembly \"innenspiegel_R\"", "1 x \"weissX42\"", "ERP article \"weissVZ-2\""})
         EXPECT_TRUE(Says(text)) << text;
+}
+
+// The LED light panel high in the last module: behind the glass front on the right its article
+// is the glass one, and beside the interior mirror it tells the planner the two do not go
+// together. The dropped wardrobe's panel, behind a plain front and without a mirror, does not.
+TEST_F(SlidingSample, TheLightPanelBesideTheMirror) {
+    ASSERT_EQ(code, 0) << out.str();
+    auto panel = [](const Json& w, long module) -> const Json* {
+        const Json* m = SampleRun::Child(w, 33, module);
+        const Json* carcass = m ? SampleRun::Child(*m, 130, 0) : nullptr;
+        return carcass ? SampleRun::Child(*carcass, 40, 0) : nullptr;
+    };
+    const Json* p = panel(Object("sts"), 3);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ((*p)["class"], 8300137);
+    const Json* call = SampleRun::Child(*p, 15, 0);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(SampleRun::Str(*call, "1000"), "LBG-80");
+    EXPECT_EQ(PosText(SampleRun::Child(*p, 888888, 1)), "weissLBG-80");
+    EXPECT_EQ((*p)["redbox"], Json::array({"NichtInVerbindungMitInnenspiegel"}));
+
+    const Json* plain = panel(Object("dropped"), 2);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(PosText(SampleRun::Child(*plain, 888888, 1)), "weissLB-80");
+    EXPECT_FALSE(plain->contains("redbox"));
+    EXPECT_TRUE(Says("1 x \"weissLBG-80\""));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The modular sample run by the host program, which loads the plug-in through its entry points:
 // a row of modular wardrobes laid out in modules from the AP lists (one with its LED frame, one
-// narrowed by the user and shown in the special-width dialog), a bed-bridge element, a corner
-// cabinet charged its end sides, a wardrobe made for a sloped ceiling, and a modular wardrobe
-// dropped beside a hinged-door wardrobe.
+// narrowed by the user and shown in the special-width dialog), their hinged-door fronts with
+// door leaves and a drawer front, the interior of their first module with a shelf, a drawer
+// insert and a light, a bed-bridge element, a corner cabinet charged its end sides, a wardrobe
+// made for a sloped ceiling, and a modular wardrobe dropped beside a hinged-door wardrobe.
 #include "sample_run.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,13 @@ TEST_F(ModularSample, ARowOfModularWardrobesWithTheirModulesAndArticles) {
     ASSERT_NE(m1, nullptr);
     EXPECT_EQ((*m1)["string"].value("10503", std::string()), "D");
     EXPECT_EQ((*m1)["long"].value("8300703", 0L), 1);
-    // The module builds its carcass and its double door of two leaves.
-    const Json* front = SampleRun::Child(*m1, 20, 0);
+    // The module builds its carcass and its double door, a hinged-door front.
+    const Json* call = SampleRun::Child(*m1, 20, 0);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(SampleRun::Str(*call, "1000"), "DT_LR");
+    const Json* front = SampleRun::Child(*call, 200, 0);
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(SampleRun::Str(*front, "1000"), "DT_LR");
-    EXPECT_EQ((*front)["children"].size(), 2u);
+    EXPECT_EQ((*front)["class"], 8300111);
 
     // The LED frame with its LED count, and its article.
     const Json* frame = SampleRun::Child(first, 97, 0);
@@ -85,6 +88,99 @@ TEST_F(ModularSample, TheNarrowedWardrobeAndItsDialog) {
     EXPECT_EQ((*menu)["global_tables"]["2105684"], table);
     EXPECT_TRUE(Says("dialog mode 10 page companydata"));
     EXPECT_TRUE(Says("global table 2105684: 7 rows"));
+}
+
+// Each module's hinged-door front: two leaves whose widths follow the wardrobe's special-width
+// table, the shortening articles of the narrowed leaves, and a drawer front below them that
+// hands its finish to the wardrobe.
+TEST_F(ModularSample, FrontsWithLeavesOfTheSpecialWidthAndADrawerFront) {
+    ASSERT_EQ(code, 0) << out.str();
+    // The front's parts: its leaves and drawer front below its own assembly call.
+    auto parts = [](const Json& wardrobe, long module) -> const Json* {
+        const Json* m = SampleRun::Child(wardrobe, 33, module);
+        const Json* call = m ? SampleRun::Child(*m, 20, 0) : nullptr;
+        const Json* front = call ? SampleRun::Child(*call, 200, 0) : nullptr;
+        return front ? SampleRun::Child(*front, 10, 0) : nullptr;
+    };
+    auto width = [](const Json* o) { return o ? (*o)["dim"][0].get<double>() : -1.0; };
+
+    const Json& narrow = Object("mod-2");
+    const Json& table = narrow["tables"]["SONDERBREITE_INFO"];
+    ASSERT_EQ(table.size(), 7u);
+    const Json* second = parts(narrow, 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(SampleRun::Str(*second, "1000"), "front_dt_lr");
+    const Json* left = SampleRun::Child(*second, 200, 1);
+    const Json* right = SampleRun::Child(*second, 200, 2);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    // The leaves take the table's widths (the assembly alone would make both 223.5).
+    EXPECT_EQ((*left)["guid"], table[5][1]);
+    EXPECT_EQ(width(left), 223);
+    EXPECT_EQ((*right)["guid"], table[6][1]);
+    EXPECT_EQ(width(right), 224);
+    // Narrower than their nominal width, they order their shortening.
+    EXPECT_EQ(PosText(SampleRun::Child(*left, 1301, 0)), "weissTK-LI");
+    EXPECT_EQ(PosText(SampleRun::Child(*right, 1302, 0)), "weissTK-RE");
+    EXPECT_EQ((*left)["features"].value("FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S", std::string()),
+              "JA");
+
+    // At full width the leaves order nothing.
+    const Json* full = parts(Object("mod-1"), 2);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(width(SampleRun::Child(*full, 200, 1)), 235.5);
+    EXPECT_EQ(SampleRun::Child(*SampleRun::Child(*full, 200, 1), 1301, 0), nullptr);
+
+    // The drawer front below the doors, and its finish on the wardrobe.
+    const Json* drawer = SampleRun::Child(*second, 210, 0);
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ((*drawer)["class"], 8300121);
+    const Json* board = SampleRun::Child(*drawer, 10, 0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(SampleRun::Str(*board, "1000"), "skfront");
+    EXPECT_EQ(narrow["features"].value("FN_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S", std::string()),
+              "weiss_hg");
+    EXPECT_EQ(narrow["features"].value("FN_BRAKVEL_BG_FRONT_AUSF_S", std::string()), "lack");
+}
+
+// The first module's interior: a shelf 540 mm deep set back to 515 mm, a drawer insert with its
+// cover plate, and a light ordered under its own code.
+TEST_F(ModularSample, TheInteriorWithAShelfADrawerInsertAndALight) {
+    ASSERT_EQ(code, 0) << out.str();
+    const Json* m1 = SampleRun::Child(Object("mod-1"), 33, 1);
+    ASSERT_NE(m1, nullptr);
+    const Json* carcass = SampleRun::Child(*m1, 110, 0);
+    ASSERT_NE(carcass, nullptr);
+    const Json* interior = SampleRun::Child(*carcass, 30, 0);
+    ASSERT_NE(interior, nullptr);
+    EXPECT_EQ((*interior)["class"], 8300112);
+    EXPECT_EQ((*interior)["double"].value("8300891", 0.0), 2100);
+    EXPECT_EQ((*interior)["features"].value("FN_BRAKVEL_SOLL_AUFPREIS_EBODEN_OFFSET_DY_D", 0.0),
+              25);
+    const Json* inside = SampleRun::Child(*interior, 10, 0);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(SampleRun::Str(*inside, "1000"), "innen_ms");
+
+    const Json* shelf = SampleRun::Child(*inside, 200, 1);
+    ASSERT_NE(shelf, nullptr);
+    const Json* shelfCall = SampleRun::Child(*shelf, 10, 0);
+    ASSERT_NE(shelfCall, nullptr);
+    EXPECT_EQ(SampleRun::Str(*shelfCall, "1000"), "eboden");
+    EXPECT_EQ((*shelfCall)["dim"][1].get<double>(), 515);
+    EXPECT_EQ((*shelfCall)["pos"][1].get<double>(), 25);
+    EXPECT_EQ(PosText(SampleRun::Child(*shelf, 110, 0)), "weiss036");
+
+    const Json* drawer = SampleRun::Child(*inside, 200, 2);
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ((*drawer)["features"].value("FN_BRAKVEL_BG_CHILD_SUFFIX_SCHUBKASTEN_EINSATZ_S",
+                                          std::string()),
+              "mit_dpl");
+    EXPECT_EQ(PosText(SampleRun::Child(*drawer, 110, 0)), "weiss062");
+
+    const Json* light = SampleRun::Child(*inside, 210, 0);
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(PosText(SampleRun::Child(*light, 888888, 1)), "weiss264");
+    EXPECT_TRUE(Says("1 x \"weiss264\""));
 }
 
 TEST_F(ModularSample, BedBridgeCornerCabinetAndRoofWardrobe) {

@@ -3,6 +3,8 @@
 // contact test.
 #include "sts_scene.h"
 
+#include "ZrSceneLib/ZrPendingDeletes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

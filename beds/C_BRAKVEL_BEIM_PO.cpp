@@ -33,7 +33,6 @@ constexpr char RB_HOEHER_ALS_NACHBAR_B[] = "10012";
 // An XXL chest may not stand within this distance (mm) beside a corner wardrobe.
 constexpr double ECKSCHRANK_ABSTAND = 100.0;
 constexpr char CT_BEIM_XXL[] = "ct_beim_xxl";
-constexpr char CT_SCHRA_ECKE[] = "ct_schra_ecke";
 constexpr char RB_XXL_NICHT_AN_ECKSCHRANK[] = "XXLKommodeNichtAnEckschrank";
 
 // Element kinds (Var1) that are made only in, or only not in, the carcass finishes 724 and 725.

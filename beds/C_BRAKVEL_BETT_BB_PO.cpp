@@ -24,7 +24,6 @@ constexpr char KOPFTEIL_RAUMSPAR[] = "bb_kopfteil_raumspar";
 // The total-depth text of the plan view.
 constexpr long VIEW_GRUNDRISS = 10;
 constexpr char LINIENSTIL_TEXT[] = "CONTINUOUS03";
-constexpr char LINIENSTIL_SCOPE[] = "_global";
 constexpr char SPRACHE_STANDARD[] = "de";
 constexpr char TXT_GESAMTTIEFE[] = "txt_Gesamttiefe";
 constexpr char SECTION_GLOBAL_SUFFIX[] = "-global";
@@ -117,7 +116,7 @@ long C_BRAKVEL_BETT_BB_PO::EvaluateData4Print(CZrExportViewData& view, double m[
         this, CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, 0.0, kopf, Zr2String(depth, 0), true);
 
     if (view.m_lViewType == VIEW_GRUNDRISS && behind) {
-        const long style = mc->LineStyleGetLineStyleByName(LINIENSTIL_TEXT, LINIENSTIL_SCOPE);
+        const long style = mc->LineStyleGetLineStyleByName(LINIENSTIL_TEXT, NAME_ZR_GLOBAL);
         const std::string number = Zr2String(total / MM_JE_CM, 0);
         CPO_ZR* scene = mc->PointerGetScenePointer();
         const std::string language =

@@ -2,12 +2,14 @@
 // generated lines, the host's own child slot for merged lines, and what the steps report.
 #pragma once
 
+#include "BrakvelHostIds.h"
+
 namespace host {
 
 // Class ids in this block belong to the plug-in; an id there that its factory does not know is a
 // planning error (any other id stands for a generic platform object).
-constexpr long LIBRARY_CLASSID_FIRST = 8300000;
-constexpr long LIBRARY_CLASSID_LAST = 8300999;
+constexpr long LIBRARY_CLASSID_FIRST = CLASSID_BRAKVEL_FIRST;
+constexpr long LIBRARY_CLASSID_LAST = CLASSID_BRAKVEL_LAST;
 
 // Passes of a {"recompute": n} step without n, and of a planning without steps: steps gated on a
 // run counter above 2 take place in the third pass.
@@ -25,11 +27,11 @@ constexpr double GENLINE_MAX_GAP = 20.0;
 constexpr long GENLINE_SLOT_MAIN = -6145;
 constexpr long GENLINE_SLOT_INDEX = 0;
 // Owner tables written on the objects built from merged lines.
-constexpr const char* GENLINE_OWNER_TABLE = "ZR_GENLINEOWNER";
-constexpr const char* GENLINE_PART_OWNER_TABLE = "ZR_GENLINE_PART_OWNER";
+constexpr const char* GENLINE_OWNER_TABLE = ZR_GENLINEOWNER;
+constexpr const char* GENLINE_PART_OWNER_TABLE = ZR_GENLINE_PART_OWNER;
 
 // Name under which platform children are asked for.
-constexpr const char* NAME_GLOBAL = "_global";
+constexpr const char* NAME_GLOBAL = NAME_ZR_GLOBAL;
 
 // Drops: the default placement mode, and how far (x and y, mm) a drop point may lie outside an
 // object's box and still hit it.
@@ -40,7 +42,7 @@ constexpr double DROP_HIT_MARGIN = 20.0;
 constexpr long PRINT_STATUS_QUERY = -100000;
 
 // Menu: the scene object's variable the special-width dialog reports through.
-constexpr long MENU_SCENE_RESULT_VAR = 8300781;
+constexpr long MENU_SCENE_RESULT_VAR = VAR_BRAKVEL_SONDERBREITE_PO_GUID_S;
 
 // Exit codes of the program.
 constexpr int EXIT_DONE = 0;

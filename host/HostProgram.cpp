@@ -97,7 +97,6 @@ private:
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     platform::ResetAll();
     auto& hooks = platform::TestHooks::Get();
-    hooks.companyDataPath = options.companyData;
     hooks.callLog = options.callLog;
     std::unique_ptr<JsonOutput> json;
     try {
@@ -111,6 +110,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
         {
             // The scene goes before the plug-in is unloaded: its objects live in the plug-in.
             HostScene scene;
+            scene.Mc().SetPathCompanyData(options.companyData);
             plugin.Install(scene.Mc());
             RunLoop loop(scene);
             PlanningReader reader(scene, options.planning);

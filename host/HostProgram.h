@@ -2,6 +2,8 @@
 // its steps, print the summary and write the JSON result. main() parses the command line.
 #pragma once
 
+#include "ZrSceneLib/CZrMc.h"
+
 #include <ostream>
 #include <string>
 
@@ -11,7 +13,7 @@ struct HostOptions {
     std::string plugin = BRAKVEL_DEFAULT_PLUGIN;
     std::string catalog; // empty: an empty catalogue
     std::string json;    // empty: no JSON result
-    std::string companyData = "companydata";
+    std::string companyData = platform::kDefaultCompanyDataPath;
     bool callLog = false;
     std::string planning;
 };

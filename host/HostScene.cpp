@@ -2,9 +2,8 @@
 
 #include "HostNumbers.h"
 
-#include "ZrCatalogTools/ClTools.h"
-#include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <algorithm>
 
@@ -32,9 +31,6 @@ HostScene::HostScene() = default;
 HostScene::~HostScene() {
     // Pending removals point into the tree that goes now.
     platform::PendingVzDeletes().clear();
-    auto& masters = platform::TestHooks::Get().fittingMasters;
-    for (const CPO_ZR* insert : m_linkedInserts)
-        masters.erase(insert);
     m_mc.Clear();
     if (GetZrMc() == &m_mc) {
         _SetZrMc(nullptr);
@@ -132,14 +128,11 @@ std::vector<std::string> HostScene::RangeInsOf(const CPO_ZR* obj) const {
 }
 
 void HostScene::LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master) {
-    platform::TestHooks::Get().fittingMasters[insert] = master;
-    m_linkedInserts.push_back(insert);
+    m_mc.LinkFittingMaster(insert, master);
 }
 
 const CPO_ZR* HostScene::FittingMasterOf(const CPO_ZR* insert) const {
-    const auto& masters = platform::TestHooks::Get().fittingMasters;
-    auto it = masters.find(insert);
-    return it == masters.end() ? nullptr : it->second;
+    return m_mc.FittingMasterLinkOf(insert).value_or(nullptr);
 }
 
 long HostScene::ClassOfType(const std::string& typeText) {

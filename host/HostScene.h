@@ -86,7 +86,6 @@ private:
     std::map<std::string, std::string> m_guidToName;
     std::set<long> m_walls;
     std::set<long> m_containers;
-    std::vector<const CPO_ZR*> m_linkedInserts;
     bool m_typesLearned = false;
     std::map<std::string, long> m_typeToClass;
 };

@@ -4,9 +4,9 @@
 
 #include "PikrelTrace/Pikrel.h"
 #include "PikrelTrace/Sinks.h"
-#include "ZrCatalogTools/CPO_Bases.h"
-#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <unordered_set>
 #include <utility>

@@ -56,7 +56,6 @@ constexpr AufrufSlot AUFRUF_POS_MSCHRANK_SEITENSTOLLEN{777777, 1};
 
 // ---- Construction types and cabinet forms.
 inline constexpr char CT_SCHRA_GP[] = "ct_schra_gp";
-inline constexpr std::string_view CT_SCHRA_ECKE = ECK_CT_ECKE;
 inline constexpr char CT_SCHRA_ECKE90[] = "ct_schra_ecke90";
 inline constexpr char CT_SCHRA_ABSCHLUSS[] = "ct_schra_abschluss";
 inline constexpr char CT_SCHRA_ABSCHLUSS_LI[] = "ct_schra_abschluss_li";

@@ -88,7 +88,6 @@ constexpr long LAUF_GEOEFFNET = 2;
 
 // ---- Special width: the drawer-front code of a module without a drawer front, and the dialog.
 inline constexpr char FRONT_SK_OHNE[] = "0Z";
-constexpr long VAR_BRAKVEL_SONDERBREITE_PO_GUID_S = 8300781; // on the scene object
 inline constexpr char SONDERBREITE_DIALOG_SEITE[] =
     "\\brakvel\\_global\\html\\Sonderbreitenkuerzung_DT.html";
 constexpr long SONDERBREITE_DIALOG_MODUS = 10;

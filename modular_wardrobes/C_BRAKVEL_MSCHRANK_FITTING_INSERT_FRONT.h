@@ -4,7 +4,7 @@
 // article, from the accessory catalogue when the programme says so.
 #pragma once
 
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT : public CQ_FITTING_MASTER {
 public:

@@ -1,7 +1,7 @@
 // Fitting insert placed in the interior of a carcass module.
 #pragma once
 
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK : public CQ_FITTING_MASTER {
 public:

@@ -4,6 +4,7 @@
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelSchraCodes.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -18,12 +19,8 @@
 namespace {
 
 // Programmes of the modular group: they take the row-placement kind from its default.
-const char* const PROGRAMME_MODULGRUPPE[] = {"VQ10", "VQ20", "TJ10", "TJ20", "VQ50", "RX10",
-                                             "RX20", "KZ10", "KZ20", "EW10", "EW20"};
-
 bool InModulGruppe(const std::string& programme) {
-    return std::any_of(std::begin(PROGRAMME_MODULGRUPPE), std::end(PROGRAMME_MODULGRUPPE),
-                       [&](const char* p) { return programme == p; });
+    return brakvel_da::IsOneOf(programme, brakvel_da::PROGRAMME_MIT_MSCHRANK);
 }
 
 // The row-placement kind a modular wardrobe has when nothing else is said.

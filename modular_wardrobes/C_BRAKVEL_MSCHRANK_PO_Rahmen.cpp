@@ -158,7 +158,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
                 RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
         }
     }
-    if (!v514.empty() && v514 != brakvel_da::PP_KRANZ_OHNE) {
+    if (!v514.empty() && v514 != PP_KRANZ_OHNE) {
         r.pp = v514;
         r.ppon = true;
     }

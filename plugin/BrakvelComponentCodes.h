@@ -4,6 +4,7 @@
 // come from BrakvelSchraCodes.h; each value is defined once.
 #pragma once
 
+#include "BrakvelKeys.h"
 #include "BrakvelSchraCodes.h"
 
 #include <string_view>
@@ -41,8 +42,6 @@ inline constexpr std::string_view PROGRAMME_PP_LED_MIT_STS[] = {
     PROG_VQ30, PROG_EW30, PROG_KZ30, PROG_RX30, PROG_HB30, PROG_TJ30, PROG_PIWE};
 
 // ---- Frame and cornice kinds (VAR_BRAKVEL_PP_KRANZ_TYP_S and the finishes 514, 546, 552).
-inline constexpr char PP_KRANZ_OHNE[] = "ohne"; // nothing chosen
-inline constexpr char KRANZLEISTE[] = "kranzleiste";
 inline constexpr char PPRAHMEN_DT[] = "pprahmen_dt";
 inline constexpr char PPRAHMEN_DT_LED[] = "pprahmen_dt_led";
 inline constexpr char PPRAHMEN_STS[] = "pprahmen_sts";

@@ -12,6 +12,11 @@
 // The constants are constant-initialised, so they are ready before any entry point runs.
 #pragma once
 
+#include "BrakvelHostIds.h"
+
+// A choice the catalogue stores as "none" (frame, cornice, cover plate, ...).
+inline constexpr char AUSWAHL_OHNE[] = "ohne";
+
 // Defines a key-name constant whose value is its own name.
 #define BRAKVEL_KEY_NAME(name) inline constexpr char name[] = #name
 
@@ -266,7 +271,6 @@ BRAKVEL_KEY_NAME(SONDERBREITE_INFO);
 BRAKVEL_KEY_NAME(ZR_CFT);
 BRAKVEL_KEY_NAME(ZR_CFT_CL);
 BRAKVEL_KEY_NAME(ZR_CFT_CR);
-BRAKVEL_KEY_NAME(ZR_GENLINE_PART_OWNER);
 // The manufacturer: manufacturer name of every object of the library and the name
 // under which its own children are asked for.
 BRAKVEL_KEY_NAME(brakvel);
@@ -275,8 +279,6 @@ BRAKVEL_KEY_NAME(brakvel);
 // read by name, selectors, name parts and switch values the catalogue stores as text.
 BRAKVEL_KEY_NAME(GLOBAL_PROGRAMM);
 BRAKVEL_KEY_NAME(ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S);
-// The name under which the platform's own child classes are asked for.
-inline constexpr char NAME_ZR_GLOBAL[] = "_global";
 // Selectors of the per-object parameter table.
 inline constexpr char SEL_PROGINFO[] = "proginfo";
 inline constexpr char SEL_PROGSCHALTER[] = "progschalter";
@@ -312,7 +314,6 @@ inline constexpr char SUFFIX_DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";
 inline constexpr char SCHALTER_ON[] = "ON";
 // ---- Generated cornice: the host's owner table, cornice types, range tables, assembly names,
 // articles without a range-table entry, message keys and the dimension line style.
-BRAKVEL_KEY_NAME(ZR_GENLINEOWNER);
 inline constexpr char KRANZ_TYP_LEISTE[] = "kranzleiste";
 inline constexpr char KRANZ_TYP_PPT[] = "ppt";
 inline constexpr char KRANZ_TYP_PPT_LED[] = "ppt_led";
@@ -342,7 +343,7 @@ inline constexpr char SEL_BEIM_PROGINFO[] = "beim_proginfo";
 inline constexpr char GENLINE_KEY_ABDECKPLATTE[] = "_ABDECKPLATTE_";
 inline constexpr char BG_PRAEFIX_ABDECKPLATTE[] = "ABDECKPLATTE_";
 // Plate types.
-inline constexpr char ABDECKPLATTE_OHNE[] = "ohne";
+inline constexpr const auto& ABDECKPLATTE_OHNE = AUSWAHL_OHNE;
 inline constexpr char ABDECKPLATTE_GLAS[] = "Glas";
 inline constexpr char ABDECKPLATTE_HOLZ_MIT_LED[] = "Holz_mit_LED";
 // A finish or family value that follows the carcass.
@@ -356,7 +357,7 @@ inline constexpr char RB_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehr
 // types, choices and switch values the catalogue stores as text.
 // A finish chosen "as the carcass": the carcass finish stands for it.
 // No top or frame chosen.
-inline constexpr char PP_KRANZ_OHNE[] = "ohne";
+inline constexpr const auto& PP_KRANZ_OHNE = AUSWAHL_OHNE;
 // The door frame of the depth-offset element; it needs free sides.
 inline constexpr char PP_RAHMEN_DT_TV[] = "pprahmen_dt_tv";
 // The programme whose depth-offset elements swap the roles of their two colours.
@@ -399,7 +400,6 @@ inline constexpr char ECK_WEITERBAU_S2[] = "S2";
 inline constexpr char ECK_WEITERBAU_S3_4[] = "S3-4";
 inline constexpr char ECK_WEITERBAU_S2_4[] = "S2-4";
 // Construction types and assemblies of the corner wardrobe and of its neighbours.
-inline constexpr char ECK_CT_ECKE[] = "ct_schra_ecke";
 inline constexpr char ECK_CT_STS_2[] = "ct_schra_sts_2";
 inline constexpr char ECK_BG_DTS[] = "eckschrank_dts";
 inline constexpr char ECK_BG_STS[] = "eckschrank_sts";
@@ -421,7 +421,6 @@ inline constexpr char ECK_AUSF_SPIEGEL[] = "spiegel";
 inline constexpr char ECK_FRONT_EIGEN[] = "s";
 // Frame of a cabinet form "2", which ends at the corner; the cornice strips of the corner.
 inline constexpr char ECK_SUFFIX_ECKE_AUS[] = "_ecke_aus";
-inline constexpr char ECK_KRANZLEISTE[] = "kranzleiste";
 inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK[] = "kranzleiste_eckschrank";
 inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK_LED[] = "kranzleiste_eckschrank_led";
 // The article search by the front finish, and the recipes of the programme-table lookup.

@@ -25,7 +25,9 @@ inline constexpr char PROG_VQ10[] = "VQ10";
 inline constexpr char PROG_VQ20[] = "VQ20";
 inline constexpr char PROG_VQ50[] = "VQ50";
 
-// The programmes whose wardrobes stand in rows with the modular hinged-door wardrobes.
+// The eleven programmes of the modular range: their wardrobes stand in rows with the modular
+// hinged-door wardrobes, take the cornice type from its finish, follow the neighbour rules of
+// the cornice lines and take the row-placement kind from its default.
 inline constexpr std::string_view PROGRAMME_MIT_MSCHRANK[] = {
     PROG_VQ10, PROG_VQ20, PROG_TJ10, PROG_TJ20, PROG_VQ50, PROG_RX10,
     PROG_RX20, PROG_KZ10, PROG_KZ20, PROG_EW10, PROG_EW20};
@@ -41,6 +43,7 @@ inline constexpr std::string_view PROGRAMME_GENKRANZ[] = {
 inline constexpr std::string_view PROGRAMME_ARTNR_UEBERSETZEN[] = {PROG_TJ10, PROG_TJ20};
 
 // ---- Construction types (feature FN_ZR_PLANTYPE_CONSTR_TYPE_S).
+inline constexpr char CT_SCHRA_ECKE[] = "ct_schra_ecke"; // corner wardrobe
 inline constexpr char CT_SCHRA_FUNK[] = "ct_schra_funk"; // function wardrobe
 inline constexpr char CT_SCHRA_DT[] = "ct_schra_dt";     // modular hinged-door wardrobe
 inline constexpr char CT_SCHRA_REGAL[] = "ct_schra_regal";

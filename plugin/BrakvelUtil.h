@@ -1,9 +1,7 @@
-// The library's exported utility class: stateless, one shared instance (GetBrakvelUtil()), its
+// The library's utility class: stateless, one shared instance (GetBrakvelUtil()), its
 // members called by class code and by the host. Each group of members lives in its own source
 // file, BrakvelUtil_<topic>.cpp.
 #pragma once
-
-#include "BrakvelExport.h"
 
 #include <string>
 
@@ -11,7 +9,7 @@ class CPO_ZR;
 class CQsStringDataTable;
 class CZrVectorString;
 
-class BRAKVEL_EXPORT BrakvelUtil {
+class BrakvelUtil {
   public:
     BrakvelUtil();
     BrakvelUtil(const BrakvelUtil&) = default;
@@ -44,9 +42,8 @@ class BRAKVEL_EXPORT BrakvelUtil {
 };
 
 // Shares an extra width out among the leaves of the list.
-BRAKVEL_EXPORT void TuerAufmassAufteilen(CZrVectorString& leafGuids, CQsStringDataTable* table,
-                                         double extra);
+void TuerAufmassAufteilen(CZrVectorString& leafGuids, CQsStringDataTable* table, double extra);
 
 // The shared instance, created on first use and never destroyed, so it stays usable until the
 // library is unloaded.
-BRAKVEL_EXPORT BrakvelUtil* GetBrakvelUtil();
+BrakvelUtil* GetBrakvelUtil();

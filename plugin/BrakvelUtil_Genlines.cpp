@@ -9,6 +9,7 @@
 // neighbour); only a modular wardrobe to the right sets the middle-side gap, and only a neighbour
 // exactly one outer side away to the right lets a full-height cornice reach over. So the two sides
 // are written out one after the other rather than mirrored.
+#include "BrakvelSchraCodes.h"
 #include "BrakvelText.h"
 #include "BrakvelUtil.h"
 
@@ -38,8 +39,7 @@ constexpr long KRANZ_TYP_UNBEKANNT = -1;
 
 // Programmes whose neighbours must be plain wardrobes to count (no cabinet form, and no shelf
 // element unless the rules of the side allow it).
-constexpr const char* PROGRAMME_MIT_NACHBARREGELN[] = {
-    "VQ10", "VQ20", "TJ10", "TJ20", "RX10", "RX20", "KZ10", "KZ20", "EW10", "EW20", "VQ50"};
+constexpr const auto& PROGRAMME_MIT_NACHBARREGELN = brakvel_da::PROGRAMME_MIT_MSCHRANK;
 // Construction types without outer or middle sides of their own under the cornice.
 constexpr const char* KONSTRUKTIONEN_OHNE_SEITEN[] = {
     "ct_sts", "ct_sts_ecke_li", "ct_sts_ecke_re", "ct_schra_dt", "ct_schra_gp", "ct_schra_regal"};

@@ -3,7 +3,7 @@
 // runs before its own work.
 #pragma once
 
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_CL : public CPO_CL {
   public:

@@ -1,5 +1,4 @@
 #include "C_BRAKVEL_MASTERPO.h"
-#include "BrakvelText.h"
 
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelChild.h"
@@ -7,6 +6,8 @@
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 #include "BrakvelUtil.h"
 
@@ -25,8 +26,7 @@
 namespace {
 
 // Programmes whose cornice type comes from the finish VI_KRANZ_TYP when it is set.
-constexpr const char* PROGRAMME_KRANZ_TYP_AUS_AUSF[] = {
-    "VQ10", "VQ20", "TJ10", "TJ20", "KZ10", "KZ20", "VQ50", "RX10", "RX20", "EW10", "EW20"};
+constexpr const auto& PROGRAMME_KRANZ_TYP_AUS_AUSF = brakvel_da::PROGRAMME_MIT_MSCHRANK;
 // Programmes whose wardrobes take part in the lighting set.
 constexpr const char* PROGRAMME_BEL_SET[] = {"VQ10", "VQ20", "VQ50", "KZ10", "KZ20",
                                              "RX10", "RX20", "EW10", "EW20", "HB10",

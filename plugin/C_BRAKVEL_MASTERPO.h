@@ -2,7 +2,7 @@
 // manufacturer's name, and the recompute every planning object runs first.
 #pragma once
 
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_MASTERPO : public CPO_MASTERPO {
   public:

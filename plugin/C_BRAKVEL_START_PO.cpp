@@ -1,10 +1,10 @@
 #include "C_BRAKVEL_START_PO.h"
-#include "BrakvelText.h"
 
 #include "BrakvelAlignTable.h"
 #include "BrakvelChild.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -107,7 +107,7 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
                 ic->CtpTableGetInfoValue(po.get(), CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D,
                                          0.0, SEL_PP_KRANZ, kind, true);
             if (oy == 0.0) {
-                if (kind == KRANZLEISTE || kind == KRANZ_TYP_LED)
+                if (kind == KRANZ_TYP_LEISTE || kind == KRANZ_TYP_LED)
                     oy = kOffsetKranzleiste;
                 else if (kind == PPRAHMEN_DT || kind == PPRAHMEN_DT_LED)
                     oy = kOffsetPpRahmen;

@@ -67,7 +67,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
         if (k546 > 0)
             AddKey(k546);
         const std::string cornice = AusfWert(this, k546);
-        if (cornice == ECK_KRANZLEISTE)
+        if (cornice == KRANZ_TYP_LEISTE)
             strip = ECK_KRANZLEISTE_ECKSCHRANK;
         else if (cornice == KRANZ_TYP_LED)
             strip = ECK_KRANZLEISTE_ECKSCHRANK_LED;

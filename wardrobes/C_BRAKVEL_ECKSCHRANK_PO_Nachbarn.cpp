@@ -179,7 +179,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     }
 
     // The corner type charges every free end, also without a surcharge article.
-    if (r.ct == ECK_CT_ECKE && endRule.empty()) {
+    if (r.ct == CT_SCHRA_ECKE && endRule.empty()) {
         const std::string surcharge =
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "",
                                        ECK_SEL_ECKSCHRANK, height, true);

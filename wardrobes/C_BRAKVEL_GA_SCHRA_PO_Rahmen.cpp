@@ -26,7 +26,6 @@ constexpr std::string_view kTuerRahmen[] = {"pprahmen_dt", "pprahmen_dt_led", "p
                                             "pprahmen_dt_65_led"};
 constexpr std::string_view kLedRahmen[] = {"pprahmen_dt_led", "pprahmen_led", "pprahmen_dt_65_led",
                                            "pprahmen32_led"};
-constexpr char kOhne[] = "ohne"; // no frame chosen
 // Suffix of the frame of a cabinet form "2", which begins at a corner.
 constexpr char kEckeBeginn[] = "_ecke_beg";
 // Selector of the frame's depth offset.
@@ -127,7 +126,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
         if (r.rightHit)
             RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
     }
-    if (!r.ppKranzTyp.empty() && r.ppKranzTyp != kOhne)
+    if (!r.ppKranzTyp.empty() && r.ppKranzTyp != PP_KRANZ_OHNE)
         type = r.ppKranzTyp;
 
     bool frameBuilt = false;

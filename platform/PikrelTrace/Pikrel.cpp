@@ -1,7 +1,5 @@
 #include "PikrelTrace/Pikrel.h"
 
-#include "ZrSceneLib/TestHooks.h"
-
 #include <cstdarg>
 #include <cstdio>
 

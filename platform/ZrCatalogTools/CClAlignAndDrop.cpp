@@ -8,37 +8,15 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrPlacement.h"
 #include "ZrSceneLib/ZrTables.h"
 
 #include <cmath>
-
 
 CClAlignAndDrop* GetClAlignAndDrop() {
     static CClAlignAndDrop tool;
     return &tool;
 }
-
-namespace platform {
-
-void PlaceAtWorldMatrix(CPO_ZR* obj, const double m[4][4]) {
-    double local[4][4];
-    if (CPO_ZR* parent = obj->GetParentLO()) {
-        double pw[4][4], inv[4][4];
-        parent->GetMatrixWorld(pw);
-        if (!CZrMath3D::MatInverse(pw, inv))
-            CZrMath3D::MatIdentity(inv);
-        CZrMath3D::MatMul(inv, m, local);
-    } else {
-        CZrMath3D::MatCopy(local, m);
-    }
-    double rz = std::atan2(local[1][0], local[0][0]) * CZrMath3D::Rad2Deg;
-    if (std::fabs(rz) < 1e-9)
-        rz = 0.0;
-    obj->SetPos(local[0][3], local[1][3], local[2][3]);
-    obj->SetRot(obj->GetRotX(), obj->GetRotY(), rz);
-}
-
-} // namespace platform
 
 namespace {
 CPO_ZR* CurrentHit() {
@@ -72,23 +50,12 @@ const platform::AlignRow* FindAlignRow(const std::string& table, const std::stri
 }
 
 bool Scripted(const std::string& op, bool& out) {
-    auto& s = platform::TestHooks::Get().scriptedResults;
-    auto it = s.find(op);
-    if (it == s.end())
-        return false;
-    out = it->second;
-    return true;
+    return platform::TestHooks::Get().ScriptedResult(op, out);
 }
 } // namespace
 
 bool CClAlignAndDrop::SetAlignByDrop_Masterpo(CPO_ZR* obj, long mode, double m[4][4]) {
-    const char* op = "CClAlignAndDrop::SetAlignByDrop_Masterpo";
-    platform::TestHooks::Get().MaybeThrow(op);
-    bool r = true;
-    if (!Scripted(op, r) && obj)
-        platform::PlaceAtWorldMatrix(obj, m);
-    ZR_REC(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode));
-    return r;
+    return platform::DropAtMatrix(obj, mode, m);
 }
 
 CPO_ZR* CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_ZR* obj) {

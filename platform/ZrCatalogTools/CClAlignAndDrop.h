@@ -35,8 +35,3 @@ public:
 };
 
 CClAlignAndDrop* GetClAlignAndDrop();
-
-namespace platform {
-// Sets obj's world placement to m (position and z rotation), relative to its parent.
-void PlaceAtWorldMatrix(CPO_ZR* obj, const double m[4][4]);
-} // namespace platform

@@ -1,6 +1,7 @@
 #include "ZrCatalogTools/ClGenTools.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -21,5 +22,6 @@ void ClGenTools::AddGenlineByKey(CPO_ZR* obj, const std::string& key, const std:
 }
 
 std::string CZrEnviromentInfo::PathCompanyDataGet() {
-    return platform::TestHooks::Get().companyDataPath;
+    const CZrMc* mc = GetZrMc();
+    return mc ? mc->GetPathCompanyData() : std::string(platform::kDefaultCompanyDataPath);
 }

@@ -3,9 +3,11 @@
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 
 namespace {
 
@@ -35,13 +37,6 @@ ClTools* GetClTools() {
     static ClTools tools;
     return &tools;
 }
-
-namespace platform {
-std::vector<CPO_ZR*>& PendingVzDeletes() {
-    static std::vector<CPO_ZR*> pending;
-    return pending;
-}
-} // namespace platform
 
 long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
     long r = 0;
@@ -132,8 +127,9 @@ CPO_ZR* ClTools::GetFittingMasterInsertPointer(CPO_ZR* insert) {
     CPO_ZR* r = insert;
     if (h.nullFittingMaster)
         r = nullptr;
-    else if (auto it = h.fittingMasters.find(insert); it != h.fittingMasters.end())
-        r = const_cast<CPO_ZR*>(it->second);
+    else if (CZrMc* mc = GetZrMc())
+        if (auto master = mc->FittingMasterLinkOf(insert))
+            r = const_cast<CPO_ZR*>(*master);
     ZR_REC("ClTools::GetFittingMasterInsertPointer", r ? r->I(false) : "null",
         insert ? insert->I(false) : "null");
     return r;

@@ -63,8 +63,3 @@ public:
 };
 
 ClTools* GetClTools();
-
-namespace platform {
-// Objects removed by VzDelete, waiting for the host to destroy them.
-std::vector<CPO_ZR*>& PendingVzDeletes();
-} // namespace platform

@@ -1,10 +1,10 @@
 #include "ZrSceneLib/CPO_ZR.h"
 
-#include "ZrCatalogTools/CClAlignAndDrop.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
+#include "ZrSceneLib/ZrPlacement.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
 
 #include <algorithm>
@@ -168,7 +168,7 @@ long CPO_ZR::EvaluateData4Print(CZrExportViewData&, double[4][4]) { return 0; }
 long CPO_ZR::GetStatus(long) { return 0; }
 
 bool CPO_ZR::SetAlignByDrop(long mode, double m[4][4]) {
-    return GetClAlignAndDrop()->SetAlignByDrop_Masterpo(this, mode, m);
+    return platform::DropAtMatrix(this, mode, m);
 }
 
 // ---- variables

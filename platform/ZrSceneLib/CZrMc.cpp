@@ -1,6 +1,6 @@
 #include "ZrSceneLib/CZrMc.h"
 
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 
@@ -42,6 +42,19 @@ void CZrMc::Clear() {
     m_rangeInLists.clear();
     m_rangeInIds.clear();
     m_lineStyles.clear();
+    m_fittingMasters.clear();
+}
+
+void CZrMc::LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master) {
+    if (insert)
+        m_fittingMasters[insert] = master;
+}
+
+std::optional<const CPO_ZR*> CZrMc::FittingMasterLinkOf(const CPO_ZR* insert) const {
+    auto it = m_fittingMasters.find(insert);
+    if (it == m_fittingMasters.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void CZrMc::AddTopLevel(CPO_ZR* obj) {

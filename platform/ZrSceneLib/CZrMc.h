@@ -6,7 +6,9 @@
 #include "ZrSceneLib/CSearchLOList.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ struct RoofRecord {
     double min[3] = {0, 0, 0};
     double max[3] = {0, 0, 0};
 };
+
+// The company data path until the host sets its own (its option's default too).
+inline constexpr char kDefaultCompanyDataPath[] = "companydata";
 
 // The plug-in's factory as the host installs it: CreateInstanceLO and DeleteInstanceLO.
 using CreateInstanceFn = long (*)(CPO_ZR** out, long second, long classId);
@@ -201,6 +206,16 @@ public:
     // (ours: accessor) the controller's distance list; the library only resets it.
     CSearchLODistanceList& GetSearchLODistanceList() { return m_distanceList; }
 
+    // ---- host state (ours): set by the host, read by the tools
+    // The company data path CZrEnviromentInfo::PathCompanyDataGet answers.
+    void SetPathCompanyData(std::string path) { m_companyDataPath = std::move(path); }
+    const std::string& GetPathCompanyData() const { return m_companyDataPath; }
+    // The planning's fitting-master links (insert -> master, null allowed), read by
+    // ClTools::GetFittingMasterInsertPointer; Clear drops them with the scene.
+    void LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master);
+    // The master linked to insert (possibly null); nullopt when insert has no link.
+    std::optional<const CPO_ZR*> FittingMasterLinkOf(const CPO_ZR* insert) const;
+
 private:
     CPO_ZR* GetOrCreateChild(long main, long index, CPO_ZR* parent, long classId, const char* name);
 
@@ -231,6 +246,10 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> m_rangeInIds; // guid -> (fn, id)
     std::map<std::string, long> m_lineStyles;
     CSearchLODistanceList m_distanceList;
+
+    // ---- host state
+    std::string m_companyDataPath = platform::kDefaultCompanyDataPath;
+    std::map<const CPO_ZR*, const CPO_ZR*> m_fittingMasters;
 };
 
 // Registration of the controller: the free function stores the pointer (also null).

@@ -2,8 +2,8 @@
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 #include "ZrSceneLib/ZrTables.h"
-#include "ZrCatalogTools/ClTools.h"
 
 #include <stdexcept>
 
@@ -33,6 +33,14 @@ bool TestHooks::IsNullChild(const CPO_ZR* parent, long main, long index, long cl
                             const std::string& name) const {
     return nullSlots.count({parent, main, index}) || nullClassIds.count(classId) ||
            nullNames.count(name);
+}
+
+bool TestHooks::ScriptedResult(const std::string& op, bool& out) const {
+    auto it = scriptedResults.find(op);
+    if (it == scriptedResults.end())
+        return false;
+    out = it->second;
+    return true;
 }
 
 void TestHooks::ThrowOn(const std::string& op, ThrowSpec failure) { throwing[op] = failure; }

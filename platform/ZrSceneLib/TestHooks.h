@@ -77,14 +77,14 @@ public:
 
     // ---- settable state
     bool developerSwitch = false;
-    std::string companyDataPath = "companydata";
     std::map<std::string, bool> scriptedResults;                 // op -> result
+    // True with out := the scripted result when op has one; out untouched otherwise.
+    bool ScriptedResult(const std::string& op, bool& out) const;
     std::map<std::string, std::string> scriptedStrings;          // op -> result text
     std::optional<const CPO_ZR*> scriptedHit;                    // SetAlignByDrop_GetCurrentHitPo
     std::map<const CPO_ZR*, std::pair<double, double>> scriptedRoofDistances;
     std::map<const CPO_ZR*, ScriptedRoof> scriptedRoofs;         // per object
     std::optional<ScriptedRoof> scriptedRoofAll;                 // for every object
-    std::map<const CPO_ZR*, const CPO_ZR*> fittingMasters;       // insert -> master (null allowed)
 };
 
 // Resets the hooks, the trace sinks, the counters of GUIDs and instance ids.

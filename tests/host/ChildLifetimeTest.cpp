@@ -5,7 +5,7 @@
 
 #include "PikrelTrace/Pikrel.h"
 #include "PikrelTrace/Sinks.h"
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "fixture.h"
 #include "host_fake_plugin.h"
 
-#include "ZrCatalogTools/CPO_Bases.h"
 #include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,10 @@
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
-#include "ZrCatalogTools/CPO_Bases.h"
 #include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <gtest/gtest.h>
 

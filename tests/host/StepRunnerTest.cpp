@@ -5,8 +5,8 @@
 #include "host_fake_plugin.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
-#include "ZrCatalogTools/CPO_Bases.h"
 #include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>

@@ -147,7 +147,7 @@ TEST_F(FittingInsert, AssemblyNamesOfTurnedAndTwoSidedInserts) {
         i->F_SL(FN_BRAKVEL_FI_TYPE_LIRE_L, c.lire);
         i->AddString(VAR_BRAKVEL_FI_SEITE_S, c.side, true);
         CPO_ZR* master = scene.child(po, 70, n, 9700).pos(c.masterX, 0, 0);
-        platform::TestHooks::Get().fittingMasters[i] = master;
+        scene.mc().LinkFittingMaster(i, master);
         i->Run();
         EXPECT_EQ(Assembly(i, AUFRUF_BG_STANDARD), c.name) << c.ct << " " << c.masterX;
         EXPECT_TRUE(i->ChildRunRequested());

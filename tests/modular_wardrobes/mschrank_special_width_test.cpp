@@ -307,7 +307,7 @@ TEST_F(SpecialWidth, AnotherMenuIdIsNotTheWardrobes) {
 TEST_F(SpecialWidth, TheMenuShowsTheTableInTheDialog) {
     TwoModules();
     Reduce();
-    platform::TestHooks::Get().companyDataPath = "C:\\firma";
+    scene.mc().SetPathCompanyData("C:\\firma");
     EXPECT_TRUE(w->OnMenuId(MENUID_BRAKVEL_SONDERBREITE));
 
     const std::string page = "C:\\firma\\brakvel\\_global\\html\\Sonderbreitenkuerzung_DT.html";

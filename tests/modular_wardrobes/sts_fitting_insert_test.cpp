@@ -39,7 +39,7 @@ protected:
         if (twoSided)
             in->F_SL(FN_BRAKVEL_FI_TYPE_LIRE_L, 1);
         CPO_ZR* master = scene.child(parent, 51, 0, CLASSID_ZR_FITTING).pos(masterX, 0, 0);
-        platform::TestHooks::Get().fittingMasters[in] = master;
+        scene.mc().LinkFittingMaster(in, master);
         return in;
     }
     // The Soll/Ist setting "ZUB1" with the model number "M12" of "eiche"; the accessory article

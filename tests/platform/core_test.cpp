@@ -1,7 +1,7 @@
 // The object model, the controller's children and searches, tables, text helpers, geometry and
 // the trace library of the platform stand-in.
 #include "PikrelTrace/Pikrel.h"
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"

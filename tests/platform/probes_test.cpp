@@ -5,6 +5,7 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CRangeInList.h"
 #include "ZrSceneLib/CSearchLOList.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 #include "ZrSceneLib/ZrTables.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // object, the ids outside the table, the null cases and the controller hand-over.
 #include "plugin_support.h"
 
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_MASTERPO.h"

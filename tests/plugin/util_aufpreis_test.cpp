@@ -3,8 +3,8 @@
 #include "BrakvelUtil.h"
 
 #include "PikrelTrace/Pikrel.h"
-#include "ZrCatalogTools/CPO_Bases.h"
 #include "ZrCatalogTools/Catalog.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"

@@ -2,9 +2,9 @@
 
 #include "HostNumbers.h"
 
-#include "ZrCatalogTools/CPO_Bases.h"
 #include "ZrCatalogTools/CZRBasicTools.h"
 #include "ZrCatalogTools/ClGenTools.h"
+#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"

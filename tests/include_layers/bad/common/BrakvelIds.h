@@ -1,4 +1,4 @@
 // Planted: common/ reaches the platform.
 #pragma once
 
-#include "ZrScene/Scene.h"
+#include "ZrSceneLib/Scene.h"

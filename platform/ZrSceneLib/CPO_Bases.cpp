@@ -1,4 +1,4 @@
-#include "ZrCatalogTools/CPO_Bases.h"
+#include "ZrSceneLib/CPO_Bases.h"
 
 #include "ZrSceneLib/TestHooks.h"
 

@@ -301,6 +301,13 @@ TEST_P(MschrankDropBeside, CorrectsThePlacementAndRecomputes) {
     EXPECT_EQ(placements[0].args[3], "16"); // middle side
     EXPECT_EQ(placements[0].args[4], "DT");
     EXPECT_TRUE(platform::GetSinks().catches.empty());
+    // Each recompute runs right after the moves before it, so it sees where the wardrobe ended.
+    const std::string order = plugintest::MovesAndRecomputes();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == 'R') {
+            EXPECT_TRUE(i > 0 && order[i - 1] == 'M') << order;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modular, MschrankDropBeside, ::testing::ValuesIn(kDrops),

@@ -49,6 +49,23 @@ TEST_F(StsModules, LaysOutItsModulesFromTheOuterSide) {
     EXPECT_FALSE(Module(w, 2)->HasString(VAR_BRAKVEL_MODUL_INNEN_BG_S)); // empty entry: unwritten
 }
 
+// The first module starts after the outer side, the next ones after each middle side.
+class StsSides : public StsScene {};
+
+TEST_F(StsSides, ModulesStartAfterTheOuterSideAndSitBetweenMiddleSides) {
+    scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "25");
+    scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+    CPO_ZR* w = Sts("TONQ", CT_SCHRA_STS, 2057);
+    w->AddString(VAR_ZR_ARTIKELNR_S, "STS2", true);
+    ApList("TONQ", "STS2", AP_ZR_MODUL_BREITEN, {"1000", "1000"});
+    w->Run();
+    EXPECT_EQ(At(w, AUFRUF_MODUL.WithIndex(1))->GetPosX(), 25);
+    EXPECT_EQ(At(w, AUFRUF_MODUL.WithIndex(2))->GetPosX(), 25 + 1000 + 16);
+    // The side panels stand at both ends, as thick as the outer side.
+    EXPECT_EQ(At(w, AUFRUF_BG_STS_SEITE_LI)->GetDimX(), 25);
+    EXPECT_EQ(At(w, AUFRUF_BG_STS_SEITE_RE)->GetPosX(), 2057 - 25);
+}
+
 TEST_F(StsModules, TypeGroupProgrammesKeepTheirListsByTypeGroup) {
     scene.ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_STS_S, "TONQ", "proginfo", "JA");
     struct Case {

@@ -131,6 +131,11 @@ TEST_P(StsPlacementBeside, MovesAndRecomputes) {
     EXPECT_EQ(FrontBack(), c.frontBack);
     EXPECT_EQ(wardrobe->GetBaseRunCount(), c.recomputes);
     EXPECT_TRUE(Distances("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
+    // Each recompute runs after its moves, so it sees where the wardrobe ended.
+    std::string order;
+    for (long i = 0; i < c.recomputes; ++i)
+        order += "MR";
+    EXPECT_EQ(plugintest::MovesAndRecomputes(), order);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StsPlacementBeside, ::testing::ValuesIn(kMoves),
@@ -171,6 +176,7 @@ TEST_P(StsPlacementFallback, MasterPlacementThenTheShelfCorrection) {
     EXPECT_EQ(FrontBack(), c.frontBack);
     EXPECT_EQ(Sideways(), c.frontBack.empty() ? Strings{} : Strings{"0"});
     EXPECT_EQ(wardrobe->GetBaseRunCount(), c.frontBack.empty() ? 0 : 1);
+    EXPECT_EQ(plugintest::MovesAndRecomputes(), c.frontBack.empty() ? "" : "MR");
 
     // One journal line for the master placement, whatever follows.
     const auto& journal = platform::GetSinks().journal;

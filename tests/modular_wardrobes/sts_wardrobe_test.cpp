@@ -229,6 +229,18 @@ TEST_F(StsWardrobe, ANeighbourFartherThanFiftyMillimetresIsNotSeen) {
     EXPECT_EQ(Messages(w, RB_REGALELEMENT_NICHT_MIT_SCHWEBER), 0);
 }
 
+// Each side is probed from its own face outward: a neighbour standing a little apart is seen on
+// its side only.
+TEST_F(StsWardrobe, ANeighbourAFewMillimetresApartIsSeenFromItsOwnSide) {
+    for (const double x : {-1030.0, 2030.0}) {
+        SCOPED_TRACE(x);
+        CPO_ZR* w = Sts("TONQ", CT_SCHRA_STS, 2000, 10000 * (x > 0));
+        Neighbour(CLASSID_BRAKVEL_REGALELEMENT_PO, w->GetPosX() + x);
+        w->Run();
+        EXPECT_EQ(Messages(w, RB_REGALELEMENT_NICHT_MIT_SCHWEBER), 1);
+    }
+}
+
 struct SideCase {
     double dx;
     const char* numSts;

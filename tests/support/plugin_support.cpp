@@ -3,6 +3,7 @@
 #include "plugin/BrakvelEntry.h"
 #include "plugin/BrakvelKeys.h"
 
+#include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <filesystem>
@@ -36,6 +37,19 @@ long SourceLineOf(const std::string& relativePath, const std::string& text) {
         if (line.find(text) != std::string::npos)
             return n;
     return 0;
+}
+
+std::string MovesAndRecomputes() {
+    std::string order;
+    for (const auto& c : platform::TestHooks::Get().calls) {
+        if (c.op == "CPO_ZR::MovePOLeftRight" || c.op == "CPO_ZR::MovePOFrontBack") {
+            if (order.empty() || order.back() != 'M')
+                order += 'M';
+        } else if (c.op == "CPO_ZR::ChildRun") {
+            order += 'R';
+        }
+    }
+    return order;
 }
 
 } // namespace plugintest

@@ -34,4 +34,10 @@ protected:
 // the repository root, "plugin/C_BRAKVEL_CL.cpp") that contains text; 0 when there is none.
 long SourceLineOf(const std::string& relativePath, const std::string& text);
 
+// The moves and recomputes of the call log in their order: "M" for each run of moves
+// (MovePOLeftRight, MovePOFrontBack), "R" for each recompute (it ends by asking for its
+// children's recompute). A drop's recompute that sees where the wardrobe ended stands right
+// after its moves: "MR", "MRMR".
+std::string MovesAndRecomputes();
+
 } // namespace plugintest

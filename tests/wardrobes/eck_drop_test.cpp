@@ -2,6 +2,8 @@
 // the recompute beside a modular or sliding-door wardrobe, nothing more beside anything else.
 #include "eck_scene.h"
 
+#include "plugin_support.h"
+
 #include "PikrelTrace/Sinks.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/ZrTables.h"
@@ -99,6 +101,8 @@ TEST_P(CornerDropOn, BesideAModularOrSlidingDoorWardrobeItBuildsItselfAgain) {
     }
     EXPECT_EQ(corner->GetBaseRunCount(), c.recomputes ? 1 : 0);
     EXPECT_EQ(corner->ChildRunRequested(), c.recomputes);
+    // The recompute runs after the moves, so it sees where the corner wardrobe ended.
+    EXPECT_EQ(plugintest::MovesAndRecomputes(), c.recomputes ? "MR" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CornerDropOn, ::testing::ValuesIn(kHits),

@@ -155,9 +155,14 @@ struct FrameCase {
     double leftGap;  // mm between a neighbour and the element's left side; < 0: none
     double rightGap; // likewise on the right
     long messages;
+    // The neighbours' depth and height: the probe starts at half the element's depth (200) and
+    // height (1000), so neighbours just above those are still met.
+    double neighbourDepth = 400;
+    double neighbourHeight = 2000;
 };
 
 const FrameCase kFrames[] = {
+    {"DoorFrameBesideLowShallowNeighbours", "pprahmen_dt_tv", 100, 100, 2, 220, 1100},
     {"DoorFrameBetweenTwoNeighbours", "pprahmen_dt_tv", 100, 100, 2},
     {"DoorFrameTouchingOnTheLeft", "pprahmen_dt_tv", 0, -1, 1},
     {"DoorFrameWithANeighbourOnTheRight", "pprahmen_dt_tv", -1, 126, 1},
@@ -183,9 +188,9 @@ TEST_P(DepthOffsetFrame, IsBuiltAndRefusedBesideNeighbours) {
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, frame, true);
     e->AddString(VI_PP_KRANZ_AUSF, "nussbaum", true);
     if (c.leftGap >= 0)
-        Neighbour(1000 - c.leftGap - 500);
+        Neighbour(1000 - c.leftGap - 500)->SetDim(500, c.neighbourDepth, c.neighbourHeight);
     if (c.rightGap >= 0)
-        Neighbour(1600 + c.rightGap);
+        Neighbour(1600 + c.rightGap)->SetDim(500, c.neighbourDepth, c.neighbourHeight);
     e->Run();
 
     EXPECT_EQ(Messages(e, "PassepartoutNichtMoeglich"), c.messages);
@@ -238,8 +243,8 @@ TEST_F(DepthOffsetElement, AFrameTakenAwayIsNoLongerAskedFor) {
     platform::TestHooks::Get().callLog = true;
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "", true);
     scene.recompute(e);
-    EXPECT_TRUE(platform::TestHooks::Get().CallsOf("CZrInfoCenter::DreiBereicheTableGetInfoValue")
-                    .empty());
+    EXPECT_TRUE(
+        platform::TestHooks::Get().CallsOf("CZrInfoCenter::DreiBereicheTableGetInfoValue").empty());
     EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), nullptr);
     EXPECT_EQ(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
     EXPECT_NE(Child(e, AUFRUF_BG_STANDARD), nullptr);

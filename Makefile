@@ -42,14 +42,16 @@ test-sanitize: deps
 
 # The fuzz driver under the sanitizer build: the hostile cases, then seeded mutations of the
 # samples for FUZZ_SECONDS. FUZZ_SEED picks the mutations (fixed, so a CI run can be replayed).
+# FUZZ_RUNS caps the mutated runs, so CI replays the same inputs on any machine (0: no cap).
 FUZZ_SEED ?= 20261213
-FUZZ_SECONDS ?= 120
+FUZZ_SECONDS ?= 600
+FUZZ_RUNS ?= 400
 fuzz: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRAKVEL_SANITIZE=ON >/dev/null
 	cmake --build build-sanitize -j $(JOBS) --target brakvel-fuzz
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./build-sanitize/tests/brakvel-fuzz \
 	  --host ./build-sanitize/brakvel-host --plugin ./build-sanitize/libbrakvel_da.so \
-	  --examples examples --seed $(FUZZ_SEED) --seconds $(FUZZ_SECONDS) --keep build-sanitize/fuzz-failures
+	  --examples examples --seed $(FUZZ_SEED) --seconds $(FUZZ_SECONDS) --runs $(FUZZ_RUNS) --keep build-sanitize/fuzz-failures
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBRAKVEL_BENCH=ON >/dev/null

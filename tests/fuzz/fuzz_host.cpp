@@ -2,7 +2,10 @@
 // samples for a time budget, and fails on a crash, a sanitizer report, a hang, or an exit code
 // other than 0 (done), 1 (a step failed) or 2 (bad input). Inputs that fail are kept for replay.
 //
-//   brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] [--seconds S] [--keep DIR]
+//   brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] [--seconds S] [--runs N]
+//                [--keep DIR]
+// With --runs the mutated runs stop after N (or at the time budget, whichever is first), so a run
+// with the same seed replays exactly the same inputs on any machine.
 #include "hostile_cases.h"
 #include "run_host.h"
 
@@ -141,6 +144,7 @@ struct Options {
     std::string host, plugin, examples, keep = "fuzz-failures";
     unsigned long seed = 1;
     double seconds = 60;
+    long runs = 0; // 0: as many as the time budget allows
 };
 
 bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
@@ -160,7 +164,7 @@ bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
 
 int Usage() {
     std::cerr << "usage: brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] "
-                 "[--seconds S] [--keep DIR]\n";
+                 "[--seconds S] [--runs N] [--keep DIR]\n";
     return 2;
 }
 
@@ -175,6 +179,7 @@ int main(int argc, char** argv) {
         else if (a == "--examples") o.examples = v;
         else if (a == "--seed") o.seed = std::strtoul(v.c_str(), nullptr, 10);
         else if (a == "--seconds") o.seconds = std::strtod(v.c_str(), nullptr);
+        else if (a == "--runs") o.runs = std::strtol(v.c_str(), nullptr, 10);
         else if (a == "--keep") o.keep = v;
         else return Usage();
     }
@@ -183,7 +188,10 @@ int main(int argc, char** argv) {
 
     const fs::path work = fs::temp_directory_path() / ("brakvel-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(work);
-    std::cout << "brakvel-fuzz: seed " << o.seed << ", budget " << o.seconds << " s" << std::endl;
+    std::cout << "brakvel-fuzz: seed " << o.seed << ", budget " << o.seconds << " s";
+    if (o.runs > 0)
+        std::cout << " or " << o.runs << " runs";
+    std::cout << std::endl;
     int failures = 0;
 
     // The hostile cases first: each must give its own answer.
@@ -228,7 +236,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     long runs = 0;
     long byExit[3] = {0, 0, 0};
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < o.seconds) {
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < o.seconds &&
+           (o.runs <= 0 || runs < o.runs)) {
         const Sample& s = samples[m.Below(samples.size())];
         std::string planning = s.planning, catalog = s.catalog;
         switch (m.Below(4)) {

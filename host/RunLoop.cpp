@@ -20,11 +20,12 @@ constexpr const char* kRecompute = "brakvel-host Recompute";
 
 // True when child (with that instance id) is still a child of parent; child is never
 // dereferenced unless it is found among parent's live children.
-bool IsStillChild(const CPO_ZR* parent, const CPO_ZR* child, long instanceId) {
-    for (const auto& c : parent->GetChildren())
-        if (c.obj == child)
-            return child->GetInstanzIdent() == instanceId;
-    return false;
+// Whether child (which may have been destroyed meanwhile) still holds its slot under parent: the
+// slot is looked up, never the child itself, and the instance id tells a new object made at the
+// same address apart.
+bool IsStillChild(const CPO_ZR* parent, const platform::ChildSlot& slot, long instanceId) {
+    const CPO_ZR* now = parent->CheckIfChildIsBorn(slot.main, slot.index);
+    return now == slot.obj && now->GetInstanzIdent() == instanceId;
 }
 
 // Library objects rebuild their children; the platform's generic objects (assembly calls, line
@@ -130,14 +131,14 @@ void RunLoop::RunChildren(CPO_ZR* obj) {
     for (CPO_ZR* m : marked)
         obj->DeleteChild(m);
     // Children made while these run wait for the next pass.
-    std::vector<std::pair<CPO_ZR*, long>> snapshot;
+    std::vector<std::pair<platform::ChildSlot, long>> snapshot;
     for (const auto& c : obj->GetChildren())
         if (c.obj)
-            snapshot.emplace_back(c.obj, c.obj->GetInstanzIdent());
+            snapshot.emplace_back(c, c.obj->GetInstanzIdent());
     // A child still marked superfluous was not asked for (yet): it is not recomputed.
-    for (const auto& [child, id] : snapshot)
-        if (IsStillChild(obj, child, id) && !child->GetIsUeberfluessig())
-            Recompute(child);
+    for (const auto& [slot, id] : snapshot)
+        if (IsStillChild(obj, slot, id) && !slot.obj->GetIsUeberfluessig())
+            Recompute(slot.obj);
 }
 
 void RunLoop::SweepChildren(CPO_ZR* obj, bool caught) {

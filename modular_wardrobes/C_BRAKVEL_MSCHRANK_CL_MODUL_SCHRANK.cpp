@@ -70,6 +70,17 @@ std::string FrontName(const std::string& anschlag) {
 
 } // namespace
 
+struct C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Recompute {
+    CPO_ZR* po = nullptr; // the wardrobe
+    std::string programme;
+    std::string ct;
+    std::string drawerFronts; // the number of drawer fronts
+    std::string hinge;        // as the roof test leaves it
+    double width = 0.0, depth = 0.0, height = 0.0;
+    std::string korpus;
+    double cut = 0.0; // the height the module is built with
+};
+
 C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK;
     SetTypeText("C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK");
@@ -77,163 +88,186 @@ C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK() {
 }
 
 void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
-    BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    BRAKVEL_TRACE_ENTER(kRunName);
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
         ClTools* tools = GetClTools();
-        CPO_ZR* po = tools->SearchHighestPo(this, 1, 1, 0, false);
-        if (!po)
+        Recompute r;
+        r.po = tools->SearchHighestPo(this, 1, 1, 0, false);
+        if (!r.po)
             return;
 
-        CZrInfoCenter* ic = GetZrInfoCenter();
-        const std::string programme = tools->GetProgrammFromLo(this);
-        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const std::string drawerFronts =
-            GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "", 0);
-        const double width = GetDimX();
-        const double depth = GetDimY();
-        const double height = GetDimZ();
-        const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
-        const long typeGroup = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
+        r.programme = tools->GetProgrammFromLo(this);
+        r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        r.drawerFronts = GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "", 0);
+        r.width = GetDimX();
+        r.depth = GetDimY();
+        r.height = GetDimZ();
+        r.korpus = AusfWertVonVI(this, VI_KORPUS);
         DelDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D);
         FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
-        double cut = height;
-        double griffBezug = 0.0;
+        r.cut = r.height;
 
-        // May the module stand under a sloped ceiling, and must it?
-        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, 0L, ct,
-                                     Zr2String(typeGroup), true) != 0) {
-            const std::optional<RoofClearance> under = HeightLeftUnderRoof(*this);
-            if (!under) {
-                RedBoxAddEntry(RB_MODUL_MUSS_IN_DACHSCHRAEGE);
-            } else {
-                const double unten = under->height;
-                if (under->roofType == ROOF_ZR_TYP_1)
-                    griffBezug = height - unten;
-                F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, unten);
-                const double minimum = ic->CtpTableGetInfoValue(
-                    this, CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D, 0.0, "", "", false);
-                Griff griff;
-                if (minimum > kMindesthoeheAus) {
-                    if (minimum > height - unten)
-                        RedBoxAddEntry(RB_DACHSCHRAEGEN_MINDESTHOEHE);
-                } else {
-                    griff = GriffeSuchen(this);
-                }
-                AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(griffBezug, griff), true);
-            }
-        }
-
-        // The cut under the sloped ceiling. A roof low on one side turns the doors towards the
-        // high side: the hinge the roof test writes holds for the rest of this recompute.
-        const RoofTest roof = TestRoof(*this);
-        const std::string hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
-        if (roof.hit) {
-            // Each bit of the low point that is set lowers the height in turn; a roof that leaves
-            // no usable height does not cut.
-            auto lower = [&cut](double h) {
-                if (Nutzbar(h))
-                    cut = h;
-            };
-            if (roof.type == ROOF_ZR_TYP_1) {
-                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_8))
-                    lower(height - roof.l2);
-                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_2))
-                    lower(height - roof.l1);
-                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
-                    CutForBackLowPoint(*this, roof, depth, height, cut);
-                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
-                    lower(height - roof.l4);
-            } else {
-                // A module is not refused: a roof whose angle gives no cut width stays clear
-                // of it, and the module is still made and coded for the roof.
-                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
-                    CutForBackLowPoint(*this, roof, depth, height, cut, NoCutWidth::StaysClear);
-                if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
-                    lower(height - roof.l4 + roof.distance);
-            }
-            // Each row-tool call names the source line it stands on.
-            const std::string rangeIn = RegisterRoofRangeIn(*this);
-            EnterRoofRangeIn(*this, rangeIn, kRunName, __LINE__);
-            SetRoofParamsOverRow(*this, rangeIn, kRunName, __LINE__);
-            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
-                AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(cut, GriffeSuchen(this)),
-                          true);
-        }
-        cut = RoundCutAndCode(*this, programme, width, depth, cut, korpus);
-
-        // The carcass of the module's place in the row.
-        std::string basis = BG_KORPUS;
-        std::string seite = BG_KORPUS_MS_RE;
-        if (ct == CT_SCHRA_DT_ROOF) {
-            basis = BG_KORPUS_ROOF;
-            seite = BG_KORPUS_ROOF_MS_RE;
-        } else if (ct == CT_SCHRA_STS) {
-            basis = BG_PRAEFIX_STS + basis;
-            seite = BG_PRAEFIX_STS + seite;
-        }
-        if (IsOneOf(hinge, ANSCHLAG_KORPUS_JE_BREITE)) {
-            basis = hinge + "_" + basis + "_" + Zr2String(width);
-            seite = hinge + "_" + seite + "_" + Zr2String(width);
-        }
-        const long index = GetLongLocal(VAR_BRAKVEL_MODUL_INDEX_L, 0);
-        const long count = GetLongGlobal(VAR_BRAKVEL_MODUL_ANZAHL_L, 0, 0);
-        if (index == count)
-            AskAssemblyCall(*this, AUFRUF_BG_KORPUS_LETZTES_MODUL, width, depth, cut, basis);
-        else if (index == 1 && count > 1)
-            AskAssemblyCall(*this, AUFRUF_BG_KORPUS_ERSTES_MODUL, width, depth, cut, seite);
-        else if (index > 1 && index < count)
-            AskAssemblyCall(*this, AUFRUF_BG_KORPUS_MITTLERES_MODUL, width, depth, cut, seite);
-
-        // A module shallower than the wardrobe's standard depth orders the depth shortening.
-        const std::string shortening = ic->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "", SEL_PROGINFO, "", true);
-        const std::string depthSwitch = ic->CtpTableGetInfoValue(
-            po, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "", SEL_PROGINFO, programme, true);
-        if (depthSwitch == SCHALTER_ON &&
-            !CZrMath3D::Equal(depth, po->GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0),
-                              KUERZUNG_TIEFE_TOLERANZ) &&
-            !shortening.empty())
-            AskArticlePosition(*this, AUFRUF_POS_TIEFE, width, depth, cut, korpus + shortening,
-                               POS_KIND_1);
-
-        // The front; while the planning is being opened the front stored with it is kept, so
-        // the module does not change its front before the whole planning has been recomputed.
-        if (ct != CT_SCHRA_STS) {
-            std::string front = FrontName(hinge);
-            if (drawerFronts != FRONT_SK_KEINE) {
-                std::string part = drawerFronts;
-                const std::string named = ic->ZweiBereicheTableGetInfoValue(
-                    this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_ANZAHL_FRONT_SK, 1.0, cut);
-                if (!named.empty())
-                    part = named;
-                front += "_" + part;
-            }
-            if (RunCounterGetRunCounterThisSession() < 2) {
-                const std::string stored =
-                    F_GS(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_BG_AUFRUF_S, "", 0, false, false);
-                if (!stored.empty())
-                    front = stored;
-                const double storedHeight =
-                    F_GD(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_DZ_D, 0.0, 0, false, false);
-                if (!CZrMath3D::Equal(storedHeight, 0.0, CZrMath3D::EpsilonMed))
-                    cut = storedHeight;
-            } else {
-                F_SS(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_BG_AUFRUF_S, front);
-                F_SD(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_DZ_D, cut);
-            }
-            AskAssemblyCall(*this, AUFRUF_BG_MODUL_FRONT, width, depth, cut, front);
-        }
-
-        if (CPO_ZR* light =
-                ChildLO(this, AUFRUF_BELEUCHTUNG, CLASSID_BRAKVEL_CL_BELEUCHTUNG, brakvel)) {
-            light->SetDim(width, depth, cut);
-            light->SetPos(0.0, 0.0, 0.0);
-            light->SetRot(0.0, 0.0, 0.0);
-        }
+        CheckUnderRoof(r);
+        CutUnderRoof(r);
+        AskCarcass(r);
+        AskDepthShortening(r);
+        AskFront(r);
+        PlaceLight(r);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+// May the module stand under a sloped ceiling, and must it? A module that may keeps the height
+// under the roof and shifts its handles below it.
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::CheckUnderRoof(const Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const long typeGroup = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, 0L, r.ct,
+                                 Zr2String(typeGroup), true) == 0)
+        return;
+    const std::optional<RoofClearance> under = HeightLeftUnderRoof(*this);
+    if (!under) {
+        RedBoxAddEntry(RB_MODUL_MUSS_IN_DACHSCHRAEGE);
+        return;
+    }
+    const double unten = under->height;
+    double griffBezug = 0.0;
+    if (under->roofType == ROOF_ZR_TYP_1)
+        griffBezug = r.height - unten;
+    F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, unten);
+    const double minimum =
+        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D, 0.0, "", "", false);
+    Griff griff;
+    if (minimum > kMindesthoeheAus) {
+        if (minimum > r.height - unten)
+            RedBoxAddEntry(RB_DACHSCHRAEGEN_MINDESTHOEHE);
+    } else {
+        griff = GriffeSuchen(this);
+    }
+    AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(griffBezug, griff), true);
+}
+
+// The cut under the sloped ceiling. A roof low on one side turns the doors towards the high
+// side: the hinge the roof test writes holds for the rest of this recompute.
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::CutUnderRoof(Recompute& r) {
+    const RoofTest roof = TestRoof(*this);
+    r.hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
+    if (roof.hit) {
+        // Each bit of the low point that is set lowers the height in turn; a roof that leaves
+        // no usable height does not cut.
+        double& cut = r.cut;
+        const double height = r.height;
+        auto lower = [&cut](double h) {
+            if (Nutzbar(h))
+                cut = h;
+        };
+        if (roof.type == ROOF_ZR_TYP_1) {
+            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_8))
+                lower(height - roof.l2);
+            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_2))
+                lower(height - roof.l1);
+            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
+                CutForBackLowPoint(*this, roof, r.depth, height, cut);
+            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
+                lower(height - roof.l4);
+        } else {
+            // A module is not refused: a roof whose angle gives no cut width stays clear
+            // of it, and the module is still made and coded for the roof.
+            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
+                CutForBackLowPoint(*this, roof, r.depth, height, cut, NoCutWidth::StaysClear);
+            if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_1))
+                lower(height - roof.l4 + roof.distance);
+        }
+        // Each row-tool call names the source line it stands on.
+        const std::string rangeIn = RegisterRoofRangeIn(*this);
+        EnterRoofRangeIn(*this, rangeIn, kRunName, __LINE__);
+        SetRoofParamsOverRow(*this, rangeIn, kRunName, __LINE__);
+        if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
+            AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(cut, GriffeSuchen(this)), true);
+    }
+    r.cut = RoundCutAndCode(*this, r.programme, r.width, r.depth, r.cut, r.korpus);
+}
+
+// The carcass of the module's place in the row.
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::AskCarcass(const Recompute& r) {
+    std::string basis = BG_KORPUS;
+    std::string seite = BG_KORPUS_MS_RE;
+    if (r.ct == CT_SCHRA_DT_ROOF) {
+        basis = BG_KORPUS_ROOF;
+        seite = BG_KORPUS_ROOF_MS_RE;
+    } else if (r.ct == CT_SCHRA_STS) {
+        basis = BG_PRAEFIX_STS + basis;
+        seite = BG_PRAEFIX_STS + seite;
+    }
+    if (IsOneOf(r.hinge, ANSCHLAG_KORPUS_JE_BREITE)) {
+        basis = r.hinge + "_" + basis + "_" + Zr2String(r.width);
+        seite = r.hinge + "_" + seite + "_" + Zr2String(r.width);
+    }
+    const long index = GetLongLocal(VAR_BRAKVEL_MODUL_INDEX_L, 0);
+    const long count = GetLongGlobal(VAR_BRAKVEL_MODUL_ANZAHL_L, 0, 0);
+    if (index == count)
+        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_LETZTES_MODUL, r.width, r.depth, r.cut, basis);
+    else if (index == 1 && count > 1)
+        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_ERSTES_MODUL, r.width, r.depth, r.cut, seite);
+    else if (index > 1 && index < count)
+        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_MITTLERES_MODUL, r.width, r.depth, r.cut, seite);
+}
+
+// A module shallower than the wardrobe's standard depth orders the depth shortening.
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::AskDepthShortening(const Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const std::string shortening = ic->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "", SEL_PROGINFO, "", true);
+    const std::string depthSwitch = ic->CtpTableGetInfoValue(r.po, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S,
+                                                             "", SEL_PROGINFO, r.programme, true);
+    if (depthSwitch == SCHALTER_ON &&
+        !CZrMath3D::Equal(r.depth, r.po->GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0),
+                          KUERZUNG_TIEFE_TOLERANZ) &&
+        !shortening.empty())
+        AskArticlePosition(*this, AUFRUF_POS_TIEFE, r.width, r.depth, r.cut, r.korpus + shortening,
+                           POS_KIND_1);
+}
+
+// The front; while the planning is being opened the front stored with it is kept, so the module
+// does not change its front before the whole planning has been recomputed.
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::AskFront(Recompute& r) {
+    if (r.ct == CT_SCHRA_STS)
+        return;
+    std::string front = FrontName(r.hinge);
+    if (r.drawerFronts != FRONT_SK_KEINE) {
+        std::string part = r.drawerFronts;
+        const std::string named = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_ANZAHL_FRONT_SK, 1.0, r.cut);
+        if (!named.empty())
+            part = named;
+        front += "_" + part;
+    }
+    if (RunCounterGetRunCounterThisSession() < 2) {
+        const std::string stored =
+            F_GS(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_BG_AUFRUF_S, "", 0, false, false);
+        if (!stored.empty())
+            front = stored;
+        const double storedHeight =
+            F_GD(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_DZ_D, 0.0, 0, false, false);
+        if (!CZrMath3D::Equal(storedHeight, 0.0, CZrMath3D::EpsilonMed))
+            r.cut = storedHeight;
+    } else {
+        F_SS(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_BG_AUFRUF_S, front);
+        F_SD(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_DZ_D, r.cut);
+    }
+    AskAssemblyCall(*this, AUFRUF_BG_MODUL_FRONT, r.width, r.depth, r.cut, front);
+}
+
+// The wardrobe light over the whole module, as high as the module is built.
+void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::PlaceLight(const Recompute& r) {
+    if (CPO_ZR* light =
+            ChildLO(this, AUFRUF_BELEUCHTUNG, CLASSID_BRAKVEL_CL_BELEUCHTUNG, brakvel)) {
+        light->SetDim(r.width, r.depth, r.cut);
+        light->SetPos(0.0, 0.0, 0.0);
+        light->SetRot(0.0, 0.0, 0.0);
+    }
 }

@@ -12,4 +12,15 @@ public:
     C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK();
 
     void Run() override;
+
+private:
+    // What one recompute reads once and hands from step to step.
+    struct Recompute;
+
+    void CheckUnderRoof(const Recompute& r);
+    void CutUnderRoof(Recompute& r);
+    void AskCarcass(const Recompute& r);
+    void AskDepthShortening(const Recompute& r);
+    void AskFront(Recompute& r);
+    void PlaceLight(const Recompute& r);
 };

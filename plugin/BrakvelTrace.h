@@ -40,6 +40,13 @@ void TraceCaughtUnknown(long handlerLine, const char* name);
     const long brakvelTraceLine_ = __LINE__;                                                       \
     ::brakvel_da::TraceEnter(brakvelTraceLine_)
 
+// The same for a recompute whose name is known only at run time (a base class's shared
+// recompute named after the concrete class); name must outlive the call.
+#define BRAKVEL_TRACE_ENTER_NAMED(name)                                                            \
+    const char* const brakvelTraceName_ = name;                                                    \
+    const long brakvelTraceLine_ = __LINE__;                                                       \
+    ::brakvel_da::TraceEnter(brakvelTraceLine_)
+
 #define BRAKVEL_TRACE_BEGIN() ::brakvel_da::TraceBegin(brakvelTraceLine_, brakvelTraceName_)
 
 #define BRAKVEL_TRACE_MARK() ::brakvel_da::TraceMark(__LINE__, brakvelTraceName_)

@@ -34,7 +34,29 @@ struct LedOffer {
     bool box = true;
     bool led = true;
 };
+
+std::string Ctp(CPO_ZR* obj, const char* key, const std::string& sel1, const std::string& sel2) {
+    return GetZrInfoCenter()->CtpTableGetInfoValue(obj, key, "", sel1, sel2, true);
+}
 } // namespace
+
+struct C_BRAKVEL_CL_PPRAHMEN::Recompute {
+    explicit Recompute(CPO_ZR* frame) : po(frame) {}
+
+    const OwnerPo po;
+    std::string teil; // the assembly the frame is built with, LED stiles appended
+    std::string prog;
+    double dx = 0.0, dy = 0.0, dz = 0.0;
+    std::string sts;    // the wardrobe's sliding-door count
+    std::string kind;   // the frame kind
+    std::string a514;   // frame-type finish
+    std::string a525;   // frame finish
+    std::string stiles; // the LED stiles chosen
+    std::string korpus; // carcass finish, prefix of every article
+    LedOffer offer;
+    bool ledArticle = false;
+    double stileWidth = 0.0;
+};
 
 C_BRAKVEL_CL_PPRAHMEN::C_BRAKVEL_CL_PPRAHMEN() {
     m_ClassId = CLASSID_BRAKVEL_CL_PPRAHMEN;
@@ -48,161 +70,178 @@ void C_BRAKVEL_CL_PPRAHMEN::Run() {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
-        CZrInfoCenter* ic = GetZrInfoCenter();
-        auto ctp = [&](const char* key, const std::string& sel1, const std::string& sel2) {
-            return ic->CtpTableGetInfoValue(this, key, "", sel1, sel2, true);
-        };
-        auto ctpDouble = [&](const char* key, const std::string& sel1) {
-            return ic->CtpTableGetInfoValue(this, key, 0.0, sel1, "", true);
-        };
-        std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        const OwnerPo po(this);
+        Recompute r(this);
+        r.teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+        r.prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         // The frame writes its LED count and sizes onto its wardrobe: without one it builds
         // nothing.
-        if (!po)
+        if (!r.po)
             return;
-        const long ledCount = GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1);
-        const double dx = GetDimX();
-        const double dy = GetDimY();
-        const double dz = GetDimZ();
+        r.dx = GetDimX();
+        r.dy = GetDimY();
+        r.dz = GetDimZ();
 
-        // LED count: a frame inside a cornice assembly takes the wardrobe's count away instead.
-        CSearchLOList cornices;
-        cornices.SearchKey(this, CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ, SUCHMODUS_ZR_VORFAHREN);
-        bool inCornice = false;
-        for (long i = 0; i < cornices.GetLOCount(); ++i)
-            if (cornices.GetLO(i)) {
-                inCornice = true;
-                po.get()->DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
-            }
-        if (!inCornice)
-            po.get()->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, ledCount, true);
+        ReportLedCount(r);
+        OfferLedStiles(r);
+        AskLedStileArticle(r);
 
-        const std::string sts = po.Feature(FN_BRAKVEL_ANZAHL_STS_S);
-        F_SD(FN_BRAKVEL_OFFSET_SEITENSTOLLEN_RE_PY_D,
-             IsOneOf(sts, STS_ANZAHL_STOLLEN_RE_BUENDIG) ? 0.0 : kOffsetStollenRechts);
-
-        // LED side stiles: offered and made as the catalogue allows for this frame kind.
-        const std::string var3 = po.StringLocal(VAR_ZR_VAR3_S);
-        const std::string kind = PpKranzArt(po, this);
-        const std::string a514 = AusfWertVonVI(this, VI_PP_KRANZ_TYP);
-        const std::string a525 = AusfWertVonVI(this, VI_PP_KRANZ_AUSF);
-        const std::string stiles = GetStringLocal(VAR_BRAKVEL_PP_LED_STOLLEN_S, "");
-        const std::string notAllowed =
-            ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, kind, "");
-        const std::string allowed =
-            ctp(CTP_BRAKVEL_PP_LED_BEL_SEITENSTOLLEN_ERLAUBT_JN_S, SEL_SEITENSTOLLEN, kind);
-        LedOffer offer;
-        if (allowed == SCHALTER_NEIN)
-            offer = {false, false};
-        if (notAllowed == SCHALTER_NEIN)
-            offer = {false, false};
-        const std::string sel = po.ClassId() == CLASSID_BRAKVEL_MSCHRANK_PO ? SEL_DT : "";
-        if (ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_PQUADER_ERLAUBT_S, SEL_PROGINFO, sel) ==
-                SCHALTER_NEIN &&
-            stiles == PP_LED_STOLLEN)
-            offer.led = false;
-        if (notAllowed == SCHALTER_NUR_UM && stiles == PP_LED_STOLLEN_UM)
-            offer.led = false;
-        if (stiles == PP_LED_STOLLEN_UM && teil == PP_TEIL_SEITENSTOLLEN)
-            offer.led = false;
-        if (offer.box)
-            CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, dx, dy, dz,
-                                         VAR_BRAKVEL_PP_LED_STOLLEN_S, QUADER_ZR_SEITEN_MASKE,
-                                         false, PP_ZR_PICK_TYP, 0);
-        const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
-
-        bool ledArticle = false;
-        if (!stiles.empty() && offer.led) {
-            const std::string ct = po.Feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S);
-            std::string article = ic->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, ct + PP_LED_TABELLE_SUFFIX, dz, kEinzelwert);
-            const std::string typeGroup = Zr2String(po.LongLocal(VAR_ZR_TYPGRUPPE_L, 0));
-            const std::string p1 =
-                ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, typeGroup, stiles);
-            std::string p2 = ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, ct, stiles);
-            if (IsOneOf(prog, PROGRAMME_PP_LED_MIT_VAR3))
-                p2 += "_" + var3;
-            if (IsOneOf(prog, PROGRAMME_PP_LED_MIT_STS))
-                p2 += "_" + sts;
-            for (const std::string& table : {p1, p2}) {
-                if (table.empty())
-                    continue;
-                const std::string found = ic->ZweiBereicheTableGetInfoValue(
-                    this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, dx, dz);
-                if (!found.empty())
-                    article = found;
-            }
-            if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, stiles,
-                                         prog, true) != 0) {
-                std::string table = stiles + "_" + a525;
-                if (prog == PROG_TONQ)
-                    table += "_" + sts;
-                article = ic->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE,
-                                                            table, dx, dy, dz);
-            }
-            if (!article.empty()) {
-                teil += "_" + stiles;
-                AskPositionOfKind(*this, AUFRUF_POS_PP_LED_STOLLEN, korpus + article, 0);
-                ledArticle = true;
-            }
-        }
-
-        if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, dx, dy, dz, teil))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, r.dx, r.dy, r.dz, r.teil))
             return;
-        if (ctp(CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, a514, korpus) == SCHALTER_NEIN)
+        if (Ctp(this, CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, r.a514, r.korpus) == SCHALTER_NEIN)
             RedBoxAddEntry(RB_PPRAHMEN_NICHT_IN_AUSF_LIEFERBAR);
 
-        // The stile width and the cornice sizes of this frame, for the wardrobe's outline and
-        // the cornice above it.
-        const std::string named = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        auto featureOnOwner = [&](const char* feature, double value) {
-            if (!named.empty() && value > 0.0)
-                po.get()->F_SD(feature, value);
-            else
-                po.get()->FeatureDelFeature(feature);
-        };
-        const double stileWidth = ctpDouble(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, named);
-        featureOnOwner(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, stileWidth);
-        const std::string corniceName = prog == PROG_GY34 ? std::string(PP_KRANZLEISTE_DT) : named;
-        featureOnOwner(FN_BRAKVEL_PP_KRANZ_DZ_D, ctpDouble(CTP_BRAKVEL_PP_KRANZ_DZ_D, corniceName));
-        featureOnOwner(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D,
-                       ctpDouble(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, corniceName));
-
-        if (IsOneOf(kind, PP_RAHMEN_MIT_STOLLEN)) {
-            const double d = stileWidth > 0.0 ? stileWidth : kStollenBreite;
-            const double bodyDepth = po.DimY() - kKoerperTiefeKuerzer;
-            AskKeepApartBody(*this, AUFRUF_KOLLISION_LI, d, bodyDepth, po.DimZ(), -d, 0.0, 0.0);
-            AskKeepApartBody(*this, AUFRUF_KOLLISION_RE, d, bodyDepth, po.DimZ(), dx, 0.0, 0.0);
-        }
-
-        // Shortening surcharges, asked with the assembly name the frame is built with.
-        const std::string heightArticle =
-            ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, SEL_PROGINFO, teil);
-        if (po.DoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0) > po.DimZ()) {
-            if (ledArticle)
-                RedBoxAddEntry(RB_KEINE_HOEHENKUERZUNG_LED_PP);
-            else if (!heightArticle.empty())
-                AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DZ, korpus + heightArticle, 1);
-        }
-        const std::string widthArticle =
-            ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, SEL_PROGINFO, teil);
-        if (ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, SEL_PROGINFO, prog) == SCHALTER_ON &&
-            !CZrMath3D::Equal(po.DimX(), po.DoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0),
-                              kBreiteToleranz) &&
-            !widthArticle.empty())
-            AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DX, korpus + widthArticle, 1);
-        const std::string depthArticle =
-            ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, SEL_PROGINFO, "");
-        if (ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, SEL_PROGINFO, prog) == SCHALTER_ON &&
-            !CZrMath3D::Equal(po.DimY(), po.DoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0),
-                              kTiefeToleranz) &&
-            !depthArticle.empty())
-            AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DY, korpus + depthArticle, 1);
+        HandSizesToWardrobe(r);
+        KeepNeighboursOffStiles(r);
+        AskShorteningSurcharges(r);
 
         BRAKVEL_TRACE_MARK();
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+// LED count: a frame inside a cornice assembly takes the wardrobe's count away instead.
+void C_BRAKVEL_CL_PPRAHMEN::ReportLedCount(const Recompute& r) {
+    const long ledCount = GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1);
+    CSearchLOList cornices;
+    cornices.SearchKey(this, CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ, SUCHMODUS_ZR_VORFAHREN);
+    bool inCornice = false;
+    for (long i = 0; i < cornices.GetLOCount(); ++i)
+        if (cornices.GetLO(i)) {
+            inCornice = true;
+            r.po.get()->DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
+        }
+    if (!inCornice)
+        r.po.get()->AddLong(VAR_BRAKVEL_LED_ANZAHL_L, ledCount, true);
+}
+
+// LED side stiles: offered and made as the catalogue allows for this frame kind. The right
+// stile's offset follows the wardrobe's sliding-door count.
+void C_BRAKVEL_CL_PPRAHMEN::OfferLedStiles(Recompute& r) {
+    r.sts = r.po.Feature(FN_BRAKVEL_ANZAHL_STS_S);
+    F_SD(FN_BRAKVEL_OFFSET_SEITENSTOLLEN_RE_PY_D,
+         IsOneOf(r.sts, STS_ANZAHL_STOLLEN_RE_BUENDIG) ? 0.0 : kOffsetStollenRechts);
+
+    r.kind = PpKranzArt(r.po, this);
+    r.a514 = AusfWertVonVI(this, VI_PP_KRANZ_TYP);
+    r.a525 = AusfWertVonVI(this, VI_PP_KRANZ_AUSF);
+    r.stiles = GetStringLocal(VAR_BRAKVEL_PP_LED_STOLLEN_S, "");
+    const std::string notAllowed =
+        Ctp(this, CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, r.kind, "");
+    const std::string allowed =
+        Ctp(this, CTP_BRAKVEL_PP_LED_BEL_SEITENSTOLLEN_ERLAUBT_JN_S, SEL_SEITENSTOLLEN, r.kind);
+    if (allowed == SCHALTER_NEIN)
+        r.offer = {false, false};
+    if (notAllowed == SCHALTER_NEIN)
+        r.offer = {false, false};
+    const std::string sel = r.po.ClassId() == CLASSID_BRAKVEL_MSCHRANK_PO ? SEL_DT : "";
+    if (Ctp(this, CTP_BRAKVEL_PP_LED_STOLLEN_BEL_PQUADER_ERLAUBT_S, SEL_PROGINFO, sel) ==
+            SCHALTER_NEIN &&
+        r.stiles == PP_LED_STOLLEN)
+        r.offer.led = false;
+    if (notAllowed == SCHALTER_NUR_UM && r.stiles == PP_LED_STOLLEN_UM)
+        r.offer.led = false;
+    if (r.stiles == PP_LED_STOLLEN_UM && r.teil == PP_TEIL_SEITENSTOLLEN)
+        r.offer.led = false;
+    if (r.offer.box)
+        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, r.dx, r.dy, r.dz,
+                                     VAR_BRAKVEL_PP_LED_STOLLEN_S, QUADER_ZR_SEITEN_MASKE, false,
+                                     PP_ZR_PICK_TYP, 0);
+    r.korpus = AusfWertVonVI(this, VI_KORPUS);
+}
+
+// The LED stile article from the range tables; a found article names the assembly too.
+void C_BRAKVEL_CL_PPRAHMEN::AskLedStileArticle(Recompute& r) {
+    if (r.stiles.empty() || !r.offer.led)
+        return;
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const std::string ct = r.po.Feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S);
+    std::string article = ic->ZweiBereicheTableGetInfoValue(
+        this, SUFFIX_ZWEI_BEREICHS_TABELLE, ct + PP_LED_TABELLE_SUFFIX, r.dz, kEinzelwert);
+    const std::string typeGroup = Zr2String(r.po.LongLocal(VAR_ZR_TYPGRUPPE_L, 0));
+    const std::string p1 =
+        Ctp(this, CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, typeGroup, r.stiles);
+    std::string p2 = Ctp(this, CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, ct, r.stiles);
+    if (IsOneOf(r.prog, PROGRAMME_PP_LED_MIT_VAR3))
+        p2 += "_" + r.po.StringLocal(VAR_ZR_VAR3_S);
+    if (IsOneOf(r.prog, PROGRAMME_PP_LED_MIT_STS))
+        p2 += "_" + r.sts;
+    for (const std::string& table : {p1, p2}) {
+        if (table.empty())
+            continue;
+        const std::string found = ic->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, r.dx, r.dz);
+        if (!found.empty())
+            article = found;
+    }
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, r.stiles,
+                                 r.prog, true) != 0) {
+        std::string table = r.stiles + "_" + r.a525;
+        if (r.prog == PROG_TONQ)
+            table += "_" + r.sts;
+        article = ic->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE, table, r.dx,
+                                                    r.dy, r.dz);
+    }
+    if (!article.empty()) {
+        r.teil += "_" + r.stiles;
+        AskPositionOfKind(*this, AUFRUF_POS_PP_LED_STOLLEN, r.korpus + article, 0);
+        r.ledArticle = true;
+    }
+}
+
+// The stile width and the cornice sizes of this frame, for the wardrobe's outline and the
+// cornice above it.
+void C_BRAKVEL_CL_PPRAHMEN::HandSizesToWardrobe(Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    auto ctpDouble = [&](const char* key, const std::string& sel1) {
+        return ic->CtpTableGetInfoValue(this, key, 0.0, sel1, "", true);
+    };
+    const std::string named = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+    auto featureOnOwner = [&](const char* feature, double value) {
+        if (!named.empty() && value > 0.0)
+            r.po.get()->F_SD(feature, value);
+        else
+            r.po.get()->FeatureDelFeature(feature);
+    };
+    r.stileWidth = ctpDouble(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, named);
+    featureOnOwner(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, r.stileWidth);
+    const std::string corniceName = r.prog == PROG_GY34 ? std::string(PP_KRANZLEISTE_DT) : named;
+    featureOnOwner(FN_BRAKVEL_PP_KRANZ_DZ_D, ctpDouble(CTP_BRAKVEL_PP_KRANZ_DZ_D, corniceName));
+    featureOnOwner(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D,
+                   ctpDouble(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, corniceName));
+}
+
+// A frame with stiles keeps its neighbours off them with a body beside each.
+void C_BRAKVEL_CL_PPRAHMEN::KeepNeighboursOffStiles(const Recompute& r) {
+    if (!IsOneOf(r.kind, PP_RAHMEN_MIT_STOLLEN))
+        return;
+    const double d = r.stileWidth > 0.0 ? r.stileWidth : kStollenBreite;
+    const double bodyDepth = r.po.DimY() - kKoerperTiefeKuerzer;
+    AskKeepApartBody(*this, AUFRUF_KOLLISION_LI, d, bodyDepth, r.po.DimZ(), -d, 0.0, 0.0);
+    AskKeepApartBody(*this, AUFRUF_KOLLISION_RE, d, bodyDepth, r.po.DimZ(), r.dx, 0.0, 0.0);
+}
+
+// Shortening surcharges, asked with the assembly name the frame is built with.
+void C_BRAKVEL_CL_PPRAHMEN::AskShorteningSurcharges(const Recompute& r) {
+    const OwnerPo& po = r.po;
+    const std::string heightArticle =
+        Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, SEL_PROGINFO, r.teil);
+    if (po.DoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0) > po.DimZ()) {
+        if (r.ledArticle)
+            RedBoxAddEntry(RB_KEINE_HOEHENKUERZUNG_LED_PP);
+        else if (!heightArticle.empty())
+            AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DZ, r.korpus + heightArticle, 1);
+    }
+    const std::string widthArticle =
+        Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, SEL_PROGINFO, r.teil);
+    if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, SEL_PROGINFO, r.prog) == SCHALTER_ON &&
+        !CZrMath3D::Equal(po.DimX(), po.DoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0), kBreiteToleranz) &&
+        !widthArticle.empty())
+        AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DX, r.korpus + widthArticle, 1);
+    const std::string depthArticle =
+        Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, SEL_PROGINFO, "");
+    if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, SEL_PROGINFO, r.prog) == SCHALTER_ON &&
+        !CZrMath3D::Equal(po.DimY(), po.DoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0), kTiefeToleranz) &&
+        !depthArticle.empty())
+        AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DY, r.korpus + depthArticle, 1);
 }

@@ -12,4 +12,15 @@ public:
     C_BRAKVEL_CL_PPRAHMEN();
 
     void Run() override;
+
+private:
+    // What one recompute reads once and hands from step to step.
+    struct Recompute;
+
+    void ReportLedCount(const Recompute& r);
+    void OfferLedStiles(Recompute& r);
+    void AskLedStileArticle(Recompute& r);
+    void HandSizesToWardrobe(Recompute& r);
+    void KeepNeighboursOffStiles(const Recompute& r);
+    void AskShorteningSurcharges(const Recompute& r);
 };

@@ -1,25 +1,7 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT.h"
 
-#include "BrakvelKorpus.h"
 #include "BrakvelNumbers.h"
-#include "BrakvelTrace.h"
 
-C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT() {
-    m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT;
-    SetTypeText("C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT");
-}
-
-// Builds the assembly the host named for the part.
-void C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::Run() {
-    BRAKVEL_TRACE_ENTER("C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::Run");
-    try {
-        BRAKVEL_TRACE_BEGIN();
-        BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        if (!brakvel_da::KorpusBaugruppe(*this, GetDimZ()))
-            return;
-        BRAKVEL_TRACE_MARK();
-        ChildRun(0);
-    }
-    BRAKVEL_TRACE_CATCH()
-}
+C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT()
+    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT, "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT",
+                         "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::Run") {}

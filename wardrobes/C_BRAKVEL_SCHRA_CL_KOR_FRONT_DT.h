@@ -1,11 +1,9 @@
 // Door front of a hinged-door wardrobe carcass.
 #pragma once
 
-#include "C_BRAKVEL_CL.h"
+#include "BrakvelCarcassPart.h"
 
-class C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT : public C_BRAKVEL_CL {
+class C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT();
-
-    void Run() override;
 };

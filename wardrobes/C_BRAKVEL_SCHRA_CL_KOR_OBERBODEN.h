@@ -1,11 +1,9 @@
 // Top panel of a hinged-door wardrobe carcass.
 #pragma once
 
-#include "C_BRAKVEL_CL.h"
+#include "BrakvelCarcassPart.h"
 
-class C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN : public C_BRAKVEL_CL {
+class C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN();
-
-    void Run() override;
 };

@@ -1,11 +1,9 @@
 // Plinth bottom panel of a hinged-door wardrobe carcass.
 #pragma once
 
-#include "C_BRAKVEL_CL.h"
+#include "BrakvelCarcassPart.h"
 
-class C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN : public C_BRAKVEL_CL {
+class C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN();
-
-    void Run() override;
 };

@@ -13,6 +13,21 @@
 #include <unordered_map>
 
 namespace {
+// Below this many children a scan is as fast as a hash and costs nothing to keep.
+constexpr size_t CHILD_INDEX_FROM = 32;
+
+struct SlotHash {
+    size_t operator()(const std::pair<long, long>& s) const {
+        return std::hash<long>()(s.first) * 31u + std::hash<long>()(s.second);
+    }
+};
+} // namespace
+
+struct CPO_ZR::ChildIndex {
+    std::unordered_map<std::pair<long, long>, CPO_ZR*, SlotHash> bySlot;
+};
+
+namespace {
 
 long g_nextInstanceId = 1;
 long g_nextGuidNumber = 1;
@@ -119,6 +134,7 @@ CPO_ZR::~CPO_ZR() {
     // Children go first, each through its own deleter.
     auto children = std::move(m_children);
     m_children.clear();
+    m_childIndex.reset();
     for (auto& c : children) {
         if (c.obj) {
             c.obj->m_parent = nullptr;
@@ -465,6 +481,10 @@ CPO_ZR* CPO_ZR::GetPOFromLO() {
 }
 
 CPO_ZR* CPO_ZR::CheckIfChildIsBorn(long main, long index) const {
+    if (m_childIndex) {
+        auto it = m_childIndex->bySlot.find({main, index});
+        return it == m_childIndex->bySlot.end() ? nullptr : it->second;
+    }
     for (const auto& c : m_children)
         if (c.main == main && c.index == index)
             return c.obj;
@@ -474,13 +494,9 @@ CPO_ZR* CPO_ZR::CheckIfChildIsBorn(long main, long index) const {
 bool CPO_ZR::GetSlot(long& main, long& index) const {
     if (!m_parent)
         return false;
-    for (const auto& c : m_parent->m_children)
-        if (c.obj == this) {
-            main = c.main;
-            index = c.index;
-            return true;
-        }
-    return false;
+    main = m_slotMain;
+    index = m_slotIndex;
+    return true;
 }
 
 CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
@@ -497,7 +513,16 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
     if (child->m_parent)
         child->m_parent->DetachChild(child);
     child->m_parent = this;
+    child->m_slotMain = main;
+    child->m_slotIndex = index;
     m_children.push_back({main, index, child});
+    if (m_childIndex) {
+        m_childIndex->bySlot[{main, index}] = child;
+    } else if (m_children.size() > CHILD_INDEX_FROM) {
+        m_childIndex = std::make_unique<ChildIndex>();
+        for (const auto& c : m_children)
+            m_childIndex->bySlot.emplace(std::make_pair(c.main, c.index), c.obj);
+    }
     TouchGeometry(child);
     return child;
 }
@@ -505,6 +530,8 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
 CPO_ZR* CPO_ZR::DetachChild(CPO_ZR* child) {
     for (auto it = m_children.begin(); it != m_children.end(); ++it) {
         if (it->obj == child) {
+            if (m_childIndex)
+                m_childIndex->bySlot.erase({it->main, it->index});
             m_children.erase(it);
             child->m_parent = nullptr;
             TouchGeometry(child);

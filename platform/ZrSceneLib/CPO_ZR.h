@@ -3,14 +3,15 @@
 // lines, string tables, pick and contact boxes, ERP texts).
 #pragma once
 
+#include "PikrelTrace/Pikrel.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneApi/IPO_ZR.h"
 #include "ZrSceneApi/IZR_DAInfo.h"
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrTables.h"
-#include "PikrelTrace/Pikrel.h"
 
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -283,6 +284,13 @@ private:
 
     CPO_ZR* m_parent = nullptr;
     std::vector<platform::ChildSlot> m_children;
+    // The child at each slot, kept once an object has more children than a scan handles well
+    // (an assembly may hang thousands under one call); null until then.
+    struct ChildIndex;
+    std::unique_ptr<ChildIndex> m_childIndex;
+    // This object's own slot under m_parent.
+    long m_slotMain = 0;
+    long m_slotIndex = 0;
     platform::ObjectDeleter m_deleter = nullptr;
     bool m_ueberfluessig = false;
     bool m_made = false;

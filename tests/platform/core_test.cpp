@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,48 @@ TEST_F(PlatformCore, ChildrenAreFoundAgainByKeyPairAndReplacedOnAnotherClass) {
     EXPECT_EQ(mc.CreateOrGetChildLO(1, 0, nullptr, 30000, "_global", nullptr), nullptr);
     // A library class without a factory cannot be had.
     EXPECT_EQ(mc.CreateOrGetChildLO(2, 0, parent, 8300131, "brakvel", nullptr), nullptr);
+}
+
+// Few children are scanned, many go through a slot index: both must answer alike when children
+// are added, replaced, deleted and moved to another slot.
+TEST_F(PlatformCore, ChildSlotsHoldAcrossAddReplaceDeleteAndMoveForFewAndManyChildren) {
+    for (long n : {3L, 40L, 300L}) {
+        SCOPED_TRACE(n);
+        CPO_ZR* parent = Top(1);
+        std::vector<CPO_ZR*> kids;
+        for (long i = 0; i < n; ++i)
+            kids.push_back(mc.CreateOrGetChildLO(10, i, parent, 30000, "_global", nullptr));
+        for (long i = 0; i < n; ++i) {
+            EXPECT_EQ(parent->CheckIfChildIsBorn(10, i), kids[i]);
+            long m = -1, k = -1;
+            ASSERT_TRUE(kids[i]->GetSlot(m, k));
+            EXPECT_EQ(m, 10);
+            EXPECT_EQ(k, i);
+        }
+        EXPECT_EQ(parent->CheckIfChildIsBorn(10, n), nullptr);
+        EXPECT_EQ(parent->CheckIfChildIsBorn(11, 0), nullptr);
+        // Another class at a slot replaces the child there.
+        CPO_ZR* other = mc.CreateOrGetChildLO(10, 1, parent, 30013, "_global", nullptr);
+        EXPECT_EQ(parent->CheckIfChildIsBorn(10, 1), other);
+        EXPECT_EQ(parent->GetChildren().size(), static_cast<size_t>(n));
+        // A deleted child leaves its slot empty.
+        parent->DeleteChild(kids[2]);
+        EXPECT_EQ(parent->CheckIfChildIsBorn(10, 2), nullptr);
+        // A child moved to another slot is found there only.
+        EXPECT_EQ(parent->AddLO(kids[0], 12, 7), kids[0]);
+        EXPECT_EQ(parent->CheckIfChildIsBorn(10, 0), nullptr);
+        EXPECT_EQ(parent->CheckIfChildIsBorn(12, 7), kids[0]);
+        long m = -1, k = -1;
+        ASSERT_TRUE(kids[0]->GetSlot(m, k));
+        EXPECT_EQ(m, 12);
+        EXPECT_EQ(k, 7);
+        EXPECT_EQ(parent->GetChildren().size(), static_cast<size_t>(n - 1));
+        // Detached, a child has no slot.
+        parent->DetachChild(kids[0]);
+        EXPECT_FALSE(kids[0]->GetSlot(m, k));
+        EXPECT_EQ(parent->CheckIfChildIsBorn(12, 7), nullptr);
+        platform::DestroyObject(kids[0]);
+    }
 }
 
 TEST_F(PlatformCore, InjectedNullChildrenBySlotClassAndName) {

@@ -12,16 +12,17 @@ namespace {
 struct PartClass {
     long classId;
     const char* name;
+    bool ownRecompute; // false: the recompute shared by the parts that build only their assembly
 };
 
 constexpr PartClass kParts[] = {
-    {CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN, "C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN"},
-    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN, "C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN"},
-    {CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, "C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND"},
-    {CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT, "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT"},
-    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_LI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI"},
-    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_RE, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE"},
-    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI"}};
+    {CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN, "C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN", false},
+    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN, "C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN", false},
+    {CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, "C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND", true},
+    {CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT, "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT", false},
+    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_LI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI", false},
+    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_RE, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE", false},
+    {CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI", true}};
 
 class Carcass : public PartsScene {
 protected:
@@ -89,8 +90,8 @@ TEST_F(Carcass, AMissingAssemblyEndsTheRecomputeWithoutItsChildren) {
     }
 }
 
-// Each part's recompute wears its own frame: the entry, then markers before the base recompute
-// and before the children run, at the lines of its own source file.
+// Each part's recompute wears a frame under its own name: the entry, then markers before the
+// base recompute and before the children run, at the lines of its own or the shared recompute.
 TEST_F(Carcass, EveryPartMarksItsProgressUnderItsOwnName) {
     FinishCatalogue();
     for (const PartClass& c : kParts) {
@@ -98,12 +99,15 @@ TEST_F(Carcass, EveryPartMarksItsProgressUnderItsOwnName) {
         platform::ResetAll();
         part->Run();
         const std::string name = std::string(c.name) + "::Run";
-        const std::string file = std::string("wardrobes/") + c.name + ".cpp";
         std::vector<std::pair<long, long>> own;
         for (const auto& push : platform::GetSinks().pushes)
             if (push.func == name)
                 own.emplace_back(push.line, push.level);
-        const long entry = plugintest::SourceLineOf(file, "BRAKVEL_TRACE_ENTER(");
+        const long entry =
+            c.ownRecompute ? plugintest::SourceLineOf(std::string("wardrobes/") + c.name + ".cpp",
+                                                      "BRAKVEL_TRACE_ENTER(")
+                           : plugintest::SourceLineOf("wardrobes/BrakvelCarcassPart.cpp",
+                                                      "BRAKVEL_TRACE_ENTER_NAMED(");
         ASSERT_EQ(own.size(), 3u) << name;
         EXPECT_EQ(own[0], std::make_pair(entry, 1L)) << name;
         EXPECT_EQ(own[1].second, 3) << name;

@@ -14,8 +14,8 @@
 #include "ZrSceneLib/TestHooks.h"
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -60,15 +60,20 @@ public:
             std::ofstream f(m_temp, std::ios::trunc);
             // Texts from a catalogue need not be UTF-8; they are written with replacement
             // characters.
-            f << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+            // Written straight to the file: no second copy of the scene as one string.
+            nlohmann::detail::serializer<Json> out(nlohmann::detail::output_adapter<char>(f), ' ',
+                                                   Json::error_handler_t::replace);
+            out.dump(doc, true, false, 2);
+            f << "\n";
             f.flush();
             if (!f)
-                throw InputError(m_path, "", std::string("cannot write the JSON result: ") +
-                                                 std::strerror(errno));
+                throw InputError(m_path, "",
+                                 std::string("cannot write the JSON result: ") +
+                                     std::strerror(errno));
         }
         if (std::rename(m_temp.c_str(), m_path.c_str()) != 0)
-            throw InputError(m_path, "", std::string("cannot write the JSON result: ") +
-                                             std::strerror(errno));
+            throw InputError(m_path, "",
+                             std::string("cannot write the JSON result: ") + std::strerror(errno));
         m_temp.clear();
     }
 
@@ -83,8 +88,7 @@ public:
         if (!std::filesystem::remove(m_path, ec) || ec)
             return " (the older JSON result at " + InputError::QuoteIfControl(m_path) +
                    " could not be removed: it is not this run's)";
-        return " (the older JSON result at " + InputError::QuoteIfControl(m_path) +
-               " was removed)";
+        return " (the older JSON result at " + InputError::QuoteIfControl(m_path) + " was removed)";
     }
 
 private:

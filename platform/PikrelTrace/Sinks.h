@@ -18,7 +18,7 @@ struct TraceEntry {
 
 struct CatchEntry {
     std::string text;
-    long line = 0; // handler line (or the entry line for ZRTC_Handle)
+    long line = 0;  // handler line (or the entry line for ZRTC_Handle)
     long line2 = 0; // ZRTC_Handle: handler line
     std::string func;
     std::string kind; // "listener" or "zrtc"
@@ -47,16 +47,21 @@ struct LineTracerEntry {
 };
 
 struct Sinks {
-    std::vector<TraceEntry> trace;          // Pikrel_File2
-    std::vector<long> lineNumbers;          // Pikrel_AddLine2NumberFile
-    std::vector<CatchEntry> catches;        // SendCatchInfoToListener, ZRTC_Handle
-    std::vector<JournalEntry> journal;      // LogCLFStamp*
-    std::vector<NoticeEntry> notices;       // IZR_DAInfo, ZRMSGB
-    std::vector<LineTracerEntry> pushes;    // every PushBuffer
+    std::vector<TraceEntry> trace;       // Pikrel_File2
+    std::vector<long> lineNumbers;       // Pikrel_AddLine2NumberFile
+    std::vector<CatchEntry> catches;     // SendCatchInfoToListener, ZRTC_Handle
+    std::vector<JournalEntry> journal;   // LogCLFStamp*
+    std::vector<NoticeEntry> notices;    // IZR_DAInfo, ZRMSGB
+    std::vector<LineTracerEntry> pushes; // every PushBuffer, only while recording is on
     void Clear();
 };
 
 Sinks& GetSinks();
+
+// The record of every line-tracer push grows with each recompute, so it is kept only on request
+// (tests that check the pushes). Off after ResetTrace; Sinks::Clear leaves the switch alone.
+void RecordLinePushes(bool on);
+bool RecordingLinePushes();
 
 // printf-style formatting into a std::string, no truncation.
 std::string FormatV(const char* fmt, va_list ap);

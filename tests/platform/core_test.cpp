@@ -197,7 +197,8 @@ TEST_F(PlatformCore, TypedGetOrCreateReusesSameClassAndReplacesAnotherWithANotic
     EXPECT_EQ(parent->CreateAndGetLo<TypedA>(0, 7, 1, 0), nullptr);
     EXPECT_EQ(platform::GetSinks().notices.size(), 1u);
     ASSERT_EQ(platform::GetSinks().trace.size(), 1u);
-    EXPECT_NE(platform::GetSinks().trace[0].text.find("FEHLER/Error konnte LO nicht erzeugen!!! Kind 7|1"),
+    EXPECT_NE(platform::GetSinks().trace[0].text.find(
+                  "FEHLER/Error konnte LO nicht erzeugen!!! Kind 7|1"),
               std::string::npos);
 }
 
@@ -253,8 +254,8 @@ TEST(PlatformText, NumbersAsTextAndBack) {
     struct Case {
         double v;
         const char* text;
-    } cases[] = {{600.0, "600"}, {12.5, "12.5"}, {0.1, "0.1"}, {-0.0, "0"}, {-3.75, "-3.75"},
-                 {1e-7, "0.0000001"}};
+    } cases[] = {{600.0, "600"}, {12.5, "12.5"},   {0.1, "0.1"},
+                 {-0.0, "0"},    {-3.75, "-3.75"}, {1e-7, "0.0000001"}};
     for (const auto& c : cases)
         EXPECT_EQ(Zr2String(c.v), c.text) << c.v;
     EXPECT_EQ(Zr2String(3000.0, 0), "3000");
@@ -272,7 +273,7 @@ TEST(PlatformText, SubstringsFromEitherEnd) {
         const char* s;
         long start, count;
         const char* expect;
-    } cases[] = {{"abcdef", 0, 3, "abc"},  {"abcdef", -2, 0, "ef"}, {"abcdef", 2, 0, "cdef"},
+    } cases[] = {{"abcdef", 0, 3, "abc"},   {"abcdef", -2, 0, "ef"}, {"abcdef", 2, 0, "cdef"},
                  {"abcdef", 0, -2, "abcd"}, {"abcdef", 9, 1, "DEF"}, {"abcdef", 0, -9, "DEF"},
                  {"", 0, 0, "DEF"},         {"abc", -9, 2, "ab"}};
     for (const auto& c : cases)
@@ -327,6 +328,7 @@ TEST(PlatformTables, StringTableGrowsAndQueriesFilterRows) {
 
 TEST(PlatformTrace, LineTracerKeepsTheLast32NewestFirst) {
     platform::ResetAll();
+    platform::RecordLinePushes(true);
     for (long i = 1; i <= 40; ++i)
         _ZRLineTracer.PushBuffer(i, "F", 1);
     EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 40);
@@ -341,6 +343,27 @@ TEST(PlatformTrace, LineTracerKeepsTheLast32NewestFirst) {
     EXPECT_EQ(platform::GetSinks().trace[0].text, "value 5 x");
     platform::ResetAll();
     EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 0);
+}
+
+// The full record of pushes is kept only while asked for; the ring works either way, and clearing
+// the sinks keeps the switch while a reset turns it off.
+TEST(PlatformTrace, TheRecordOfPushesIsKeptOnlyOnRequest) {
+    platform::ResetAll();
+    _ZRLineTracer.PushBuffer(7, "G", 2);
+    EXPECT_TRUE(platform::GetSinks().pushes.empty());
+    EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 7);
+    EXPECT_EQ(_ZRLineTracer.GetLastLinesAsString(","), "7|G|2");
+
+    platform::RecordLinePushes(true);
+    platform::GetSinks().Clear();
+    _ZRLineTracer.PushBuffer(8, "H", 3);
+    ASSERT_EQ(platform::GetSinks().pushes.size(), 1u);
+    EXPECT_EQ(platform::GetSinks().pushes[0].func, "H");
+    EXPECT_EQ(_ZRLineTracer.GetLastLinesAsString(","), "8|H|3,7|G|2");
+
+    platform::ResetAll();
+    _ZRLineTracer.PushBuffer(9, "I", 1);
+    EXPECT_TRUE(platform::GetSinks().pushes.empty());
 }
 
 TEST(PlatformHooks, InjectedThrowsFireAlwaysOnceOrOnTheNthCall) {

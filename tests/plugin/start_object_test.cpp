@@ -44,7 +44,7 @@ protected:
         return start;
     }
     void ApAssembly(const std::string& programme, const std::string& article,
-                           const std::string& assembly) {
+                    const std::string& assembly) {
         scene.row("ap_value", {{"manufacturer", "brakvel"},
                                {"programme", programme},
                                {"article", article},
@@ -195,6 +195,7 @@ TEST_F(StartObject, BothPlacementsFailing) {
 TEST_F(StartObject, PlacementMarksItsProgressAndCatchesUnderItsOwnName) {
     CPO_ZR* start = Start();
     GetPikrel()->m_bLineNumbers = true;
+    platform::RecordLinePushes(true);
     platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     EXPECT_FALSE(start->SetAlignByDrop(1, drop));
 

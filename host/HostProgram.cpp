@@ -14,8 +14,8 @@
 #include "ZrSceneLib/TestHooks.h"
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -63,12 +63,13 @@ public:
             f << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
             f.flush();
             if (!f)
-                throw InputError(m_path, "", std::string("cannot write the JSON result: ") +
-                                                 std::strerror(errno));
+                throw InputError(m_path, "",
+                                 std::string("cannot write the JSON result: ") +
+                                     std::strerror(errno));
         }
         if (std::rename(m_temp.c_str(), m_path.c_str()) != 0)
-            throw InputError(m_path, "", std::string("cannot write the JSON result: ") +
-                                             std::strerror(errno));
+            throw InputError(m_path, "",
+                             std::string("cannot write the JSON result: ") + std::strerror(errno));
         m_temp.clear();
     }
 
@@ -83,8 +84,7 @@ public:
         if (!std::filesystem::remove(m_path, ec) || ec)
             return " (the older JSON result at " + InputError::QuoteIfControl(m_path) +
                    " could not be removed: it is not this run's)";
-        return " (the older JSON result at " + InputError::QuoteIfControl(m_path) +
-               " was removed)";
+        return " (the older JSON result at " + InputError::QuoteIfControl(m_path) + " was removed)";
     }
 
 private:

@@ -18,7 +18,7 @@ struct TraceEntry {
 
 struct CatchEntry {
     std::string text;
-    long line = 0; // handler line (or the entry line for ZRTC_Handle)
+    long line = 0;  // handler line (or the entry line for ZRTC_Handle)
     long line2 = 0; // ZRTC_Handle: handler line
     std::string func;
     std::string kind; // "listener" or "zrtc"
@@ -47,12 +47,12 @@ struct LineTracerEntry {
 };
 
 struct Sinks {
-    std::vector<TraceEntry> trace;          // Pikrel_File2
-    std::vector<long> lineNumbers;          // Pikrel_AddLine2NumberFile
-    std::vector<CatchEntry> catches;        // SendCatchInfoToListener, ZRTC_Handle
-    std::vector<JournalEntry> journal;      // LogCLFStamp*
-    std::vector<NoticeEntry> notices;       // IZR_DAInfo, ZRMSGB
-    std::vector<LineTracerEntry> pushes;    // every PushBuffer
+    std::vector<TraceEntry> trace;       // Pikrel_File2
+    std::vector<long> lineNumbers;       // Pikrel_AddLine2NumberFile
+    std::vector<CatchEntry> catches;     // SendCatchInfoToListener, ZRTC_Handle
+    std::vector<JournalEntry> journal;   // LogCLFStamp*
+    std::vector<NoticeEntry> notices;    // IZR_DAInfo, ZRMSGB
+    std::vector<LineTracerEntry> pushes; // every PushBuffer
     void Clear();
 };
 

@@ -32,28 +32,28 @@ using Pt2 = std::array<double, 2>;
 using Poly2 = std::vector<Pt2>;
 
 Vec V(const double p[3]) { return {p[0], p[1], p[2]}; }
-Vec Sub(const Vec &a, const Vec &b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec Add(const Vec &a, const Vec &b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-Vec Scale(const Vec &a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
-double Dot(const Vec &a, const Vec &b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec Cross(const Vec &a, const Vec &b) {
+Vec Sub(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec Add(const Vec& a, const Vec& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+Vec Scale(const Vec& a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
+double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec Cross(const Vec& a, const Vec& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-double Norm(const Vec &a) { return std::sqrt(Dot(a, a)); }
+double Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
 
-Vec Transform(const double m[4][4], const Vec &p) {
+Vec Transform(const double m[4][4], const Vec& p) {
     Vec out;
     CZrMath3D::MatMulPunkt(m, p.data(), out.data());
     return out;
 }
 
-Vec Rotate(const double m[4][4], const Vec &d) {
+Vec Rotate(const double m[4][4], const Vec& d) {
     Vec out;
     CZrMath3D::MatMulVector(m, d.data(), out.data());
     return out;
 }
 
-void WorldMatrix(const CPO_ZR *obj, double m[4][4]) {
+void WorldMatrix(const CPO_ZR* obj, double m[4][4]) {
     if (obj)
         obj->GetMatrixWorld(m);
     else
@@ -61,7 +61,7 @@ void WorldMatrix(const CPO_ZR *obj, double m[4][4]) {
 }
 
 // Corner i of a box in world coordinates (bit 0 x, bit 1 y, bit 2 z: lo or hi).
-Vec BoxCorner(const platform::ProbeBox &b, int i) {
+Vec BoxCorner(const platform::ProbeBox& b, int i) {
     Vec p = {(i & 1) ? b.hi[0] : b.lo[0], (i & 2) ? b.hi[1] : b.lo[1], (i & 4) ? b.hi[2] : b.lo[2]};
     return Transform(b.m, p);
 }
@@ -69,12 +69,12 @@ Vec BoxCorner(const platform::ProbeBox &b, int i) {
 // ---- exclusions
 
 // The probing object itself, its descendants, its ancestors and removed objects are never found.
-bool Excluded(const CPO_ZR *cand, const CPO_ZR *self) {
+bool Excluded(const CPO_ZR* cand, const CPO_ZR* self) {
     if (self) {
-        for (const CPO_ZR *o = cand; o; o = o->GetParentLO())
+        for (const CPO_ZR* o = cand; o; o = o->GetParentLO())
             if (o == self)
                 return true;
-        for (const CPO_ZR *o = self->GetParentLO(); o; o = o->GetParentLO())
+        for (const CPO_ZR* o = self->GetParentLO(); o; o = o->GetParentLO())
             if (o == cand)
                 return true;
     }
@@ -89,7 +89,7 @@ struct RayHit {
 };
 
 // Slab test in the box's own frame; S and D (unit) in world coordinates.
-bool RayBox(const platform::ProbeBox &b, const Vec &S, const Vec &D, double maxLen, RayHit &hit) {
+bool RayBox(const platform::ProbeBox& b, const Vec& S, const Vec& D, double maxLen, RayHit& hit) {
     Vec s = Transform(b.inv, S), d = Rotate(b.inv, D);
     double tin = -std::numeric_limits<double>::infinity();
     double tout = std::numeric_limits<double>::infinity();
@@ -124,7 +124,7 @@ struct Face {
 };
 
 bool MakeFace(const double m[4][4], const double p1[3], const double p2[3], const double p3[3],
-              Face &f) {
+              Face& f) {
     Vec a = Transform(m, V(p1)), b = Transform(m, V(p2)), c = Transform(m, V(p3));
     Vec e1 = Sub(b, a), e2 = Sub(c, a), n = Cross(e1, e2);
     double l1 = Norm(e1), ln = Norm(n);
@@ -139,20 +139,20 @@ bool MakeFace(const double m[4][4], const double p1[3], const double p2[3], cons
     return true;
 }
 
-Pt2 ToFace(const Face &f, const Vec &p) {
+Pt2 ToFace(const Face& f, const Vec& p) {
     Vec d = Sub(p, f.o);
     return {Dot(d, f.u), Dot(d, f.w)};
 }
 
-double Cross2(const Pt2 &o, const Pt2 &a, const Pt2 &b) {
+double Cross2(const Pt2& o, const Pt2& a, const Pt2& b) {
     return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
 }
 
-double Area(const Poly2 &p) {
+double Area(const Poly2& p) {
     double s = 0.0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2 &a = p[i];
-        const Pt2 &b = p[(i + 1) % p.size()];
+        const Pt2& a = p[i];
+        const Pt2& b = p[(i + 1) % p.size()];
         s += a[0] * b[1] - b[0] * a[1];
     }
     return 0.5 * s;
@@ -166,7 +166,7 @@ Poly2 ConvexHull(Poly2 pts) {
         return pts;
     Poly2 h(2 * pts.size());
     std::size_t k = 0;
-    for (const Pt2 &p : pts) {
+    for (const Pt2& p : pts) {
         while (k >= 2 && Cross2(h[k - 2], h[k - 1], p) <= 0.0)
             --k;
         h[k++] = p;
@@ -181,11 +181,11 @@ Poly2 ConvexHull(Poly2 pts) {
 }
 
 // Keeps the part of a convex polygon with a*x + b*y <= c.
-Poly2 ClipHalfPlane(const Poly2 &p, double a, double b, double c) {
+Poly2 ClipHalfPlane(const Poly2& p, double a, double b, double c) {
     Poly2 out;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2 &P = p[i];
-        const Pt2 &Q = p[(i + 1) % p.size()];
+        const Pt2& P = p[i];
+        const Pt2& Q = p[(i + 1) % p.size()];
         double dp = a * P[0] + b * P[1] - c, dq = a * Q[0] + b * Q[1] - c;
         if (dp <= 0.0)
             out.push_back(P);
@@ -199,11 +199,11 @@ Poly2 ClipHalfPlane(const Poly2 &p, double a, double b, double c) {
 
 // The half-planes a*x + b*y <= c whose intersection is a counter-clockwise convex polygon
 // (outward unit normals).
-std::vector<std::array<double, 3>> HalfPlanes(const Poly2 &p) {
+std::vector<std::array<double, 3>> HalfPlanes(const Poly2& p) {
     std::vector<std::array<double, 3>> hp;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2 &P = p[i];
-        const Pt2 &Q = p[(i + 1) % p.size()];
+        const Pt2& P = p[i];
+        const Pt2& Q = p[(i + 1) % p.size()];
         double dx = Q[0] - P[0], dy = Q[1] - P[1], len = std::hypot(dx, dy);
         if (len <= kTiny)
             continue;
@@ -213,8 +213,8 @@ std::vector<std::array<double, 3>> HalfPlanes(const Poly2 &p) {
     return hp;
 }
 
-Poly2 ClipConvex(Poly2 p, const Poly2 &clipper) {
-    for (const auto &h : HalfPlanes(clipper)) {
+Poly2 ClipConvex(Poly2 p, const Poly2& clipper) {
+    for (const auto& h : HalfPlanes(clipper)) {
         if (p.empty())
             break;
         p = ClipHalfPlane(p, h[0], h[1], h[2]);
@@ -223,17 +223,17 @@ Poly2 ClipConvex(Poly2 p, const Poly2 &clipper) {
 }
 
 // A convex polygon with every edge moved outwards by d (inwards for d < 0).
-Poly2 Offset(const Poly2 &p, double d) {
+Poly2 Offset(const Poly2& p, double d) {
     auto hp = HalfPlanes(p);
     if (hp.empty())
         return {};
     // Start from a square around the polygon and cut it down.
     double r = 0.0;
-    for (const Pt2 &q : p)
+    for (const Pt2& q : p)
         r = std::max({r, std::fabs(q[0]), std::fabs(q[1])});
     r = 2.0 * r + 2.0 * std::fabs(d) + 1.0;
     Poly2 out = {{-r, -r}, {r, -r}, {r, r}, {-r, r}};
-    for (const auto &h : hp) {
+    for (const auto& h : hp) {
         out = ClipHalfPlane(out, h[0], h[1], h[2] + d);
         if (out.empty())
             break;
@@ -242,22 +242,22 @@ Poly2 Offset(const Poly2 &p, double d) {
 }
 
 // A leftover piece this thin (area per perimeter, mm) is rounding, not a gap.
-bool Negligible(const Poly2 &p) {
+bool Negligible(const Poly2& p) {
     if (p.size() < 3)
         return true;
     double perimeter = 0.0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2 &a = p[i];
-        const Pt2 &b = p[(i + 1) % p.size()];
+        const Pt2& a = p[i];
+        const Pt2& b = p[(i + 1) % p.size()];
         perimeter += std::hypot(b[0] - a[0], b[1] - a[1]);
     }
     return std::fabs(Area(p)) <= 1e-7 * perimeter;
 }
 
 // piece minus hole, both convex: the parts of piece outside each edge of hole in turn.
-void Subtract(const Poly2 &piece, const Poly2 &hole, std::vector<Poly2> &out) {
+void Subtract(const Poly2& piece, const Poly2& hole, std::vector<Poly2>& out) {
     Poly2 rest = piece;
-    for (const auto &h : HalfPlanes(hole)) {
+    for (const auto& h : HalfPlanes(hole)) {
         Poly2 outside = ClipHalfPlane(rest, -h[0], -h[1], -h[2]);
         if (!Negligible(outside))
             out.push_back(std::move(outside));
@@ -268,7 +268,7 @@ void Subtract(const Poly2 &piece, const Poly2 &hole, std::vector<Poly2> &out) {
 }
 
 // The part of a box within kTouchDistance of the face's plane, projected onto the face.
-Poly2 ContactRegion(const platform::ProbeBox &b, const Face &f) {
+Poly2 ContactRegion(const platform::ProbeBox& b, const Face& f) {
     Vec c[8];
     double d[8];
     Poly2 pts;
@@ -302,7 +302,7 @@ struct Solid {
     Vec e[3];
 };
 
-Solid BoxSolid(const platform::ProbeBox &b) {
+Solid BoxSolid(const platform::ProbeBox& b) {
     Solid s;
     s.o = BoxCorner(b, 0);
     for (int k = 0; k < 3; ++k) {
@@ -312,16 +312,16 @@ Solid BoxSolid(const platform::ProbeBox &b) {
     return s;
 }
 
-void Project(const Solid &s, const Vec &axis, double &lo, double &hi) {
+void Project(const Solid& s, const Vec& axis, double& lo, double& hi) {
     lo = hi = Dot(s.o, axis);
-    for (const Vec &e : s.e) {
+    for (const Vec& e : s.e) {
         double p = Dot(e, axis);
         (p < 0.0 ? lo : hi) += p;
     }
 }
 
 // Separating axes of two parallelepipeds given by their unit edge directions.
-bool ShareVolume(const Solid &a, const Vec (&da)[3], const Solid &b, const Vec (&db)[3]) {
+bool ShareVolume(const Solid& a, const Vec (&da)[3], const Solid& b, const Vec (&db)[3]) {
     std::vector<Vec> axes;
     for (int i = 0; i < 3; ++i) {
         axes.push_back(Cross(da[i], da[(i + 1) % 3]));
@@ -345,14 +345,14 @@ bool ShareVolume(const Solid &a, const Vec (&da)[3], const Solid &b, const Vec (
 
 // ---- recording
 
-std::string ObjText(const CPO_ZR *o) { return o ? o->I(false) : "null"; }
+std::string ObjText(const CPO_ZR* o) { return o ? o->I(false) : "null"; }
 
-void Bounds(const std::vector<Vec> &pts, double grow, double min[3], double max[3]) {
+void Bounds(const std::vector<Vec>& pts, double grow, double min[3], double max[3]) {
     for (int k = 0; k < 3; ++k) {
         min[k] = std::numeric_limits<double>::infinity();
         max[k] = -std::numeric_limits<double>::infinity();
     }
-    for (const Vec &p : pts)
+    for (const Vec& p : pts)
         for (int k = 0; k < 3; ++k) {
             min[k] = std::min(min[k], p[k] - grow);
             max[k] = std::max(max[k], p[k] + grow);
@@ -366,7 +366,7 @@ struct CZrMc::ProbeState {
     // The last rectangle query: the object's placement then, and the contacts in order, each
     // with the boxes that touched.
     struct Contact {
-        CPO_ZR *obj = nullptr;
+        CPO_ZR* obj = nullptr;
         std::string guid;
         double minU = 0;
         double minW = 0;
@@ -377,7 +377,7 @@ struct CZrMc::ProbeState {
     std::vector<Contact> contacts;
 };
 
-CZrMc::ProbeState &CZrMc::Probes() {
+CZrMc::ProbeState& CZrMc::Probes() {
     if (!m_probes)
         m_probes = std::make_shared<ProbeState>();
     m_probes->index.Refresh(m_topLevel);
@@ -390,7 +390,7 @@ unsigned long CZrMc::TouchInfoIndexUpdateCount() { return Probes().index.UpdateC
 
 // ---- filter
 
-void CZrMc::TouchInfoSetFilterList(const long *keys, std::size_t n) {
+void CZrMc::TouchInfoSetFilterList(const long* keys, std::size_t n) {
     m_touchFilter.clear();
     for (std::size_t i = 0; i < n && keys[i] != 0; ++i)
         m_touchFilter.push_back(keys[i]);
@@ -410,7 +410,7 @@ bool CZrMc::TouchFilterWants(long tag) const {
 }
 
 namespace {
-std::string FilterText(const std::vector<long> &filter) {
+std::string FilterText(const std::vector<long>& filter) {
     std::string s;
     for (long k : filter)
         s += (s.empty() ? "" : ",") + Zr2String(k);
@@ -420,9 +420,9 @@ std::string FilterText(const std::vector<long> &filter) {
 
 // ---- rays
 
-CPO_ZR *CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double start[3],
+CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double start[3],
                                                     const double dir[3], double hit[3],
-                                                    double &maxLen, long, const char *) {
+                                                    double& maxLen, long, const char*) {
     // Copies first: a caller may pass the same array as start and hit point.
     const Vec startIn = V(start), dirIn = V(dir);
     const double lenIn = maxLen;
@@ -430,12 +430,12 @@ CPO_ZR *CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double st
     WorldMatrix(obj, m);
     Vec S = Transform(m, startIn), D = Rotate(m, dirIn);
     double len = Norm(D);
-    CPO_ZR *best = nullptr;
+    CPO_ZR* best = nullptr;
     RayHit bestHit;
     long bestOrder = 0;
     if (len > kTiny && std::isfinite(len) && maxLen >= 0.0) {
         D = Scale(D, 1.0 / len);
-        auto &index = Probes().index;
+        auto& index = Probes().index;
         double qmin[3], qmax[3];
         for (int k = 0; k < 3; ++k) {
             double end = D[k] == 0.0 ? S[k] : S[k] + D[k] * maxLen;
@@ -443,7 +443,7 @@ CPO_ZR *CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double st
             qmax[k] = std::max(S[k], end) + kFaceTolerance;
         }
         for (std::uint32_t i : index.Near(qmin, qmax)) {
-            const platform::ProbeBox &b = index.Boxes()[i];
+            const platform::ProbeBox& b = index.Boxes()[i];
             if (!TouchFilterWants(b.tag) || Excluded(b.obj, obj))
                 continue;
             RayHit h;
@@ -470,37 +470,36 @@ CPO_ZR *CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double st
     }
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchInfoGetIntersectionLineWithPoly", ObjText(best), ObjText(obj),
-                      platform::ProbePointText(startIn.data()),
-                      platform::ProbePointText(dirIn.data()), Zr2String(lenIn), Zr2String(maxLen),
-                      FilterText(m_touchFilter),
-                      best ? platform::ProbePointText(hit) : std::string());
+               platform::ProbePointText(startIn.data()), platform::ProbePointText(dirIn.data()),
+               Zr2String(lenIn), Zr2String(maxLen), FilterText(m_touchFilter),
+               best ? platform::ProbePointText(hit) : std::string());
     return best;
 }
 
 // ---- rectangles
 
-long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR *obj, const double p1[3], const double p2[3],
-                                      const double p3[3], long mode, void *, const char *) {
-    ProbeState &st = Probes();
+long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const double p2[3],
+                                      const double p3[3], long mode, void*, const char*) {
+    ProbeState& st = Probes();
     st.contacts.clear();
     WorldMatrix(obj, st.rectWorld);
     Face face;
     if (MakeFace(st.rectWorld, p1, p2, p3, face)) {
         std::vector<Vec> corners;
-        for (const Pt2 &q : face.target)
+        for (const Pt2& q : face.target)
             corners.push_back(Add(face.o, Add(Scale(face.u, q[0]), Scale(face.w, q[1]))));
         double qmin[3], qmax[3];
         Bounds(corners, kTouchDistance, qmin, qmax);
-        std::unordered_map<const CPO_ZR *, std::size_t> contactOf;
+        std::unordered_map<const CPO_ZR*, std::size_t> contactOf;
         for (std::uint32_t i : st.index.Near(qmin, qmax)) {
-            const platform::ProbeBox &b = st.index.Boxes()[i];
+            const platform::ProbeBox& b = st.index.Boxes()[i];
             if (!TouchFilterWants(b.tag) || Excluded(b.obj, obj))
                 continue;
             Poly2 part = ClipConvex(ContactRegion(b, face), face.target);
             if (Negligible(part))
                 continue;
             double umin = part[0][0], umax = umin, wmin = part[0][1], wmax = wmin;
-            for (const Pt2 &q : part) {
+            for (const Pt2& q : part) {
                 umin = std::min(umin, q[0]);
                 umax = std::max(umax, q[0]);
                 wmin = std::min(wmin, q[1]);
@@ -527,7 +526,7 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR *obj, const double p1[3], const dou
             it->boxes.push_back(b);
         }
         std::sort(st.contacts.begin(), st.contacts.end(),
-                  [](const ProbeState::Contact &a, const ProbeState::Contact &b) {
+                  [](const ProbeState::Contact& a, const ProbeState::Contact& b) {
                       if (a.minU != b.minU)
                           return a.minU < b.minU;
                       if (a.minW != b.minW)
@@ -538,22 +537,22 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR *obj, const double p1[3], const dou
     long n = static_cast<long>(st.contacts.size());
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchInfoGetRectangleInfo", Zr2String(n), ObjText(obj),
-                      platform::ProbePointText(p1), platform::ProbePointText(p2),
-                      platform::ProbePointText(p3), Zr2String(mode), FilterText(m_touchFilter));
+               platform::ProbePointText(p1), platform::ProbePointText(p2),
+               platform::ProbePointText(p3), Zr2String(mode), FilterText(m_touchFilter));
     return n;
 }
 
-CPO_ZR *CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline *poly, long &l, double &a,
-                                                double &b, double &c, double &d) {
+CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l, double& a,
+                                                double& b, double& c, double& d) {
     l = 0;
     a = b = c = d = 0.0;
     if (poly)
         poly->Reset();
-    CPO_ZR *r = nullptr;
+    CPO_ZR* r = nullptr;
     if (m_probes && i >= 0 && i < static_cast<long>(m_probes->contacts.size())) {
-        const auto &contact = m_probes->contacts[static_cast<std::size_t>(i)];
+        const auto& contact = m_probes->contacts[static_cast<std::size_t>(i)];
         // Resolved through the GUID, so a contact destroyed since the query gives null.
-        CPO_ZR *live = platform::FindObjectByGuid(contact.guid);
+        CPO_ZR* live = platform::FindObjectByGuid(contact.guid);
         r = live == contact.obj ? live : nullptr;
     }
     if (platform::TestHooks::Get().callLog)
@@ -565,7 +564,7 @@ bool CZrMc::TouchInfoContactsCoverFace(long n, const double p1[3], const double 
                                        const double p3[3]) {
     if (n <= 0 || !m_probes || m_probes->contacts.empty())
         return false;
-    const ProbeState &st = *m_probes;
+    const ProbeState& st = *m_probes;
     Face face;
     if (!MakeFace(st.rectWorld, p1, p2, p3, face))
         return false;
@@ -577,13 +576,13 @@ bool CZrMc::TouchInfoContactsCoverFace(long n, const double p1[3], const double 
         open.push_back(std::move(target));
     std::size_t count = std::min(static_cast<std::size_t>(n), st.contacts.size());
     for (std::size_t k = 0; k < count && !open.empty(); ++k)
-        for (const auto &box : st.contacts[k].boxes) {
+        for (const auto& box : st.contacts[k].boxes) {
             Poly2 region = ContactRegion(box, face);
             if (Negligible(region))
                 continue;
             Poly2 grown = Offset(region, 0.5 * kCoverTolerance);
             std::vector<Poly2> next;
-            for (const Poly2 &piece : open)
+            for (const Poly2& piece : open)
                 Subtract(piece, grown, next);
             open = std::move(next);
             if (open.empty())
@@ -595,11 +594,11 @@ bool CZrMc::TouchInfoContactsCoverFace(long n, const double p1[3], const double 
 // ---- volumes
 
 long CZrMc::TouchGetVolumeInfo(const double p5[3], const double p6[3], const double p8[3],
-                               double height, long, CQsStringDataTable *table, CPO_ZR *self, double,
-                               const char *, bool) {
+                               double height, long, CQsStringDataTable* table, CPO_ZR* self, double,
+                               const char*, bool) {
     if (table)
         table->Clear();
-    std::vector<std::pair<long, CPO_ZR *>> found;
+    std::vector<std::pair<long, CPO_ZR*>> found;
     Vec o = V(p5), a = Sub(V(p6), o), b = Sub(V(p8), o), n = Cross(a, b);
     double la = Norm(a), lb = Norm(b), ln = Norm(n);
     if (la > kTiny && lb > kTiny && ln > kTiny * la * lb && std::isfinite(ln) &&
@@ -617,13 +616,13 @@ long CZrMc::TouchGetVolumeInfo(const double p5[3], const double p6[3], const dou
                                Add(Scale(vol.e[1], (i >> 1) & 1), Scale(vol.e[2], (i >> 2) & 1)))));
         double qmin[3], qmax[3];
         Bounds(corners, 0.0, qmin, qmax);
-        auto &index = Probes().index;
+        auto& index = Probes().index;
         for (std::uint32_t i : index.Near(qmin, qmax)) {
-            const platform::ProbeBox &box = index.Boxes()[i];
+            const platform::ProbeBox& box = index.Boxes()[i];
             if (!TouchFilterWants(box.tag) || Excluded(box.obj, self))
                 continue;
             if (std::any_of(found.begin(), found.end(),
-                            [&](const auto &f) { return f.second == box.obj; }))
+                            [&](const auto& f) { return f.second == box.obj; }))
                 continue;
             const Vec bdir[3] = {{box.m[0][0], box.m[1][0], box.m[2][0]},
                                  {box.m[0][1], box.m[1][1], box.m[2][1]},
@@ -632,7 +631,7 @@ long CZrMc::TouchGetVolumeInfo(const double p5[3], const double p6[3], const dou
                 found.emplace_back(box.order, box.obj);
         }
         std::sort(found.begin(), found.end(),
-                  [](const auto &x, const auto &y) { return x.first < y.first; });
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
     }
     if (table)
         for (std::size_t r = 0; r < found.size(); ++r)
@@ -640,7 +639,7 @@ long CZrMc::TouchGetVolumeInfo(const double p5[3], const double p6[3], const dou
     long count = static_cast<long>(found.size());
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchGetVolumeInfo", Zr2String(count), platform::ProbePointText(p5),
-                      platform::ProbePointText(p6), platform::ProbePointText(p8), Zr2String(height),
-                      ObjText(self), FilterText(m_touchFilter));
+               platform::ProbePointText(p6), platform::ProbePointText(p8), Zr2String(height),
+               ObjText(self), FilterText(m_touchFilter));
     return count;
 }

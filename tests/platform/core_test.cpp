@@ -197,7 +197,8 @@ TEST_F(PlatformCore, TypedGetOrCreateReusesSameClassAndReplacesAnotherWithANotic
     EXPECT_EQ(parent->CreateAndGetLo<TypedA>(0, 7, 1, 0), nullptr);
     EXPECT_EQ(platform::GetSinks().notices.size(), 1u);
     ASSERT_EQ(platform::GetSinks().trace.size(), 1u);
-    EXPECT_NE(platform::GetSinks().trace[0].text.find("FEHLER/Error konnte LO nicht erzeugen!!! Kind 7|1"),
+    EXPECT_NE(platform::GetSinks().trace[0].text.find(
+                  "FEHLER/Error konnte LO nicht erzeugen!!! Kind 7|1"),
               std::string::npos);
 }
 
@@ -253,8 +254,8 @@ TEST(PlatformText, NumbersAsTextAndBack) {
     struct Case {
         double v;
         const char* text;
-    } cases[] = {{600.0, "600"}, {12.5, "12.5"}, {0.1, "0.1"}, {-0.0, "0"}, {-3.75, "-3.75"},
-                 {1e-7, "0.0000001"}};
+    } cases[] = {{600.0, "600"}, {12.5, "12.5"},   {0.1, "0.1"},
+                 {-0.0, "0"},    {-3.75, "-3.75"}, {1e-7, "0.0000001"}};
     for (const auto& c : cases)
         EXPECT_EQ(Zr2String(c.v), c.text) << c.v;
     EXPECT_EQ(Zr2String(3000.0, 0), "3000");
@@ -272,7 +273,7 @@ TEST(PlatformText, SubstringsFromEitherEnd) {
         const char* s;
         long start, count;
         const char* expect;
-    } cases[] = {{"abcdef", 0, 3, "abc"},  {"abcdef", -2, 0, "ef"}, {"abcdef", 2, 0, "cdef"},
+    } cases[] = {{"abcdef", 0, 3, "abc"},   {"abcdef", -2, 0, "ef"}, {"abcdef", 2, 0, "cdef"},
                  {"abcdef", 0, -2, "abcd"}, {"abcdef", 9, 1, "DEF"}, {"abcdef", 0, -9, "DEF"},
                  {"", 0, 0, "DEF"},         {"abc", -9, 2, "ab"}};
     for (const auto& c : cases)

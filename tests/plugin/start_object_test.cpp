@@ -44,7 +44,7 @@ protected:
         return start;
     }
     void ApAssembly(const std::string& programme, const std::string& article,
-                           const std::string& assembly) {
+                    const std::string& assembly) {
         scene.row("ap_value", {{"manufacturer", "brakvel"},
                                {"programme", programme},
                                {"article", article},

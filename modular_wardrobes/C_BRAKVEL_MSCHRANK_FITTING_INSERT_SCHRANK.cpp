@@ -18,6 +18,7 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
+#include <optional>
 #include <string>
 
 using namespace brakvel_da;
@@ -146,7 +147,14 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::Run() {
         AccessoryRule rule;
         rule.readOn = AccessoryRule::ReadOn::Component;
         rule.carcassFinishOn = AccessoryRule::ReadOn::Component;
+        const std::optional<std::string> ownProgramme =
+            HasString(VAR_ZR_PROGRAMM_S) ? std::optional(GetStringLocal(VAR_ZR_PROGRAMM_S, ""))
+                                         : std::nullopt;
         const AccessoryChoice choice = ChooseAccessory(this, code, rule);
+        // The rule takes the programme away when the accessory programme finds no article; an
+        // insert the Soll/Ist setting orders from the accessory catalogue keeps its own.
+        if (ownProgramme && choice.accessoryArticle.empty() && !sollIst.article.empty())
+            AddString(VAR_ZR_PROGRAMM_S, *ownProgramme, true);
         const bool fromAccessory = !choice.accessoryArticle.empty() || !sollIst.article.empty();
         const std::string accessory =
             choice.accessoryArticle.empty() ? sollIst.article : choice.accessoryArticle;

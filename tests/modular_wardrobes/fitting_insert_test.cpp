@@ -191,11 +191,9 @@ TEST_F(FittingInsert, AShelfExactly540DeepStandsFurtherBack) {
         bool cft;
         bool adapted;
     };
-    const Case cases[] = {{540, 20, false, true},
-                          {539.9, 20, false, false},
-                          {540, 18, false, false},
-                          {540, 23, false, false},
-                          {540, 22.9, true, false}};
+    const Case cases[] = {{540, 20, false, true},    {539.9, 20, false, false},
+                          {540.1, 20, false, false}, {540, 18, false, false},
+                          {540, 23, false, false},   {540, 22.9, true, false}};
     for (const Case& c : cases) {
         po = nullptr;
         interior = nullptr;
@@ -242,6 +240,30 @@ TEST_F(FittingInsert, ExtraShelvesBeyondTheTargetOrderTheirShortening) {
     EXPECT_EQ(At(second, AUFRUF_POS_FITTING_KUERZUNG_DY), nullptr);
 }
 
+TEST_F(FittingInsert, AnAccessoryShelfBeyondTheTargetOrdersItsShortening) {
+    scene.progInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
+    scene.defineFinish("VQ10", VI_KORPUS_INNEN, 601);
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "eiche", "M12");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "100", "zubehoer", "Z-100");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "VQ10", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_ZUS_EBODEN_DX_S, "proginfo", "", "K-DX");
+    CPO_ZR* first = Make("100", 700, 500, 20);
+    CPO_ZR* second = Make("100", 700, 500, 20, 400);
+    po->AddString(601, "eiche", true);
+    for (CPO_ZR* i : {first, second})
+        i->AddDouble(VAR_ZR_FI_DX_STANDARD_D, 800, true);
+    CPO_ZR* target =
+        scene.child(po, 900, 0, CLASSID_ZR_ARTIKELPOSITION).key(CLASSID_ZR_ARTIKELPOSITION);
+    target->AddStringTemp(TMP_ZR_POS_TEXT_S, "M12Z-100");
+    target->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
+    target->AddLongTemp(TMP_ZR_POS_ART_L, POS_ART_SOLL);
+    first->Run();
+    second->Run();
+    EXPECT_EQ(PosText(first, kAccessory), "M12Z-100");
+    EXPECT_EQ(At(first, AUFRUF_POS_FITTING_KUERZUNG_DX), nullptr); // within the target
+    EXPECT_EQ(PosText(second, AUFRUF_POS_FITTING_KUERZUNG_DX), "weissK-DX");
+}
+
 TEST_F(FittingInsert, TheAccessoryCatalogueKeepsItsPositionOnEveryRecompute) {
     scene.progInfo("VQ10", GLOBAL_PROGRAMM, "ZUB1");
     scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "100", "zubehoer", "Z-100");
@@ -276,6 +298,15 @@ TEST_F(FittingInsert, AProgrammeTheRuleDidNotWriteIsTheInsertsOwn) {
     EXPECT_EQ(PosText(j, kOwn), "weiss101");
     EXPECT_FALSE(j->HasString(VAR_ZR_PROGRAMM_S));
     EXPECT_FALSE(j->HasString(VAR_ZR_GLOBAL_PROGRAMM_S));
+
+    // Ordered from the accessory catalogue by the Soll/Ist setting alone, it keeps its own.
+    scene.progInfo("VQ50", ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S, "ZUB1");
+    scene.defineFinish("VQ50", VI_KORPUS, 600);
+    CPO_ZR* k = Make("100", 800, 500, 300);
+    k->AddString(VAR_ZR_PROGRAMM_S, "VQ50", true);
+    k->Run();
+    EXPECT_EQ(PosText(k, kAccessory), "Z-100");
+    EXPECT_EQ(k->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "VQ50");
 }
 
 TEST_F(FittingInsert, TheProgrammesAlternativeArticlesReplaceTheCode) {
@@ -315,12 +346,13 @@ TEST_F(FittingInsert, TheSollIstSettingAloneOrdersFromTheAccessoryCatalogue) {
 TEST_F(FittingInsert, MiddleSideLaundryShelfAndMirror) {
     scene.ctp(CTP_BRAKVEL_FI_NICHT_AN_MS_STS_S, "ct_schra_sts", "100", "JA");
     CPO_ZR* i = Make("100", 800, 500, 300, 100, "ct_schra_sts");
-    Contact(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, -16, 0, 0, 16, 600, 2200)
+    Contact(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, -17, 0, 0, 16, 600, 2200)
         ->F_SL(FN_BRAKVEL_FI_INNEN_ZUBEHOER_NICHT_AN_MS_L, 1);
     Contact(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, 809, 0, 0, 16, 600, 2200)
         ->F_SL(FN_BRAKVEL_FI_INNEN_ZUBEHOER_NICHT_AN_MS_L, 0);
     i->Run();
-    EXPECT_EQ(Messages(i, "InnenZubAnMsNein"), 1); // the right side is 9 mm away but allows it
+    // Both sides are within reach (1 and 9 mm away); only the left one refuses.
+    EXPECT_EQ(Messages(i, "InnenZubAnMsNein"), 1);
 
     CPO_ZR* tall = Make("100", 800, 500, 1300.5, 80.5);
     tall->Run();

@@ -264,6 +264,16 @@ TEST_F(Front, DoorDataFromTheAssemblyAndLeafWidthsFromTheSpecialWidthTable) {
     EXPECT_DOUBLE_EQ(f->F_GD(FN_BG_BRAKVEL_BREITE_TUER_LI_D, 0), 520);
     EXPECT_DOUBLE_EQ(f->F_GD(FN_BG_BRAKVEL_BREITE_TUER_RE_D, 0), 498);
     EXPECT_FALSE(re->HasLocalFeature(FN_BG_BRAKVEL_BREITE_TUER_RE_D));
+    // The other way round: only the left leaf loses its feature.
+    f = Make();
+    li = Leaf(f, 1);
+    re = Leaf(f, 2);
+    li->F_SD(FN_BG_BRAKVEL_BREITE_TUER_LI_D, 111);
+    re->F_SD(FN_BG_BRAKVEL_BREITE_TUER_RE_D, 222);
+    SpecialWidth(re, 475.5);
+    f->Run();
+    EXPECT_FALSE(li->HasLocalFeature(FN_BG_BRAKVEL_BREITE_TUER_LI_D));
+    EXPECT_TRUE(re->HasLocalFeature(FN_BG_BRAKVEL_BREITE_TUER_RE_D));
 
     // Three leaves: the assembly's widths.
     f = Make();

@@ -115,9 +115,10 @@ TEST_F(Interior, ARoofLowAtTheBackEndsTheInteriorAtTheBackPanel) {
 
 TEST_F(Interior, NamesTheInteriorByWidthModuleInteriorAndDepth) {
     NoRoof();
-    Range("innenausstattung_be", "B80", 9999, 900);
-    Range("innenausstattung_be_dy", "T56");
-    Range("innen_x_dy", "T56");
+    // The first value of both lookups is 1.0, the second the width or the depth.
+    Range("innenausstattung_be", "B80", 1.5, 900);
+    Range("innenausstattung_be_dy", "T56", 1.5, 600);
+    Range("innen_x_dy", "T56", 1.5, 600);
     CPO_ZR* i = Make("innenausstattung_be");
     i->Run();
     EXPECT_EQ(Assembly(i, AUFRUF_BG_STANDARD), "innenausstattung_be_B80_T56");

@@ -4,6 +4,7 @@
 //
 // Targets: a pass over 1,000 wardrobes costs at most about 4.4 times a pass over 250 (the probes
 // and searches must not scan the whole scene), and the drop into a row of 50 stays under 1 ms.
+#include "BenchDrop.h"
 #include "CatalogLoader.h"
 #include "HostScene.h"
 #include "RunLoop.h"
@@ -108,18 +109,10 @@ void BM_DropIntoRowOf50(benchmark::State& state) {
     CPO_ZR* dropped = s.Wardrobe(60 * kWidth);
     s.loop->Passes(3);
     CPO_ZR* hit = s.row.back();
-    CZrMc& mc = s.scene->Mc();
     double m[4][4];
     CZrMath3D::MatTranslation(m, 51 * kWidth, 0, 0);
-    for (auto _ : state) {
-        GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, DROP_ZR_SEITE_RECHTS);
-        mc.SetDropState(dropped, hit, CZrPoint());
-        const bool placed = dropped->SetAlignByDrop(1, m);
-        s.loop->Recompute(dropped);
-        s.loop->GenLineStep();
-        mc.ClearDropState();
-        benchmark::DoNotOptimize(placed);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DropRightOf(*s.scene, *s.loop, dropped, hit, m));
     state.counters["x"] = dropped->GetPosX();
 }
 BENCHMARK(BM_DropIntoRowOf50)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 namespace host {
 
@@ -36,12 +37,10 @@ double Along(const double p[3], const double o[3], const double u[3]) {
     return Dot(d, u);
 }
 
-bool SameKind(const CGenLine& x, const CGenLine& y) {
-    return x.m_lKind == y.m_lKind && x.m_lClassId == y.m_lClassId &&
-           x.GetPolyIdGuid() == y.GetPolyIdGuid() &&
-           platform::Catalog::Lower(x.GetManufacturer()) ==
-               platform::Catalog::Lower(y.GetManufacturer()) &&
-           std::fabs(x.m_dProfileDepth - y.m_dProfileDepth) <= 1e-9 &&
+// Lines of one group (same kind, class, key and manufacturer: see Merge) merge when their
+// profiles match too.
+bool SameProfile(const CGenLine& x, const CGenLine& y) {
+    return std::fabs(x.m_dProfileDepth - y.m_dProfileDepth) <= 1e-9 &&
            std::fabs(x.m_dProfileHeight - y.m_dProfileHeight) <= 1e-9;
 }
 
@@ -144,6 +143,22 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
 std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLine>& lines) {
     std::vector<Run> runs;
     std::vector<bool> used(lines.size(), false);
+    // Only lines of one kind, class, key and manufacturer can merge: each seed scans the later
+    // lines of its own group (in scene order) instead of all of them.
+    using GroupKey = std::tuple<long, long, std::string, std::string>;
+    std::map<GroupKey, std::vector<size_t>> groups;
+    std::vector<const std::vector<size_t>*> groupOf(lines.size());
+    std::vector<size_t> placeInGroup(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const CGenLine& l = lines[i].line;
+        auto& group = groups[{l.m_lKind, l.m_lClassId, l.GetPolyIdGuid(),
+                              platform::Catalog::Lower(l.GetManufacturer())}];
+        placeInGroup[i] = group.size();
+        group.push_back(i);
+    }
+    for (auto& [key, group] : groups)
+        for (size_t i : group)
+            groupOf[i] = &group;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (used[i])
             continue;
@@ -160,12 +175,14 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
         for (double& x : u)
             x /= len;
         std::vector<size_t> members;
-        for (size_t j = i; j < lines.size(); ++j) {
+        const std::vector<size_t>& group = *groupOf[i];
+        for (size_t g = placeInGroup[i]; g < group.size(); ++g) {
+            const size_t j = group[g];
             if (used[j])
                 continue;
             const WorldLine& w = lines[j];
             double v[3] = {w.b[0] - w.a[0], w.b[1] - w.a[1], w.b[2] - w.a[2]};
-            if (!SameKind(seed.line, w.line) || Dot(v, u) <= 0.0 ||
+            if (!SameProfile(seed.line, w.line) || Dot(v, u) <= 0.0 ||
                 std::fabs(w.a[2] - seed.a[2]) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.a, seed.a, u) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.b, seed.a, u) > GENLINE_TOLERANCE)
@@ -197,20 +214,29 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
     return runs;
 }
 
-CPO_ZR* GenLineBuilder::ContainerFor(const ContainerKey&, ContainerState& state) {
-    for (CPO_ZR* c : m_scene.LineContainers())
-        if (c->GetInstanzIdent() == state.instanceId)
-            return c;
+CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& state) {
+    auto it = index.find(state.instanceId);
+    if (it != index.end())
+        return it->second;
     CPO_ZR* c = CZrMc::CreateGenericObject(CLASSID_ZR_LINIENCONTAINER, true);
     m_scene.MarkLineContainer(c);
     m_scene.Mc().AddTopLevel(c);
     state = ContainerState{};
     state.instanceId = c->GetInstanzIdent();
+    index[state.instanceId] = c;
     return c;
+}
+
+GenLineBuilder::ContainerIndex GenLineBuilder::IndexContainers() const {
+    ContainerIndex index;
+    for (CPO_ZR* c : m_scene.LineContainers())
+        index.emplace(c->GetInstanzIdent(), c);
+    return index;
 }
 
 void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
     std::vector<Run> runs = Merge(CollectLines());
+    ContainerIndex index = IndexContainers();
     std::set<ContainerKey> seen;
     std::vector<long> order;
     for (const Run& run : runs) {
@@ -219,7 +245,7 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
         if (!seen.insert(key).second)
             continue; // two runs of one owner and kind: the first builds
         ContainerState& state = m_containers[key];
-        CPO_ZR* container = ContainerFor(key, state);
+        CPO_ZR* container = ContainerFor(index, state);
         Mirror(container, first.owner);
         if (first.line.m_lClassId != 0)
             BuildCornice(container, run, state);
@@ -232,17 +258,25 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
             ++it;
             continue;
         }
-        for (CPO_ZR* c : m_scene.LineContainers())
-            if (c->GetInstanzIdent() == it->second.instanceId)
-                m_scene.DestroyTopLevel(c);
+        auto gone = index.find(it->second.instanceId);
+        if (gone != index.end()) {
+            m_scene.DestroyTopLevel(gone->second);
+            index.erase(gone);
+        }
         it = m_containers.erase(it);
     }
-    for (long id : order)
-        for (CPO_ZR* c : m_scene.LineContainers())
-            if (c->GetInstanzIdent() == id) {
-                recompute(c);
-                break;
-            }
+    // A recompute may take objects out of the scene; the index is read again when the top level
+    // changed, so only live containers are recomputed.
+    size_t topLevel = m_scene.Mc().GetTopLevel().size();
+    for (long id : order) {
+        if (m_scene.Mc().GetTopLevel().size() != topLevel) {
+            index = IndexContainers();
+            topLevel = m_scene.Mc().GetTopLevel().size();
+        }
+        auto c = index.find(id);
+        if (c != index.end())
+            recompute(c->second);
+    }
 }
 
 void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class CPO_ZR;
@@ -61,7 +62,10 @@ private:
         bool unknownKeyTraced = false;
     };
 
-    CPO_ZR* ContainerFor(const ContainerKey& key, ContainerState& state);
+    // The line containers in the scene by instance id, read once per step.
+    using ContainerIndex = std::unordered_map<long, CPO_ZR*>;
+    ContainerIndex IndexContainers() const;
+    CPO_ZR* ContainerFor(ContainerIndex& index, ContainerState& state);
     void BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
     void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
 

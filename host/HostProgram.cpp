@@ -60,7 +60,11 @@ public:
             std::ofstream f(m_temp, std::ios::trunc);
             // Texts from a catalogue need not be UTF-8; they are written with replacement
             // characters.
-            f << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+            // Written straight to the file: no second copy of the scene as one string.
+            nlohmann::detail::serializer<Json> out(nlohmann::detail::output_adapter<char>(f), ' ',
+                                                   Json::error_handler_t::replace);
+            out.dump(doc, true, false, 2);
+            f << "\n";
             f.flush();
             if (!f)
                 throw InputError(m_path, "",

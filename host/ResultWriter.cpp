@@ -36,14 +36,13 @@ template <class Map> Json VarMap(const Map& m) {
     return out;
 }
 
-Json VariablesOf(const CPO_ZR* obj, Json& into) {
+void VariablesOf(const CPO_ZR* obj, Json& into) {
     if (!obj->Longs().empty())
         into["long"] = VarMap(obj->Longs());
     if (!obj->Doubles().empty())
         into["double"] = VarMap(obj->Doubles());
     if (!obj->Strings().empty())
         into["string"] = VarMap(obj->Strings());
-    return into;
 }
 
 // A short description of platform classes that have no type text.
@@ -91,7 +90,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
                 e["dguid"] = t->Get_DGUID();
             texts.push_back(std::move(e));
         }
-        out["texts"] = texts;
+        out["texts"] = std::move(texts);
     }
     if (!g.InfoPoints().empty()) {
         Json points = Json::array();
@@ -102,7 +101,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
             points.push_back(
                 {{"type", p.type}, {"text", p.text}, {"poly", poly}, {"matrix", Matrix(p.m)}});
         }
-        out["info_points"] = points;
+        out["info_points"] = std::move(points);
     }
     if (!g.Dimensions().empty()) {
         Json dims = Json::array();
@@ -121,7 +120,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
                 e["dguid"] = d->Get_DGUID();
             dims.push_back(std::move(e));
         }
-        out["dimensions"] = dims;
+        out["dimensions"] = std::move(dims);
     }
     if (!g.Geometry().empty()) {
         Json geo = Json::array();
@@ -129,7 +128,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
             geo.push_back(
                 {{"box", Json::array({x.box[0], x.box[1], x.box[2], x.box[3], x.box[4], x.box[5]})},
                  {"matrix", Matrix(x.m)}});
-        out["geometry"] = geo;
+        out["geometry"] = std::move(geo);
     }
     return out;
 }
@@ -165,13 +164,13 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     if (!obj->StringTemps().empty())
         temp["string"] = VarMap(obj->StringTemps());
     if (!temp.empty())
-        j["temp"] = temp;
+        j["temp"] = std::move(temp);
     j["keys"] = obj->GetKeys();
     if (!obj->Features().empty()) {
         Json f = Json::object();
         for (const auto& [n, v] : obj->Features())
             std::visit([&](const auto& x) { f[n] = x; }, v);
-        j["features"] = f;
+        j["features"] = std::move(f);
     }
     const CZrPoint p10 = obj->GetP10(), p6 = obj->GetP6();
     if (p10.x() != p6.x() || p10.y() != p6.y() || p10.z() != p6.z())
@@ -188,10 +187,10 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
         Json tables = Json::object();
         for (const auto& [n, t] : obj->GetTableContainerString().Tables())
             tables[n] = t->Rows();
-        j["tables"] = tables;
+        j["tables"] = std::move(tables);
     }
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
-        j["rangein"] = ids;
+        j["rangein"] = std::move(ids);
     if (const CPO_ZR* master = m_scene.FittingMasterOf(obj); master && m_scene.Contains(master))
         j["master"] = m_scene.Ref(master);
     if (!obj->GetRedBoxEntries().empty())
@@ -212,7 +211,7 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
                           {"depth", l.m_dProfileDepth},
                           {"height", l.m_dProfileHeight}});
         }
-        j["genlines"] = gl;
+        j["genlines"] = std::move(gl);
     }
     if (!obj->GetGraphicObject().Empty())
         j["graphic"] = GraphicToJson(obj->GetGraphicObject());
@@ -222,7 +221,7 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
         Json outline = Json::array();
         for (const CZrPoint& v : obj->GetOutlinePolyline().Vertices())
             outline.push_back(Pt(v));
-        j["outline"] = outline;
+        j["outline"] = std::move(outline);
     }
     if (!obj->GetContactBoxes().empty()) {
         Json boxes = Json::array();
@@ -231,7 +230,7 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
                 {{"key", b.key},
                  {"box", Json::array({b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]})},
                  {"flag", b.flag}});
-        j["contact_boxes"] = boxes;
+        j["contact_boxes"] = std::move(boxes);
     }
     if (!obj->GetPickBoxes().empty()) {
         Json boxes = Json::array();
@@ -244,14 +243,14 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
                     Json::array({b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]});
             boxes.push_back(std::move(e));
         }
-        j["pick_boxes"] = boxes;
+        j["pick_boxes"] = std::move(boxes);
     }
     if (!obj->GetChildren().empty()) {
         Json children = Json::array();
         for (const auto& c : obj->GetChildren())
             if (c.obj)
                 children.push_back(ObjectToJson(c.obj));
-        j["children"] = children;
+        j["children"] = std::move(children);
     }
     return j;
 }
@@ -294,7 +293,7 @@ Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& 
     Json objects = Json::array();
     for (const CPO_ZR* o : m_scene.PlanningObjects())
         objects.push_back(ObjectToJson(o));
-    doc["objects"] = objects;
+    doc["objects"] = std::move(objects);
     Json room = Json::object();
     Json roofs = Json::array();
     for (const auto& r : m_scene.Mc().GetRoofs())
@@ -305,24 +304,24 @@ Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& 
              {"values", Json::array({r.values[0], r.values[1], r.values[2], r.values[3]})},
              {"region", {{"min", Pt(r.min)}, {"max", Pt(r.max)}}}});
     if (!roofs.empty())
-        room["roofs"] = roofs;
+        room["roofs"] = std::move(roofs);
     Json walls = Json::array();
     for (const CPO_ZR* w : m_scene.Walls())
         walls.push_back(ObjectToJson(w));
     if (!walls.empty())
-        room["walls"] = walls;
-    doc["room"] = room;
+        room["walls"] = std::move(walls);
+    doc["room"] = std::move(room);
     Json scene = Json::object();
     VariablesOf(m_scene.Mc().PointerGetScenePointer(), scene);
-    doc["scene"] = scene;
+    doc["scene"] = std::move(scene);
     Json lines = Json::array();
     for (const CPO_ZR* c : m_scene.LineContainers())
         lines.push_back(ObjectToJson(c));
-    doc["lines"] = lines;
+    doc["lines"] = std::move(lines);
     Json stepList = Json::array();
     for (const auto& s : steps)
         stepList.push_back(s.source);
-    doc["steps"] = stepList;
+    doc["steps"] = std::move(stepList);
     doc["results"] = results;
     doc["sinks"] = SinksToJson();
     return doc;

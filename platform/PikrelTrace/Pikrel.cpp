@@ -12,6 +12,13 @@ Sinks& GetSinks() {
     return sinks;
 }
 
+namespace {
+bool g_recordLinePushes = false;
+} // namespace
+
+void RecordLinePushes(bool on) { g_recordLinePushes = on; }
+bool RecordingLinePushes() { return g_recordLinePushes; }
+
 std::string FormatV(const char* fmt, va_list ap) {
     if (!fmt)
         return {};
@@ -41,6 +48,7 @@ void ResetTrace() {
     CZRErrorBaseXII::m_ErrorIndex = 0;
     CZRErrorBaseXII::m_CatchCount = 0;
     GetSinks().Clear();
+    RecordLinePushes(false);
 }
 
 } // namespace platform
@@ -55,10 +63,13 @@ int CZRErrorBaseXII::m_ErrorIndex = 0;
 int CZRErrorBaseXII::m_CatchCount = 0;
 
 void CZrLineTracer::PushBuffer(long line, const char* func, long level) {
-    platform::LineTracerEntry e{line, func ? func : "", level};
-    m_ring[m_count % kRingSize] = e;
+    platform::LineTracerEntry& e = m_ring[m_count % kRingSize];
+    e.line = line;
+    e.func = func ? func : "";
+    e.level = level;
     ++m_count;
-    platform::GetSinks().pushes.push_back(std::move(e));
+    if (platform::RecordingLinePushes())
+        platform::GetSinks().pushes.push_back(e);
 }
 
 long CZrLineTracer::GetLastQKLLine() const {

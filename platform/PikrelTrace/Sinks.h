@@ -52,11 +52,16 @@ struct Sinks {
     std::vector<CatchEntry> catches;     // SendCatchInfoToListener, ZRTC_Handle
     std::vector<JournalEntry> journal;   // LogCLFStamp*
     std::vector<NoticeEntry> notices;    // IZR_DAInfo, ZRMSGB
-    std::vector<LineTracerEntry> pushes; // every PushBuffer
+    std::vector<LineTracerEntry> pushes; // every PushBuffer, only while recording is on
     void Clear();
 };
 
 Sinks& GetSinks();
+
+// The record of every line-tracer push grows with each recompute, so it is kept only on request
+// (tests that check the pushes). Off after ResetTrace; Sinks::Clear leaves the switch alone.
+void RecordLinePushes(bool on);
+bool RecordingLinePushes();
 
 // printf-style formatting into a std::string, no truncation.
 std::string FormatV(const char* fmt, va_list ap);

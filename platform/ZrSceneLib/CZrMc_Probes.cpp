@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <unordered_map>
 
@@ -29,7 +32,69 @@ constexpr double kTiny = 1e-12;
 
 using Vec = std::array<double, 3>;
 using Pt2 = std::array<double, 2>;
-using Poly2 = std::vector<Pt2>;
+
+// A vector that keeps its first N elements in place. A rectangle probe builds a few small convex
+// polygons for every box it meets, thousands per probe in a crowded scene, and heap traffic
+// would cost more than the geometry. More than N elements move to the heap.
+template <class T, std::size_t N> class SmallVec {
+public:
+    SmallVec() = default;
+    SmallVec(std::initializer_list<T> init) {
+        for (const T& v : init)
+            push_back(v);
+    }
+    explicit SmallVec(std::size_t n) { resize(n); }
+
+    std::size_t size() const { return m_n; }
+    bool empty() const { return m_n == 0; }
+    T* begin() { return data(); }
+    T* end() { return data() + m_n; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + m_n; }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+
+    void push_back(const T& v) {
+        if (m_n < N) {
+            m_local[m_n++] = v;
+            return;
+        }
+        if (m_n == N)
+            m_heap.assign(m_local.begin(), m_local.end());
+        m_heap.push_back(v);
+        ++m_n;
+    }
+    void resize(std::size_t n) {
+        if (n > N) {
+            if (m_n <= N)
+                m_heap.assign(m_local.begin(), m_local.begin() + m_n);
+            m_heap.resize(n);
+        } else if (m_n > N) {
+            std::copy_n(m_heap.begin(), n, m_local.begin());
+            m_heap.clear();
+        } else {
+            for (std::size_t i = m_n; i < n; ++i)
+                m_local[i] = T{};
+        }
+        m_n = n;
+    }
+    // Drops [from, end()).
+    void erase_to_end(const T* from) { resize(static_cast<std::size_t>(from - begin())); }
+
+private:
+    T* data() { return m_n > N ? m_heap.data() : m_local.data(); }
+    const T* data() const { return m_n > N ? m_heap.data() : m_local.data(); }
+
+    std::array<T, N> m_local{};
+    std::vector<T> m_heap;
+    std::size_t m_n = 0;
+};
+
+// A box's contact region has at most 32 points (8 corners, 24 edge crossings); clipped by a
+// rectangle, a few more.
+constexpr std::size_t kPolyInPlace = 40;
+using Poly2 = SmallVec<Pt2, kPolyInPlace>;
+using HalfPlaneList = SmallVec<std::array<double, 3>, kPolyInPlace>;
 
 Vec V(const double p[3]) { return {p[0], p[1], p[2]}; }
 Vec Sub(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
@@ -161,7 +226,7 @@ double Area(const Poly2& p) {
 // Counter-clockwise convex hull (monotone chain); collinear points dropped.
 Poly2 ConvexHull(Poly2 pts) {
     std::sort(pts.begin(), pts.end());
-    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    pts.erase_to_end(std::unique(pts.begin(), pts.end()));
     if (pts.size() < 3)
         return pts;
     Poly2 h(2 * pts.size());
@@ -199,8 +264,8 @@ Poly2 ClipHalfPlane(const Poly2& p, double a, double b, double c) {
 
 // The half-planes a*x + b*y <= c whose intersection is a counter-clockwise convex polygon
 // (outward unit normals).
-std::vector<std::array<double, 3>> HalfPlanes(const Poly2& p) {
-    std::vector<std::array<double, 3>> hp;
+HalfPlaneList HalfPlanes(const Poly2& p) {
+    HalfPlaneList hp;
     for (std::size_t i = 0; i < p.size(); ++i) {
         const Pt2& P = p[i];
         const Pt2& Q = p[(i + 1) % p.size()];
@@ -293,6 +358,54 @@ Poly2 ContactRegion(const platform::ProbeBox& b, const Face& f) {
         }
     return ConvexHull(std::move(pts));
 }
+
+// How a box meets a probe face: whether it touches over more than the minimum overlap in both
+// directions, and where its contact starts.
+struct Touch {
+    bool touches = false;
+    double minU = 0.0;
+    double minW = 0.0;
+};
+
+Touch FaceTouch(const platform::ProbeBox& b, const Face& face) {
+    Touch t;
+    Poly2 part = ClipConvex(ContactRegion(b, face), face.target);
+    if (Negligible(part))
+        return t;
+    double umin = part[0][0], umax = umin, wmin = part[0][1], wmax = wmin;
+    for (const Pt2& q : part) {
+        umin = std::min(umin, q[0]);
+        umax = std::max(umax, q[0]);
+        wmin = std::min(wmin, q[1]);
+        wmax = std::max(wmax, q[1]);
+    }
+    t.touches = umax - umin > kMinOverlap && wmax - wmin > kMinOverlap;
+    t.minU = umin;
+    t.minW = wmin;
+    return t;
+}
+
+// A box's placement and extent, bit for bit. Boxes alike meet a face alike, so a probe works
+// out the contact of objects stacked at one place (or repeated parts) once.
+using BoxShapeKey = std::array<std::uint64_t, 22>;
+static_assert(sizeof(double) == sizeof(std::uint64_t));
+
+BoxShapeKey BoxShape(const platform::ProbeBox& b) {
+    BoxShapeKey k;
+    std::memcpy(k.data(), b.m, sizeof(b.m));
+    std::memcpy(k.data() + 16, b.lo, sizeof(b.lo));
+    std::memcpy(k.data() + 19, b.hi, sizeof(b.hi));
+    return k;
+}
+
+struct BoxShapeHash {
+    std::size_t operator()(const BoxShapeKey& k) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint64_t w : k)
+            h = (h ^ w) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
 
 // ---- volumes
 
@@ -491,22 +604,17 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
         double qmin[3], qmax[3];
         Bounds(corners, kTouchDistance, qmin, qmax);
         std::unordered_map<const CPO_ZR*, std::size_t> contactOf;
+        std::unordered_map<BoxShapeKey, Touch, BoxShapeHash> touchOf;
         for (std::uint32_t i : st.index.Near(qmin, qmax)) {
             const platform::ProbeBox& b = st.index.Boxes()[i];
             if (!TouchFilterWants(b.tag) || Excluded(b.obj, obj))
                 continue;
-            Poly2 part = ClipConvex(ContactRegion(b, face), face.target);
-            if (Negligible(part))
+            auto [known, first] = touchOf.try_emplace(BoxShape(b));
+            if (first)
+                known->second = FaceTouch(b, face);
+            if (!known->second.touches)
                 continue;
-            double umin = part[0][0], umax = umin, wmin = part[0][1], wmax = wmin;
-            for (const Pt2& q : part) {
-                umin = std::min(umin, q[0]);
-                umax = std::max(umax, q[0]);
-                wmin = std::min(wmin, q[1]);
-                wmax = std::max(wmax, q[1]);
-            }
-            if (!(umax - umin > kMinOverlap && wmax - wmin > kMinOverlap))
-                continue;
+            const double umin = known->second.minU, wmin = known->second.minW;
             // One contact per object, found again through the map: an object can have several
             // boxes, and a crowded face many objects.
             auto [slot, fresh] = contactOf.try_emplace(b.obj, st.contacts.size());

@@ -404,6 +404,12 @@ TEST_F(BeimTest, ConsoleBesideABarredBedPostsTheMessageForEachSide) {
     console->ClearRedBox();
     console->Run();
     EXPECT_TRUE(console->GetRedBoxEntries().empty());
+    // On the left side too: back within reach but lower than 200 mm.
+    left->SetPos(200, 0, 0);
+    left->SetDim(400, 2000, 150);
+    console->ClearRedBox();
+    console->Run();
+    EXPECT_TRUE(console->GetRedBoxEntries().empty());
 }
 
 // Only programme EBUF offers finish 515 on the whole piece; another programme defining 515

@@ -300,6 +300,7 @@ TEST_F(CoverPlate, PrintsItsDiagonalAsTwoInfoPointsInTheInfoView) {
 TEST_F(CoverPlate, AFailingRecomputeIsReportedAndPrintFallsBackToThePlatform) {
     platform::TestHooks::Get().ThrowOn("CZrInfoCenter::ZweiBereicheTableGetInfoValue",
                                        platform::ThrowSpec{.standard = false});
+    platform::RecordLinePushes(true);
     plate->Run();
     EXPECT_FALSE(plate->ChildRunRequested());
     const auto& c = platform::GetSinks().catches.back();

@@ -203,6 +203,17 @@ TEST_F(PanelTop, ArticleNumberBySchemeOfTheClass) {
     }
 }
 
+// The search carries the panel's type group: a rule of another type group is not its own.
+TEST_F(PanelTop, TheArticleSearchCarriesThePanelsTypeGroup) {
+    CPO_ZR* panel = Panel(kProg).str(VI_AUSF_515, "v515").lng(VAR_ZR_TYPGRUPPE_L, 4);
+    Family(kProg, VI_AUSF_515, "v515", "fam515");
+    Scheme("515var1");
+    Rule(kProg, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO, {"fam515"}, 9, "P9");
+    Rule(kProg, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO, {"fam515"}, 4, "P4");
+    panel->Run();
+    EXPECT_EQ(Erp(panel), "weissP4");
+}
+
 // ---- drops
 
 class PanelDrop : public PanelTop {

@@ -109,6 +109,7 @@ TEST_P(AlignTableDrop, MarksItsProgressAndCatchesUnderItsOwnName) {
     platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     CPO_ZR* piece = Dropped(GetParam());
     platform::GetSinks().Clear();
+    platform::RecordLinePushes(true);
     EXPECT_FALSE(piece->SetAlignByDrop(1, drop));
 
     const long entry = plugintest::SourceLineOf(File(), "BRAKVEL_TRACE_ENTER(kPlatzierung.name)");

@@ -20,6 +20,10 @@ constexpr AufrufSlot kComponentSlot{200, 0};
 
 class BedComponent : public BedScene {
 protected:
+    void SetUp() override {
+        BedScene::SetUp();
+        platform::RecordLinePushes(true);
+    }
     // A modular bed (carcass "weiss") to hang components under.
     CPO_ZR* Bed(double width = 1600.0, double depth = 2100.0) {
         Finishes({VI_KORPUS});

@@ -486,6 +486,7 @@ protected:
 TEST_F(BBDrop, TheAlignTablePlacesTheBedInTheBedAlignMode) {
     platform::GetCatalog().AddRow(
         "align_table", {{"name", "BT10-align"}, {"hit_class", "30099"}, {"dy", "-2100"}});
+    platform::RecordLinePushes(true);
     EXPECT_TRUE(bed->SetAlignByDrop(1, drop));
     EXPECT_EQ(bed->GetPosX(), 3000.0);
     EXPECT_EQ(bed->GetPosY(), 1900.0);

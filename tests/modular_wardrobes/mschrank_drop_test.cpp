@@ -30,6 +30,7 @@ protected:
         scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
         scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
         platform::TestHooks::Get().callLog = true;
+        platform::RecordLinePushes(true);
     }
     // A modular wardrobe 800 wide and 600 deep, standing away from everything, in a row of the
     // given kind (empty: in none).

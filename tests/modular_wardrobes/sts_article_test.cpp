@@ -367,6 +367,15 @@ TEST_F(StsArticle, TheLastSearchThatFindsAnArticleWins) {
     EXPECT_EQ(Erp(), "weissD1");
 }
 
+// The schemes that take their article at once take only an article found.
+TEST_F(StsArticle, AnImmediateSchemeThatFindsNothingKeepsTheArticle) {
+    Make();
+    Switch(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_MSCHRANK_STS_PO",
+           "533Var2");
+    Run();
+    EXPECT_EQ(Erp(), "weissART");
+}
+
 TEST_F(StsArticle, TheCatalogueMayCutTheArticleToThreeCharacters) {
     Switch(CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, "TONQ", "", "STS");
     Make();

@@ -140,6 +140,22 @@ TEST_F(StsModules, ShorteningPlacesWidenTheirModuleAndSetTheLowerWidthLimit) {
     EXPECT_EQ(Module(w, 2)->GetPosX(), 19 + 940 + 19);
 }
 
+// A place at the module's start shortens its left side only, one farther on its right side only.
+TEST_F(StsModules, EachShorteningPlaceShortensTheSideItStandsAt) {
+    CPO_ZR* w = Sts("TONQ");
+    w->AddString(VAR_ZR_ARTIKELNR_S, "STS2", true);
+    ApList("TONQ", "STS2", AP_ZR_MODUL_BREITEN, {"1000", "1000"});
+    w->AddDouble(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, -30, true);
+    w->Run();
+    scene.child(Module(w, 1), 70, 1, 9300).pos(0, 0, 0).key(KEY_BRAKVEL_KUERZUNGSSTELLE);
+    scene.child(Module(w, 2), 70, 1, 9300).pos(900, 0, 0).key(KEY_BRAKVEL_KUERZUNGSSTELLE);
+    w->Run();
+    EXPECT_EQ(Module(w, 1)->GetDoubleLocal(VAR_BRAKVEL_MODUL_KUERZUNG_LI_D, 0), -30);
+    EXPECT_FALSE(Module(w, 1)->HasDouble(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D));
+    EXPECT_FALSE(Module(w, 2)->HasDouble(VAR_BRAKVEL_MODUL_KUERZUNG_LI_D));
+    EXPECT_EQ(Module(w, 2)->GetDoubleLocal(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D, 0), -30);
+}
+
 TEST_F(StsModules, WithoutAProgrammeTableWidthTheLimitStartsFromOne) {
     CPO_ZR* w = Sts("TONQ");
     w->Run();

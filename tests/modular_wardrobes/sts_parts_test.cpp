@@ -36,7 +36,7 @@ protected:
                              {"name", table},
                              {"seq", "1"},
                              {"a_min", "0"},
-                             {"a_max", "5000"},
+                             {"a_max", "1000"}, // widths: the parts are far higher
                              {"b_min", ""},
                              {"b_max", ""},
                              {"value", value}});

@@ -328,6 +328,7 @@ TEST(PlatformTables, StringTableGrowsAndQueriesFilterRows) {
 
 TEST(PlatformTrace, LineTracerKeepsTheLast32NewestFirst) {
     platform::ResetAll();
+    platform::RecordLinePushes(true);
     for (long i = 1; i <= 40; ++i)
         _ZRLineTracer.PushBuffer(i, "F", 1);
     EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 40);
@@ -342,6 +343,27 @@ TEST(PlatformTrace, LineTracerKeepsTheLast32NewestFirst) {
     EXPECT_EQ(platform::GetSinks().trace[0].text, "value 5 x");
     platform::ResetAll();
     EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 0);
+}
+
+// The full record of pushes is kept only while asked for; the ring works either way, and clearing
+// the sinks keeps the switch while a reset turns it off.
+TEST(PlatformTrace, TheRecordOfPushesIsKeptOnlyOnRequest) {
+    platform::ResetAll();
+    _ZRLineTracer.PushBuffer(7, "G", 2);
+    EXPECT_TRUE(platform::GetSinks().pushes.empty());
+    EXPECT_EQ(_ZRLineTracer.GetLastQKLLine(), 7);
+    EXPECT_EQ(_ZRLineTracer.GetLastLinesAsString(","), "7|G|2");
+
+    platform::RecordLinePushes(true);
+    platform::GetSinks().Clear();
+    _ZRLineTracer.PushBuffer(8, "H", 3);
+    ASSERT_EQ(platform::GetSinks().pushes.size(), 1u);
+    EXPECT_EQ(platform::GetSinks().pushes[0].func, "H");
+    EXPECT_EQ(_ZRLineTracer.GetLastLinesAsString(","), "8|H|3,7|G|2");
+
+    platform::ResetAll();
+    _ZRLineTracer.PushBuffer(9, "I", 1);
+    EXPECT_TRUE(platform::GetSinks().pushes.empty());
 }
 
 TEST(PlatformHooks, InjectedThrowsFireAlwaysOnceOrOnTheNthCall) {

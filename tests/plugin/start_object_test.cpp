@@ -195,6 +195,7 @@ TEST_F(StartObject, BothPlacementsFailing) {
 TEST_F(StartObject, PlacementMarksItsProgressAndCatchesUnderItsOwnName) {
     CPO_ZR* start = Start();
     GetPikrel()->m_bLineNumbers = true;
+    platform::RecordLinePushes(true);
     platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     EXPECT_FALSE(start->SetAlignByDrop(1, drop));
 

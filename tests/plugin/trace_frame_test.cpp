@@ -165,6 +165,7 @@ TEST_F(TraceFrame, EntryIsMarkedAndRecordedOnlyWhenLineLoggingIsOn) {
     const long partEntry =
         SourceLineOf("wardrobes/C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND.cpp", "BRAKVEL_TRACE_ENTER(");
     CZRErrorBaseXII::m_ErrorIndex = 5;
+    platform::RecordLinePushes(true);
 
     part->Run();
     EXPECT_TRUE(platform::GetSinks().lineNumbers.empty());
@@ -186,6 +187,7 @@ TEST_F(TraceFrame, EntryIsMarkedAndRecordedOnlyWhenLineLoggingIsOn) {
 }
 
 TEST_F(TraceFrame, AValueOperationReturnsTheCallersValueAfterACatch) {
+    platform::RecordLinePushes(true);
     EXPECT_DOUBLE_EQ(Half(600.0, false), 300.0);
     EXPECT_TRUE(platform::GetSinks().trace.empty());
 

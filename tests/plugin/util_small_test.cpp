@@ -169,6 +169,7 @@ TEST_F(UtilSmall, FailuresAreReportedUnderTheMembersNames) {
     // Every member marks its entry under its own name.
     platform::GetSinks().Clear();
     GetPikrel()->m_bLineNumbers = true;
+    platform::RecordLinePushes(true);
     util.GetDxMinValue(module, 400);
     util.IstImSollIst(pos, "x");
     util.PruefeAusfTuerFuerKuerzungErlaubt(module, "");

@@ -131,6 +131,7 @@ TEST_P(ElementPlacement, BothPlacementsFailing) {
 TEST_P(ElementPlacement, MarksItsProgressAndCatchesUnderItsOwnName) {
     CPO_ZR* e = Element();
     GetPikrel()->m_bLineNumbers = true;
+    platform::RecordLinePushes(true);
     platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     EXPECT_FALSE(e->SetAlignByDrop(1, drop));
 

@@ -441,6 +441,7 @@ TEST_F(KranzStueck, TheTraceFrameOfAPiece) {
     const std::string name = "C_BRAKVEL_SCHRA_BG_GENKRANZ::Run";
     CPO_ZR* bg = Stueck(KRANZ_TYP_LEISTE, 1200);
     platform::GetSinks().Clear();
+    platform::RecordLinePushes(true);
     scene.recompute(bg);
     std::vector<long> marker;
     for (const auto& p : platform::GetSinks().pushes)
@@ -515,6 +516,7 @@ TEST_F(KranzBeleuchtung, TheTraceFrameOfASegment) {
     const std::string name = "C_BRAKVEL_SCHRA_CL_KRANZ_BEL::Run";
     CPO_ZR* bel = Segment(1);
     platform::GetSinks().Clear();
+    platform::RecordLinePushes(true);
     scene.recompute(bel);
     std::vector<long> entry, marker;
     for (const auto& p : platform::GetSinks().pushes)

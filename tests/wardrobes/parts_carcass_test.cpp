@@ -97,6 +97,7 @@ TEST_F(Carcass, EveryPartMarksItsProgressUnderItsOwnName) {
     for (const PartClass& c : kParts) {
         CPO_ZR* part = Prepared(c.classId, "KOR");
         platform::ResetAll();
+        platform::RecordLinePushes(true);
         part->Run();
         const std::string name = std::string(c.name) + "::Run";
         std::vector<std::pair<long, long>> own;

@@ -1,0 +1,22 @@
+// The drop of one object to the right of another, as the host runs it: the object's own
+// placement at the matrix given, the host's recompute of it with its children and the
+// generated-line step.
+#pragma once
+
+#include "HostScene.h"
+#include "RunLoop.h"
+
+#include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelKeys.h"
+
+inline bool DropRightOf(host::HostScene& scene, host::RunLoop& loop, CPO_ZR* dropped, CPO_ZR* hit,
+                        double (&m)[4][4]) {
+    CZrMc& mc = scene.Mc();
+    GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, DROP_ZR_SEITE_RECHTS);
+    mc.SetDropState(dropped, hit, CZrPoint());
+    const bool placed = dropped->SetAlignByDrop(1, m);
+    loop.Recompute(dropped);
+    loop.GenLineStep();
+    mc.ClearDropState();
+    return placed;
+}

@@ -1,0 +1,352 @@
+// Scenes of growing size built from generated plannings: a steady recompute pass over one row,
+// over rows of 10 and over a mixed scene (wardrobe rows, corner wardrobes, beds, consoles) at n
+// and 4n objects; the host program end to end on a generated 1,000-wardrobe planning with and
+// without its JSON result; the drop of one wardrobe into a 1,000-wardrobe scene.
+//
+// Large but legal input (3,000 wardrobes and the large cases of the hostile-input table) runs
+// through the host program once each.
+//
+// After the runs each scene shape prints t(4n)/t(n) (CPU time); a pass linear in the scene gives
+// about 4. The host runs as its own process: its CPU time and peak memory are the child's.
+#include "HostScene.h"
+#include "PlanningReader.h"
+#include "RunLoop.h"
+
+#include "BenchDrop.h"
+#include "CatalogLoader.h"
+#include "ZrCatalogTools/Catalog.h"
+#include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrNumbers.h"
+#include "hostile_cases.h"
+#include "plugin/BrakvelEntry.h"
+#include "plugin/BrakvelKeys.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// One wardrobe of the row sample at x, y.
+Json Wardrobe(const std::string& name, double x, double y) {
+    return {{"class", 8300130},
+            {"name", name},
+            {"dim", {1000, 600, 2300}},
+            {"pos", {x, y, 0}},
+            {"string",
+             {{"10500", "VQ10"},
+              {"10501", "GA-2DT"},
+              {"10902", "DT"},
+              {"500", "weiss"},
+              {"513", "weiss_hg"},
+              {"546", "kranzleiste"}}},
+            {"double", {{"10508", 600}}},
+            {"features", {{"FN_ZR_PLANTYPE_CONSTR_TYPE_S", "ct_schra_ga_2dt"}}}};
+}
+
+Json Corner(double x, double y) {
+    return {{"type", "C_BRAKVEL_ECKSCHRANK_PO"},
+            {"dim", {1200, 1000, 2300}},
+            {"pos", {x, y, 0}},
+            {"string",
+             {{"10500", "VQ10"},
+              {"10501", "ECK-1200"},
+              {"500", "weiss"},
+              {"511", "weiss"},
+              {"513", "weiss_hg"}}},
+            {"long", {{"10504", 66}}},
+            {"features",
+             {{"FN_ZR_PLANTYPE_CONSTR_TYPE_S", "ct_eck_vq"},
+              {"FN_BRAKVEL_SCHRA_PO_BG_S", "eckschrank_dts"}}}};
+}
+
+Json Bed(double x, double y) {
+    return {{"type", "C_BRAKVEL_BETT_PO"},
+            {"dim", {1800, 2100, 900}},
+            {"pos", {x, y, 0}},
+            {"string", {{"10500", "VQ10"}, {"500", "weiss"}}}};
+}
+
+Json Console(double x, double y) {
+    return {{"class", 8300133},
+            {"dim", {600, 580, 720}},
+            {"pos", {x, y, 0}},
+            {"string", {{"10500", "VQ10"}, {"10501", "S-100"}, {"500", "weiss"}}}};
+}
+
+enum class Shape { OneRow, RowsOf10, Mixed };
+
+// n objects of the shape, with the given steps.
+Json Planning(Shape shape, long n, const Json& steps = Json::array()) {
+    Json objects = Json::array();
+    for (long i = 0; i < n; ++i) {
+        const std::string name = "w" + std::to_string(i);
+        switch (shape) {
+        case Shape::OneRow:
+            objects.push_back(Wardrobe(name, i * 1000.0, 0));
+            break;
+        case Shape::RowsOf10:
+            objects.push_back(Wardrobe(name, (i % 10) * 1000.0, (i / 10) * 3000.0));
+            break;
+        case Shape::Mixed: {
+            // Blocks of 10: a row of 7 wardrobes, a corner wardrobe, a console and a bed.
+            const double y = (i / 10) * 4000.0;
+            const long k = i % 10;
+            if (k < 7)
+                objects.push_back(Wardrobe(name, k * 1000.0, y));
+            else if (k == 7)
+                objects.push_back(Corner(7000, y));
+            else if (k == 8)
+                objects.push_back(Console(8500, y));
+            else
+                objects.push_back(Bed(9500, y));
+            break;
+        }
+        }
+    }
+    return {{"objects", objects}, {"scene", {{"string", {{"35001", "de"}}}}}, {"steps", steps}};
+}
+
+const char* CatalogOf(Shape shape) {
+    return shape == Shape::Mixed ? BRAKVEL_EXAMPLES_DIR "/sample_catalog.sql"
+                                 : BRAKVEL_EXAMPLES_DIR "/row_catalog.sql";
+}
+
+// The scene of one benchmark, read from a generated planning over the plug-in's factory.
+class Scene {
+public:
+    Scene(Shape shape, long n) {
+        platform::ResetAll();
+        platform::GetCatalog().Clear();
+        host::CatalogLoader::LoadFile(CatalogOf(shape));
+        scene = std::make_unique<host::HostScene>();
+        scene->RegisterWithPlatform();
+        scene->Mc().SetCreateInstanceHook(CreateInstanceLO, DeleteInstanceLO);
+        loop = std::make_unique<host::RunLoop>(*scene);
+        host::PlanningReader(*scene, "generated").Read(Planning(shape, n));
+    }
+    ~Scene() {
+        loop.reset();
+        scene.reset();
+        platform::GetCatalog().Clear();
+        platform::ResetAll();
+    }
+    std::unique_ptr<host::HostScene> scene;
+    std::unique_ptr<host::RunLoop> loop;
+};
+
+// CPU time (user + system) and peak memory of one child process.
+struct ChildRun {
+    bool ok = false;
+    double cpuSeconds = 0.0;
+    long peakKb = 0;
+};
+
+// Runs the host program as a child with the plug-in and the arguments given, its standard
+// output and error thrown away.
+ChildRun RunHost(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {BRAKVEL_HOST_BIN, "--plugin", BRAKVEL_PLUGIN_SO};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+            _exit(127);
+        execv(BRAKVEL_HOST_BIN, argv.data());
+        _exit(127);
+    }
+    ChildRun r;
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return r;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    r.peakKb = usage.ru_maxrss;
+    return r;
+}
+
+// Runs the host on its arguments in every iteration; the child's CPU time is the manual time,
+// its peak memory a counter.
+void TimeHost(benchmark::State& state, const std::vector<std::string>& args) {
+    long peakKb = 0;
+    for (auto _ : state) {
+        const ChildRun r = RunHost(args);
+        if (!r.ok) {
+            state.SkipWithError("the host failed");
+            break;
+        }
+        state.SetIterationTime(r.cpuSeconds);
+        peakKb = std::max(peakKb, r.peakKb);
+    }
+    state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+}
+
+// A scratch folder for one benchmark's files, removed afterwards.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& tag)
+        : path(std::filesystem::temp_directory_path() /
+               ("brakvel_bench_" + tag + "_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// The host program on a generated planning of 1,000 wardrobes in rows of 10 (three passes).
+void BM_Host(benchmark::State& state) {
+    ScratchDir dir("host");
+    const std::string planning = (dir.path / "planning.json").string();
+    std::ofstream(planning) << Planning(Shape::RowsOf10, 1000, {{{"recompute", 3}}}).dump();
+    std::vector<std::string> args = {"--catalog", BRAKVEL_EXAMPLES_DIR "/row_catalog.sql"};
+    if (state.range(0) != 0) {
+        args.push_back("--json");
+        args.push_back((dir.path / "result.json").string());
+    }
+    args.push_back(planning);
+    TimeHost(state, args);
+}
+BENCHMARK(BM_Host)
+    ->Name("Host/1000")
+    ->ArgName("json")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// Large but legal input must simply run, within a few seconds: 3,000 wardrobes in rows of 10,
+// and the large cases of the hostile-input table (each as the host's own run).
+void BM_LargeWardrobeScene(benchmark::State& state) {
+    ScratchDir dir("large");
+    const std::string planning = (dir.path / "planning.json").string();
+    std::ofstream(planning) << Planning(Shape::RowsOf10, 3000, {{{"recompute", 3}}}).dump();
+    TimeHost(state, {"--catalog", BRAKVEL_EXAMPLES_DIR "/row_catalog.sql", planning});
+}
+BENCHMARK(BM_LargeWardrobeScene)
+    ->Name("Large/3000 wardrobes")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LargeHostileCase(benchmark::State& state, const fuzz::HostileCase& c) {
+    ScratchDir dir("hostile");
+    const fuzz::HostileInputs in = c.make(dir.path);
+    std::vector<std::string> args;
+    if (!in.catalog.empty()) {
+        args.push_back("--catalog");
+        args.push_back(in.catalog);
+    }
+    args.push_back(in.planning);
+    TimeHost(state, args);
+}
+
+// Registered with the others, before the in-process scenes: a child's peak memory counts the
+// pages it shares with this process before its exec, so the host runs while this one is small.
+const bool kLargeHostileCasesRegistered = [] {
+    for (const fuzz::HostileCase& c : fuzz::HostileCases())
+        if (c.exitCode == 0)
+            benchmark::RegisterBenchmark(("Large/" + c.name).c_str(), BM_LargeHostileCase, c)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+// A steady pass: the assemblies were expanded and the lines generated by earlier passes.
+template <Shape shape> void BM_Pass(benchmark::State& state) {
+    Scene s(shape, state.range(0));
+    s.loop->Passes(3);
+    for (auto _ : state)
+        s.loop->Pass();
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    state.counters["us/object"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert,
+                                                     benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_Pass<Shape::OneRow>)
+    ->Name("Pass/OneRow")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pass<Shape::RowsOf10>)
+    ->Name("Pass/RowsOf10")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pass<Shape::Mixed>)
+    ->Name("Pass/Mixed")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+// The drop of one wardrobe beside the last of 1,000 wardrobes in rows of 10, as the host runs it:
+// the wardrobe's own placement, the host's recompute of it and the generated-line step.
+void BM_DropInto1000(benchmark::State& state) {
+    Scene s(Shape::RowsOf10, 1000);
+    CPO_ZR* hit = s.scene->FindByRef("w999");
+    CPO_ZR* dropped = s.scene->FindByRef("w0");
+    s.loop->Passes(3);
+    double m[4][4];
+    CZrMath3D::MatTranslation(m, hit->GetPosX() + 1000, hit->GetPosY(), 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DropRightOf(*s.scene, *s.loop, dropped, hit, m));
+}
+BENCHMARK(BM_DropInto1000)->Name("Drop/Into1000")->Unit(benchmark::kMicrosecond);
+
+// Prints as usual and keeps each run's CPU time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
+    }
+    std::map<std::string, double> cpu;
+};
+
+void PrintRatio(const RatioReporter& rep, const std::string& name, long n) {
+    const auto small = rep.cpu.find(name + "/" + std::to_string(n));
+    const auto large = rep.cpu.find(name + "/" + std::to_string(4 * n));
+    if (small == rep.cpu.end() || large == rep.cpu.end() || small->second <= 0)
+        return;
+    std::printf("%-16s t(%ld)/t(%ld) = %.2f\n", name.c_str(), 4 * n, n,
+                large->second / small->second);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio(reporter, "Pass/OneRow", 250);
+    PrintRatio(reporter, "Pass/RowsOf10", 1000);
+    PrintRatio(reporter, "Pass/Mixed", 1000);
+    benchmark::Shutdown();
+    return 0;
+}

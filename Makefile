@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # The bundled samples: examples/<name>_planning.json with examples/<name>_catalog.sql.
 # `make run PLANNING=... CATALOG=...` runs one planning of your own instead.
-SAMPLES ?= sample row beds companion elements chests corner modular sliding
+SAMPLES ?= sample row beds companion elements chests corner modular sliding kranzled cornerrow freeplate
 DEBS = g++ cmake make libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 
 .PHONY: deps configure build run test test-sanitize fuzz bench format-deps format format-check clean

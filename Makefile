@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SAMPLES ?= sample row beds companion elements chests corner modular sliding kranzled cornerrow freeplate
 DEBS = g++ cmake make libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: deps configure build run test test-sanitize fuzz bench format format-check clean
+.PHONY: deps configure build run test test-sanitize fuzz bench format-deps format format-check clean
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -61,11 +61,16 @@ bench: deps
 # Our C++ sources, for formatting with the repository's .clang-format.
 FORMAT_SOURCES = find platform common plugin wardrobes modular_wardrobes beds host tests bench \( -name '*.h' -o -name '*.cpp' \) -print
 
-format:
+# clang-format is needed only by the two format targets, so it is installed only for them.
+format-deps:
+	@dpkg -s clang-format >/dev/null 2>&1 || { echo "installing: clang-format"; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang-format; }
+
+format: format-deps
 	$(FORMAT_SOURCES) | xargs clang-format -i
 
 # Fails, naming each file and line, when a source differs from .clang-format; changes nothing.
-format-check:
+format-check: format-deps
 	$(FORMAT_SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:

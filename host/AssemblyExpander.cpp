@@ -120,8 +120,8 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
         return;
     }
     if (m_made + static_cast<long>(it->second.size()) > MAX_ASSEMBLY_OBJECTS) {
-        Fail("assembly " + name, "the assemblies make more than " +
-                                     std::to_string(MAX_ASSEMBLY_OBJECTS) + " objects");
+        Fail("assembly " + name,
+             "the assemblies make more than " + std::to_string(MAX_ASSEMBLY_OBJECTS) + " objects");
         return;
     }
     m_made += static_cast<long>(it->second.size());

@@ -59,7 +59,7 @@ private:
 
     HostScene& m_scene;
     std::map<long, Expansion> m_expanded; // by the call's instance id (never reused)
-    long m_made = 0;                       // items the expansions above made
+    long m_made = 0;                      // items the expansions above made
     std::string m_failedPlace, m_failure;
 };
 

@@ -47,8 +47,8 @@ private:
     // depth counts the levels of children above, from 0 for the top level.
     void ReserveGuids(const InputJson& objects, const std::string& place,
                       std::vector<std::string>& seen, int depth = 0);
-    CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent, long defaultClass,
-                        bool defaultPlanning, int depth = 0);
+    CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,
+                        long defaultClass, bool defaultPlanning, int depth = 0);
     void ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place);
     void ReadScene(const InputJson& j);
     void ReadRoom(const InputJson& j);

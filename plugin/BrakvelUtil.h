@@ -10,7 +10,7 @@ class CQsStringDataTable;
 class CZrVectorString;
 
 class BrakvelUtil {
-  public:
+public:
     BrakvelUtil();
     BrakvelUtil(const BrakvelUtil&) = default;
     ~BrakvelUtil();

@@ -6,7 +6,7 @@
 #include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_CL : public CPO_CL {
-  public:
+public:
     C_BRAKVEL_CL();
     ~C_BRAKVEL_CL() override;
 

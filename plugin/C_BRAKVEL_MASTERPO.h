@@ -5,7 +5,7 @@
 #include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_MASTERPO : public CPO_MASTERPO {
-  public:
+public:
     C_BRAKVEL_MASTERPO();
     ~C_BRAKVEL_MASTERPO() override;
 

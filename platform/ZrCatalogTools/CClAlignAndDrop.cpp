@@ -61,7 +61,7 @@ bool CClAlignAndDrop::SetAlignByDrop_Masterpo(CPO_ZR* obj, long mode, double m[4
 CPO_ZR* CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_ZR* obj) {
     CPO_ZR* hit = CurrentHit();
     ZR_REC("CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo", hit ? hit->I(false) : "null",
-        obj ? obj->I(false) : "null");
+           obj ? obj->I(false) : "null");
     return hit;
 }
 
@@ -88,7 +88,7 @@ bool CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(CPO_ZR* obj, long
         }
     }
     ZR_REC(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode),
-        Zr2String(alignMode), table, hit ? hit->I(false) : "null");
+           Zr2String(alignMode), table, hit ? hit->I(false) : "null");
     return r;
 }
 
@@ -117,7 +117,8 @@ bool CClAlignAndDrop::GA_SetAlignByDrop(CPO_ZR* obj, long mode, double m[4][4], 
             mc->RangeInRegister(obj, id, RANGEIN_ZR_TOLERANZ, RANGEIN_ZR_TOLERANZ);
         }
     }
-    ZR_REC(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode), Zr2String(outer),
-        Zr2String(middle), gaTyp, hit ? hit->I(false) : "null", Zr2String(side));
+    ZR_REC(op, r ? "true" : "false", obj ? obj->I(false) : "null", Zr2String(mode),
+           Zr2String(outer), Zr2String(middle), gaTyp, hit ? hit->I(false) : "null",
+           Zr2String(side));
     return r;
 }

@@ -17,7 +17,7 @@ void CClPolygonHelper::PPQuader11(CPO_ZR* obj, double x, double y, double z, dou
         b.box[i] = box[i];
     obj->GetPickBoxes().push_back(b);
     ZR_REC("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), Zr2String(x),
-                  Zr2String(y), Zr2String(z), Zr2String(dx), Zr2String(dy), Zr2String(dz));
+           Zr2String(y), Zr2String(z), Zr2String(dx), Zr2String(dy), Zr2String(dz));
 }
 
 void CClPolygonHelper::PPQuader11(CPO_ZR* obj, long var, long, bool, long, long) {
@@ -30,9 +30,9 @@ void CClPolygonHelper::PPQuader11(CPO_ZR* obj, long var, long, bool, long, long)
     ZR_REC("CClPolygonHelper::PPQuader11", "", obj->I(false), Zr2String(var), "whole");
 }
 
-void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, double z,
-                                               double dx, double dy, double dz, long key, long,
-                                               bool flag, bool) {
+void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, double z, double dx,
+                                               double dy, double dz, long key, long, bool flag,
+                                               bool) {
     if (!obj)
         return;
     auto& boxes = obj->GetContactBoxes();
@@ -57,18 +57,18 @@ void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, 
         CPO_ZR::TouchGeometry(obj);
     // Called for every component on every recompute: format only when the log is on.
     if (platform::TestHooks::Get().callLog)
-        ZR_REC("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false),
-                      Zr2String(key), Zr2String(x), Zr2String(y), Zr2String(z), Zr2String(dx),
-                      Zr2String(dy), Zr2String(dz), flag ? "true" : "false");
+        ZR_REC("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false), Zr2String(key),
+               Zr2String(x), Zr2String(y), Zr2String(z), Zr2String(dx), Zr2String(dy),
+               Zr2String(dz), flag ? "true" : "false");
 }
 
 bool CClPolygonHelper::ContactInfoWholeFace(long n, const double p1[3], const double p2[3],
                                             const double p3[3], long) {
-    CZrMc *mc = GetZrMc();
+    CZrMc* mc = GetZrMc();
     bool covered = mc && mc->TouchInfoContactsCoverFace(n, p1, p2, p3);
     if (platform::TestHooks::Get().callLog)
-        ZR_REC("CClPolygonHelper::ContactInfoWholeFace", covered ? "true" : "false",
-                      Zr2String(n), platform::ProbePointText(p1), platform::ProbePointText(p2),
-                      platform::ProbePointText(p3));
+        ZR_REC("CClPolygonHelper::ContactInfoWholeFace", covered ? "true" : "false", Zr2String(n),
+               platform::ProbePointText(p1), platform::ProbePointText(p2),
+               platform::ProbePointText(p3));
     return covered;
 }

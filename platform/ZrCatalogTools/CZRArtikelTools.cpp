@@ -38,16 +38,16 @@ std::string CZRArtikelTools::GetArtikelNrFromProgTable(
                 continue;
             if (typeGroup != -1 && r.typeGroup != -1 && r.typeGroup != typeGroup)
                 continue;
-            if (!platform::InOptionalRange(r.dxMin, r.dxMax, dx) || !platform::InOptionalRange(r.dyMin, r.dyMax, dy) ||
+            if (!platform::InOptionalRange(r.dxMin, r.dxMax, dx) ||
+                !platform::InOptionalRange(r.dyMin, r.dyMax, dy) ||
                 !platform::InOptionalRange(r.dzMin, r.dzMax, dz))
                 continue;
             result = r.article;
             break;
         }
     }
-    ZR_REC("CZRArtikelTools::GetArtikelNrFromProgTable", result, m, p, Zr2String(dx),
-                  Zr2String(dy), Zr2String(dz), Zr2String(classId), var1, var2, var3, var4, var5,
-                  Zr2String(typeGroup), hinge, out ? "ptr" : "null", marker, var6, var7, var8,
-                  var9);
+    ZR_REC("CZRArtikelTools::GetArtikelNrFromProgTable", result, m, p, Zr2String(dx), Zr2String(dy),
+           Zr2String(dz), Zr2String(classId), var1, var2, var3, var4, var5, Zr2String(typeGroup),
+           hinge, out ? "ptr" : "null", marker, var6, var7, var8, var9);
     return result;
 }

@@ -19,8 +19,8 @@ void CZRBasicTools::SetPropertyKeysViaAusfBit(CPO_ZR* obj, const std::string& ar
                 ++n;
             }
     }
-    ZR_REC("CZRBasicTools::SetPropertyKeysViaAusfBit", Zr2String(n),
-                  obj ? obj->I(false) : "null", article);
+    ZR_REC("CZRBasicTools::SetPropertyKeysViaAusfBit", Zr2String(n), obj ? obj->I(false) : "null",
+           article);
 }
 
 CPO_ZR* CZRBasicTools::ErzeugeAufpreis(CPO_ZR* parent, const std::string& article, long main,
@@ -43,7 +43,7 @@ CPO_ZR* CZRBasicTools::ErzeugeAufpreis(CPO_ZR* parent, const std::string& articl
         pos->AddString(VAR_ZR_EIGNER_GUID_S, guid, true);
     }
     ZR_REC("CZRBasicTools::ErzeugeAufpreis", pos ? pos->I(false) : "null",
-                  parent ? parent->I(false) : "null", article, Zr2String(main), Zr2String(index),
-                  Zr2String(d), Zr2String(n), f ? "true" : "false", guid);
+           parent ? parent->I(false) : "null", article, Zr2String(main), Zr2String(index),
+           Zr2String(d), Zr2String(n), f ? "true" : "false", guid);
     return pos;
 }

@@ -97,7 +97,7 @@ std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& 
     const std::string* v = FindCtp(key, sel1, sel2);
     std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
-        sel2, flag ? "true" : "false");
+           sel2, flag ? "true" : "false");
     return r;
 }
 
@@ -108,7 +108,7 @@ double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, 
     const std::string* v = FindCtp(key, sel1, sel2);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
-        Zr2String(def), sel1, sel2, flag ? "true" : "false");
+           Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
 }
 
@@ -119,7 +119,7 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
     const std::string* v = FindCtp(key, sel1, sel2);
     long r = (v && !v->empty()) ? platform::TextToLong(*v) : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
-        Zr2String(def), sel1, sel2, flag ? "true" : "false");
+           Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
 }
 
@@ -130,7 +130,7 @@ std::string CZrInfoCenter::ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std:
     double v[2] = {a, b};
     std::string r = RangeLookup(GetCatalog().range2, obj, table, v, 2);
     ZR_REC("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
-        table, Zr2String(a), Zr2String(b));
+           table, Zr2String(a), Zr2String(b));
     return r;
 }
 
@@ -140,7 +140,7 @@ std::string CZrInfoCenter::DreiBereicheTableGetInfoValue(CPO_ZR* obj, const std:
     double v[3] = {a, b, c};
     std::string r = RangeLookup(GetCatalog().range3, obj, table, v, 3);
     ZR_REC("CZrInfoCenter::DreiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
-        table, Zr2String(a), Zr2String(b), Zr2String(c));
+           table, Zr2String(a), Zr2String(b), Zr2String(c));
     return r;
 }
 
@@ -153,7 +153,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
     const std::string* v = ApCell(m, p, a, entry, col);
     std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
-        Zr2String(flag));
+           Zr2String(flag));
     return r;
 }
 
@@ -164,7 +164,7 @@ double CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::strin
     const std::string* v = ApCell(m, p, a, Zr2String(entry), col);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
     ZR_REC("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
-        Zr2String(def), Zr2String(col), Zr2String(flag));
+           Zr2String(def), Zr2String(col), Zr2String(flag));
     return r;
 }
 
@@ -176,7 +176,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
         for (const auto& [seq, v] : *l)
             out.Add(platform::TextToDouble(v));
     ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
-        Zr2String(entry), Zr2String(flag));
+           Zr2String(entry), Zr2String(flag));
 }
 
 void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& p,
@@ -187,7 +187,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
         for (const auto& [seq, v] : *l)
             out.Add(v);
     ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
-        Zr2String(entry), Zr2String(flag));
+           Zr2String(entry), Zr2String(flag));
 }
 
 void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& p,
@@ -198,7 +198,7 @@ void CZrInfoCenter::ApTableGetInfoList(const std::string& m, const std::string& 
         for (const auto& [seq, v] : *l)
             out.Add(platform::TextToLong(v));
     ZR_REC("CZrInfoCenter::ApTableGetInfoList", Zr2String(static_cast<long>(out.size())), m, p, a,
-        Zr2String(entry), Zr2String(flag));
+           Zr2String(entry), Zr2String(flag));
 }
 
 void CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_ZR* obj, long col, long, long) {
@@ -235,8 +235,8 @@ void CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_ZR* obj, long col
             }
         }
     }
-    ZR_REC("CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex", Zr2String(n), obj->I(false), m, p,
-        a, Zr2String(col));
+    ZR_REC("CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex", Zr2String(n), obj->I(false), m,
+           p, a, Zr2String(col));
 }
 
 std::string CZrInfoCenter::ProgInfoGetInfoValue(const std::string& m, const std::string& p,
@@ -304,7 +304,7 @@ const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, c
     auto it = t.find({Catalog::Lower(m), name});
     const CQsStringDataTable* r = it == t.end() ? nullptr : &it->second;
     ZR_REC("CZrInfoCenter::ProgTableGet", r ? "table" : "null", name, m, file ? file : "",
-        Zr2String(line));
+           Zr2String(line));
     return r;
 }
 
@@ -316,7 +316,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
     auto it = t.find({Catalog::Lower(m), p, a, col});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
     ZR_REC("CZrInfoCenter::ProgTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(def),
-        Zr2String(col));
+           Zr2String(col));
     return r;
 }
 
@@ -337,7 +337,8 @@ double CZrInfoCenter::BgApDataTableGetInfoValue(CPO_ZR* obj, const std::string& 
     const auto& t = GetCatalog().assemblyApData;
     auto it = t.find({assembly, name});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
-    ZR_REC("CZrInfoCenter::BgApDataTableGetInfoValue", Zr2String(r), assembly, name, Zr2String(def));
+    ZR_REC("CZrInfoCenter::BgApDataTableGetInfoValue", Zr2String(r), assembly, name,
+           Zr2String(def));
     return r;
 }
 

@@ -25,18 +25,32 @@ long GetL(const Row& r, const std::string& col, long def = 0) {
 double GetD(const Row& r, const std::string& col) { return TextToDouble(Get(r, col)); }
 
 template <class V> void SortBySeq(V& v) {
-    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return a.seq < b.seq; });
 }
 
 } // namespace
 
 const std::vector<std::string>& Catalog::TableNames() {
-    static const std::vector<std::string> names = {
-        "ctp",         "prog_info",         "prog_table",          "prog_article_rule",
-        "named_table", "ap_value",          "ap_list",             "range2",
-        "range3",      "article_info",      "article_price",       "article_property_key",
-        "manufacturer_text", "dealer_info", "assembly_ap_data",    "assembly_item",
-        "assembly_item_value", "align_table", "genline_item"};
+    static const std::vector<std::string> names = {"ctp",
+                                                   "prog_info",
+                                                   "prog_table",
+                                                   "prog_article_rule",
+                                                   "named_table",
+                                                   "ap_value",
+                                                   "ap_list",
+                                                   "range2",
+                                                   "range3",
+                                                   "article_info",
+                                                   "article_price",
+                                                   "article_property_key",
+                                                   "manufacturer_text",
+                                                   "dealer_info",
+                                                   "assembly_ap_data",
+                                                   "assembly_item",
+                                                   "assembly_item_value",
+                                                   "align_table",
+                                                   "genline_item"};
     return names;
 }
 
@@ -130,8 +144,8 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         auto it = std::find_if(items.begin(), items.end(),
                                [&](const AssemblyItem& i) { return i.seq == seq; });
         if (it == items.end())
-            throw std::invalid_argument("assembly_item_value: no item " + Get(r, "assembly") +
-                                        "/" + std::to_string(seq));
+            throw std::invalid_argument("assembly_item_value: no item " + Get(r, "assembly") + "/" +
+                                        std::to_string(seq));
         it->values.push_back({Get(r, "kind"), Get(r, "id_or_name"), Get(r, "value")});
     } else if (table == "align_table") {
         AlignRow a;

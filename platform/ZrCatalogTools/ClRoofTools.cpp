@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-
 namespace {
 std::string Who(const CPO_ZR* obj) { return obj ? obj->I(false) : "null"; }
 } // namespace
@@ -40,7 +39,7 @@ bool ClRoofTools::GetRoofValuesBasedOnRoofType(CPO_ZR* obj, double& a, double& b
     c = roof ? roof->values[2] : 0.0;
     d = roof ? roof->values[3] : 0.0;
     ZR_REC("ClRoofTools::GetRoofValuesBasedOnRoofType", roof ? "true" : "false", Who(obj),
-        Zr2String(a), Zr2String(b), Zr2String(c), Zr2String(d));
+           Zr2String(a), Zr2String(b), Zr2String(c), Zr2String(d));
     return roof != nullptr;
 }
 
@@ -53,8 +52,8 @@ void ClRoofTools::SetRoofDistancePerpendicularToSideAndBack(CPO_ZR* obj, double 
         obj->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, it->second.second, true);
     }
     ZR_REC("ClRoofTools::SetRoofDistancePerpendicularToSideAndBack",
-        it != scripted.end() ? "scripted" : "", Who(obj), Zr2String(s), Zr2String(h), text,
-        Zr2String(n));
+           it != scripted.end() ? "scripted" : "", Who(obj), Zr2String(s), Zr2String(h), text,
+           Zr2String(n));
 }
 
 void ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs(CPO_ZR* obj, CZrVectorString& guids,
@@ -64,5 +63,5 @@ void ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs(CPO_ZR* obj, CZrVectorSt
     for (const auto& g : guids)
         list += (list.empty() ? "" : ";") + g;
     ZR_REC("ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs", "", Who(obj), list, gaTyp,
-        Zr2String(a), Zr2String(b));
+           Zr2String(a), Zr2String(b));
 }

@@ -51,7 +51,7 @@ long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) 
         r = idx > 0 ? idx : 0;
     }
     ZR_REC("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
-        Zr2String(n));
+           Zr2String(n));
     return r;
 }
 
@@ -82,7 +82,7 @@ std::string ClTools::GetAusfFamilie_VonProgproperties(CPO_ZR* obj, long idx, lon
         }
     }
     ZR_REC("ClTools::GetAusfFamilie_VonProgproperties", r, obj ? obj->I(false) : "null",
-        Zr2String(idx));
+           Zr2String(idx));
     return r;
 }
 
@@ -119,7 +119,7 @@ void ClTools::VzDelete(CPO_ZR* obj, const std::string&, long, bool, bool) {
 
 void ClTools::SetElementRelevantToPropTransfer(CPO_ZR* obj, long classId, long var) {
     ZR_REC("ClTools::SetElementRelevantToPropTransfer", "", obj ? obj->I(false) : "null",
-        Zr2String(classId), Zr2String(var));
+           Zr2String(classId), Zr2String(var));
 }
 
 CPO_ZR* ClTools::GetFittingMasterInsertPointer(CPO_ZR* insert) {
@@ -131,6 +131,6 @@ CPO_ZR* ClTools::GetFittingMasterInsertPointer(CPO_ZR* insert) {
         if (auto master = mc->FittingMasterLinkOf(insert))
             r = const_cast<CPO_ZR*>(*master);
     ZR_REC("ClTools::GetFittingMasterInsertPointer", r ? r->I(false) : "null",
-        insert ? insert->I(false) : "null");
+           insert ? insert->I(false) : "null");
     return r;
 }

@@ -12,7 +12,6 @@
 
 #include <vector>
 
-
 namespace {
 
 std::string Who(const CPO_ZR* obj) { return obj ? obj->I(false) : "null"; }
@@ -59,7 +58,7 @@ void ClTools::GA_SetGrundAnbauMitNachbarFindung(CPO_ZR* obj, const std::string& 
         obj->AddString(VAR_ZR_GRUNDANBAU_S, marker, true);
     }
     ZR_REC(op, marker, Who(obj), gaTyp, Zr2String(middle), Zr2String(dzMin), Zr2String(n),
-        Zr2String(dist), flag ? "true" : "false");
+           Zr2String(dist), flag ? "true" : "false");
 }
 
 std::string ClTools::GA_Artikelfindung(CPO_ZR* obj, long a, const std::string& s,
@@ -70,9 +69,9 @@ std::string ClTools::GA_Artikelfindung(CPO_ZR* obj, long a, const std::string& s
                                        double d2, double d3, long l1, long l2, bool f, long l3,
                                        long l4, long l5, long l6) {
     ZR_REC("ClTools::GA_Artikelfindung", "", Who(obj), Zr2String(a), s, hinge, Zr2String(tg), var1,
-        var2, var3, var4, var5, param, t, Zr2String(d1), Zr2String(d2), Zr2String(d3),
-        Zr2String(l1), Zr2String(l2), f ? "true" : "false", Zr2String(l3), Zr2String(l4),
-        Zr2String(l5), Zr2String(l6));
+           var2, var3, var4, var5, param, t, Zr2String(d1), Zr2String(d2), Zr2String(d3),
+           Zr2String(l1), Zr2String(l2), f ? "true" : "false", Zr2String(l3), Zr2String(l4),
+           Zr2String(l5), Zr2String(l6));
     return "";
 }
 
@@ -99,8 +98,8 @@ bool ClTools::GA_SetNewRangeInInstanz(CPO_ZR* obj, bool flag, const char* caller
     CZrMc* mc = GetZrMc();
     const bool ok = mc && mc->RangeInRegister(obj, id, tolX, tolY);
     ZR_REC("ClTools::GA_SetNewRangeInInstanz", ok ? "true" : "false", Who(obj),
-        flag ? "true" : "false", caller ? caller : "", Zr2String(line), id, Zr2String(tolX),
-        Zr2String(tolY));
+           flag ? "true" : "false", caller ? caller : "", Zr2String(line), id, Zr2String(tolX),
+           Zr2String(tolY));
     return ok;
 }
 
@@ -124,6 +123,6 @@ long ClTools::GA_SetRangeIn_MemberGuids_InGuidListe(CPO_ZR* obj, CZrVectorString
     for (const auto& g : list)
         guids += (guids.empty() ? "" : ";") + g;
     ZR_REC("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe", guids, Who(obj), Zr2String(n), id,
-        flag ? "true" : "false", caller ? caller : "", Zr2String(line), gaTyp, Zr2String(m));
+           flag ? "true" : "false", caller ? caller : "", Zr2String(line), gaTyp, Zr2String(m));
     return static_cast<long>(list.size());
 }

@@ -41,7 +41,8 @@ std::unordered_map<std::string, CPO_ZR*>& GuidRegistry() {
 
 std::string MakeGuid(long n) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "{00000000-0000-0000-0000-%012lX}", static_cast<unsigned long>(n));
+    std::snprintf(buf, sizeof buf, "{00000000-0000-0000-0000-%012lX}",
+                  static_cast<unsigned long>(n));
     return buf;
 }
 
@@ -267,9 +268,13 @@ void CPO_ZR::AddKey(long k) {
         m_keys.push_back(k);
 }
 
-void CPO_ZR::DelKey(long k) { m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end()); }
+void CPO_ZR::DelKey(long k) {
+    m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end());
+}
 
-bool CPO_ZR::IfIsKey(long k) const { return std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end(); }
+bool CPO_ZR::IfIsKey(long k) const {
+    return std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end();
+}
 
 // ---- features
 
@@ -311,7 +316,7 @@ bool CPO_ZR::HasLocalFeature(const std::string& name) const { return m_features.
 // ---- geometry
 
 unsigned long CPO_ZR::GeometryEpoch() { return g_geometryEpoch; }
-void CPO_ZR::TouchGeometry(const CPO_ZR *changed) {
+void CPO_ZR::TouchGeometry(const CPO_ZR* changed) {
     ++g_geometryEpoch;
     platform::JournalGeometryChange(g_geometryEpoch, changed, false);
 }
@@ -353,15 +358,24 @@ void CPO_ZR::SetRotZ(double a) { SetRot(m_rot[0], m_rot[1], a); }
 CZrPoint CPO_ZR::GetCorner(int n) const {
     double x = m_dim[0], y = m_dim[1], z = m_dim[2];
     switch (n) {
-    case 1: return {0, 0, 0};
-    case 2: return {x, 0, 0};
-    case 3: return {x, y, 0};
-    case 4: return {0, y, 0};
-    case 5: return {0, 0, z};
-    case 6: return {x, 0, z};
-    case 7: return {x, y, z};
-    case 8: return {0, y, z};
-    default: return {};
+    case 1:
+        return {0, 0, 0};
+    case 2:
+        return {x, 0, 0};
+    case 3:
+        return {x, y, 0};
+    case 4:
+        return {0, y, 0};
+    case 5:
+        return {0, 0, z};
+    case 6:
+        return {x, 0, z};
+    case 7:
+        return {x, y, z};
+    case 8:
+        return {0, y, z};
+    default:
+        return {};
     }
 }
 
@@ -501,8 +515,8 @@ bool CPO_ZR::GetSlot(long& main, long& index) const {
 
 CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
     auto& hooks = platform::TestHooks::Get();
-    ZR_REC("CPO_ZR::AddLO", hooks.addLOFails ? "null" : "ok", I(false),
-                  Zr2String(main), Zr2String(index));
+    ZR_REC("CPO_ZR::AddLO", hooks.addLOFails ? "null" : "ok", I(false), Zr2String(main),
+           Zr2String(index));
     if (!child || hooks.addLOFails)
         return nullptr;
     if (CPO_ZR* old = CheckIfChildIsBorn(main, index)) {

@@ -253,7 +253,7 @@ public:
     // Marks a change of placement, size, contact boxes or children for the probe index;
     // `changed` names the object concerned (its subtree moves with it), null when the change is
     // not tied to one object.
-    static void TouchGeometry(const CPO_ZR *changed = nullptr);
+    static void TouchGeometry(const CPO_ZR* changed = nullptr);
 
 protected:
     bool m_isPlanningObject = false;

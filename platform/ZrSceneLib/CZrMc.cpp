@@ -11,8 +11,7 @@ namespace {
 CZrMc* g_mc = nullptr;
 
 bool IEquals(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -115,8 +114,8 @@ CPO_ZR* CZrMc::GetOrCreateChild(long main, long index, CPO_ZR* parent, long clas
     auto& hooks = platform::TestHooks::Get();
     auto record = [&](CPO_ZR* r) {
         ZR_REC("CZrMc::CreateOrGetChildLO", r ? r->I(false) : "null",
-                      parent ? parent->I(false) : "null", Zr2String(main), Zr2String(index),
-                      Zr2String(classId), nm);
+               parent ? parent->I(false) : "null", Zr2String(main), Zr2String(index),
+               Zr2String(classId), nm);
         return r;
     };
     if (!parent)

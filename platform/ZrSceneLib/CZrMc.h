@@ -101,12 +101,12 @@ public:
         TouchInfoSetFilterList(keys, 1 + sizeof...(more));
     }
     // (ours) the same over a list.
-    void TouchInfoSetFilterList(const long *keys, std::size_t n);
+    void TouchInfoSetFilterList(const long* keys, std::size_t n);
     void TouchInfoFilterReset();
     // Appends one key (0 is no key and is ignored).
     void TouchInfoFilterAddFilter(long key);
     // (ours) the current filter, for tests.
-    const std::vector<long> &TouchInfoGetFilter() const { return m_touchFilter; }
+    const std::vector<long>& TouchInfoGetFilter() const { return m_touchFilter; }
 
     // Ray from start along dir (both in obj's coordinates; obj null: world). The direction is
     // normalised; a zero direction hits nothing. The nearest box met at 0 <= t <= maxLen wins
@@ -114,21 +114,21 @@ public:
     // t = 0, so a length of 0 finds only boxes at the start point. Equal distances: a box the ray
     // goes into before one it only grazes, then the earlier-made object. On a hit, maxLen := t
     // and hit := the world hit point; no hit: null, maxLen and hit unchanged.
-    CPO_ZR *TouchInfoGetIntersectionLineWithPoly(CPO_ZR *obj, const double start[3],
-                                                 const double dir[3], double hit[3], double &maxLen,
-                                                 long, const char *);
+    CPO_ZR* TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double start[3],
+                                                 const double dir[3], double hit[3], double& maxLen,
+                                                 long, const char*);
     // The rectangle p1 + s(p2-p1) + t(p3-p1), s, t in [0, 1], in obj's coordinates (obj null:
     // world). Counts the candidates whose box comes within 1.0 mm of the rectangle's plane and,
     // there, overlaps the rectangle by more than 0.1 mm in both in-plane directions (along the
     // first edge and across it). The contacts are kept, ordered along the first edge, for
     // TouchInfoGetRectangleContactdata and ContactInfoWholeFace until the next rectangle query.
     // The mode is recorded only.
-    long TouchInfoGetRectangleInfo(CPO_ZR *obj, const double p1[3], const double p2[3],
-                                   const double p3[3], long mode, void *, const char *);
+    long TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const double p2[3],
+                                   const double p3[3], long mode, void*, const char*);
     // The i-th contact of the last rectangle query, or null (out of range, or the object is
     // gone). The polyline is emptied and the other outputs are set to 0.
-    CPO_ZR *TouchInfoGetRectangleContactdata(long i, CPolyline *poly, long &l, double &a, double &b,
-                                             double &c, double &d);
+    CPO_ZR* TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l, double& a, double& b,
+                                             double& c, double& d);
     // (ours) the work of CClPolygonHelper::ContactInfoWholeFace: true when n > 0 and the first n
     // contacts of the last rectangle query cover the rectangle p1, p2, p3 (object points of that
     // query's object). Each contact counts with the part of its boxes within 1.0 mm of the
@@ -140,8 +140,8 @@ public:
     // the GUIDs of the candidates whose box shares a positive volume with it (self, its
     // descendants and its ancestors excepted); returns their number. A null table only counts.
     long TouchGetVolumeInfo(const double p5[3], const double p6[3], const double p8[3],
-                            double height, long, CQsStringDataTable *table, CPO_ZR *self, double,
-                            const char *, bool);
+                            double height, long, CQsStringDataTable* table, CPO_ZR* self, double,
+                            const char*, bool);
     // (ours, for tests and benchmarks) how often the probe index was built whole, and how
     // often it followed changes piece by piece.
     unsigned long TouchInfoIndexBuildCount();
@@ -230,7 +230,7 @@ private:
     CZrPoint m_pickLocal;
     // ---- probe state
     struct ProbeState;
-    ProbeState &Probes();
+    ProbeState& Probes();
     bool TouchFilterWants(long tag) const;
     std::vector<long> m_touchFilter;
     std::shared_ptr<ProbeState> m_probes;

@@ -107,8 +107,8 @@ bool CZrMc::RoofTestWorld(const char* op, const CPO_ZR* caller, const double w1[
     m_hasCurrentRoof = hit;
     if (!hit)
         m_currentRoof = platform::RoofRecord{};
-    ZR_REC(op, hit ? "true" : "false", caller ? caller->I(false) : "", PointText(w1),
-                  PointText(w2), PointText(w3), Zr2String(d));
+    ZR_REC(op, hit ? "true" : "false", caller ? caller->I(false) : "", PointText(w1), PointText(w2),
+           PointText(w3), Zr2String(d));
     return hit;
 }
 
@@ -173,7 +173,6 @@ std::string CZrMc::RangeInGetId(const std::string& headGuid) const {
 long CZrMc::LineStyleGetLineStyleByName(const std::string& name, const char* scope) {
     auto [it, added] = m_lineStyles.try_emplace(name, static_cast<long>(m_lineStyles.size()) + 1);
     (void)added;
-    ZR_REC("CZrMc::LineStyleGetLineStyleByName", Zr2String(it->second), name,
-                  scope ? scope : "");
+    ZR_REC("CZrMc::LineStyleGetLineStyleByName", Zr2String(it->second), name, scope ? scope : "");
     return it->second;
 }

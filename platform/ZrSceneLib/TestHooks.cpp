@@ -53,9 +53,15 @@ void TestHooks::MaybeThrow(const std::string& op) {
     ++s.calls;
     bool fire = false;
     switch (s.when) {
-    case ThrowSpec::When::Always: fire = true; break;
-    case ThrowSpec::When::Once: fire = s.calls == 1; break;
-    case ThrowSpec::When::Nth: fire = s.calls == s.n; break;
+    case ThrowSpec::When::Always:
+        fire = true;
+        break;
+    case ThrowSpec::When::Once:
+        fire = s.calls == 1;
+        break;
+    case ThrowSpec::When::Nth:
+        fire = s.calls == s.n;
+        break;
     }
     if (!fire)
         return;

@@ -31,8 +31,8 @@ struct ThrowSpec {
     bool standard = true; // std::runtime_error(text) or NonStandardException
     std::string text = "injected failure";
     When when = When::Always;
-    long n = 1;      // for Nth: the n-th call (1-based) throws
-    long calls = 0;  // calls seen so far
+    long n = 1;     // for Nth: the n-th call (1-based) throws
+    long calls = 0; // calls seen so far
 };
 
 struct ScriptedRoof {
@@ -72,19 +72,19 @@ public:
     void MaybeThrow(const std::string& op);
 
     // ---- failure injection: null entries in search results
-    long nullEntryAt = -1;       // position of an injected null entry
-    bool nullEntryOnce = true;   // only the next result (else every result)
+    long nullEntryAt = -1;     // position of an injected null entry
+    bool nullEntryOnce = true; // only the next result (else every result)
 
     // ---- settable state
     bool developerSwitch = false;
-    std::map<std::string, bool> scriptedResults;                 // op -> result
+    std::map<std::string, bool> scriptedResults; // op -> result
     // True with out := the scripted result when op has one; out untouched otherwise.
     bool ScriptedResult(const std::string& op, bool& out) const;
-    std::map<std::string, std::string> scriptedStrings;          // op -> result text
-    std::optional<const CPO_ZR*> scriptedHit;                    // SetAlignByDrop_GetCurrentHitPo
+    std::map<std::string, std::string> scriptedStrings; // op -> result text
+    std::optional<const CPO_ZR*> scriptedHit;           // SetAlignByDrop_GetCurrentHitPo
     std::map<const CPO_ZR*, std::pair<double, double>> scriptedRoofDistances;
-    std::map<const CPO_ZR*, ScriptedRoof> scriptedRoofs;         // per object
-    std::optional<ScriptedRoof> scriptedRoofAll;                 // for every object
+    std::map<const CPO_ZR*, ScriptedRoof> scriptedRoofs; // per object
+    std::optional<ScriptedRoof> scriptedRoofAll;         // for every object
 };
 
 // Resets the hooks, the trace sinks, the counters of GUIDs and instance ids.

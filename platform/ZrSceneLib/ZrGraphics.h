@@ -80,8 +80,8 @@ private:
 
 class CGraphicText : public CGraphicBase {
 public:
-    long m_lAlign = 0;       // set by the library to 2
-    double m_dHeight = 0.0;  // set by the library to 3.0
+    long m_lAlign = 0;      // set by the library to 2
+    double m_dHeight = 0.0; // set by the library to 3.0
     // recorded data (ours)
     double m[4][4] = {};
     CZrPoint p[3];
@@ -130,8 +130,8 @@ public:
                       const class CPolyline& poly);
     CGraphicDimension* AddDimLinear(const double m[4][4], const double a[3], const double b[3],
                                     const double c[3], const double d[3], const double e[3],
-                                    const double f[3], const double dir[3],
-                                    const std::string& text, long x, long style);
+                                    const double f[3], const double dir[3], const std::string& text,
+                                    long x, long style);
     void AddGeometry(const CGraphicGeometry& g) { m_geometry.push_back(g); }
     void Clear();
     bool Empty() const {

@@ -27,13 +27,13 @@ constexpr std::size_t kJournalMax = 1 << 16;
 
 struct GeometryChange {
     unsigned long epoch;
-    const CPO_ZR *obj;
+    const CPO_ZR* obj;
     bool destroyed;
 };
 
 // Never freed: objects destroyed during program exit still report to it.
-std::vector<GeometryChange> &Journal() {
-    static auto *journal = new std::vector<GeometryChange>();
+std::vector<GeometryChange>& Journal() {
+    static auto* journal = new std::vector<GeometryChange>();
     return *journal;
 }
 
@@ -63,7 +63,7 @@ double CellCount(const long long lo[3], const long long hi[3]) {
 }
 
 // Removes one occurrence of v from an unordered list.
-void EraseOne(std::vector<std::uint32_t> &list, std::uint32_t v) {
+void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t v) {
     auto it = std::find(list.begin(), list.end(), v);
     if (it != list.end()) {
         *it = list.back();
@@ -73,8 +73,8 @@ void EraseOne(std::vector<std::uint32_t> &list, std::uint32_t v) {
 
 } // namespace
 
-void JournalGeometryChange(unsigned long epoch, const CPO_ZR *obj, bool destroyed) {
-    auto &journal = Journal();
+void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroyed) {
+    auto& journal = Journal();
     if (journal.size() >= kJournalMax)
         journal.erase(journal.begin(),
                       journal.begin() + static_cast<std::ptrdiff_t>(kJournalMax / 2));
@@ -85,7 +85,7 @@ std::string ProbePointText(const double p[3]) {
     return Zr2String(p[0]) + "," + Zr2String(p[1]) + "," + Zr2String(p[2]);
 }
 
-void ProbeIndex::Refresh(const std::vector<CPO_ZR *> &topLevel) {
+void ProbeIndex::Refresh(const std::vector<CPO_ZR*>& topLevel) {
     unsigned long epoch = CPO_ZR::GeometryEpoch();
     if (m_built && epoch == m_epoch)
         return;
@@ -97,7 +97,7 @@ void ProbeIndex::Refresh(const std::vector<CPO_ZR *> &topLevel) {
 
 // ---- whole builds
 
-void ProbeIndex::Build(const std::vector<CPO_ZR *> &topLevel) {
+void ProbeIndex::Build(const std::vector<CPO_ZR*>& topLevel) {
     m_boxes.clear();
     m_seen.clear();
     m_stamp = 0;
@@ -111,7 +111,7 @@ void ProbeIndex::Build(const std::vector<CPO_ZR *> &topLevel) {
     m_linking = false;
     double identity[4][4];
     CZrMath3D::MatIdentity(identity);
-    for (CPO_ZR *o : topLevel)
+    for (CPO_ZR* o : topLevel)
         if (o) {
             m_roots.insert(o);
             Collect(o, identity);
@@ -120,7 +120,7 @@ void ProbeIndex::Build(const std::vector<CPO_ZR *> &topLevel) {
     // Cell size: the median of the boxes' largest extents, so a typical box spans a cell or two.
     std::vector<double> extents;
     extents.reserve(m_boxes.size());
-    for (const auto &b : m_boxes)
+    for (const auto& b : m_boxes)
         if (Finite(b.wmin) && Finite(b.wmax))
             extents.push_back(
                 std::max({b.wmax[0] - b.wmin[0], b.wmax[1] - b.wmin[1], b.wmax[2] - b.wmin[2]}));
@@ -138,7 +138,7 @@ void ProbeIndex::Build(const std::vector<CPO_ZR *> &topLevel) {
     ++m_builds;
 }
 
-void ProbeIndex::Collect(CPO_ZR *obj, const double parentWorld[4][4]) {
+void ProbeIndex::Collect(CPO_ZR* obj, const double parentWorld[4][4]) {
     double local[4][4], world[4][4];
     obj->GetMatrixLocal(local);
     CZrMath3D::MatMul(parentWorld, local, world);
@@ -149,15 +149,15 @@ void ProbeIndex::Collect(CPO_ZR *obj, const double parentWorld[4][4]) {
             AddBox(obj, FILTER_ZR_WAENDE, world, origin, dim);
         else if (obj->IsPlanningObject())
             AddBox(obj, FILTER_ZR_PLANUNGSOBJEKTE, world, origin, dim);
-        for (const auto &cb : obj->GetContactBoxes())
+        for (const auto& cb : obj->GetContactBoxes())
             AddBox(obj, cb.key, world, cb.box, cb.box + 3);
     }
-    for (const auto &c : obj->GetChildren())
+    for (const auto& c : obj->GetChildren())
         if (c.obj)
             Collect(c.obj, world);
 }
 
-void ProbeIndex::AddBox(CPO_ZR *obj, long tag, const double world[4][4], const double offset[3],
+void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const double offset[3],
                         const double size[3]) {
     ProbeBox b;
     b.obj = obj;
@@ -200,14 +200,14 @@ void ProbeIndex::AddBox(CPO_ZR *obj, long tag, const double world[4][4], const d
 // ---- following changes
 
 bool ProbeIndex::Update(unsigned long since) {
-    const auto &journal = Journal();
+    const auto& journal = Journal();
     if (journal.empty() || journal.front().epoch > since + 1)
         return false;
     auto it = std::lower_bound(
         journal.begin(), journal.end(), since + 1,
-        [](const GeometryChange &e, unsigned long epoch) { return e.epoch < epoch; });
+        [](const GeometryChange& e, unsigned long epoch) { return e.epoch < epoch; });
     // The last word on each object decides: destroyed, or changed (and so alive).
-    std::unordered_map<const CPO_ZR *, bool> last;
+    std::unordered_map<const CPO_ZR*, bool> last;
     for (; it != journal.end(); ++it) {
         if (!it->obj)
             return false;
@@ -215,8 +215,8 @@ bool ProbeIndex::Update(unsigned long since) {
         if (last.size() > m_live / 2 + 256)
             return false; // so much changed that a whole build is cheaper
     }
-    std::vector<const CPO_ZR *> changed;
-    for (const auto &[obj, destroyed] : last) {
+    std::vector<const CPO_ZR*> changed;
+    for (const auto& [obj, destroyed] : last) {
         if (destroyed) {
             RemoveBoxesOf(obj);
             m_roots.erase(obj);
@@ -224,11 +224,11 @@ bool ProbeIndex::Update(unsigned long since) {
             changed.push_back(obj);
         }
     }
-    std::unordered_set<const CPO_ZR *> changedSet(changed.begin(), changed.end());
-    for (const CPO_ZR *obj : changed) {
+    std::unordered_set<const CPO_ZR*> changedSet(changed.begin(), changed.end());
+    for (const CPO_ZR* obj : changed) {
         // A changed ancestor takes its whole subtree along already.
         bool covered = false;
-        for (const CPO_ZR *a = obj->GetParentLO(); a && !covered; a = a->GetParentLO())
+        for (const CPO_ZR* a = obj->GetParentLO(); a && !covered; a = a->GetParentLO())
             covered = changedSet.count(a) != 0;
         if (covered)
             continue;
@@ -236,17 +236,17 @@ bool ProbeIndex::Update(unsigned long since) {
         if (!InScene(obj))
             continue;
         double parentWorld[4][4];
-        if (const CPO_ZR *parent = obj->GetParentLO())
+        if (const CPO_ZR* parent = obj->GetParentLO())
             parent->GetMatrixWorld(parentWorld);
         else
             CZrMath3D::MatIdentity(parentWorld);
-        Collect(const_cast<CPO_ZR *>(obj), parentWorld);
+        Collect(const_cast<CPO_ZR*>(obj), parentWorld);
     }
     ++m_updates;
     return true;
 }
 
-void ProbeIndex::RemoveBoxesOf(const CPO_ZR *obj) {
+void ProbeIndex::RemoveBoxesOf(const CPO_ZR* obj) {
     auto it = m_byObj.find(obj);
     if (it == m_byObj.end())
         return;
@@ -259,15 +259,15 @@ void ProbeIndex::RemoveBoxesOf(const CPO_ZR *obj) {
     m_byObj.erase(it);
 }
 
-void ProbeIndex::RemoveSubtree(const CPO_ZR *obj) {
+void ProbeIndex::RemoveSubtree(const CPO_ZR* obj) {
     RemoveBoxesOf(obj);
-    for (const auto &c : obj->GetChildren())
+    for (const auto& c : obj->GetChildren())
         if (c.obj)
             RemoveSubtree(c.obj);
 }
 
-bool ProbeIndex::InScene(const CPO_ZR *obj) const {
-    const CPO_ZR *root = obj;
+bool ProbeIndex::InScene(const CPO_ZR* obj) const {
+    const CPO_ZR* root = obj;
     while (root->GetParentLO())
         root = root->GetParentLO();
     return m_roots.count(root) != 0;
@@ -287,7 +287,7 @@ bool ProbeIndex::CellRange(const double min[3], const double max[3], long long l
 }
 
 void ProbeIndex::Link(std::uint32_t i) {
-    ProbeBox &b = m_boxes[i];
+    ProbeBox& b = m_boxes[i];
     b.everywhere = !Finite(b.wmin) || !Finite(b.wmax) || !CellRange(b.wmin, b.wmax, b.clo, b.chi) ||
                    CellCount(b.clo, b.chi) > kMaxCellsPerBox;
     if (b.everywhere) {
@@ -306,7 +306,7 @@ void ProbeIndex::Link(std::uint32_t i) {
 }
 
 void ProbeIndex::Unlink(std::uint32_t i) {
-    const ProbeBox &b = m_boxes[i];
+    const ProbeBox& b = m_boxes[i];
     if (b.everywhere) {
         EraseOne(m_everywhere, i);
         return;
@@ -323,7 +323,7 @@ void ProbeIndex::Unlink(std::uint32_t i) {
             }
 }
 
-const std::vector<std::uint32_t> &ProbeIndex::Near(const double min[3], const double max[3]) {
+const std::vector<std::uint32_t>& ProbeIndex::Near(const double min[3], const double max[3]) {
     m_result.clear();
     if (++m_stamp == 0) {
         std::fill(m_seen.begin(), m_seen.end(), 0);

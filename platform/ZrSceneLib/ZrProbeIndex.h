@@ -21,13 +21,13 @@ namespace platform {
 
 // Called by CPO_ZR for every raise of the geometry epoch: the object concerned (null when the
 // change is not tied to one object) and whether it is being destroyed.
-void JournalGeometryChange(unsigned long epoch, const CPO_ZR *obj, bool destroyed);
+void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroyed);
 
 // One candidate box: the oriented box [lo, hi] in its frame (the owner's world placement),
 // found by the filter key `tag`: FILTER_ZR_PLANUNGSOBJEKTE for a planning object's own box,
 // FILTER_ZR_WAENDE for a wall's box, otherwise the key of a contact box.
 struct ProbeBox {
-    CPO_ZR *obj = nullptr; // null: a free slot
+    CPO_ZR* obj = nullptr; // null: a free slot
     long tag = 0;
     long order = 0;        // the owner's instance id: ties go to the earlier-made object
     double m[4][4] = {};   // frame -> world
@@ -42,28 +42,28 @@ struct ProbeBox {
 };
 
 class ProbeIndex {
-  public:
+public:
     // Brings the index up to the scene's geometry epoch. Line containers (class 30050) are never
     // candidates; their children are.
-    void Refresh(const std::vector<CPO_ZR *> &topLevel);
+    void Refresh(const std::vector<CPO_ZR*>& topLevel);
     // The box slots; a free slot has no object.
-    const std::vector<ProbeBox> &Boxes() const { return m_boxes; }
+    const std::vector<ProbeBox>& Boxes() const { return m_boxes; }
     // Slots of the boxes whose world bounding box may meet [min, max], each once.
-    const std::vector<std::uint32_t> &Near(const double min[3], const double max[3]);
+    const std::vector<std::uint32_t>& Near(const double min[3], const double max[3]);
     // (ours, for tests and benchmarks) how often the whole index was built, and how often it
     // followed changes piece by piece.
     unsigned long BuildCount() const { return m_builds; }
     unsigned long UpdateCount() const { return m_updates; }
 
-  private:
-    void Build(const std::vector<CPO_ZR *> &topLevel);
+private:
+    void Build(const std::vector<CPO_ZR*>& topLevel);
     bool Update(unsigned long since);
-    void Collect(CPO_ZR *obj, const double parentWorld[4][4]);
-    void AddBox(CPO_ZR *obj, long tag, const double world[4][4], const double offset[3],
+    void Collect(CPO_ZR* obj, const double parentWorld[4][4]);
+    void AddBox(CPO_ZR* obj, long tag, const double world[4][4], const double offset[3],
                 const double size[3]);
-    void RemoveBoxesOf(const CPO_ZR *obj);
-    void RemoveSubtree(const CPO_ZR *obj);
-    bool InScene(const CPO_ZR *obj) const;
+    void RemoveBoxesOf(const CPO_ZR* obj);
+    void RemoveSubtree(const CPO_ZR* obj);
+    bool InScene(const CPO_ZR* obj) const;
     void Link(std::uint32_t i);
     void Unlink(std::uint32_t i);
     bool CellRange(const double min[3], const double max[3], long long lo[3],
@@ -78,8 +78,8 @@ class ProbeIndex {
     std::vector<std::uint32_t> m_free;
     std::size_t m_live = 0;
     std::size_t m_liveAtBuild = 0;
-    std::unordered_set<const CPO_ZR *> m_roots;
-    std::unordered_map<const CPO_ZR *, std::vector<std::uint32_t>> m_byObj;
+    std::unordered_set<const CPO_ZR*> m_roots;
+    std::unordered_map<const CPO_ZR*, std::vector<std::uint32_t>> m_byObj;
     double m_cell = 1000.0;
     bool m_haveBounds = false;
     double m_bmin[3] = {};

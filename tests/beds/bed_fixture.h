@@ -1,6 +1,6 @@
 // A small bed scene for the bed tests: the plug-in's factory installed in a host scene's
-// controller (with the host's recompute at hand), a catalogue built row by row, and readers for the children, positions, pick boxes, messages and
-// article searches a bed leaves behind.
+// controller (with the host's recompute at hand), a catalogue built row by row, and readers for the
+// children, positions, pick boxes, messages and article searches a bed leaves behind.
 #pragma once
 
 #include "HostScene.h"

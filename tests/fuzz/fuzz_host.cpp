@@ -50,7 +50,9 @@ class Mutator {
 public:
     explicit Mutator(unsigned long seed) : m_rng(seed) {}
 
-    size_t Below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(m_rng); }
+    size_t Below(size_t n) {
+        return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(m_rng);
+    }
 
     // Byte-level damage: flips, inserts, deletes, duplicates, truncates.
     std::string Bytes(std::string s) {
@@ -105,8 +107,8 @@ public:
             const size_t at = s.find_first_of("0123456789'", Below(s.size()));
             if (at == std::string::npos)
                 continue;
-            static const char* kValues[] = {"2147483648", "-1",  "1e12", "NULL", "''",
-                                            "'x'",        "1e999", "99999999", "0.5", "X'00'"};
+            static const char* kValues[] = {"2147483648", "-1",    "1e12",     "NULL", "''",
+                                            "'x'",        "1e999", "99999999", "0.5",  "X'00'"};
             s.insert(at, std::string(kValues[Below(10)]) + (Below(2) ? "," : ""));
         }
         return Below(3) == 0 ? Bytes(s) : s;
@@ -122,18 +124,30 @@ private:
 
     Json Hostile() {
         switch (Below(12)) {
-        case 0: return nullptr;
-        case 1: return -1;
-        case 2: return 9223372036854775807LL;
-        case 3: return 1e308;
-        case 4: return "";
-        case 5: return std::string(1000, 'x');
-        case 6: return Json::array();
-        case 7: return Json::object();
-        case 8: return Json::array({0, 0});
-        case 9: return 0.5;
-        case 10: return true;
-        default: return Json::array({Json::array({Json::array({1})})});
+        case 0:
+            return nullptr;
+        case 1:
+            return -1;
+        case 2:
+            return 9223372036854775807LL;
+        case 3:
+            return 1e308;
+        case 4:
+            return "";
+        case 5:
+            return std::string(1000, 'x');
+        case 6:
+            return Json::array();
+        case 7:
+            return Json::object();
+        case 8:
+            return Json::array({0, 0});
+        case 9:
+            return 0.5;
+        case 10:
+            return true;
+        default:
+            return Json::array({Json::array({Json::array({1})})});
         }
     }
 
@@ -174,19 +188,28 @@ int main(int argc, char** argv) {
     Options o;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
-        if (a == "--host") o.host = v;
-        else if (a == "--plugin") o.plugin = v;
-        else if (a == "--examples") o.examples = v;
-        else if (a == "--seed") o.seed = std::strtoul(v.c_str(), nullptr, 10);
-        else if (a == "--seconds") o.seconds = std::strtod(v.c_str(), nullptr);
-        else if (a == "--runs") o.runs = std::strtol(v.c_str(), nullptr, 10);
-        else if (a == "--keep") o.keep = v;
-        else return Usage();
+        if (a == "--host")
+            o.host = v;
+        else if (a == "--plugin")
+            o.plugin = v;
+        else if (a == "--examples")
+            o.examples = v;
+        else if (a == "--seed")
+            o.seed = std::strtoul(v.c_str(), nullptr, 10);
+        else if (a == "--seconds")
+            o.seconds = std::strtod(v.c_str(), nullptr);
+        else if (a == "--runs")
+            o.runs = std::strtol(v.c_str(), nullptr, 10);
+        else if (a == "--keep")
+            o.keep = v;
+        else
+            return Usage();
     }
     if (argc % 2 == 0 || o.host.empty() || o.plugin.empty() || o.examples.empty())
         return Usage();
 
-    const fs::path work = fs::temp_directory_path() / ("brakvel-fuzz-" + std::to_string(::getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("brakvel-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(work);
     std::cout << "brakvel-fuzz: seed " << o.seed << ", budget " << o.seconds << " s";
     if (o.runs > 0)
@@ -209,24 +232,28 @@ int main(int argc, char** argv) {
         if (!Check(r, "hostile case '" + c.name + "'", why)) {
             ++failures;
         } else if (r.exitCode != c.exitCode) {
-            std::cerr << "FAIL hostile case '" << c.name << "': exit " << r.exitCode << ", expected "
-                      << c.exitCode << "\n" << r.err.substr(0, 2000) << "\n";
+            std::cerr << "FAIL hostile case '" << c.name << "': exit " << r.exitCode
+                      << ", expected " << c.exitCode << "\n"
+                      << r.err.substr(0, 2000) << "\n";
             ++failures;
         }
     }
-    std::cout << "brakvel-fuzz: " << fuzz::HostileCases().size() << " hostile cases run" << std::endl;
+    std::cout << "brakvel-fuzz: " << fuzz::HostileCases().size() << " hostile cases run"
+              << std::endl;
 
     std::vector<Sample> samples;
     for (const auto& e : fs::directory_iterator(o.examples)) {
         const std::string f = e.path().filename().string();
         const std::string suffix = "_planning.json";
-        if (f.size() <= suffix.size() || f.compare(f.size() - suffix.size(), suffix.size(), suffix) != 0)
+        if (f.size() <= suffix.size() ||
+            f.compare(f.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const std::string name = f.substr(0, f.size() - suffix.size());
         const fs::path cat = e.path().parent_path() / (name + "_catalog.sql");
         samples.push_back({name, ReadAll(e.path()), fs::exists(cat) ? ReadAll(cat) : ""});
     }
-    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.name < b.name; });
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.name < b.name; });
     if (samples.empty()) {
         std::cerr << "brakvel-fuzz: no samples in " << o.examples << "\n";
         return 2;
@@ -236,26 +263,35 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     long runs = 0;
     long byExit[3] = {0, 0, 0};
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < o.seconds &&
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+               o.seconds &&
            (o.runs <= 0 || runs < o.runs)) {
         const Sample& s = samples[m.Below(samples.size())];
         std::string planning = s.planning, catalog = s.catalog;
         switch (m.Below(4)) {
-        case 0: planning = m.Bytes(planning); break;
-        case 1: planning = m.Planning(planning); break;
-        case 2: catalog = m.Sql(catalog); break;
-        default: planning = m.Planning(planning); catalog = m.Sql(catalog);
+        case 0:
+            planning = m.Bytes(planning);
+            break;
+        case 1:
+            planning = m.Planning(planning);
+            break;
+        case 2:
+            catalog = m.Sql(catalog);
+            break;
+        default:
+            planning = m.Planning(planning);
+            catalog = m.Sql(catalog);
         }
         const fs::path dir = work / "run";
         fs::remove_all(dir);
         fs::create_directories(dir);
         WriteAll(dir / "planning.json", planning);
         WriteAll(dir / "catalog.sql", catalog);
-        const fuzz::HostRun r = fuzz::RunHost(
-            o.host,
-            {"--plugin", o.plugin, "--catalog", (dir / "catalog.sql").string(), "--json",
-             (dir / "r.json").string(), (dir / "planning.json").string()},
-            kHangSeconds);
+        const fuzz::HostRun r =
+            fuzz::RunHost(o.host,
+                          {"--plugin", o.plugin, "--catalog", (dir / "catalog.sql").string(),
+                           "--json", (dir / "r.json").string(), (dir / "planning.json").string()},
+                          kHangSeconds);
         ++runs;
         std::string why;
         if (!Check(r, "run " + std::to_string(runs) + " (sample " + s.name + ")", why)) {

@@ -35,7 +35,8 @@ const char* kAssemblyTables =
 
 std::string AssemblyCallPlanning(const std::string& assembly) {
     return R"({"objects": [{"class": 30000, "name": "call", "dim": [1000, 600, 2000],
-      "string": {"1000": ")" + assembly + R"("}}]})";
+      "string": {"1000": ")" +
+           assembly + R"("}}]})";
 }
 
 HostileInputs PlanningOnly(const fs::path& dir, const std::string& planning) {
@@ -64,10 +65,10 @@ std::string OneWardrobePlanning(const std::string& extraSteps) {
 const std::vector<HostileCase>& HostileCases() {
     static const std::vector<HostileCase> cases = {
         // Depth: the reader, the recompute and the writer would recurse without bound.
-        {"children 1,000 deep", [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(1000)); },
-         2, "deeper than"},
-        {"children 2,000 deep", [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(2000)); },
-         2, "deeper than"},
+        {"children 1,000 deep",
+         [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(1000)); }, 2, "deeper than"},
+        {"children 2,000 deep",
+         [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(2000)); }, 2, "deeper than"},
         {"children 10,000 deep",
          [](const fs::path& d) { return PlanningOnly(d, NestedPlanning(10000)); }, 2,
          "nests deeper than"},
@@ -79,7 +80,9 @@ const std::vector<HostileCase>& HostileCases() {
          2, "nests deeper than"},
         // Work: passes, text, tables and assemblies sized by the input.
         {"recompute 1e15 passes",
-         [](const fs::path& d) { return PlanningOnly(d, OneWardrobePlanning(R"([{"recompute": 1e15}])")); },
+         [](const fs::path& d) {
+             return PlanningOnly(d, OneWardrobePlanning(R"([{"recompute": 1e15}])"));
+         },
          2, "steps[0].recompute"},
         {"a 50 MB text",
          [](const fs::path& d) {
@@ -93,7 +96,9 @@ const std::vector<HostileCase>& HostileCases() {
          },
          2, "row index 2147483648"},
         {"named_table column 1e12",
-         [](const fs::path& d) { return WithCatalog(d, OneWardrobePlanning(), NamedTableRow("0", "1e12")); },
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(), NamedTableRow("0", "1e12"));
+         },
          2, "col index"},
         {"named_table row 100,000,000",
          [](const fs::path& d) {
@@ -150,8 +155,9 @@ const std::vector<HostileCase>& HostileCases() {
          2, "line 1"},
         {"PRAGMA in the SQL",
          [](const fs::path& d) {
-             return WithCatalog(d, OneWardrobePlanning(),
-                                "CREATE TABLE ctp(key, sel1, sel2, value);\nPRAGMA writable_schema = 1;\n");
+             return WithCatalog(
+                 d, OneWardrobePlanning(),
+                 "CREATE TABLE ctp(key, sel1, sel2, value);\nPRAGMA writable_schema = 1;\n");
          },
          2, "line 2"},
         {"a trigger in the SQL",
@@ -173,7 +179,9 @@ const std::vector<HostileCase>& HostileCases() {
          },
          2, "malformed JSON"},
         {"a NUL byte after the document",
-         [](const fs::path& d) { return PlanningOnly(d, OneWardrobePlanning() + std::string(1, '\0') + "junk"); },
+         [](const fs::path& d) {
+             return PlanningOnly(d, OneWardrobePlanning() + std::string(1, '\0') + "junk");
+         },
          2, "NUL byte"},
         {"a NUL byte inside the SQL",
          [](const fs::path& d) {
@@ -202,7 +210,10 @@ const std::vector<HostileCase>& HostileCases() {
              return HostileInputs{Write(d, "planning.json", OneWardrobePlanning()), p.string()};
          },
          2, "not a regular file"},
-        {"/dev/zero as the planning", [](const fs::path&) { return HostileInputs{"/dev/zero", ""}; },
+        {"/dev/zero as the planning",
+         [](const fs::path&) {
+             return HostileInputs{"/dev/zero", ""};
+         },
          2, "not a regular file"},
         {"/dev/zero as the catalogue",
          [](const fs::path& d) {

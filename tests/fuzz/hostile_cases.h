@@ -19,8 +19,8 @@ struct HostileInputs {
 struct HostileCase {
     std::string name;
     std::function<HostileInputs(const std::filesystem::path& dir)> make;
-    int exitCode;          // 2 (bad input) or 0 (large but legal)
-    std::string errorHas;  // with exit 2: a text the error line holds
+    int exitCode;         // 2 (bad input) or 0 (large but legal)
+    std::string errorHas; // with exit 2: a text the error line holds
 };
 
 const std::vector<HostileCase>& HostileCases();

@@ -8,11 +8,11 @@
 namespace fuzz {
 
 struct HostRun {
-    int exitCode = -1;    // the exit code, when the host exited
-    int signal = 0;       // the signal that ended it, when one did
+    int exitCode = -1; // the exit code, when the host exited
+    int signal = 0;    // the signal that ended it, when one did
     bool timedOut = false;
     double seconds = 0;
-    std::string err;      // standard error (standard output is discarded)
+    std::string err; // standard error (standard output is discarded)
 };
 
 // args are the host's arguments (without the program); the child gets limitSeconds of wall time

@@ -272,8 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlanning{R"({"objects": [{"class": 1, "name": "a"}],
                         "steps": [{"drop": "a", "at": [0, 0, 0], "speed": 5}]})",
                     "planning.json: steps[0].speed: unknown field"},
-        BadPlanning{R"({"steps": [{"recompute": -1}]})",
-                    "planning.json: steps[0].recompute: expected a number of passes from 0 to 1000"},
+        BadPlanning{
+            R"({"steps": [{"recompute": -1}]})",
+            "planning.json: steps[0].recompute: expected a number of passes from 0 to 1000"},
         BadPlanning{R"({"steps": [{"print": 10}]})",
                     "planning.json: steps[0].print: expected a list of view types"},
         BadPlanning{R"({"objects": [{"class": 1, "name": "a"}], "steps": [{"menu": "a"}]})",

@@ -19,12 +19,12 @@
 namespace {
 
 class ProbeIndexTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { platform::ResetAll(); }
 
-    CPO_ZR *Make(long classId, bool planning, double x, double y, double z, double dx, double dy,
-                 double dz, double rotZ, CPO_ZR *parent) {
-        CPO_ZR *o = CZrMc::CreateGenericObject(classId, planning);
+    CPO_ZR* Make(long classId, bool planning, double x, double y, double z, double dx, double dy,
+                 double dz, double rotZ, CPO_ZR* parent) {
+        CPO_ZR* o = CZrMc::CreateGenericObject(classId, planning);
         o->SetDim(dx, dy, dz);
         o->SetPos(x, y, z);
         o->SetRot(0, 0, rotZ);
@@ -43,12 +43,12 @@ class ProbeIndexTest : public ::testing::Test {
     // Mostly furniture sizes, some tiny, some huge; some nested under rotated parents; some with
     // a contact box.
     void RandomScene(int n) {
-        std::vector<CPO_ZR *> parents;
+        std::vector<CPO_ZR*> parents;
         for (int i = 0; i < n; ++i) {
             double scale = i % 50 == 0 ? 1e5 : (i % 7 == 0 ? 5.0 : 1000.0);
-            CPO_ZR *parent =
+            CPO_ZR* parent =
                 (!parents.empty() && i % 3 == 0) ? parents[Pick(parents.size())] : nullptr;
-            CPO_ZR *o = Make(8300130, i % 5 != 0, Uni(-20000, 20000), Uni(-20000, 20000),
+            CPO_ZR* o = Make(8300130, i % 5 != 0, Uni(-20000, 20000), Uni(-20000, 20000),
                              Uni(-500, 3000), Uni(-0.2, 1) * scale, Uni(0, 1) * scale,
                              Uni(0, 1) * scale, Uni(-180, 180), parent);
             if (i % 4 == 0)
@@ -59,15 +59,15 @@ class ProbeIndexTest : public ::testing::Test {
         }
     }
 
-    void ContactBox(CPO_ZR *o) {
+    void ContactBox(CPO_ZR* o) {
         CClPolygonHelper::MakeContactpolyQuader11(o, Uni(-100, 100), Uni(-100, 100), 0, Uni(0, 500),
                                                   Uni(0, 500), Uni(0, 500), 8300113, 63, false,
                                                   false);
     }
 
     // Every box whose world bounds meet a query is among the query's answer, once.
-    void ExpectQueriesFindEveryBox(platform::ProbeIndex &index, int queries) {
-        const auto &boxes = index.Boxes();
+    void ExpectQueriesFindEveryBox(platform::ProbeIndex& index, int queries) {
+        const auto& boxes = index.Boxes();
         for (int q = 0; q < queries; ++q) {
             // Points, rays along an axis and wide boxes, over the scene and a little beyond.
             double min[3], max[3];
@@ -81,7 +81,7 @@ class ProbeIndexTest : public ::testing::Test {
             std::sort(got.begin(), got.end());
             ASSERT_TRUE(std::adjacent_find(got.begin(), got.end()) == got.end()) << "each box once";
             for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-                const auto &b = boxes[i];
+                const auto& b = boxes[i];
                 bool meets = b.obj != nullptr;
                 for (int k = 0; k < 3; ++k)
                     meets = meets && b.wmin[k] <= max[k] && b.wmax[k] >= min[k];
@@ -95,10 +95,10 @@ class ProbeIndexTest : public ::testing::Test {
 
     // The index's boxes, comparable between two indexes of the same scene.
     using BoxKey = std::tuple<long, long, long, long, long, long, long, long>;
-    static std::vector<BoxKey> Snapshot(const platform::ProbeIndex &index) {
+    static std::vector<BoxKey> Snapshot(const platform::ProbeIndex& index) {
         std::vector<BoxKey> out;
         auto mm = [](double v) { return std::lround(v * 1000.0); };
-        for (const auto &b : index.Boxes())
+        for (const auto& b : index.Boxes())
             if (b.obj)
                 out.emplace_back(b.obj->GetInstanzIdent(), b.tag, mm(b.wmin[0]), mm(b.wmin[1]),
                                  mm(b.wmin[2]), mm(b.wmax[0]), mm(b.wmax[1]), mm(b.wmax[2]));
@@ -108,26 +108,26 @@ class ProbeIndexTest : public ::testing::Test {
 
     CZrMc mc;
     std::mt19937 rng{20240613};
-    std::vector<CPO_ZR *> objects;
+    std::vector<CPO_ZR*> objects;
 
-  private:
+private:
     long m_slot = 0;
 };
 
 TEST_F(ProbeIndexTest, HoldsTheCandidateBoxes) {
-    CPO_ZR *row = Make(8300130, true, 0, 0, 0, 1000, 600, 2000, 0, nullptr);
-    CPO_ZR *part = Make(8300104, false, 0, 0, 0, 1000, 600, 2000, 0, row);
+    CPO_ZR* row = Make(8300130, true, 0, 0, 0, 1000, 600, 2000, 0, nullptr);
+    CPO_ZR* part = Make(8300104, false, 0, 0, 0, 1000, 600, 2000, 0, row);
     CClPolygonHelper::MakeContactpolyQuader11(part, 10, 20, 30, -5, 5, 5, 8300104, 63, false,
                                               false);
-    CPO_ZR *container = Make(CLASSID_ZR_LINIENCONTAINER, true, 0, 0, 0, 10, 10, 10, 0, nullptr);
-    CPO_ZR *cornice = Make(8300145, false, 0, 0, 2000, 1000, 300, 100, 0, container);
+    CPO_ZR* container = Make(CLASSID_ZR_LINIENCONTAINER, true, 0, 0, 0, 10, 10, 10, 0, nullptr);
+    CPO_ZR* cornice = Make(8300145, false, 0, 0, 2000, 1000, 300, 100, 0, container);
     CClPolygonHelper::MakeContactpolyQuader11(cornice, 0, 0, 0, 1000, 300, 100, 8300146, 63, true,
                                               false);
-    CPO_ZR *wall = Make(CLASSID_ZR_WAND, true, 0, 600, 0, 3000, 100, 2500, 0, nullptr);
+    CPO_ZR* wall = Make(CLASSID_ZR_WAND, true, 0, 600, 0, 3000, 100, 2500, 0, nullptr);
 
     platform::ProbeIndex index;
     index.Refresh(mc.GetTopLevel());
-    const auto &boxes = index.Boxes();
+    const auto& boxes = index.Boxes();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[0].obj, row);
     EXPECT_EQ(boxes[0].tag, FILTER_ZR_PLANUNGSOBJEKTE);
@@ -151,10 +151,10 @@ TEST_F(ProbeIndexTest, NeighbourhoodQueriesNeverMissABox) {
     RandomScene(400);
     platform::ProbeIndex index;
     index.Refresh(mc.GetTopLevel());
-    const auto &boxes = index.Boxes();
+    const auto& boxes = index.Boxes();
     ASSERT_GT(boxes.size(), 300u);
     // The world bounds hold every corner of the oriented box.
-    for (const auto &b : boxes)
+    for (const auto& b : boxes)
         for (int c = 0; c < 8; ++c) {
             double p[3] = {(c & 1) ? b.hi[0] : b.lo[0], (c & 2) ? b.hi[1] : b.lo[1],
                            (c & 4) ? b.hi[2] : b.lo[2]};
@@ -176,7 +176,7 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
         SCOPED_TRACE("round " + std::to_string(round));
         // A handful of changes of every kind between two probes.
         for (int c = 0; c < 6; ++c) {
-            CPO_ZR *o = objects[Pick(objects.size())];
+            CPO_ZR* o = objects[Pick(objects.size())];
             switch ((round + c) % 7) {
             case 0:
                 o->SetPos(Uni(-20000, 20000), Uni(-20000, 20000), Uni(-500, 3000));
@@ -195,21 +195,21 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
                                        300, Uni(-90, 90), o));
                 break;
             case 5: { // moved under another parent, unless that would make a cycle
-                CPO_ZR *to = objects[Pick(objects.size())];
+                CPO_ZR* to = objects[Pick(objects.size())];
                 bool cycle = false;
-                for (CPO_ZR *a = to; a && !cycle; a = a->GetParentLO())
+                for (CPO_ZR* a = to; a && !cycle; a = a->GetParentLO())
                     cycle = a == o;
                 if (!cycle && o->GetParentLO())
                     to->AddLO(o, 1000 + round * 10 + c, 0);
                 break;
             }
             case 6: // a child deleted with its subtree
-                if (CPO_ZR *parent = o->GetParentLO()) {
-                    std::vector<CPO_ZR *> gone = {o};
+                if (CPO_ZR* parent = o->GetParentLO()) {
+                    std::vector<CPO_ZR*> gone = {o};
                     for (std::size_t g = 0; g < gone.size(); ++g)
-                        for (const auto &ch : gone[g]->GetChildren())
+                        for (const auto& ch : gone[g]->GetChildren())
                             gone.push_back(ch.obj);
-                    for (CPO_ZR *g : gone)
+                    for (CPO_ZR* g : gone)
                         objects.erase(std::find(objects.begin(), objects.end(), g));
                     parent->DeleteChild(o);
                 }
@@ -227,7 +227,7 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
     EXPECT_GT(index.UpdateCount(), 30u);
 
     // Top-level objects added or removed: built anew.
-    CPO_ZR *top = mc.GetTopLevel().front();
+    CPO_ZR* top = mc.GetTopLevel().front();
     platform::DestroyObject(mc.RemoveTopLevel(top));
     index.Refresh(mc.GetTopLevel());
     EXPECT_EQ(index.BuildCount(), 2u);

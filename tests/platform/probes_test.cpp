@@ -22,7 +22,7 @@ constexpr long KEY_INSERT = 8300113; // a contact-box key as the library registe
 constexpr long KEY_OTHER = 8300141;
 
 class ProbeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         platform::ResetAll();
         _SetZrMc(&mc);
@@ -34,9 +34,9 @@ class ProbeTest : public ::testing::Test {
     }
 
     // A generic object placed and sized, top-level or under a parent, named for messages.
-    CPO_ZR *Make(const std::string &name, long classId, bool planning, Vec pos, Vec dim,
-                 double rotZ = 0.0, CPO_ZR *parent = nullptr) {
-        CPO_ZR *o = CZrMc::CreateGenericObject(classId, planning);
+    CPO_ZR* Make(const std::string& name, long classId, bool planning, Vec pos, Vec dim,
+                 double rotZ = 0.0, CPO_ZR* parent = nullptr) {
+        CPO_ZR* o = CZrMc::CreateGenericObject(classId, planning);
         o->SetTypeText(name);
         o->SetDim(dim[0], dim[1], dim[2]);
         o->SetPos(pos[0], pos[1], pos[2]);
@@ -48,46 +48,46 @@ class ProbeTest : public ::testing::Test {
         named[name] = o;
         return o;
     }
-    CPO_ZR *Planning(const std::string &name, Vec pos, Vec dim, double rotZ = 0.0,
-                     CPO_ZR *parent = nullptr) {
+    CPO_ZR* Planning(const std::string& name, Vec pos, Vec dim, double rotZ = 0.0,
+                     CPO_ZR* parent = nullptr) {
         return Make(name, 8300130, true, pos, dim, rotZ, parent);
     }
     // An object that is not a planning object, carrying one contact box over (0, 0, 0)..dim.
-    CPO_ZR *WithContactBox(const std::string &name, long key, Vec pos, Vec dim,
-                           CPO_ZR *parent = nullptr) {
-        CPO_ZR *o = Make(name, 12345, false, pos, dim, 0.0, parent);
+    CPO_ZR* WithContactBox(const std::string& name, long key, Vec pos, Vec dim,
+                           CPO_ZR* parent = nullptr) {
+        CPO_ZR* o = Make(name, 12345, false, pos, dim, 0.0, parent);
         CClPolygonHelper::MakeContactpolyQuader11(o, 0, 0, 0, dim[0], dim[1], dim[2], key,
                                                   QUADER_ZR_SEITEN_MASKE, false, false);
         return o;
     }
 
-    void Filter(const std::vector<long> &keys) {
+    void Filter(const std::vector<long>& keys) {
         mc.TouchInfoFilterReset();
         for (long k : keys)
             mc.TouchInfoFilterAddFilter(k);
     }
 
-    CPO_ZR *Ray(CPO_ZR *caller, Vec start, Vec dir, double &len, Vec &hit) {
+    CPO_ZR* Ray(CPO_ZR* caller, Vec start, Vec dir, double& len, Vec& hit) {
         return mc.TouchInfoGetIntersectionLineWithPoly(caller, start.data(), dir.data(), hit.data(),
                                                        len, 1, "");
     }
 
-    long Rect(CPO_ZR *caller, const CZrPoint &p1, const CZrPoint &p2, const CZrPoint &p3) {
+    long Rect(CPO_ZR* caller, const CZrPoint& p1, const CZrPoint& p2, const CZrPoint& p3) {
         return mc.TouchInfoGetRectangleInfo(caller, p1, p2, p3, 7, nullptr, "");
     }
 
-    CPO_ZR *Contact(long i) {
+    CPO_ZR* Contact(long i) {
         long l = 0;
         double a = 0, b = 0, c = 0, d = 0;
         return mc.TouchInfoGetRectangleContactdata(i, nullptr, l, a, b, c, d);
     }
 
-    std::string Name(const CPO_ZR *o) const { return o ? o->GetTypeText() : "none"; }
+    std::string Name(const CPO_ZR* o) const { return o ? o->GetTypeText() : "none"; }
 
     CZrMc mc;
-    std::map<std::string, CPO_ZR *> named;
+    std::map<std::string, CPO_ZR*> named;
 
-  private:
+private:
     long m_slot = 0;
 };
 
@@ -117,16 +117,16 @@ TEST_F(ProbeTest, FilterListStopsAtZeroAndPersistsUntilChanged) {
 //   a marker carrying a contact box in front of right, a line container in front of the row,
 //   spun (rotated 90 degrees) and north for a probe from rotated coordinates.
 class RayTest : public ProbeTest {
-  protected:
+protected:
     void SetUp() override {
         ProbeTest::SetUp();
         Planning("left", {-700, 0, 0}, {600, 600, 2000});
-        CPO_ZR *row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+        CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
         Planning("inner", {100, 100, 100}, {200, 200, 200}, 0.0, row);
         WithContactBox("part", 8300104, {0, 0, 0}, {1000, 600, 2000}, row);
         Planning("right", {1000, 0, 0}, {500, 600, 2000});
         Planning("far", {1800, 0, 0}, {500, 600, 2000});
-        CPO_ZR *gone = Planning("gone", {2400, 0, 0}, {300, 600, 2000});
+        CPO_ZR* gone = Planning("gone", {2400, 0, 0}, {300, 600, 2000});
         GetClTools()->VzDelete(gone, "", 0, false, false);
         Planning("turned", {3000, 0, 0}, {400, 400, 2000}, 30.0);
         // A wall flagged as planning object all the same: walls answer filter 20 only.
@@ -139,13 +139,13 @@ class RayTest : public ProbeTest {
 };
 
 struct RayCase {
-    const char *what;
-    const char *caller;
+    const char* what;
+    const char* caller;
     Vec start; // caller's coordinates
     Vec dir;
     double len;
     std::vector<long> filter;
-    const char *expect; // nullptr: nothing hit
+    const char* expect; // nullptr: nothing hit
     double t;
     Vec hit; // world
 };
@@ -209,12 +209,12 @@ const RayCase kRayCases[] = {
 // clang-format on
 
 TEST_F(RayTest, Cases) {
-    for (const RayCase &c : kRayCases) {
+    for (const RayCase& c : kRayCases) {
         SCOPED_TRACE(c.what);
         Filter(c.filter);
         double len = c.len;
         Vec hit = {-7, -7, -7};
-        CPO_ZR *got = Ray(named.at(c.caller), c.start, c.dir, len, hit);
+        CPO_ZR* got = Ray(named.at(c.caller), c.start, c.dir, len, hit);
         if (!c.expect) {
             EXPECT_EQ(got, nullptr) << Name(got);
             EXPECT_EQ(len, c.len) << "length unchanged";
@@ -230,7 +230,7 @@ TEST_F(RayTest, Cases) {
 
 TEST_F(ProbeTest, RayPrefersTheBoxItGoesIntoAtEqualDistance) {
     // The ray starts on the face shared by two boxes: it leaves one and goes into the other.
-    CPO_ZR *caller = Planning("caller", {0, -1000, 0}, {100, 100, 100});
+    CPO_ZR* caller = Planning("caller", {0, -1000, 0}, {100, 100, 100});
     Planning("behind", {0, 0, 0}, {500, 600, 2000});
     Planning("ahead", {500, 0, 0}, {500, 600, 2000});
     Filter({10});
@@ -242,7 +242,7 @@ TEST_F(ProbeTest, RayPrefersTheBoxItGoesIntoAtEqualDistance) {
 }
 
 TEST_F(ProbeTest, RayWithinTheFaceToleranceHits) {
-    CPO_ZR *row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
     Planning("right", {1000.0000005, 0, 0}, {500, 600, 2000});
     double len = 0.0;
     Vec hit{};
@@ -254,7 +254,7 @@ TEST_F(ProbeTest, RayWithinTheFaceToleranceHits) {
 }
 
 TEST_F(ProbeTest, HitPointMayBeTheStartArray) {
-    CPO_ZR *row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
     Planning("far", {1200, 0, 0}, {500, 600, 2000});
     double p[3] = {1000, 300, 1000}, dir[3] = {1, 0, 0}, len = 500;
     EXPECT_EQ(Name(mc.TouchInfoGetIntersectionLineWithPoly(row, p, dir, p, len, 1, "")), "far");
@@ -267,7 +267,7 @@ TEST_F(ProbeTest, HitPointMayBeTheStartArray) {
 // The probing wardrobe: 1000 wide, 600 deep, 2000 high at the origin. Its right face is the
 // rectangle P3, P7, P2 (first edge upwards), its left face P4, P8, P1.
 class FaceTest : public ProbeTest {
-  protected:
+protected:
     void SetUp() override {
         ProbeTest::SetUp();
         row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
@@ -278,11 +278,11 @@ class FaceTest : public ProbeTest {
         return CClPolygonHelper::ContactInfoWholeFace(n, row->GetP3(), row->GetP7(), row->GetP2(),
                                                       0);
     }
-    CPO_ZR *row = nullptr;
+    CPO_ZR* row = nullptr;
 };
 
 struct FaceCase {
-    const char *what;
+    const char* what;
     std::vector<std::pair<Vec, Vec>> neighbours; // pos, dim (rotation 0)
     long count;
     bool whole;
@@ -316,15 +316,15 @@ const FaceCase kFaceCases[] = {
 // clang-format on
 
 TEST_F(FaceTest, CountsAndCoverage) {
-    for (const FaceCase &c : kFaceCases) {
+    for (const FaceCase& c : kFaceCases) {
         SCOPED_TRACE(c.what);
-        std::vector<CPO_ZR *> made;
-        for (const auto &[pos, dim] : c.neighbours)
+        std::vector<CPO_ZR*> made;
+        for (const auto& [pos, dim] : c.neighbours)
             made.push_back(Planning("n" + std::to_string(made.size()), pos, dim));
         long n = RightFace();
         EXPECT_EQ(n, c.count);
         EXPECT_EQ(RightFaceWhole(n), c.whole);
-        for (CPO_ZR *o : made)
+        for (CPO_ZR* o : made)
             platform::DestroyObject(mc.RemoveTopLevel(o));
     }
 }
@@ -361,7 +361,7 @@ TEST_F(FaceTest, ContactDataEmptiesItsOutputs) {
 }
 
 TEST_F(FaceTest, ContactDestroyedSinceTheQueryIsNull) {
-    CPO_ZR *right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
     ASSERT_EQ(RightFace(), 1);
     platform::DestroyObject(mc.RemoveTopLevel(right));
     EXPECT_EQ(Contact(0), nullptr);
@@ -388,7 +388,7 @@ TEST_F(FaceTest, EdgeOnlyContactOfATurnedNeighbourDoesNotCover) {
 TEST_F(FaceTest, ExclusionsAndFilterKeys) {
     // A child of the row reaching out of the right face, a removed neighbour, a wall.
     Planning("child", {900, 0, 0}, {200, 600, 2000}, 0.0, row);
-    CPO_ZR *gone = Planning("gone", {1000, 0, 0}, {500, 600, 2000});
+    CPO_ZR* gone = Planning("gone", {1000, 0, 0}, {500, 600, 2000});
     GetClTools()->VzDelete(gone, "", 0, false, false);
     Make("wall", CLASSID_ZR_WAND, false, {1000, -100, 0}, {100, 800, 2500});
     EXPECT_EQ(RightFace(), 0);
@@ -418,7 +418,7 @@ TEST_F(FaceTest, DegenerateRectangleTouchesNothing) {
 // ---- volumes
 
 class VolumeTest : public ProbeTest {
-  protected:
+protected:
     void SetUp() override {
         ProbeTest::SetUp();
         cabinet = Planning("cabinet", {0, 0, 0}, {1000, 600, 2000});
@@ -426,17 +426,17 @@ class VolumeTest : public ProbeTest {
         panel = WithContactBox("panel", KEY_OTHER, {0, 0, 1000}, {1000, 600, 19}, cabinet);
         mc.TouchInfoSetFilter(KEY_OTHER, 0);
     }
-    long Above(CQsStringDataTable *table, double height = 80.0) {
+    long Above(CQsStringDataTable* table, double height = 80.0) {
         return mc.TouchGetVolumeInfo(panel->GetP5w(), panel->GetP6w(), panel->GetP8w(), height, 1,
                                      table, panel, 0.0, "", false);
     }
-    CPO_ZR *cabinet = nullptr;
-    CPO_ZR *panel = nullptr;
+    CPO_ZR* cabinet = nullptr;
+    CPO_ZR* panel = nullptr;
 };
 
 TEST_F(VolumeTest, FindsTheBoxesSharingVolumeInSceneOrder) {
-    CPO_ZR *second = WithContactBox("second", KEY_OTHER, {600, 0, 1090}, {100, 100, 100});
-    CPO_ZR *first = WithContactBox("first", KEY_OTHER, {100, 100, 1030}, {100, 100, 10});
+    CPO_ZR* second = WithContactBox("second", KEY_OTHER, {600, 0, 1090}, {100, 100, 100});
+    CPO_ZR* first = WithContactBox("first", KEY_OTHER, {100, 100, 1030}, {100, 100, 10});
     WithContactBox("touching", KEY_OTHER, {0, 0, 1099}, {100, 100, 100}); // starts at the top
     WithContactBox("beside", KEY_OTHER, {1000, 0, 1019}, {100, 100, 50}); // shares a face
     WithContactBox("wrong key", KEY_INSERT, {100, 300, 1030}, {100, 100, 10});
@@ -453,7 +453,7 @@ TEST_F(VolumeTest, FindsTheBoxesSharingVolumeInSceneOrder) {
 
 TEST_F(VolumeTest, RotatedVolumeAndBoxes) {
     cabinet->SetRotZ(30.0);
-    CPO_ZR *inside = WithContactBox("inside", KEY_OTHER, {0, 0, 0}, {50, 50, 40});
+    CPO_ZR* inside = WithContactBox("inside", KEY_OTHER, {0, 0, 0}, {50, 50, 40});
     // Place it at the middle of the panel's top face, turned with the cabinet.
     CZrPoint mid = cabinet->ToWorld(CZrPoint(500, 300, 1030));
     inside->SetPos(mid[0], mid[1], mid[2]);
@@ -465,8 +465,8 @@ TEST_F(VolumeTest, RotatedVolumeAndBoxes) {
 }
 
 TEST_F(VolumeTest, HeightSignAndFlatVolume) {
-    CPO_ZR *above = WithContactBox("above", KEY_OTHER, {100, 100, 1030}, {100, 100, 10});
-    CPO_ZR *below = WithContactBox("below", KEY_OTHER, {100, 100, 950}, {100, 100, 20});
+    CPO_ZR* above = WithContactBox("above", KEY_OTHER, {100, 100, 1030}, {100, 100, 10});
+    CPO_ZR* below = WithContactBox("below", KEY_OTHER, {100, 100, 950}, {100, 100, 20});
     CQsStringDataTable table;
     EXPECT_EQ(Above(&table, 80.0), 1);
     EXPECT_EQ(table.GetString(0, 0, ""), above->GetGUID());
@@ -480,9 +480,9 @@ TEST_F(VolumeTest, HeightSignAndFlatVolume) {
 // ---- call log
 
 TEST_F(ProbeTest, EveryProbeIsRecorded) {
-    CPO_ZR *row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
     Planning("right", {1000, 0, 0}, {500, 600, 2000});
-    auto &hooks = platform::TestHooks::Get();
+    auto& hooks = platform::TestHooks::Get();
     hooks.callLog = true;
     mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0);
     double len = 50;
@@ -526,9 +526,9 @@ TEST_F(ProbeTest, EveryProbeIsRecorded) {
 // ---- the probe index
 
 TEST_F(ProbeTest, IndexFollowsChangesAndIsNotRebuiltWithoutThem) {
-    CPO_ZR *row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
-    CPO_ZR *right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
-    CPO_ZR *insert = WithContactBox("insert", KEY_INSERT, {1000, -200, 0}, {100, 100, 100});
+    CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    CPO_ZR* insert = WithContactBox("insert", KEY_INSERT, {1000, -200, 0}, {100, 100, 100});
     auto probe = [&](long key) {
         mc.TouchInfoSetFilter(key, 0);
         double len = 300;
@@ -558,7 +558,7 @@ TEST_F(ProbeTest, IndexFollowsChangesAndIsNotRebuiltWithoutThem) {
                                               QUADER_ZR_SEITEN_MASKE, false, false);
     EXPECT_EQ(probe(KEY_INSERT), "none");
     // A box moving with its parent.
-    CPO_ZR *holder = Planning("holder", {0, 0, 0}, {10, 10, 10}, 0.0, right);
+    CPO_ZR* holder = Planning("holder", {0, 0, 0}, {10, 10, 10}, 0.0, right);
     WithContactBox("held", KEY_INSERT, {50, 50, 0}, {100, 100, 100}, holder);
     EXPECT_EQ(probe(KEY_INSERT), "held");
     right->SetPos(1000, 400, 0);
@@ -576,7 +576,7 @@ TEST_F(ProbeTest, IndexFollowsChangesAndIsNotRebuiltWithoutThem) {
 
 TEST_F(ProbeTest, PassOverARowBuildsTheIndexAtMostOnce) {
     // 300 cabinets in a row with a tiny one, a wall of several kilometres and a floor below.
-    std::vector<CPO_ZR *> row;
+    std::vector<CPO_ZR*> row;
     for (int i = 0; i < 300; ++i)
         row.push_back(Planning("c" + std::to_string(i), {600.0 * i, 0, 0}, {600, 600, 2000}));
     Planning("tiny", {-1, 0, 0}, {1, 1, 1});
@@ -587,16 +587,16 @@ TEST_F(ProbeTest, PassOverARowBuildsTheIndexAtMostOnce) {
     // probes its neighbours, the wall and the floor.
     auto pass = [&](double height, bool child) {
         for (int i = 0; i < 300; ++i) {
-            CPO_ZR *c = row[i];
+            CPO_ZR* c = row[i];
             c->SetDim(600, 600, height);
             if (child)
                 Planning("part" + std::to_string(i), {0, 0, 0}, {600, 600, 100}, 0.0, c);
             double len = 10;
             Vec hit{};
-            CPO_ZR *left = Ray(c, {0, 300, 1000}, {-1, 0, 0}, len, hit);
+            CPO_ZR* left = Ray(c, {0, 300, 1000}, {-1, 0, 0}, len, hit);
             EXPECT_EQ(Name(left), i == 0 ? "none" : "c" + std::to_string(i - 1));
             len = 10;
-            CPO_ZR *right = Ray(c, {600, 300, 1000}, {1, 0, 0}, len, hit);
+            CPO_ZR* right = Ray(c, {600, 300, 1000}, {1, 0, 0}, len, hit);
             EXPECT_EQ(Name(right), i == 299 ? "none" : "c" + std::to_string(i + 1));
             len = 1000;
             EXPECT_EQ(Name(Ray(c, {300, 300, 1000}, {0, 1, 0}, len, hit)), "wall");

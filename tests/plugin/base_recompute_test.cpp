@@ -99,12 +99,18 @@ TEST_F(BaseRecompute, ApValuesAreCopiedOnlyUntilThePlatformHasCopiedThem) {
     }
 }
 
+// The catalogue names the programme upper-cased: the programme switches and the graphic-name
+// suffix are found for a programme stored in lower case.
 TEST_F(BaseRecompute, LowerCaseProgrammeIsComparedUpperCased) {
+    scene.progInfo("VQ50", PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
+    scene.ctp(CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "VQ50", "progschalter", "_v2");
     CPO_ZR* piece = Piece(CLASSID_BRAKVEL_START_PO, "vq50");
     piece->AddString(VAR_ZR_VAR1_S, "ofront", true);
     piece->AddDouble(VAR_ZR_DZ_STANDARD_D, 2000, true);
     Base(piece);
     EXPECT_EQ(piece->F_GS(FN_BRAKVEL_PROG_NAME_S, ""), "VQ50");
+    EXPECT_FALSE(HasKey(piece, VI_AUSF_529)); // keys only from the article's finish bits
+    EXPECT_EQ(piece->F_GS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, ""), "_v2");
     EXPECT_NE(
         piece->CheckIfChildIsBorn(AUFRUF_POS_OFRONT_HOEHE.main, AUFRUF_POS_OFRONT_HOEHE.index),
         nullptr);

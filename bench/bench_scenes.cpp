@@ -21,7 +21,6 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "hostile_cases.h"
 #include "plugin/BrakvelEntry.h"
-#include "plugin/BrakvelKeys.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,13 @@
 #include "C_BRAKVEL_MASTERPO.h"
 
+#include "BrakvelAccessoryCodes.h"
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
@@ -38,7 +43,6 @@ constexpr char VAR1_OFRONT[] = "ofront";
 constexpr double HOEHE_TOLERANZ = 2.0;
 
 // Low wardrobes get the facing-material text on their top face.
-constexpr char CT_SCHRA_DT_ROOF[] = "ct_schra_dt_roof";
 constexpr double FLYOUT_HOEHE_MAX = 1840.0;
 constexpr long FLYOUT_TEXT_GROESSE = 5;
 

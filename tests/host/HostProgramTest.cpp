@@ -1,5 +1,6 @@
 #include "HostProgram.h"
 #include "PlanningStep.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,11 @@
 // written to nor keyed.
 #include "plugin_support.h"
 
+#include "plugin/BrakvelAccessoryCodes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/C_BRAKVEL_MASTERPO.h"

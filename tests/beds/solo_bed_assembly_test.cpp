@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace bedtest;
@@ -490,10 +492,14 @@ TEST_F(SoloBed, DrawerSetsTheFootPartFeatureAndPostsWithAnotherBox) {
     EXPECT_TRUE(HasPickBox(alone, VAR_BRAKVEL_BETT_SCHUBKASTEN_S));
 }
 
+// The insert's and the option's articles are looked up by the bed's width.
 TEST_F(SoloBed, StructureInsertAndThirdOption) {
-    Range("betteiche", "SE1");
-    Range("regal", "R1");
-    Range("regal_dx", "160");
+    for (const auto& [name, narrow, wide] :
+         {std::tuple{"betteiche", "SE_S", "SE1"}, std::tuple{"regal", "R_S", "R1"},
+          std::tuple{"regal_dx", "80", "160"}}) {
+        Range(name, "0", "1000", "", "", narrow);
+        Range(name, "1001", "2000", "", "", wide);
+    }
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S, "eiche", true);
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_3_S, "regal", true);

@@ -349,7 +349,8 @@ TEST_F(SoloBed, HeadLightingTableAndAssemblyByTheLightingChosen) {
           Case{"kopfteil_bel", "ct_bett_polster", "polster_kopfteil_bel",
                "polster_kopfteil_bel"}}) {
         platform::GetCatalog().range2.clear();
-        Range(k.table, "L1");
+        Range(k.table, "0", "1000", "", "", "L_S"); // by the bed's width
+        Range(k.table, "1001", "2000", "", "", "L1");
         CPO_ZR* bed = Bed();
         bed->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, k.ct);
         bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, k.led, true);

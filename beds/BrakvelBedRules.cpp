@@ -1,6 +1,10 @@
 #include "BrakvelBedRules.h"
 
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 #include "C_BRAKVEL_MASTERPO.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
 #include "BrakvelFinish.h"
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 
 #include <optional>
 #include <string>

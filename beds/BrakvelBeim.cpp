@@ -1,5 +1,6 @@
 #include "BrakvelBeim.h"
 
+#include "BrakvelBedKeys.h"
 #include "BrakvelChild.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "BrakvelChild.h"
-#include "BrakvelNumbers.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 #include "BrakvelBeimArtikelNr.h"
 
+#include "BrakvelBedNumbers.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

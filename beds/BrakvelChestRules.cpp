@@ -1,7 +1,10 @@
 #include "BrakvelChestRules.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
+#include "BrakvelKeys.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CPO_ZR.h"

@@ -4,9 +4,6 @@
 // and posts notices. What differs between the four pieces lives in their own files.
 #pragma once
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
-
 #include <string>
 
 class CPO_ZR;

@@ -1,6 +1,9 @@
 #include "BrakvelSingleBedSteps.h"
 
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -3,7 +3,12 @@
 #include "BrakvelBeim.h"
 
 #include "BrakvelAlignTable.h"
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"

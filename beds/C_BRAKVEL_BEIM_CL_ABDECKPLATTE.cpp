@@ -2,9 +2,14 @@
 
 #include "BrakvelBeim.h"
 
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
+#include "BrakvelHostIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

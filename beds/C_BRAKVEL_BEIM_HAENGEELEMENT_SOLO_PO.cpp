@@ -1,10 +1,12 @@
 #include "C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO.h"
 
+#include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
 #include "BrakvelChestRules.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrJournal/ZrJournal.h"

@@ -3,8 +3,9 @@
 #include "BrakvelBeim.h"
 
 #include "BrakvelAlignTable.h"
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"

@@ -4,10 +4,14 @@
 #include "BrakvelBeimArtikelNr.h"
 
 #include "BrakvelAlignTable.h"
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"

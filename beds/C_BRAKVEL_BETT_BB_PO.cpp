@@ -7,9 +7,12 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include "BrakvelAlignTable.h"
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelHostIds.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include <algorithm>
 #include <cctype>

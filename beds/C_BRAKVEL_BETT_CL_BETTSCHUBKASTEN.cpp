@@ -1,7 +1,9 @@
 #include "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN.h"
 
+#include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelTrace.h"
 #include "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE.h"
 #include "ZrSceneLib/ZrNumbers.h"

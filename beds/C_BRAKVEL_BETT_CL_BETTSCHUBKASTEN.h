@@ -1,7 +1,7 @@
 // Drawer container of a bed: makes its left, right and across drawer itself.
 #pragma once
 
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
 #include "C_BRAKVEL_CL.h"
 
 class C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE;

@@ -1,7 +1,10 @@
 #include "C_BRAKVEL_BETT_CL_BETTSEITE.h"
 
+#include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrSceneLib/ZrNumbers.h"
 

@@ -1,9 +1,11 @@
 #include "C_BRAKVEL_BETT_PO.h"
 
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"

@@ -1,8 +1,10 @@
 #include "C_BRAKVEL_BETT_SOLO_PO.h"
 
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelSingleBedSteps.h"
 #include "BrakvelTrace.h"
 #include "BrakvelUtil.h"

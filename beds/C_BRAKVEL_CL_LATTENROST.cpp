@@ -1,8 +1,12 @@
 #include "C_BRAKVEL_CL_LATTENROST.h"
 
+#include "BrakvelAccessoryCodes.h"
+#include "BrakvelBedKeys.h"
+#include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"

@@ -7,7 +7,6 @@
 #include "RunLoop.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
 
 inline bool DropRightOf(host::HostScene& scene, host::RunLoop& loop, CPO_ZR* dropped, CPO_ZR* hit,
                         double (&m)[4][4]) {

@@ -14,9 +14,9 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
+#include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelEntry.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,11 @@
 // Scenes of growing size built from generated plannings: a steady recompute pass over one row,
 // over rows of 10 and over a mixed scene (wardrobe rows, corner wardrobes, beds, consoles) at n
 // and 4n objects; the host program end to end on a generated 1,000-wardrobe planning with and
-// without its JSON result; the drop of one wardrobe into a 1,000-wardrobe scene.
+// without its JSON result; the drop of one wardrobe into a 1,000-wardrobe scene and into a row of
+// 50.
 //
-// Large but legal input (3,000 wardrobes and the large cases of the hostile-input table) runs
-// through the host program once each.
+// Large but legal input (3,000 wardrobes, 2,000 wardrobes at one place and the large cases of
+// the hostile-input table) runs through the host program once each.
 //
 // After the runs each scene shape prints t(4n)/t(n) (CPU time); a pass linear in the scene gives
 // about 4. The host runs as its own process: its CPU time and peak memory are the child's.
@@ -20,7 +21,6 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "hostile_cases.h"
 #include "plugin/BrakvelEntry.h"
-#include "plugin/BrakvelKeys.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -88,7 +88,7 @@ Json Console(double x, double y) {
             {"string", {{"10500", "VQ10"}, {"10501", "S-100"}, {"500", "weiss"}}}};
 }
 
-enum class Shape { OneRow, RowsOf10, Mixed };
+enum class Shape { OneRow, RowsOf10, Mixed, OnePlace };
 
 // n objects of the shape, with the given steps.
 Json Planning(Shape shape, long n, const Json& steps = Json::array()) {
@@ -101,6 +101,10 @@ Json Planning(Shape shape, long n, const Json& steps = Json::array()) {
             break;
         case Shape::RowsOf10:
             objects.push_back(Wardrobe(name, (i % 10) * 1000.0, (i / 10) * 3000.0));
+            break;
+        case Shape::OnePlace:
+            // Every probe of every wardrobe meets every other one.
+            objects.push_back(Wardrobe(name, 0, 0));
             break;
         case Shape::Mixed: {
             // Blocks of 10: a row of 7 wardrobes, a corner wardrobe, a console and a bed.
@@ -237,14 +241,21 @@ BENCHMARK(BM_Host)
 
 // Large but legal input must simply run, within a few seconds: 3,000 wardrobes in rows of 10,
 // and the large cases of the hostile-input table (each as the host's own run).
-void BM_LargeWardrobeScene(benchmark::State& state) {
+template <Shape shape> void BM_LargeWardrobeScene(benchmark::State& state) {
     ScratchDir dir("large");
     const std::string planning = (dir.path / "planning.json").string();
-    std::ofstream(planning) << Planning(Shape::RowsOf10, 3000, {{{"recompute", 3}}}).dump();
+    std::ofstream(planning) << Planning(shape, state.range(0), {{{"recompute", 3}}}).dump();
     TimeHost(state, {"--catalog", BRAKVEL_EXAMPLES_DIR "/row_catalog.sql", planning});
 }
-BENCHMARK(BM_LargeWardrobeScene)
-    ->Name("Large/3000 wardrobes")
+BENCHMARK(BM_LargeWardrobeScene<Shape::RowsOf10>)
+    ->Name("Large/wardrobes")
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeWardrobeScene<Shape::OnePlace>)
+    ->Name("Large/wardrobes at one place")
+    ->Arg(2000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -301,11 +312,13 @@ BENCHMARK(BM_Pass<Shape::Mixed>)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 
-// The drop of one wardrobe beside the last of 1,000 wardrobes in rows of 10, as the host runs it:
-// the wardrobe's own placement, the host's recompute of it and the generated-line step.
-void BM_DropInto1000(benchmark::State& state) {
-    Scene s(Shape::RowsOf10, 1000);
-    CPO_ZR* hit = s.scene->FindByRef("w999");
+// The drop of one wardrobe beside the last of n wardrobes, as the host runs it: the wardrobe's own
+// placement, the host's recompute of it and the generated-line step. Into 1,000 wardrobes in rows
+// of 10, and into a single row of 50.
+template <Shape shape> void BM_Drop(benchmark::State& state) {
+    const long n = state.range(0);
+    Scene s(shape, n);
+    CPO_ZR* hit = s.scene->FindByRef("w" + std::to_string(n - 1));
     CPO_ZR* dropped = s.scene->FindByRef("w0");
     s.loop->Passes(3);
     double m[4][4];
@@ -313,7 +326,8 @@ void BM_DropInto1000(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(DropRightOf(*s.scene, *s.loop, dropped, hit, m));
 }
-BENCHMARK(BM_DropInto1000)->Name("Drop/Into1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Drop<Shape::RowsOf10>)->Name("Drop/Into")->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Drop<Shape::OneRow>)->Name("Drop/IntoRow")->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps each run's CPU time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -1,7 +1,7 @@
 // Catalogue values the carcass module, the interior light and the sloped-ceiling special
 // production compare with or build names from: construction types, hinge codes, assembly name
 // parts, range tables and message keys. Values the hinged-door wardrobes share come from
-// wardrobes/BrakvelSchraCodes.h; each value is defined once.
+// plugin/BrakvelSchraCodes.h; each value is defined once.
 #pragma once
 
 #include "BrakvelSchraCodes.h"
@@ -11,8 +11,7 @@
 namespace brakvel_da {
 
 // ---- Construction types.
-inline constexpr char CT_SCHRA_DT_ROOF[] = "ct_schra_dt_roof"; // made for a sloped ceiling
-inline constexpr char CT_SCHRA_STS[] = "ct_schra_sts";         // sliding-door module
+inline constexpr char CT_SCHRA_STS[] = "ct_schra_sts"; // sliding-door module
 
 // ---- Carcass assemblies of a module: the last (or only) module's, the side carcass of the
 // others, their sloped-ceiling forms and the prefix of a sliding-door module's.

@@ -4,9 +4,9 @@
 // module come from BrakvelModulCodes.h; each value is defined once.
 #pragma once
 
+#include "BrakvelChildSlots.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelModulCodes.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelText.h"
 
 #include <string_view>

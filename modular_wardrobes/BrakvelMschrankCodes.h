@@ -1,13 +1,14 @@
 // Numbers and catalogue values only the modular hinged-door wardrobe reads or writes: its option
 // variables, its child slots, the construction types and assembly names it compares with or
 // builds, its message keys and directory texts. Values other classes share come from
-// plugin/BrakvelNumbers.h, plugin/BrakvelKeys.h and BrakvelModulCodes.h; each is defined once.
+// plugin/, BrakvelModularNumbers.h, BrakvelModularKeys.h and BrakvelModulCodes.h; each is defined
+// once.
 #pragma once
 
+#include "BrakvelChildSlots.h"
 #include "BrakvelComponentCodes.h"
-#include "BrakvelKeys.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelModulCodes.h"
-#include "BrakvelNumbers.h"
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 // and the dialog page. Each is defined once here.
 #pragma once
 
+#include "BrakvelChildSlots.h"
 #include "BrakvelModulCodes.h"
-#include "BrakvelNumbers.h"
 
 #include <string_view>
 

@@ -1,8 +1,13 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelRoofHeight.h"

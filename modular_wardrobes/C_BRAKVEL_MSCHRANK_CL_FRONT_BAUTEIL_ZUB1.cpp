@@ -1,8 +1,9 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1.h"
 
 #include "BrakvelAccessoryRule.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelModuleComponentCodes.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CSearchLOList.h"

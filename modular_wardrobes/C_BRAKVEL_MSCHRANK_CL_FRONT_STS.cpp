@@ -3,8 +3,11 @@
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"

@@ -1,9 +1,10 @@
 #include "C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG.h"
 
 #include "BrakvelAccessoryRule.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModulCodes.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -1,7 +1,10 @@
 #include "C_BRAKVEL_MSCHRANK_CL_LED_LICHTBLENDE.h"
 
 #include "BrakvelAccessoryRule.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"

@@ -1,9 +1,12 @@
 #include "C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelModuleComponentCodes.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelRoofHeight.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

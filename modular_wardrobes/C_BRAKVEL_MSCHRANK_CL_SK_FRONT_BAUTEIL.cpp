@@ -1,8 +1,9 @@
 #include "C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelModularKeys.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"

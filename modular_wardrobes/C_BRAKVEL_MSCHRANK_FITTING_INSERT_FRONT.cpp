@@ -3,10 +3,13 @@
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelFittingInsert.h"
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"

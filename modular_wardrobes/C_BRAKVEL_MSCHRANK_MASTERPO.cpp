@@ -1,9 +1,10 @@
 #include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
 
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelModularKeys.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelTrace.h"
 

@@ -16,6 +16,7 @@
 //   C_BRAKVEL_MSCHRANK_PO_Sonderbreite.cpp  the special-width table and its dialog
 #pragma once
 
+#include "BrakvelChildSlots.h"
 #include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
 
 #include <string>

@@ -3,12 +3,14 @@
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelArticleLookup.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModulCodes.h"
+#include "BrakvelModularKeys.h"
 #include "BrakvelMschrankLayoutCodes.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -3,8 +3,11 @@
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModulCodes.h"
+#include "BrakvelModularKeys.h"
 #include "BrakvelModuleRecord.h"
 #include "BrakvelMschrankLayoutCodes.h"
 #include "BrakvelNumbers.h"
@@ -12,6 +15,7 @@
 #include "BrakvelRoofHeight.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelSpecialWidthRows.h"
+#include "BrakvelSpecialWidthTable.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -4,7 +4,10 @@
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
 #include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"
 

@@ -4,7 +4,11 @@
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"

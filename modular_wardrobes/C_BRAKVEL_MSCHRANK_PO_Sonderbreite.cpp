@@ -2,10 +2,15 @@
 // applied from it and the dialog that shows it.
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
+#include "BrakvelClassIds.h"
+#include "BrakvelHostIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelMschrankLayoutCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSpecialWidthRows.h"
+#include "BrakvelSpecialWidthTable.h"
 #include "BrakvelTrace.h"
 #include "BrakvelUtil.h"
 

@@ -3,7 +3,9 @@
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/ClTools.h"

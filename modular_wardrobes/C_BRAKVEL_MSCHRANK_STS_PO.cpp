@@ -4,8 +4,14 @@
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelReihenSeiten.h"
 #include "BrakvelTrace.h"
@@ -92,7 +98,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::Run() {
         if (r.parent && r.parent->GetClassId() == CLASSID_ZR_PLANUNGSGRUPPE)
             r.gArt = r.parent->GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
         r.gNr = GetStringGlobal(VAR_ZR_GRUPPEN_ARTIKELNR_S, "", 0);
-        AddLong(VAR_ZR_MSCHRANK_L, 1, true);
+        AddLong(VAR_ZR_MSCHRANK_MARKER_L, 1, true);
 
         ReadFinishes(r);
         r.manu = GetClTools()->GetManufacturerFromLo(this, 0);

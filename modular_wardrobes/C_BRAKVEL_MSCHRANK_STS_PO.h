@@ -12,6 +12,7 @@
 // outline and dampers (_Auflagen).
 #pragma once
 
+#include "BrakvelChildSlots.h"
 #include "C_BRAKVEL_MSCHRANK_MASTERPO.h"
 
 #include <map>

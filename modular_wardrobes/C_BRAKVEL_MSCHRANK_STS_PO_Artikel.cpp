@@ -9,8 +9,11 @@
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
 #include "BrakvelArticleLookup.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelUtil.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

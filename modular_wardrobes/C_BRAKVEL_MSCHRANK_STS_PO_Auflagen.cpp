@@ -4,7 +4,12 @@
 
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"

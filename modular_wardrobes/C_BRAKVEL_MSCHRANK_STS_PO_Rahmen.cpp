@@ -7,7 +7,10 @@
 #include "BrakvelModulCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
 
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -1,7 +1,10 @@
 #include "BrakvelAccessoryRule.h"
 
+#include "BrakvelAccessoryCodes.h"
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -21,7 +21,8 @@
 // Planning objects use only the model number (AccessoryModelNumber).
 #pragma once
 
-#include "BrakvelNumbers.h"
+#include "BrakvelAccessoryCodes.h"
+#include "BrakvelChildSlots.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,5 @@
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"

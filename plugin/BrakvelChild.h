@@ -5,8 +5,8 @@
 // controller does not give is null, so the caller skips what it would write on it.
 #pragma once
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelHostIds.h"
 
 #include <concepts>
 #include <optional>

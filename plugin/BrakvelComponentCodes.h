@@ -4,7 +4,6 @@
 // come from BrakvelSchraCodes.h; each value is defined once.
 #pragma once
 
-#include "BrakvelKeys.h"
 #include "BrakvelSchraCodes.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "BrakvelEntry.h"
 
-#include "BrakvelNumbers.h"
+#include "BrakvelClassIds.h"
 #include "C_BRAKVEL_START_PO.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"

@@ -1,5 +1,6 @@
 #include "BrakvelFittingInsert.h"
 
+#include "BrakvelAccessoryCodes.h"
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelKeys.h"
 

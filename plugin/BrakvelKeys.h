@@ -1,447 +1,143 @@
-// Key names of catalogue parameters, features, programme settings and tables.
+// Key names of catalogue parameters, features, programme settings and tables that more than one
+// family (or the shared base) reads, and the catalogue texts they share.
 //
-// Every constant holds its own name as text, so a lookup key can never drift from the
+// Every key constant holds its own name as text, so a lookup key can never drift from the
 // identifier that names it; code uses these and never retypes the text. The families follow
 // the prefix: CTP_ per-object parameter table (CtpTableGetInfoValue), FN_ features, PROG_
 // programme settings (ProgInfoGetInfoValue), ZR_CFT* construction-form features, and table
 // names. The suffix gives the value type: _S string, _L long, _D double, _JN_S "JA"/"NEIN",
 // _ON_OFF_S "ON"/"OFF". Three are read with another type than their suffix:
 // CTP_BRAKVEL_GRIFF_OFFSET_PZ_WENN_H2_D as a string, CTP_BRAKVEL_PP_KRANZ_DZ_S and
-// CTP_BRAKVEL_SOCKEL_PZ_MAX_S as doubles.
+// CTP_BRAKVEL_SOCKEL_PZ_MAX_S as doubles. A family's own key names and texts live in its folder.
 //
 // The constants are constant-initialised, so they are ready before any entry point runs.
 #pragma once
 
-#include "BrakvelHostIds.h"
-
-// A choice the catalogue stores as "none" (frame, cornice, cover plate, ...).
-inline constexpr char AUSWAHL_OHNE[] = "ohne";
-
 // Defines a key-name constant whose value is its own name.
 #define BRAKVEL_KEY_NAME(name) inline constexpr char name[] = #name
 
+// ---- Key names.
 // Platform keys of the per-object parameter table.
 BRAKVEL_KEY_NAME(CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S);
-BRAKVEL_KEY_NAME(CTP_BAUE_BG_VIA_VAR_FELD_S);
 BRAKVEL_KEY_NAME(CTP_ZR_AUSSENSEITE_DICKE_D);
 BRAKVEL_KEY_NAME(CTP_ZR_MITTELSEITE_DICKE_D);
-BRAKVEL_KEY_NAME(CTP_ZR_ROOF_STANDARD_DISTANCE_PERPENDICULAR_TO_BACK_D);
-BRAKVEL_KEY_NAME(CTP_ZR_SOCKEL_HOEHE_D);
-
 // Manufacturer keys of the per-object parameter table.
 BRAKVEL_KEY_NAME(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ANDERE_PLATZIERUNG_VON_PANEEL_L);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ANZAHL_FRONT_SK_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ANZAHL_SPOTS_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_ALTERNATIV_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_MIT_TG_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_UEBER_FRONTAUFTEILUNG_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_BELEUCHTUNGSBLENDE_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_BEL_SET_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_KOLLISIONS_DAEMPFER_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_SELBSTEINZUG_DAEMPFUNG_MITTELTUER_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_SELBSTEINZUG_DAEMPFUNG_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_AUSF_FRONT_TYP_ZUWEISUNG_L);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_AUSF_KOR_INNEN_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BEIM_PANEEL_AUFSATZ_DX_ZU_KONSOLE_PRUEFEN_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_BEL_SET_AUSWERTEN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETTKASTEN_KLEINER_140_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETTSCHUBKASTEN_SUCHPARAM_PRAEFFIX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETT_BETTSCHUBKASTEN_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETT_FUSSTEIL_DY_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETT_FUSS_ART_SUFFIX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_STS_FRONT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_STS_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_AUSF_SCHRA_FRONT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_AUSF_STS_FRONT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_FITTING_AUFRUF_LIRE_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_GRFIK_STS_ASEITE_RE_AB_CM_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_GRFIK_STS_ASEITE_RE_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_DT_IM_MODUL_NICHT_ERLAUBT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ECKSCHRANK_GRIFF_SUFFIX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ECKSCHRANK_PP_KRANZ_NICHT_ERLAUBT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ECKSCHRANK_PRUEFUNG_WEITERBAU_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_RE_PRUEFEN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_FD_INKLAUSST_MODUL_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_FITTING_ARTNR_1_ALTERNATIV_4PROG_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_FITTING_ARTNR_2_ALTERNATIV_4PROG_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_FI_NICHT_AN_MS_STS_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_FI_TIEFE_EBODEN_ANPASSEN_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_FRONT_TYP_HAT_GLAS_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_GRIFF_DEFAULT_POSZ_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_GRIFF_OFFSET_PZ_WENN_H2_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_GRUND_ANBAU_VELQOR_JA_NEIN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_DX_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_DY_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_DZ_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_PP_ALTERNATIV_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_PP_UEBER_AUSF_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_TYP_L);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_DZ_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_LI_DX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_RE_DX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_ZUS_EBODEN_DX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_ARTNR_ZUS_EBODEN_DY_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_KUERZUNG_TUER_UNTERBINDEN_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_MSCHRANK_TUER_BKUERZUNG_DX_MAX_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_NAKO_AM_BETT_NICHT_ERLAUBT_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_NUR_MIT_PP_KRANZ_MOEGLICH_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PANEEL_AUF_NAKO_MOEGLICH_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_ARTNR_STS_SUCH_PARAM_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_KRANZ_DZ_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_KRANZ_DZ_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_LED_BEL_SEITENSTOLLEN_ERLAUBT_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_PQUADER_ERLAUBT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_REGALELEMENT_PP_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_SCHRA_ANSCHLAGWECHSEL_ERLAUBT_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_SOCKEL_PZ_MAX_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_SOCKEL_SCHALTUNG_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_STS_AN_ECKSCHRANK_PRUEFEN_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_STS_FITTING_DEFAUL_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_STS_FRONT_ENTHAELT_AUSZUEGE_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_STS_IM_MODUL_NICHT_ERLAUBT_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_STS_TYP_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_VERBAND_PRUEFEN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_VOLAUS_ECKE_GRIFFADAPTER_PRUEFEN_JN_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L);
 BRAKVEL_KEY_NAME(CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_PARAM_S);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_VZ_DT_STS_PP_LED_NICHT_PLANBAR_L);
-BRAKVEL_KEY_NAME(CTP_BRAKVEL_VZ_KOMBI_PRUEFEN_S);
-
-// Platform and assembly feature names.
-BRAKVEL_KEY_NAME(FN_BG_BRAKVEL_BREITE_TUER_LI_D);
-BRAKVEL_KEY_NAME(FN_BG_BRAKVEL_BREITE_TUER_RE_D);
-BRAKVEL_KEY_NAME(FN_BG_BRAKVEL_TUER_AUFSCHLAG_D);
-BRAKVEL_KEY_NAME(FN_BG_BRAKVEL_TUER_FUGENMASS_D);
-BRAKVEL_KEY_NAME(FN_BG_ECKE_OFFSET_LI_D);
-BRAKVEL_KEY_NAME(FN_BG_ECKE_OFFSET_RE_D);
+// Platform feature names.
 BRAKVEL_KEY_NAME(FN_ZR_PLANTYPE_CONSTR_TYPE_S);
-
 // Manufacturer feature names (a few also name AP-table columns).
-BRAKVEL_KEY_NAME(FN_BRAKVEL_ANZAHL_GEKUERZTER_TUEREN_L);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_ANZAHL_STS_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_AP_VAR_1_FIX_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BEIM_BG_DECKPLATTE_AUSF_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BEIM_BG_FRONT_AUSF_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BEIM_PO_BG_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BEL_BETT_FUSSTEIL_GESETZT_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BETT_BG_BETTSEITEN_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BETT_BG_FUSSTEIL_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BETT_BG_KOPFTEIL_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BETT_PO_BG_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BGAP_FI_ARTNR_1_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BGAP_FI_ARTNR_2_ALTERNATIV_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_AP_FRONT_HAT_GLAS_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_AP_FRONT_SK_NR_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_AUSF_SK_UNTER_FRONT_FIX_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_BEIM_OBER_UNTER_BODEN_AUSF_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_BELEUCHTUNGS_BLENDE_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_BETTSCHUBKASTEN_VORHANDEN_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_CHILD_SUFFIX_SCHUBKASTEN_EINSATZ_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT2_AUSF_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT3_AUSF_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT_2_IN_KOPUS_FARBTON_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT_AUSF_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT_SK_AUSF_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT_STS_AUSF_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_FRONT_STS_PRAEFFIX_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_HANDLAUF_AUSF_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_OFFSET_BETT_LI_DX_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_OFFSET_BETT_RE_DX_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_PANEEL_BEL_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_PPRAHMEN_AUSF_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_SEITE_L_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_SEITE_R_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_BREITENKUERZUNG_AKTIV_L);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BREITENKUERZUNG_MODUL_FIX_L);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_BG_AUFRUF_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_CL_MODUL_SCHRANK_BACKUP_DZ_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_FITTING_DEFAULT_DS_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_FI_INNEN_ZUBEHOER_NICHT_AN_MS_L);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_FI_TYPE_DREHBAR_L);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_FI_TYPE_LIRE_L);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_GA_SCHRA_PO_BG_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_GRIFF_DZ_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_GRIFF_POSZ_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_MODELL_NR_SCHRA_KOR_AUSSEN_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_MSCHRA_STS_SYSTEM_KORPUS_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_OFFSET_SEITENSTOLLEN_RE_PY_D);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_PO_ERWARTETE_BREITE_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_PP_KRANZ_DZ_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_PROG_NAME_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_AM_PO_L);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_IM_KRANZ_L);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_PO_BG_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S);
-BRAKVEL_KEY_NAME(FN_BRAKVEL_SOLL_AUFPREIS_EBODEN_OFFSET_DY_D);
 // Hinged-door wardrobe row: the feature under which a roof-cut wardrobe keeps its range-in id.
 BRAKVEL_KEY_NAME(FN_BRAKVEL_RANGEIN_ID_S);
-
 // Programme settings, construction-form features, table names and the manufacturer.
 BRAKVEL_KEY_NAME(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE);
-BRAKVEL_KEY_NAME(SONDERBREITE_INFO);
+BRAKVEL_KEY_NAME(GLOBAL_PROGRAMM);
+BRAKVEL_KEY_NAME(ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S);
 BRAKVEL_KEY_NAME(ZR_CFT);
-BRAKVEL_KEY_NAME(ZR_CFT_CL);
-BRAKVEL_KEY_NAME(ZR_CFT_CR);
 // The manufacturer: manufacturer name of every object of the library and the name
 // under which its own children are asked for.
 BRAKVEL_KEY_NAME(brakvel);
 
-// ---- Base recompute, start object, accessory catalogue and lighting set: programme settings
-// read by name, selectors, name parts and switch values the catalogue stores as text.
-BRAKVEL_KEY_NAME(GLOBAL_PROGRAMM);
-BRAKVEL_KEY_NAME(ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S);
+// ---- Catalogue texts: selectors of the per-object parameter table, suffixes that make table
+// names from a programme code, switch values, choices, message keys and directory texts.
 // Selectors of the per-object parameter table.
 inline constexpr char SEL_PROGINFO[] = "proginfo";
 inline constexpr char SEL_PROGSCHALTER[] = "progschalter";
-inline constexpr char SEL_ZUBEHOER[] = "zubehoer";
 // Suffixes that make catalogue table names from a programme code (or name a table kind).
 inline constexpr char SUFFIX_ALIGN[] = "-align";
 inline constexpr char SUFFIX_PROGPROPERTIES[] = "-progproperties";
 inline constexpr char SUFFIX_ZWEI_BEREICHS_TABELLE[] = "-zwei_bereichs_tabelle";
+inline constexpr char SUFFIX_DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";
 // Section of the manufacturer directory with the texts drawn into the plan.
 inline constexpr char SECTION_REDBOX[] = "redbox";
 // Range-in group of a wardrobe row: this prefix and the upper-cased manufacturer.
 inline constexpr char RANGEIN_ID_PRAEFIX[] = "GA_RANGEIN_ID_";
-// Switch values.
+// Switch values; SCHALTER_ON turns a catalogue rule on.
 inline constexpr char SCHALTER_JA[] = "JA";
 inline constexpr char SCHALTER_NEIN[] = "NEIN";
+inline constexpr char SCHALTER_ON[] = "ON";
 inline constexpr char SCHALTER_OFF[] = "OFF";
-// The accessory catalogue's programme.
-inline constexpr char PROGRAMM_ZUB1[] = "ZUB1";
-// Cornice type of a lit cornice strip.
-inline constexpr char KRANZ_TYP_LED[] = "kranzleiste_led";
-// Message key: the article cannot be had in the chosen finish.
+// A choice the catalogue stores as "none" (frame, cornice, cover plate, ...).
+inline constexpr char AUSWAHL_OHNE[] = "ohne";
+// A finish or family value that follows the carcass.
+inline constexpr char AUSF_WIE_KORPUS[] = "fkorpus";
+// Message keys: the article, or the front, cannot be had in the chosen finish.
 inline constexpr char RB_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";
+inline constexpr char RB_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";
 // Key of the directory text about the facing material of a low or roof-cut top.
 inline constexpr char TXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
 
-// ---- Cornice generated lines: first selector of the cornice parameters (the second is the
-// cornice type).
-inline constexpr char SEL_DT[] = "DT";
-
-// ---- Hinged-door wardrobe row: the suffix of the three-range tables and the switch value
-// that turns a catalogue rule on.
-inline constexpr char SUFFIX_DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";
-inline constexpr char SCHALTER_ON[] = "ON";
-// ---- Generated cornice: the host's owner table, cornice types, range tables, assembly names,
-// articles without a range-table entry, message keys and the dimension line style.
-inline constexpr char KRANZ_TYP_LEISTE[] = "kranzleiste";
-inline constexpr char KRANZ_TYP_PPT[] = "ppt";
-inline constexpr char KRANZ_TYP_PPT_LED[] = "ppt_led";
-inline constexpr char KRANZ_TYP_PPT_LED_UM[] = "ppt_led_um";
-inline constexpr char ZB_GEN_ANZAHL_LED[] = "gen_anzahl_led";
-inline constexpr char ZB_GA_KRANZLEISTE[] = "ga_kranzleiste";
-inline constexpr char ZB_GA_KRANZLEISTE_LED[] = "ga_kranzleiste_led";
-inline constexpr char ZB_GA_PPT[] = "ga_ppt";
-inline constexpr char ZB_GA_PPT_LED[] = "ga_ppt_led";
-inline constexpr char ZB_GA_PPT_LED_UM[] = "ga_ppt_led_um";
-inline constexpr char BG_GEN_PRAEFIX[] = "gen_";
-inline constexpr char BG_GEN_KRANZLEISTE_LED_PRAEFIX[] = "gen_kranzleiste_led_";
-inline constexpr char BG_GEN_PPT_LED_PRAEFIX[] = "gen_ppt_led_";
-inline constexpr char BG_GEN_PPT_LED_UM[] = "gen_ppt_led_um";
-inline constexpr char BG_KRANZ_BEL_EINE[] = "bel1";
-inline constexpr char BG_KRANZ_BEL_ZWEI[] = "bel2";
-inline constexpr char ARTNR_KRANZLEISTE_METER[] = "KR1";
-inline constexpr char ARTNR_KRANZLEISTE_LED_METER[] = "KR2";
-inline constexpr char RB_PP_IN_DER_BREITE_NICHT_LIEFERBAR[] = "PPinDerBreiteNichtLieferbar";
-inline constexpr char RB_FEHLER_IM_KRANZ[] = "FehlerImKranz";
-inline constexpr char LINIENSTIL_CONTINUOUS01[] = "CONTINUOUS01";
-// ==== Companion furniture: console assembly, planning gap, cover plate and panel top.
-// Selector of the companion pieces' programme parameters.
-inline constexpr char SEL_BEIM_PROGINFO[] = "beim_proginfo";
-// Cover-plate generated lines: programme + this + plate type is the line's key; the plate's
-// assembly is this prefix + plate type.
-inline constexpr char GENLINE_KEY_ABDECKPLATTE[] = "_ABDECKPLATTE_";
-inline constexpr char BG_PRAEFIX_ABDECKPLATTE[] = "ABDECKPLATTE_";
-// Plate types.
-inline constexpr const auto& ABDECKPLATTE_OHNE = AUSWAHL_OHNE;
-inline constexpr char ABDECKPLATTE_GLAS[] = "Glas";
-inline constexpr char ABDECKPLATTE_HOLZ_MIT_LED[] = "Holz_mit_LED";
-// A finish or family value that follows the carcass.
-inline constexpr char AUSF_WIE_KORPUS[] = "fkorpus";
-// Feature values of a chosen light or LED insert.
-inline constexpr char FN_WERT_BELEUCHTUNG[] = "_bel";
-// Message key: the front cannot be had in the chosen finish.
-inline constexpr char RB_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";
-
-// ---- Hinged-door element with depth offset and shelf element: programme codes, construction
-// types, choices and switch values the catalogue stores as text.
-// A finish chosen "as the carcass": the carcass finish stands for it.
-// No top or frame chosen.
-inline constexpr const auto& PP_KRANZ_OHNE = AUSWAHL_OHNE;
-// The door frame of the depth-offset element; it needs free sides.
-inline constexpr char PP_RAHMEN_DT_TV[] = "pprahmen_dt_tv";
-// The programme whose depth-offset elements swap the roles of their two colours.
-inline constexpr char PROG_QUSM[] = "QUSM";
-// Construction types: the depth-offset element's when it has none, and the shelf's that may not
-// stand under a sloped ceiling.
-inline constexpr char CT_SCHRA_TIEFENVERSATZ[] = "ct_schra_tiefenversatz";
-inline constexpr char CT_REGAL[] = "ct_regal";
-// Article scheme of the depth-offset element: colour 523 as Var1, colour 524 as Var2.
-inline constexpr char ARTNR_SCHEMA_523VAR1_524VAR2[] = "523Var1_524Var2";
-// Frame-type feature value of a lit cornice strip on a shelf element.
-inline constexpr char PPRAHMEN_TYP_LED[] = "_led";
-
-// ---- Wardrobe parts (light, passe-partout frame, handle, carcass parts): selectors, switch
-// values and message keys.
-inline constexpr char SEL_PP_KRANZ[] = "pp_kranz";
-inline constexpr char SEL_SEITENSTOLLEN[] = "seitenstollen";
-// LED side stiles are allowed only all round.
-inline constexpr char SCHALTER_NUR_UM[] = "NUR_UM";
-inline constexpr char RB_NUR_MIT_PP_UND_KRANZ[] = "NurMitPPUndKranz";
-inline constexpr char RB_LEUCHTE_NICHT_EINZELN[] = "LeuchteNichtEinzeln";
-inline constexpr char RB_NICHT_NEBENEINANDER[] = "NichtNebenEinander";
-inline constexpr char RB_PPRAHMEN_NICHT_IN_AUSF_LIEFERBAR[] = "PPRahmenNichtInAusfuehrungLieferbar";
-inline constexpr char RB_KEINE_HOEHENKUERZUNG_LED_PP[] = "KeineHoehenKuerzungBeiLedBelPP";
-
-// ---- Corner wardrobe: selectors of its parameters, the names of its catalogue rules, the
-// catalogue values it compares with, and its message and text keys.
-inline constexpr char ECK_SEL_ECKSCHRANK[] = "Eckschrank";
-inline constexpr char ECK_SEL_FRONT_AUSF[] = "EckschrankFrontAusf";
-inline constexpr char ECK_SEL_ARTNR_ALTERNATIV[] = "ArtikelNrAlternativ";
+// ---- Corner wardrobe values its neighbours compare with too: the article-search selector, the
+// end panels' height classes and side suffixes.
 inline constexpr char ECK_SEL_VAR1[] = "Var1";
-inline constexpr char ECK_SEL_KLASSE[] = "C_BRAKVEL_ECKSCHRANK_PO";
-// Rules of the further-building check and of the end panels.
-inline constexpr char ECK_REGEL_WEITERBAU[] = "weiterbau_lire_1";
-inline constexpr char ECK_REGEL_ABSCHLUSSSEITEN[] = "abschlusseiten_lire_1";
-// What may be built on at an end: hinged-door wardrobes only, or sliding-door wardrobes of two,
-// of three to four, of two to four doors.
-inline constexpr char ECK_WEITERBAU_DF[] = "DF";
-inline constexpr char ECK_WEITERBAU_S2[] = "S2";
-inline constexpr char ECK_WEITERBAU_S3_4[] = "S3-4";
-inline constexpr char ECK_WEITERBAU_S2_4[] = "S2-4";
-// Construction types and assemblies of the corner wardrobe and of its neighbours.
-inline constexpr char ECK_CT_STS_2[] = "ct_schra_sts_2";
-inline constexpr char ECK_BG_DTS[] = "eckschrank_dts";
-inline constexpr char ECK_BG_STS[] = "eckschrank_sts";
-inline constexpr char ECK_BG_STS_DTS[] = "eckschrank_sts_dts";
-// Programmes whose corner wardrobes charge a free end whatever may be built on there.
-inline constexpr char ECK_PROG_HUYT[] = "HUYT";
-inline constexpr char ECK_PROG_MEVR[] = "MEVR";
-// End panels: the height classes, "none", the charged panels and the side suffixes.
 inline constexpr char ECK_HOEHE_H1[] = "H1";
 inline constexpr char ECK_HOEHE_H2[] = "H2";
-inline constexpr char ECK_ABSCHLUSS_KEINE[] = "keine";
-inline constexpr char ECK_ABSCHLUSS_LI[] = "abschlusseite_eck_li";
-inline constexpr char ECK_ABSCHLUSS_RE[] = "abschlusseite_eck_re";
 inline constexpr char ECK_SEITE_LI[] = "_seite_li";
 inline constexpr char ECK_SEITE_RE[] = "_seite_re";
 inline constexpr char ECK_SEITE_LIRE[] = "_seite_lire";
-// Finish values: a mirror front, a front of its own ("s").
-inline constexpr char ECK_AUSF_SPIEGEL[] = "spiegel";
-inline constexpr char ECK_FRONT_EIGEN[] = "s";
-// Frame of a cabinet form "2", which ends at the corner; the cornice strips of the corner.
-inline constexpr char ECK_SUFFIX_ECKE_AUS[] = "_ecke_aus";
-inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK[] = "kranzleiste_eckschrank";
-inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK_LED[] = "kranzleiste_eckschrank_led";
-// The article search by the front finish, and the recipes of the programme-table lookup.
-inline constexpr char ECK_MODUS_AUSF_FRONT[] = "Ausf_Front";
-inline constexpr char ECK_REZEPT_533VAR2[] = "533Var2";
-inline constexpr char ECK_REZEPT_521VAR1_ALTERNATIV[] = "521Var1Alternativ";
-inline constexpr char ECK_REZEPT_527VAR1_513VAR2[] = "527Var1_513Var2";
-inline constexpr char ECK_REZEPT_527VAR1[] = "527Var1";
-inline constexpr char ECK_REZEPT_528VAR1_FAM[] = "528Var1_Fam";
-inline constexpr char ECK_REZEPT_528VAR1[] = "528Var1";
-inline constexpr char ECK_REZEPT_513VAR1[] = "513Var1";
-inline constexpr char ECK_REZEPT_528VAR1_ANSCHLAG[] = "528_Var1_Anschlag";
-inline constexpr char ECK_REZEPT_513VAR1_ANSCHLAG[] = "513Var1_Anschlag";
-// Message keys of forbidden neighbours.
-inline constexpr char RB_ECK_LINKS_STS_NICHT_MOEGLICH[] = "LinksSTSnichtMoeglich";
-inline constexpr char RB_ECK_RECHTS_STS_NICHT_MOEGLICH[] = "RechtsSTSnichtMoeglich";
-inline constexpr char RB_ECK_LI_NUR_MIT_S2[] = "LiNurMitS2";
-inline constexpr char RB_ECK_LI_NUR_MIT_S3_4[] = "LiNurMitS3-4";
-inline constexpr char RB_ECK_LIRE_DT_NICHT_MOEGLICH[] = "LinksUndRechtsDTnichtMoeglich";
-inline constexpr char RB_ECK_LIRE_STS_NICHT_MOEGLICH[] = "LinksUndRechtsSTSnichtMoeglich";
-// Directory texts (section "redbox") drawn at a free end: what may be built on there.
-inline constexpr char TXT_ECK_LI_STS_200[] = "li_STS_200";
-inline constexpr char TXT_ECK_LI_STS_250[] = "li_STS_250";
-inline constexpr char TXT_ECK_RE_STS_150_400[] = "re_STS_150_400";

@@ -1,6 +1,7 @@
 #include "BrakvelRoofCut.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"

@@ -43,9 +43,10 @@ inline constexpr std::string_view PROGRAMME_GENKRANZ[] = {
 inline constexpr std::string_view PROGRAMME_ARTNR_UEBERSETZEN[] = {PROG_TJ10, PROG_TJ20};
 
 // ---- Construction types (feature FN_ZR_PLANTYPE_CONSTR_TYPE_S).
-inline constexpr char CT_SCHRA_ECKE[] = "ct_schra_ecke"; // corner wardrobe
-inline constexpr char CT_SCHRA_FUNK[] = "ct_schra_funk"; // function wardrobe
-inline constexpr char CT_SCHRA_DT[] = "ct_schra_dt";     // modular hinged-door wardrobe
+inline constexpr char CT_SCHRA_ECKE[] = "ct_schra_ecke";       // corner wardrobe
+inline constexpr char CT_SCHRA_FUNK[] = "ct_schra_funk";       // function wardrobe
+inline constexpr char CT_SCHRA_DT[] = "ct_schra_dt";           // modular hinged-door wardrobe
+inline constexpr char CT_SCHRA_DT_ROOF[] = "ct_schra_dt_roof"; // made for a sloped ceiling
 inline constexpr char CT_SCHRA_REGAL[] = "ct_schra_regal";
 inline constexpr char CT_SCHRA_1DT[] = "ct_schra_1dt";
 inline constexpr char CT_SCHRA_GA_1DT[] = "ct_schra_ga_1dt";

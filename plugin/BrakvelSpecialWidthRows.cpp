@@ -1,4 +1,5 @@
 #include "BrakvelSpecialWidthRows.h"
+#include "BrakvelSpecialWidthTable.h"
 
 namespace brakvel_da {
 

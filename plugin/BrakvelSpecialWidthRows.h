@@ -10,7 +10,7 @@
 // layout is written down once.
 #pragma once
 
-#include "BrakvelNumbers.h"
+#include "BrakvelSpecialWidthTable.h"
 
 #include "ZrSceneLib/ZrTables.h"
 

@@ -5,8 +5,8 @@
 #include "BrakvelUtil.h"
 
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -5,7 +5,10 @@
 #include "BrakvelUtil.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 

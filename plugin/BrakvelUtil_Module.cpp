@@ -4,6 +4,8 @@
 #include "BrakvelUtil.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModuleRecord.h"
 #include "BrakvelNumbers.h"

@@ -3,6 +3,7 @@
 // object: each answers as for an object that allows nothing.
 #include "BrakvelUtil.h"
 
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"

@@ -5,9 +5,10 @@
 // module rows and the wardrobe row.
 #include "BrakvelUtil.h"
 
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelSpecialWidthRows.h"
+#include "BrakvelSpecialWidthTable.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -2,8 +2,9 @@
 
 #include "BrakvelAlignTable.h"
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelText.h"
 #include "BrakvelTrace.h"
 

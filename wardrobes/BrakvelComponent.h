@@ -3,6 +3,8 @@
 // kind of their wardrobe, keep-apart bodies and article positions of a given kind.
 #pragma once
 
+#include "BrakvelChildSlots.h"
+
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "BrakvelKorpus.h"
 
 #include "BrakvelChild.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
 

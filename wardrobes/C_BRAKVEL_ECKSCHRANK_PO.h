@@ -12,6 +12,7 @@
 // number (_Artikel).
 #pragma once
 
+#include "BrakvelChildSlots.h"
 #include "C_BRAKVEL_MASTERPO.h"
 
 #include <string>

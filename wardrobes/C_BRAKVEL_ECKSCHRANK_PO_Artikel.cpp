@@ -3,10 +3,15 @@
 // table by the recipe the catalogue selects.
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
+#include "BrakvelClassIds.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelWardrobeKeys.h"
+#include "BrakvelWardrobeNumbers.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

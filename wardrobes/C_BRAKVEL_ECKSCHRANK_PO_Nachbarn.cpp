@@ -3,10 +3,14 @@
 // end) and the surcharges for exposed end panels.
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelWardrobeKeys.h"
+#include "BrakvelWardrobeNumbers.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrGraphics.h"

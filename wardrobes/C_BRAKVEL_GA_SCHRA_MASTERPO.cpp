@@ -1,10 +1,11 @@
 #include "C_BRAKVEL_GA_SCHRA_MASTERPO.h"
 
+#include "BrakvelClassIds.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelTrace.h"
+#include "BrakvelWardrobeNumbers.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"

@@ -3,8 +3,8 @@
 // beside a modular hinged-door or shelf wardrobe), each followed by a recompute.
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
+#include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClAlignAndDrop.h"

@@ -1,10 +1,16 @@
 #include "C_BRAKVEL_SCHRA_BG_GENKRANZ.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
+#include "BrakvelWardrobeKeys.h"
+#include "BrakvelWardrobeNumbers.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT.h"
 
-#include "BrakvelNumbers.h"
+#include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT()
     : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT, "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT",

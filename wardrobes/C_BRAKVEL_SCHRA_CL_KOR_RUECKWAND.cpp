@@ -1,10 +1,10 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND.h"
 
+#include "BrakvelClassIds.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelKeys.h"
 #include "BrakvelKorpus.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelRoofHeight.h"
 #include "BrakvelTrace.h"

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI.h"
 
-#include "BrakvelNumbers.h"
+#include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI()
     : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_LI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI",

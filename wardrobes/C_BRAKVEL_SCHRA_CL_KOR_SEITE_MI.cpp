@@ -1,5 +1,6 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI.h"
 
+#include "BrakvelClassIds.h"
 #include "BrakvelComponent.h"
 #include "BrakvelKeys.h"
 #include "BrakvelKorpus.h"

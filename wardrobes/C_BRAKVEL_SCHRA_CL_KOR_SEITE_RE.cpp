@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE.h"
 
-#include "BrakvelNumbers.h"
+#include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE::C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE()
     : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_RE, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE",

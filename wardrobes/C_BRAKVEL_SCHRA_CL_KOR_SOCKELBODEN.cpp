@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN.h"
 
-#include "BrakvelNumbers.h"
+#include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN::C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN()
     : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN,

@@ -2,9 +2,11 @@
 
 #include "BrakvelChild.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
 #include "BrakvelTrace.h"
+#include "BrakvelWardrobeKeys.h"
+#include "BrakvelWardrobeNumbers.h"
 
 C_BRAKVEL_SCHRA_CL_KRANZ_BEL::C_BRAKVEL_SCHRA_CL_KRANZ_BEL() {
     m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL;

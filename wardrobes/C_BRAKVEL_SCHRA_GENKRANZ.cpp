@@ -1,9 +1,15 @@
 #include "C_BRAKVEL_SCHRA_GENKRANZ.h"
 
 #include "BrakvelChild.h"
+#include "BrakvelChildSlots.h"
+#include "BrakvelClassIds.h"
+#include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
+#include "BrakvelFinishNumbers.h"
+#include "BrakvelHostIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "BrakvelWardrobeKeys.h"
+#include "BrakvelWardrobeNumbers.h"
 
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CPO_ZR.h"

@@ -385,26 +385,37 @@ Touch FaceTouch(const platform::ProbeBox& b, const Face& face) {
     return t;
 }
 
-// A box's placement and extent, bit for bit. Boxes alike meet a face alike, so a probe works
-// out the contact of objects stacked at one place (or repeated parts) once.
-using BoxShapeKey = std::array<std::uint64_t, 22>;
-static_assert(sizeof(double) == sizeof(std::uint64_t));
-
-BoxShapeKey BoxShape(const platform::ProbeBox& b) {
-    BoxShapeKey k;
-    std::memcpy(k.data(), b.m, sizeof(b.m));
-    std::memcpy(k.data() + 16, b.lo, sizeof(b.lo));
-    std::memcpy(k.data() + 19, b.hi, sizeof(b.hi));
-    return k;
-}
-
-struct BoxShapeHash {
-    std::size_t operator()(const BoxShapeKey& k) const {
-        std::uint64_t h = 1469598103934665603ull;
-        for (std::uint64_t w : k)
-            h = (h ^ w) * 1099511628211ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
+// Per probe, what each box shape of the index gave: boxes of one shape meet a probe alike, so a
+// crowd stacked at one place (or repeated parts) is worked out once.
+template <class T> class ShapeMemo {
+public:
+    // Forgets the last probe's answers.
+    void Start(std::size_t shapes) {
+        if (m_stamp.size() < shapes) {
+            m_stamp.resize(shapes, 0);
+            m_value.resize(shapes);
+        }
+        if (++m_now == 0) {
+            std::fill(m_stamp.begin(), m_stamp.end(), 0);
+            m_now = 1;
+        }
     }
+    // The answer kept for the shape, and whether this probe has not worked it out yet.
+    std::pair<T*, bool> Find(std::uint32_t shape) {
+        const bool first = m_stamp[shape] != m_now;
+        m_stamp[shape] = m_now;
+        return {&m_value[shape], first};
+    }
+
+private:
+    std::vector<std::uint32_t> m_stamp;
+    std::vector<T> m_value;
+    std::uint32_t m_now = 0;
+};
+
+struct RayAnswer {
+    bool meets = false;
+    RayHit hit;
 };
 
 // ---- volumes
@@ -488,6 +499,8 @@ struct CZrMc::ProbeState {
     };
     double rectWorld[4][4] = {};
     std::vector<Contact> contacts;
+    ShapeMemo<RayAnswer> rays;
+    ShapeMemo<Touch> touches;
 };
 
 CZrMc::ProbeState& CZrMc::Probes() {
@@ -516,11 +529,16 @@ void CZrMc::TouchInfoFilterAddFilter(long key) {
         m_touchFilter.push_back(key);
 }
 
-bool CZrMc::TouchFilterWants(long tag) const {
-    if (m_touchFilter.empty())
+namespace {
+// Inlined into the probes' loops, which ask it for every candidate box.
+bool FilterWants(const std::vector<long>& filter, long tag) {
+    if (filter.empty())
         return tag == FILTER_ZR_PLANUNGSOBJEKTE;
-    return std::find(m_touchFilter.begin(), m_touchFilter.end(), tag) != m_touchFilter.end();
+    return std::find(filter.begin(), filter.end(), tag) != filter.end();
 }
+} // namespace
+
+bool CZrMc::TouchFilterWants(long tag) const { return FilterWants(m_touchFilter, tag); }
 
 namespace {
 std::string FilterText(const std::vector<long>& filter) {
@@ -548,20 +566,27 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
     long bestOrder = 0;
     if (len > kTiny && std::isfinite(len) && maxLen >= 0.0) {
         D = Scale(D, 1.0 / len);
-        auto& index = Probes().index;
+        ProbeState& st = Probes();
+        auto& index = st.index;
+        st.rays.Start(index.ShapeCount());
         double qmin[3], qmax[3];
         for (int k = 0; k < 3; ++k) {
             double end = D[k] == 0.0 ? S[k] : S[k] + D[k] * maxLen;
             qmin[k] = std::min(S[k], end) - kFaceTolerance;
             qmax[k] = std::max(S[k], end) + kFaceTolerance;
         }
+        // Cheapest tests first: whether the box's shape meets the ray and whether it would beat
+        // the best hit so far need nothing of the owner; the filter and the exclusions only
+        // matter for a box that would win.
+        const auto& heads = index.Heads();
         for (std::uint32_t i : index.Near(qmin, qmax)) {
-            const platform::ProbeBox& b = index.Boxes()[i];
-            if (!TouchFilterWants(b.tag) || Excluded(b.obj, obj))
+            const platform::ProbeHead& b = heads[i];
+            auto [answer, first] = st.rays.Find(b.shape);
+            if (first)
+                answer->meets = RayBox(index.Boxes()[i], S, D, maxLen, answer->hit);
+            if (!answer->meets)
                 continue;
-            RayHit h;
-            if (!RayBox(b, S, D, maxLen, h))
-                continue;
+            const RayHit& h = answer->hit;
             bool better = !best || h.t < bestHit.t - kTiny;
             if (best && !better && h.t <= bestHit.t + kTiny) {
                 // Equal distance: a box the ray goes into before one it only grazes.
@@ -569,11 +594,11 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
                 bool entersBest = bestHit.exit > bestHit.t + kFaceTolerance;
                 better = entersNew != entersBest ? entersNew : b.order < bestOrder;
             }
-            if (better) {
-                best = b.obj;
-                bestHit = h;
-                bestOrder = b.order;
-            }
+            if (!better || !FilterWants(m_touchFilter, b.tag) || Excluded(b.obj, obj))
+                continue;
+            best = b.obj;
+            bestHit = h;
+            bestOrder = b.order;
         }
     }
     if (best) {
@@ -604,17 +629,18 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
         double qmin[3], qmax[3];
         Bounds(corners, kTouchDistance, qmin, qmax);
         std::unordered_map<const CPO_ZR*, std::size_t> contactOf;
-        std::unordered_map<BoxShapeKey, Touch, BoxShapeHash> touchOf;
+        st.touches.Start(st.index.ShapeCount());
+        const auto& heads = st.index.Heads();
         for (std::uint32_t i : st.index.Near(qmin, qmax)) {
-            const platform::ProbeBox& b = st.index.Boxes()[i];
-            if (!TouchFilterWants(b.tag) || Excluded(b.obj, obj))
+            const platform::ProbeHead& b = heads[i];
+            if (!FilterWants(m_touchFilter, b.tag))
                 continue;
-            auto [known, first] = touchOf.try_emplace(BoxShape(b));
+            auto [known, first] = st.touches.Find(b.shape);
             if (first)
-                known->second = FaceTouch(b, face);
-            if (!known->second.touches)
+                *known = FaceTouch(st.index.Boxes()[i], face);
+            if (!known->touches || Excluded(b.obj, obj))
                 continue;
-            const double umin = known->second.minU, wmin = known->second.minW;
+            const double umin = known->minU, wmin = known->minW;
             // One contact per object, found again through the map: an object can have several
             // boxes, and a crowded face many objects.
             auto [slot, fresh] = contactOf.try_emplace(b.obj, st.contacts.size());
@@ -631,7 +657,7 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
             }
             it->minU = std::min(it->minU, umin);
             it->minW = std::min(it->minW, wmin);
-            it->boxes.push_back(b);
+            it->boxes.push_back(st.index.Boxes()[i]);
         }
         std::sort(st.contacts.begin(), st.contacts.end(),
                   [](const ProbeState::Contact& a, const ProbeState::Contact& b) {
@@ -727,7 +753,7 @@ long CZrMc::TouchGetVolumeInfo(const double p5[3], const double p6[3], const dou
         auto& index = Probes().index;
         for (std::uint32_t i : index.Near(qmin, qmax)) {
             const platform::ProbeBox& box = index.Boxes()[i];
-            if (!TouchFilterWants(box.tag) || Excluded(box.obj, self))
+            if (!FilterWants(m_touchFilter, box.tag) || Excluded(box.obj, self))
                 continue;
             if (std::any_of(found.begin(), found.end(),
                             [&](const auto& f) { return f.second == box.obj; }))

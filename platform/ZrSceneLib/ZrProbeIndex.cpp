@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -99,6 +100,7 @@ void ProbeIndex::Refresh(const std::vector<CPO_ZR*>& topLevel) {
 
 void ProbeIndex::Build(const std::vector<CPO_ZR*>& topLevel) {
     m_boxes.clear();
+    m_heads.clear();
     m_seen.clear();
     m_stamp = 0;
     m_free.clear();
@@ -106,6 +108,9 @@ void ProbeIndex::Build(const std::vector<CPO_ZR*>& topLevel) {
     m_roots.clear();
     m_everywhere.clear();
     m_cells.clear();
+    m_shapes.clear();
+    m_freeShapes.clear();
+    m_shapeIds = 0;
     m_haveBounds = false;
     m_live = 0;
     m_linking = false;
@@ -181,20 +186,69 @@ void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const d
         b.wmin[r] = lo - kBoundsMargin;
         b.wmax[r] = hi + kBoundsMargin;
     }
+    b.shape = UseShape(b);
     std::uint32_t i;
     if (!m_free.empty()) {
         i = m_free.back();
         m_free.pop_back();
         m_boxes[i] = b;
+        m_heads[i] = {b.obj, b.tag, b.order, b.shape};
     } else {
         i = static_cast<std::uint32_t>(m_boxes.size());
         m_boxes.push_back(b);
+        m_heads.push_back({b.obj, b.tag, b.order, b.shape});
         m_seen.push_back(0);
     }
     m_byObj[obj].push_back(i);
     ++m_live;
     if (m_linking)
         Link(i);
+}
+
+// ---- shapes
+
+namespace {
+static_assert(sizeof(double) == sizeof(std::uint64_t));
+}
+
+std::size_t ProbeIndex::ShapeKeyHash::operator()(const ShapeKey& k) const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint64_t w : k)
+        h = (h ^ w) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+namespace {
+// A box's placement and extent, bit for bit (its inverse follows from its placement).
+std::array<std::uint64_t, 22> ShapeOf(const ProbeBox& b) {
+    std::array<std::uint64_t, 22> k;
+    std::memcpy(k.data(), b.m, sizeof(b.m));
+    std::memcpy(k.data() + 16, b.lo, sizeof(b.lo));
+    std::memcpy(k.data() + 19, b.hi, sizeof(b.hi));
+    return k;
+}
+} // namespace
+
+std::uint32_t ProbeIndex::UseShape(const ProbeBox& b) {
+    auto [it, fresh] = m_shapes.try_emplace(ShapeOf(b));
+    if (fresh) {
+        if (!m_freeShapes.empty()) {
+            it->second.id = m_freeShapes.back();
+            m_freeShapes.pop_back();
+        } else {
+            it->second.id = m_shapeIds++;
+        }
+    }
+    ++it->second.boxes;
+    return it->second.id;
+}
+
+void ProbeIndex::DropShape(const ProbeBox& b) {
+    auto it = m_shapes.find(ShapeOf(b));
+    if (it == m_shapes.end() || --it->second.boxes > 0)
+        return;
+    m_freeShapes.push_back(it->second.id);
+    m_shapes.erase(it);
 }
 
 // ---- following changes
@@ -252,7 +306,9 @@ void ProbeIndex::RemoveBoxesOf(const CPO_ZR* obj) {
         return;
     for (std::uint32_t i : it->second) {
         Unlink(i);
+        DropShape(m_boxes[i]);
         m_boxes[i].obj = nullptr;
+        m_heads[i].obj = nullptr;
         m_free.push_back(i);
         --m_live;
     }
@@ -350,8 +406,8 @@ const std::vector<std::uint32_t>& ProbeIndex::Near(const double min[3], const do
         return m_result;
     if (CellCount(lo, hi) > static_cast<double>(m_cells.size())) {
         // A query wider than the occupied grid: looking at every box is cheaper.
-        for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
-            if (m_boxes[i].obj)
+        for (std::uint32_t i = 0; i < m_heads.size(); ++i)
+            if (m_heads[i].obj)
                 add(i);
         return m_result;
     }

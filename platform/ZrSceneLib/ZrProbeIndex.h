@@ -8,6 +8,7 @@
 // outgrew its grid rebuilds the whole index. Probes between two changes cost no update at all.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,7 +30,10 @@ void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroye
 struct ProbeBox {
     CPO_ZR* obj = nullptr; // null: a free slot
     long tag = 0;
-    long order = 0;        // the owner's instance id: ties go to the earlier-made object
+    long order = 0; // the owner's instance id: ties go to the earlier-made object
+    // Boxes with the same placement and extent, bit for bit, share this number: they meet every
+    // probe alike, so a probe works out a crowd stacked at one place (or repeated parts) once.
+    std::uint32_t shape = 0;
     double m[4][4] = {};   // frame -> world
     double inv[4][4] = {}; // world -> frame
     double lo[3] = {};
@@ -41,6 +45,15 @@ struct ProbeBox {
     long long chi[3] = {};
 };
 
+// What the probes' loops look at for every candidate, kept apart from the box's geometry so
+// that a crowded neighbourhood is walked through a compact array.
+struct ProbeHead {
+    CPO_ZR* obj = nullptr; // null: a free slot
+    long tag = 0;
+    long order = 0;
+    std::uint32_t shape = 0;
+};
+
 class ProbeIndex {
 public:
     // Brings the index up to the scene's geometry epoch. Line containers (class 30050) are never
@@ -48,12 +61,16 @@ public:
     void Refresh(const std::vector<CPO_ZR*>& topLevel);
     // The box slots; a free slot has no object.
     const std::vector<ProbeBox>& Boxes() const { return m_boxes; }
+    // The same slots' heads.
+    const std::vector<ProbeHead>& Heads() const { return m_heads; }
     // Slots of the boxes whose world bounding box may meet [min, max], each once.
     const std::vector<std::uint32_t>& Near(const double min[3], const double max[3]);
     // (ours, for tests and benchmarks) how often the whole index was built, and how often it
     // followed changes piece by piece.
     unsigned long BuildCount() const { return m_builds; }
     unsigned long UpdateCount() const { return m_updates; }
+    // One more than the largest shape number in use.
+    std::size_t ShapeCount() const { return m_shapeIds; }
 
 private:
     void Build(const std::vector<CPO_ZR*>& topLevel);
@@ -66,6 +83,8 @@ private:
     bool InScene(const CPO_ZR* obj) const;
     void Link(std::uint32_t i);
     void Unlink(std::uint32_t i);
+    std::uint32_t UseShape(const ProbeBox& b);
+    void DropShape(const ProbeBox& b);
     bool CellRange(const double min[3], const double max[3], long long lo[3],
                    long long hi[3]) const;
 
@@ -75,6 +94,7 @@ private:
     unsigned long m_builds = 0;
     unsigned long m_updates = 0;
     std::vector<ProbeBox> m_boxes;
+    std::vector<ProbeHead> m_heads;
     std::vector<std::uint32_t> m_free;
     std::size_t m_live = 0;
     std::size_t m_liveAtBuild = 0;
@@ -84,6 +104,19 @@ private:
     bool m_haveBounds = false;
     double m_bmin[3] = {};
     double m_bmax[3] = {};
+    // The shape numbers in use, with the number of boxes of each; numbers of shapes no longer
+    // used are handed out again, so the numbers stay below the number of live boxes.
+    using ShapeKey = std::array<std::uint64_t, 22>;
+    struct ShapeKeyHash {
+        std::size_t operator()(const ShapeKey& k) const;
+    };
+    struct ShapeUse {
+        std::uint32_t id = 0;
+        std::uint32_t boxes = 0;
+    };
+    std::unordered_map<ShapeKey, ShapeUse, ShapeKeyHash> m_shapes;
+    std::vector<std::uint32_t> m_freeShapes;
+    std::uint32_t m_shapeIds = 0;
     std::vector<std::uint32_t> m_everywhere;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
     // Per-query de-duplication.

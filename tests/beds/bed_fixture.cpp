@@ -3,6 +3,7 @@
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelEntry.h"
 #include "plugin/BrakvelKeys.h"
 

@@ -10,7 +10,7 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
-#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
 
 #include <gtest/gtest.h>
 

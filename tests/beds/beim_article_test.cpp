@@ -3,7 +3,10 @@
 // and the console's recompute writing the result into its ERP number.
 #include "beim_fixture.h"
 
+#include "beds/BrakvelBedNumbers.h"
 #include "beds/BrakvelBeimArtikelNr.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include "ZrSceneLib/ZrHelpers.h"

@@ -3,6 +3,11 @@
 // it does when the controller gives no child or a catalogue call fails.
 #include "beim_fixture.h"
 
+#include "beds/BrakvelBedKeys.h"
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include "PikrelTrace/Sinks.h"

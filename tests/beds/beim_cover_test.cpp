@@ -3,7 +3,11 @@
 // plate over a row of consoles.
 #include "beim_fixture.h"
 
-#include "plugin/BrakvelKeys.h"
+#include "BrakvelHostIds.h"
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 
 #include "HostScene.h"
 #include "PikrelTrace/Sinks.h"

@@ -1,5 +1,8 @@
 #include "beim_fixture.h"
 
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include "PikrelTrace/Sinks.h"

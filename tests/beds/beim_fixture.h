@@ -5,7 +5,9 @@
 
 #include "plugin_support.h"
 
-#include "plugin/BrakvelNumbers.h"
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelFinishNumbers.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,13 @@
 // beside it at the side the user picked.
 #include "beim_fixture.h"
 
+#include "beds/BrakvelBedKeys.h"
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 
 #include "PlanningReader.h"
 #include "StepRunner.h"

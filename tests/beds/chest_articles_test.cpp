@@ -6,6 +6,12 @@
 #include "plugin_support.h"
 
 #include "ZrSceneLib/TestHooks.h"
+#include "beds/BrakvelBedKeys.h"
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

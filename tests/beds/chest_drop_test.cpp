@@ -7,6 +7,7 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "plugin/BrakvelClassIds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

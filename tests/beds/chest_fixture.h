@@ -8,7 +8,10 @@
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 
 #include <algorithm>
 #include <string>

@@ -6,6 +6,10 @@
 #include "plugin_support.h"
 
 #include "ZrSceneLib/TestHooks.h"
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 
 #include <gtest/gtest.h>
 

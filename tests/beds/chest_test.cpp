@@ -3,6 +3,10 @@
 #include "chest_fixture.h"
 
 #include "ZrSceneLib/TestHooks.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

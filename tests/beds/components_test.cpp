@@ -6,7 +6,12 @@
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "beds/BrakvelBedKeys.h"
+#include "beds/BrakvelBedNumbers.h"
 #include "beds/C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>

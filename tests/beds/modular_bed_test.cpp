@@ -7,7 +7,12 @@
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "beds/BrakvelBedKeys.h"
+#include "beds/BrakvelBedNumbers.h"
 #include "beds/BrakvelBedRules.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,11 @@
 #include "bed_fixture.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
+#include "beds/BrakvelBedKeys.h"
+#include "beds/BrakvelBedNumbers.h"
 #include "beds/BrakvelBedRules.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "host_fake_plugin.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

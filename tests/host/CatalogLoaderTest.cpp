@@ -5,6 +5,7 @@
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/Catalog.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <sqlite3.h>
 

@@ -7,6 +7,7 @@
 
 #include "ZrCatalogTools/ClGenTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,15 @@
 #include "module_scene.h"
 
 #include "ZrSceneLib/ZrTables.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "modular_wardrobes/BrakvelModuleComponentCodes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelSpecialWidthTable.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,12 @@
 #include "module_scene.h"
 
 #include "ZrCatalogTools/Catalog.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
+#include "plugin/BrakvelAccessoryCodes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

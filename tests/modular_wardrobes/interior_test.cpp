@@ -7,7 +7,12 @@
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "modular_wardrobes/BrakvelModuleComponentCodes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,15 @@
 #include "module_scene.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "modular_wardrobes/BrakvelModuleComponentCodes.h"
+#include "plugin/BrakvelAccessoryCodes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // modular programmes, front division of sliding-door fronts by type group.
 #include "plugin_support.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "plugin/BrakvelFinishNumbers.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrSceneLib/TestHooks.h"

@@ -10,8 +10,8 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "child_readers.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 #include <algorithm>
 #include <string>

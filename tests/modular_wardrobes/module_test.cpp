@@ -5,6 +5,12 @@
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/Catalog.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelUtil.h"
 
 #include <gtest/gtest.h>

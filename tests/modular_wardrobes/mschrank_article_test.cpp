@@ -5,6 +5,9 @@
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,7 @@
 // and the failures.
 #include "plugin_support.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrGeometry/CZrMath3D.h"

@@ -6,6 +6,12 @@
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelSpecialWidthTable.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,12 @@
 
 #include "child_readers.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/TestHooks.h"

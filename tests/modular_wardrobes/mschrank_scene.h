@@ -6,7 +6,12 @@
 #include "module_scene.h"
 
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_PO.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelSpecialWidthRows.h"
+#include "plugin/BrakvelSpecialWidthTable.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrTables.h"

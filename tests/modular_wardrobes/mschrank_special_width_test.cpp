@@ -7,6 +7,11 @@
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelSpecialWidthTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "mschrank_scene.h"
 
 #include "PikrelTrace/Sinks.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 // The sliding-door wardrobe's article number: the preset, key, type-group and front-division
 // schemes with the variant values each passes to the programme-table search, the mirror codes of
 // the doors, and what the article found is written to.
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 #include "sts_scene.h"
 
 #include <gtest/gtest.h>

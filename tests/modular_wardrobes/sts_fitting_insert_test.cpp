@@ -2,7 +2,13 @@
 // own or the accessory catalogue, and its refusal outside a sliding-door wardrobe.
 #include "module_scene.h"
 
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,12 @@
 // report to the wardrobe, and what they do without a wardrobe or without their assembly call.
 #include "module_scene.h"
 
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

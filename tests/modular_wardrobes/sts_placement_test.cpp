@@ -3,8 +3,9 @@
 // the master placement when the row placement fails.
 #include "plugin_support.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrGeometry/CZrMath3D.h"

@@ -8,6 +8,9 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "modular_wardrobes/BrakvelModulCodes.h"
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,16 @@
 // The sliding-door wardrobe's glass tops, LED insert, outline and dampers, and the passe-partout
 // frame under a sliding-door wardrobe through the host.
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 #include "sts_scene.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include <gtest/gtest.h>
 

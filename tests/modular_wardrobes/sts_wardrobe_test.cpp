@@ -4,6 +4,13 @@
 #include "sts_scene.h"
 
 #include "ZrSceneLib/ZrPendingDeletes.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +45,7 @@ TEST_F(StsWardrobe, AddsTheKeysOfItsDefinedFinishesOnly) {
     EXPECT_FALSE(w->HasString(0));
     EXPECT_EQ(w->GetStringLocal(503, ""), "weiss"); // 503 takes the carcass finish
     EXPECT_EQ(w->F_GS(FN_BRAKVEL_BG_FRONT_AUSF_S, "", 0, false, false), "fgweiss");
-    EXPECT_EQ(w->GetLongLocal(VAR_ZR_MSCHRANK_L, 0), 1);
+    EXPECT_EQ(w->GetLongLocal(VAR_ZR_MSCHRANK_MARKER_L, 0), 1);
     EXPECT_TRUE(w->ChildRunRequested());
 }
 

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <tuple>
@@ -106,6 +109,27 @@ protected:
         return out;
     }
 
+    // Boxes share a shape number exactly when their placement and extent are alike bit for bit.
+    static void ExpectShapesMatchGeometry(const platform::ProbeIndex& index) {
+        using Geometry = std::array<unsigned char, sizeof(double) * 22>;
+        std::map<Geometry, std::uint32_t> shapeOf;
+        std::map<std::uint32_t, Geometry> geometryOf;
+        for (std::size_t i = 0; i < index.Boxes().size(); ++i) {
+            const auto& b = index.Boxes()[i];
+            if (!b.obj)
+                continue;
+            EXPECT_EQ(index.Heads()[i].shape, b.shape);
+            EXPECT_EQ(index.Heads()[i].obj, b.obj);
+            EXPECT_LT(b.shape, index.ShapeCount());
+            Geometry g;
+            std::memcpy(g.data(), b.m, sizeof(b.m));
+            std::memcpy(g.data() + sizeof(b.m), b.lo, sizeof(b.lo));
+            std::memcpy(g.data() + sizeof(b.m) + sizeof(b.lo), b.hi, sizeof(b.hi));
+            EXPECT_EQ(shapeOf.emplace(g, b.shape).first->second, b.shape);
+            EXPECT_TRUE(geometryOf.emplace(b.shape, g).first->second == g);
+        }
+    }
+
     CZrMc mc;
     std::mt19937 rng{20240613};
     std::vector<CPO_ZR*> objects;
@@ -170,6 +194,13 @@ TEST_F(ProbeIndexTest, NeighbourhoodQueriesNeverMissABox) {
 
 TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
     RandomScene(300);
+    // Twins share their shape until one of them changes.
+    for (int k = 0; k < 30; ++k) {
+        const CPO_ZR* o = objects[Pick(objects.size())];
+        objects.push_back(Make(8300130, true, o->GetPosX(), o->GetPosY(), o->GetPosZ(),
+                               o->GetDimX(), o->GetDimY(), o->GetDimZ(), o->GetRotZ(),
+                               o->GetParentLO()));
+    }
     platform::ProbeIndex index;
     index.Refresh(mc.GetTopLevel());
     for (int round = 0; round < 40; ++round) {
@@ -221,6 +252,7 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
         fresh.Refresh(mc.GetTopLevel());
         ASSERT_EQ(Snapshot(index), Snapshot(fresh));
         ExpectQueriesFindEveryBox(index, 50);
+        ExpectShapesMatchGeometry(index);
     }
     // Piece by piece, not by building the whole index again.
     EXPECT_EQ(index.BuildCount(), 1u);

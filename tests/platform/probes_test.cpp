@@ -262,6 +262,44 @@ TEST_F(ProbeTest, HitPointMayBeTheStartArray) {
     EXPECT_EQ(p[0], 1200.0);
 }
 
+TEST_F(ProbeTest, AlikeBoxesStackedAtOnePlaceCountEachForItsOwner) {
+    // Boxes alike meet a probe alike, but whether each counts still depends on its owner.
+    CPO_ZR* first = Planning("first", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* second = Planning("second", {0, 0, 0}, {1000, 600, 2000});
+    Planning("third", {0, 0, 0}, {1000, 600, 2000});
+    WithContactBox("marked", KEY_INSERT, {0, 0, 0}, {1000, 600, 2000});
+    Planning("beside", {1000, 0, 0}, {500, 600, 2000});
+    const Vec start = {500, 300, 1000}, dir = {1, 0, 0};
+    struct Case {
+        const char* what;
+        CPO_ZR* caller;
+        std::vector<long> filter;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"the earliest-made other one", first, {10}, "second"},
+        {"never the caller itself", second, {10}, "first"},
+        {"by the filter of each box", first, {KEY_INSERT}, "marked"},
+        {"none of them, the wall filter", first, {20}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Filter(c.filter);
+        double len = 1000;
+        Vec hit{};
+        EXPECT_EQ(Name(Ray(c.caller, start, dir, len, hit)), c.expect);
+    }
+    Filter({10});
+    GetClTools()->VzDelete(second, "", 0, false, false);
+    double len = 1000;
+    Vec hit{};
+    EXPECT_EQ(Name(Ray(first, start, dir, len, hit)), "third") << "removed ones skipped";
+    // The right face of the stack meets the other stacked one and the neighbour, each once.
+    EXPECT_EQ(Rect(first, first->GetP3(), first->GetP7(), first->GetP2()), 2);
+    EXPECT_EQ(Name(Contact(0)), "third") << "at equal contact the earlier-made first";
+    EXPECT_EQ(Name(Contact(1)), "beside");
+}
+
 // ---- rectangles and whole faces
 
 // The probing wardrobe: 1000 wide, 600 deep, 2000 high at the origin. Its right face is the

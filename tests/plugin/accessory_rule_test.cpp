@@ -4,9 +4,14 @@
 
 #include "plugin_support.h"
 
+#include "modular_wardrobes/BrakvelModularNumbers.h"
+#include "plugin/BrakvelAccessoryCodes.h"
 #include "plugin/BrakvelAccessoryRule.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"

@@ -3,9 +3,10 @@
 // nothing written without a recipe result, a parent or a named object.
 #include "plugin_support.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/TestHooks.h"

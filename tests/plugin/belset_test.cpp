@@ -5,6 +5,9 @@
 
 #include "plugin_support.h"
 
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelUtil.h"

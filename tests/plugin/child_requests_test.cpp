@@ -5,7 +5,8 @@
 #include "plugin_support.h"
 
 #include "plugin/BrakvelChild.h"
-#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
 
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"

@@ -7,9 +7,11 @@
 #include "HostScene.h"
 #include "ResultWriter.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelKeys.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/Catalog.h"

@@ -1,6 +1,11 @@
 // The key-name constants: each holds the text of its own name, so catalogue keys, feature
 // names and table names read through them match the catalogue exactly.
+#include "BrakvelHostIds.h"
+#include "beds/BrakvelBedKeys.h"
+#include "modular_wardrobes/BrakvelModularKeys.h"
 #include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelSpecialWidthTable.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
 
 #include <gtest/gtest.h>
 

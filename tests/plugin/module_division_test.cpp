@@ -2,9 +2,11 @@
 // the drawer-front code and suffix, the shortening places and the wardrobe's limits.
 #include "plugin_support.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/Catalog.h"

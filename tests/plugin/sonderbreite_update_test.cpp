@@ -4,9 +4,11 @@
 // and a table that does not match its wardrobe left alone.
 #include "plugin_support.h"
 
-#include "BrakvelKeys.h"
-#include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelSpecialWidthTable.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -5,6 +5,7 @@
 
 #include "HostProgram.h"
 #include "PlanningStep.h"
+#include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,9 @@
 #include "plugin_support.h"
 
 #include "plugin/BrakvelAlignTable.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/CClAlignAndDrop.h"

@@ -3,6 +3,7 @@
 // reports a failure under its own name and returns its safe answer.
 #include "plugin_support.h"
 
+#include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelUtil.h"

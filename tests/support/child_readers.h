@@ -5,7 +5,7 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
 
 #include <string>
 

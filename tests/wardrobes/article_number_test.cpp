@@ -3,8 +3,11 @@
 #include "wardrobe_scene.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include <functional>
 

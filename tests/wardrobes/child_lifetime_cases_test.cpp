@@ -3,7 +3,15 @@
 // user or the catalogue chose and recomputes again.
 #include "parts_scene.h"
 
+#include "beds/BrakvelBedNumbers.h"
+#include "plugin/BrakvelAccessoryCodes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include <functional>
 #include <vector>

@@ -8,8 +8,8 @@
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
+#include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 namespace wardrobetest {
 namespace {

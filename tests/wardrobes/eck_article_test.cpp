@@ -2,6 +2,13 @@
 // assembly, the corner front finish, and the ERP article number: the general lookup and each
 // recipe with the exact 19 lookup arguments, the fallback and the cut to three characters.
 #include "eck_scene.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 namespace wardrobetest {
 namespace {

@@ -7,6 +7,8 @@
 #include "PikrelTrace/Sinks.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/ZrTables.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelKeys.h"
 
 namespace wardrobetest {
 namespace {

@@ -4,6 +4,13 @@
 
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 namespace wardrobetest {
 namespace {

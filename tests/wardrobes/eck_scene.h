@@ -8,8 +8,8 @@
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
 #include "wardrobes/C_BRAKVEL_ECKSCHRANK_PO.h"
 
 #include <string>

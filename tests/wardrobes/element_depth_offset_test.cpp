@@ -4,8 +4,13 @@
 // table, a frame taken away, and the failures a recompute survives.
 #include "plugin_support.h"
 
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/TestHooks.h"

@@ -4,8 +4,8 @@
 // failure caught under its own name. Both run through the plug-in's entry points too.
 #include "plugin_support.h"
 
-#include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "PikrelTrace/Sinks.h"

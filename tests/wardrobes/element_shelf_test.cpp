@@ -4,8 +4,14 @@
 // failures a recompute survives.
 #include "plugin_support.h"
 
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/TestHooks.h"

@@ -6,6 +6,14 @@
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,12 @@
 
 #include "HostNumbers.h"
 
+#include "BrakvelHostIds.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrHelpers.h"

@@ -3,8 +3,15 @@
 // assemblies, rows of vanished wardrobes, the print and the status query.
 #include "kranz_fixture.h"
 
+#include "BrakvelHostIds.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrGraphics.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
+#include "plugin/BrakvelKeys.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include <gtest/gtest.h>
 

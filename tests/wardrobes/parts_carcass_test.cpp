@@ -3,7 +3,10 @@
 // whether accessories may be fixed to it. Both are findable through their contact boxes.
 #include "parts_scene.h"
 
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 #include "plugin_support.h"
 
 namespace wardrobetest {

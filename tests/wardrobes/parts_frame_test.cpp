@@ -3,7 +3,14 @@
 // wardrobe, the keep-apart bodies beside its stiles and the shortening surcharges.
 #include "parts_scene.h"
 
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 namespace wardrobetest {
 namespace {

@@ -2,7 +2,12 @@
 // height and default height position of the handle part built below it.
 #include "parts_scene.h"
 
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 namespace wardrobetest {
 namespace {

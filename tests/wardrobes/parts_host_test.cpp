@@ -4,6 +4,8 @@
 // the user has chosen. Three passes later every part has done its work on the real scene.
 #include "HostProgram.h"
 #include "PlanningStep.h"
+#include "plugin/BrakvelKeys.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
 
 #include <gtest/gtest.h>
 

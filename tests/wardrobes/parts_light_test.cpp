@@ -3,7 +3,14 @@
 // position in the accessory or the own catalogue, and the handle colour it hands the wardrobe.
 #include "parts_scene.h"
 
+#include "plugin/BrakvelAccessoryCodes.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelCorniceCodes.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "wardrobes/BrakvelWardrobeKeys.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 namespace wardrobetest {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "plugin/BrakvelFinishNumbers.h"
 
 namespace wardrobetest {
 

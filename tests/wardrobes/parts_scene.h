@@ -9,7 +9,7 @@
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "child_readers.h"
-#include "plugin/BrakvelNumbers.h"
+#include "plugin/BrakvelClassIds.h"
 
 #include <string>
 

@@ -4,6 +4,9 @@
 #include "wardrobe_scene.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelChildSlots.h"
+#include "plugin/BrakvelClassIds.h"
+#include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelRoofCut.h"

@@ -4,8 +4,9 @@
 
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
+#include "wardrobes/BrakvelWardrobeNumbers.h"
 
 #include <limits>
 

@@ -3,9 +3,9 @@
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelEntry.h"
 #include "plugin/BrakvelKeys.h"
-#include "plugin/BrakvelNumbers.h"
 
 namespace wardrobetest {
 

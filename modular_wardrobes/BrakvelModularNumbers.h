@@ -1,0 +1,93 @@
+// Numbers only the modular and sliding-door wardrobes and their parts read or write: variables,
+// finish numbers, child slots, the special-width menu and the distances of their placement rules.
+// Numbers other families share come from plugin/; each is defined once.
+#pragma once
+
+#include "BrakvelChildSlots.h"
+
+// ---- Wardrobe, modules and fronts: variables, the finish that names the 505 family and the
+// special-width dialog's menu id.
+constexpr long VAR_BRAKVEL_PP_KRANZ_SUFFIX_S = 8300863; // frame and cornice name suffix
+constexpr long VAR_BRAKVEL_MODUL_INNEN_BG_S = 8300719;
+constexpr long VAR_BRAKVEL_FRONT_TYP_LI_S = 8300712; // parts of a module's front type
+constexpr long VAR_BRAKVEL_FRONT_TYP_RE_S = 8300713;
+constexpr long VAR_BRAKVEL_FRONT_TYP_3_S = 8300721;
+constexpr long VAR_BRAKVEL_FRONT_TYP_4_S = 8300722;
+constexpr long VAR_BRAKVEL_TUER_SOLLBREITE_D = 8300784; // nominal leaf width
+constexpr long KEY_BRAKVEL_TUER_HOEHENKUERZUNG = 8300789;
+constexpr long VAR_BRAKVEL_GRIFF_OFFSET_PZ_D = 8300844;
+constexpr long VI_AUSF_505 = 505;
+constexpr long MENUID_BRAKVEL_SONDERBREITE = 4070; // special-width dialog
+
+// ---- Accessory rule: the door accessory code and the accessory positions of the interior light
+// and the LED light panel.
+constexpr long VAR_BRAKVEL_TUER_ZUBEHOER_S = 8300808; // accessory code of a door component
+constexpr AufrufSlot AUFRUF_POS_ZUB1_INNENBELEUCHTUNG{777774, 1};
+constexpr AufrufSlot AUFRUF_POS_ZUB1_LICHTBLENDE{777775, 1};
+
+// ---- Carcass module, interior lighting and the sloped-ceiling special production.
+// The carcass assembly of a module by its place in the row: the first of several, a middle one,
+// the last (or only) one; and the module's front assembly.
+constexpr AufrufSlot AUFRUF_BG_KORPUS_ERSTES_MODUL{110, 0};
+constexpr AufrufSlot AUFRUF_BG_KORPUS_MITTLERES_MODUL{120, 0};
+constexpr AufrufSlot AUFRUF_BG_KORPUS_LETZTES_MODUL{130, 0};
+constexpr AufrufSlot AUFRUF_BG_MODUL_FRONT{20, 0};
+// The light code chosen on an interior light (its clickable property).
+constexpr long VAR_BRAKVEL_INNENBEL_S = 8300809;
+// A module depth closer than this (mm) to the wardrobe's standard depth needs no shortening.
+constexpr double KUERZUNG_TIEFE_TOLERANZ = 2.0;
+
+// ---- Drop placement of the modular hinged-door wardrobe.
+// Sideways move (mm) beside a modular shelf wardrobe when the wardrobe is not of cabinet form
+// "6", in place of the outer side thickness.
+constexpr double MSCHRANK_DROP_MOVE_NEBEN_REGAL = 30.0;
+// Sideways move (mm) of a modular shelf wardrobe beside a hinged-door wardrobe, toward the
+// hinged-door wardrobe.
+constexpr double MSCHRANK_DROP_MOVE_REGAL_NEBEN_SCHRANK = 15.0;
+
+// ---- Placement of the sliding-door wardrobe.
+// Offsets (mm) beside a corner wardrobe of cabinet form "1": sideways at either drop side, and
+// along the front-back axis at its right side, where the corner's front stands forward.
+constexpr double STS_ECKE_VERSATZ_SEITLICH = 22.0;
+constexpr double STS_ECKE_VERSATZ_VORNE = 17.0;
+
+// ---- Sliding-door wardrobe, its side panels, sliding fronts and door fitting inserts.
+constexpr long VI_AUSF_506 = 506; // mirror code of the outer doors
+constexpr long VI_AUSF_507 = 507; // middle door (wide wardrobes)
+constexpr long VI_AUSF_516 = 516;
+constexpr long VI_AUSF_519 = 519; // middle door of the system wardrobe
+constexpr long VI_AUSF_520 = 520; // mirror code of the chosen door
+constexpr long VI_KOLLISIONS_DAEMPFER = 542;
+constexpr long VI_SELBSTEINZUG = 543;
+constexpr long VI_SELBSTEINZUG_MITTELTUER = 544;
+constexpr long VI_AUSF_556 = 556;                           // interior equipment of the modules
+constexpr long VAR_BRAKVEL_STS_FRONT_ABSETZUNG_S = 8300816; // set-off finish of the fronts
+constexpr long VAR_BRAKVEL_STS_SEITENSTOLLEN_S = 8300817;   // side-post assembly
+constexpr long VAR_BRAKVEL_STS_STOLLEN_ZUSATZ_S = 8300818;  // extra article with the posts
+constexpr long VAR_BRAKVEL_STS_SPIEGEL_LI_S = 8300826;      // mirror codes of the doors
+constexpr long VAR_BRAKVEL_STS_SPIEGEL_MITTE_S = 8300827;
+constexpr long VAR_BRAKVEL_STS_SPIEGEL_RE_S = 8300828;
+constexpr long VAR_BRAKVEL_STS_AUFLAGE_LI_S = 8300831; // glass-top assemblies chosen
+constexpr long VAR_BRAKVEL_STS_AUFLAGE_RE_S = 8300832;
+constexpr long VAR_BRAKVEL_STS_SEITE_LI_BG_S = 8300833; // side panels report their assembly
+constexpr long VAR_BRAKVEL_STS_SEITE_RE_BG_S = 8300834;
+constexpr long VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D = 8300835; // and depth
+constexpr long VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D = 8300836;
+constexpr long VAR_BRAKVEL_PP_RAHMEN_AUSF_S = 8300862;
+constexpr long VAR_BRAKVEL_PP_VARIANTE_S = 8300871;
+constexpr AufrufSlot AUFRUF_BG_STS_SEITE_LI{11, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_SEITE_RE{12, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_FRONTAUFTEILUNG{13, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_SYSTEM_KORPUS{710, 0};
+constexpr AufrufSlot AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG{713, 0};
+constexpr AufrufSlot AUFRUF_POS_STS_SEITENSTOLLEN{777778, 1};
+constexpr AufrufSlot AUFRUF_BG_STS_PP_RAHMEN{979, 0};
+constexpr AufrufSlot AUFRUF_POS_STS_PP_RAHMEN{777779, 1};
+constexpr AufrufSlot AUFRUF_POS_AUFLAGE_PAAR{777930, 1};
+constexpr AufrufSlot AUFRUF_POS_KOLLISIONS_DAEMPFER{542, 5429};
+constexpr AufrufSlot AUFRUF_POS_SELBSTEINZUG{543, 5439};
+constexpr AufrufSlot AUFRUF_POS_SELBSTEINZUG_MITTELTUER{544, 5449};
+// The article position of a fitting insert from its own catalogue.
+constexpr AufrufSlot AUFRUF_POS_FITTING{110, 0};
+// A master insert further right than this (mm) takes the right variant of a two-sided insert.
+constexpr double FITTING_FRONT_RECHTS_AB_X = 10.0;

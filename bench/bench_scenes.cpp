@@ -1,7 +1,8 @@
 // Scenes of growing size built from generated plannings: a steady recompute pass over one row,
 // over rows of 10 and over a mixed scene (wardrobe rows, corner wardrobes, beds, consoles) at n
 // and 4n objects; the host program end to end on a generated 1,000-wardrobe planning with and
-// without its JSON result; the drop of one wardrobe into a 1,000-wardrobe scene.
+// without its JSON result; the drop of one wardrobe into a 1,000-wardrobe scene and into a row of
+// 50.
 //
 // Large but legal input (3,000 wardrobes, 2,000 wardrobes at one place and the large cases of
 // the hostile-input table) runs through the host program once each.
@@ -311,11 +312,13 @@ BENCHMARK(BM_Pass<Shape::Mixed>)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 
-// The drop of one wardrobe beside the last of 1,000 wardrobes in rows of 10, as the host runs it:
-// the wardrobe's own placement, the host's recompute of it and the generated-line step.
-void BM_DropInto1000(benchmark::State& state) {
-    Scene s(Shape::RowsOf10, 1000);
-    CPO_ZR* hit = s.scene->FindByRef("w999");
+// The drop of one wardrobe beside the last of n wardrobes, as the host runs it: the wardrobe's own
+// placement, the host's recompute of it and the generated-line step. Into 1,000 wardrobes in rows
+// of 10, and into a single row of 50.
+template <Shape shape> void BM_Drop(benchmark::State& state) {
+    const long n = state.range(0);
+    Scene s(shape, n);
+    CPO_ZR* hit = s.scene->FindByRef("w" + std::to_string(n - 1));
     CPO_ZR* dropped = s.scene->FindByRef("w0");
     s.loop->Passes(3);
     double m[4][4];
@@ -323,7 +326,8 @@ void BM_DropInto1000(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(DropRightOf(*s.scene, *s.loop, dropped, hit, m));
 }
-BENCHMARK(BM_DropInto1000)->Name("Drop/Into1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Drop<Shape::RowsOf10>)->Name("Drop/Into")->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Drop<Shape::OneRow>)->Name("Drop/IntoRow")->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps each run's CPU time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -53,17 +54,13 @@ public:
             std::remove(m_temp.c_str());
     }
 
-    void Write(const Json& doc) {
+    // write puts the whole document on the stream it is given.
+    void Write(const std::function<void(std::ostream&)>& write) {
         if (m_path.empty())
             return;
         {
             std::ofstream f(m_temp, std::ios::trunc);
-            // Texts from a catalogue need not be UTF-8; they are written with replacement
-            // characters.
-            // Written straight to the file: no second copy of the scene as one string.
-            nlohmann::detail::serializer<Json> out(nlohmann::detail::output_adapter<char>(f), ' ',
-                                                   Json::error_handler_t::replace);
-            out.dump(doc, true, false, 2);
+            write(f);
             f << "\n";
             f.flush();
             if (!f)
@@ -132,7 +129,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
                 << ", plug-in " << options.plugin << "\n";
             writer.Summary(out, results);
             if (!options.json.empty())
-                json->Write(writer.Document(steps, results));
+                json->Write([&](std::ostream& f) { writer.WriteDocument(f, steps, results); });
             if (runner.Failed())
                 code = EXIT_STEP_FAILED;
         }

@@ -71,6 +71,9 @@ std::string PlatformClassName(long classId) {
 
 std::string Num(double v) { return Zr2String(v); }
 
+// The JSON result's indent per level.
+constexpr unsigned kStep = 2;
+
 } // namespace
 
 Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
@@ -288,12 +291,9 @@ Json ResultWriter::SinksToJson() {
     return out;
 }
 
-Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& results) const {
-    Json doc;
-    Json objects = Json::array();
-    for (const CPO_ZR* o : m_scene.PlanningObjects())
-        objects.push_back(ObjectToJson(o));
-    doc["objects"] = std::move(objects);
+void ResultWriter::DocumentTo(Sections& to, const std::vector<PlanningStep>& steps,
+                              const Json& results) const {
+    to.Objects("objects", m_scene.PlanningObjects());
     Json room = Json::object();
     Json roofs = Json::array();
     for (const auto& r : m_scene.Mc().GetRoofs())
@@ -310,21 +310,79 @@ Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& 
         walls.push_back(ObjectToJson(w));
     if (!walls.empty())
         room["walls"] = std::move(walls);
-    doc["room"] = std::move(room);
+    to.Value("room", room);
     Json scene = Json::object();
     VariablesOf(m_scene.Mc().PointerGetScenePointer(), scene);
-    doc["scene"] = std::move(scene);
-    Json lines = Json::array();
-    for (const CPO_ZR* c : m_scene.LineContainers())
-        lines.push_back(ObjectToJson(c));
-    doc["lines"] = std::move(lines);
+    to.Value("scene", scene);
+    to.Objects("lines", m_scene.LineContainers());
     Json stepList = Json::array();
     for (const auto& s : steps)
         stepList.push_back(s.source);
-    doc["steps"] = std::move(stepList);
-    doc["results"] = results;
-    doc["sinks"] = SinksToJson();
-    return doc;
+    to.Value("steps", stepList);
+    to.Value("results", results);
+    to.Value("sinks", SinksToJson());
+}
+
+Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& results) const {
+    class Build : public Sections {
+    public:
+        explicit Build(const ResultWriter& writer) : m_writer(writer) {}
+        void Value(const char* key, const Json& value) override { doc[key] = value; }
+        void Objects(const char* key, const std::vector<CPO_ZR*>& objects) override {
+            Json list = Json::array();
+            for (const CPO_ZR* o : objects)
+                list.push_back(m_writer.ObjectToJson(o));
+            doc[key] = std::move(list);
+        }
+        Json doc;
+
+    private:
+        const ResultWriter& m_writer;
+    } build(*this);
+    DocumentTo(build, steps, results);
+    return std::move(build.doc);
+}
+
+void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningStep>& steps,
+                                 const Json& results) const {
+    // The layout of the serializer's pretty printing (two spaces a level) around the sections;
+    // each section, and each object of a list, goes through the serializer itself.
+    class Stream : public Sections {
+    public:
+        Stream(const ResultWriter& writer, std::ostream& out)
+            : m_writer(writer), m_out(out), m_json(nlohmann::detail::output_adapter<char>(out), ' ',
+                                                   Json::error_handler_t::replace) {}
+        void Value(const char* key, const Json& value) override {
+            Key(key);
+            m_json.dump(value, true, false, kStep, kStep);
+        }
+        void Objects(const char* key, const std::vector<CPO_ZR*>& objects) override {
+            Key(key);
+            if (objects.empty()) {
+                m_out << "[]";
+                return;
+            }
+            m_out << "[\n";
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                m_out << (i == 0 ? "" : ",\n") << std::string(2 * kStep, ' ');
+                m_json.dump(m_writer.ObjectToJson(objects[i]), true, false, kStep, 2 * kStep);
+            }
+            m_out << "\n" << std::string(kStep, ' ') << "]";
+        }
+        void Finish() { m_out << (m_first ? "{}" : "\n}"); }
+
+    private:
+        void Key(const char* key) {
+            m_out << (m_first ? "{\n" : ",\n") << std::string(kStep, ' ') << '"' << key << "\": ";
+            m_first = false;
+        }
+        const ResultWriter& m_writer;
+        std::ostream& m_out;
+        nlohmann::detail::serializer<Json> m_json;
+        bool m_first = true;
+    } stream(*this, out);
+    DocumentTo(stream, steps, results);
+    stream.Finish();
 }
 
 void ResultWriter::SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const {

@@ -27,9 +27,24 @@ public:
     static Json SinksToJson();
     // The whole result: objects, room, scene, lines, steps, results, sinks.
     Json Document(const std::vector<PlanningStep>& steps, const Json& results) const;
+    // The same document written as Document(...).dump(2) would write it, one object at a time:
+    // the scene is never held a second time in memory. Texts that are not UTF-8 are written with
+    // replacement characters.
+    void WriteDocument(std::ostream& out, const std::vector<PlanningStep>& steps,
+                       const Json& results) const;
     void Summary(std::ostream& out, const Json& results) const;
 
 private:
+    // Where the document's sections go, in order: whole values, or lists of objects written one
+    // by one.
+    class Sections {
+    public:
+        virtual ~Sections() = default;
+        virtual void Value(const char* key, const Json& value) = 0;
+        virtual void Objects(const char* key, const std::vector<CPO_ZR*>& objects) = 0;
+    };
+    void DocumentTo(Sections& to, const std::vector<PlanningStep>& steps,
+                    const Json& results) const;
     void SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const;
 
     HostScene& m_scene;

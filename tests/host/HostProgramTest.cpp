@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,28 @@ TEST_F(HostProgramTest, TheSamplePlanningRunsThroughThePlugin) {
     const Json doc = ReadJson(o.json);
     EXPECT_EQ(doc["objects"][3]["class"], 8300115); // given by its type text
     EXPECT_EQ(doc["results"].size(), 3u);
+}
+
+TEST_F(HostProgramTest, TheJsonResultIsWrittenInTheSerializersOwnLayout) {
+    // Written object by object, it must read back and print again to the very same text:
+    // commas, indents and empty lists included.
+    const std::string empty = Write("empty.json", "{}");
+    const std::pair<std::string, std::string> runs[] = {
+        {BRAKVEL_EXAMPLES_DIR "/sample_planning.json", BRAKVEL_EXAMPLES_DIR "/sample_catalog.sql"},
+        {empty, ""},
+    };
+    for (const auto& [planning, catalog] : runs) {
+        SCOPED_TRACE(planning);
+        host::HostOptions o;
+        o.planning = planning;
+        o.catalog = catalog;
+        o.json = (dir / "layout.json").string();
+        ASSERT_EQ(Run(o, !catalog.empty()), 0) << err.str();
+        std::ifstream in(o.json);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, Json::parse(text).dump(2) + "\n");
+    }
 }
 
 // Everything but the instance ids, which a new run numbers anew.

@@ -6,11 +6,12 @@
 #include "HostScene.h"
 #include "RunLoop.h"
 
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 inline bool DropRightOf(host::HostScene& scene, host::RunLoop& loop, CPO_ZR* dropped, CPO_ZR* hit,
                         double (&m)[4][4]) {
-    CZrMc& mc = scene.Mc();
+    CZrMcHost& mc = scene.Mc();
     GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, DROP_ZR_SEITE_RECHTS);
     mc.SetDropState(dropped, hit, CZrPoint());
     const bool placed = dropped->SetAlignByDrop(1, m);

@@ -8,6 +8,7 @@
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -125,7 +126,7 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
         return;
     }
     m_made += static_cast<long>(it->second.size());
-    CZrMc& mc = m_scene.Mc();
+    CZrMcHost& mc = m_scene.Mc();
     for (const auto& item : it->second) {
         const std::string context = ItemContext(name, item.seq);
         const std::string childName = item.name.empty() ? std::string(NAME_GLOBAL) : item.name;

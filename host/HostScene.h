@@ -3,7 +3,7 @@
 // fitting-master links a planning gives, and the type texts of the plug-in's classes.
 #pragma once
 
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 
 #include <map>
 #include <string>
@@ -21,8 +21,8 @@ public:
     HostScene(const HostScene&) = delete;
     HostScene& operator=(const HostScene&) = delete;
 
-    CZrMc& Mc() { return m_mc; }
-    const CZrMc& Mc() const { return m_mc; }
+    CZrMcHost& Mc() { return m_mc; }
+    const CZrMcHost& Mc() const { return m_mc; }
     // Registers the controller with the platform directly (_SetZrMc and _SetZrMcIntern), for
     // runs without a loaded plug-in; with one, the plug-in's SetZrMcPointer does it.
     void RegisterWithPlatform();
@@ -93,7 +93,7 @@ private:
         return out;
     }
 
-    CZrMc m_mc;
+    CZrMcHost m_mc;
     std::map<std::string, std::string> m_nameToGuid;
     std::map<std::string, std::string> m_guidToName;
     std::unordered_set<long> m_walls;

@@ -5,7 +5,7 @@
 #include "InputError.h"
 #include "InputFile.h"
 
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <algorithm>
@@ -213,7 +213,7 @@ CPO_ZR* PlanningReader::BuildObject(const InputJson& j, const std::string& place
         made = Flag(j["made"], JoinPlace(place, "made"));
     }
 
-    CZrMc& mc = m_scene.Mc();
+    CZrMcHost& mc = m_scene.Mc();
     CPO_ZR* obj = mc.HasFactory() ? mc.CreateLibraryObject(classId) : nullptr;
     if (!obj) {
         if (InLibraryBlock(classId))

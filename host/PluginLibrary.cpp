@@ -1,6 +1,7 @@
 #include "PluginLibrary.h"
 
 #include "InputError.h"
+#include "ZrSceneLib/CZrMcHost.h"
 
 #include <dlfcn.h>
 
@@ -51,7 +52,7 @@ PluginLibrary::~PluginLibrary() {
         dlclose(m_handle);
 }
 
-void PluginLibrary::Install(CZrMc& mc) const {
+void PluginLibrary::Install(CZrMcHost& mc) const {
     m_setZrMc(&mc);
     mc.SetCreateInstanceHook(m_create, m_delete);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ public:
     PluginLibrary& operator=(const PluginLibrary&) = delete;
 
     // Hands the controller to the plug-in and installs its factory as the controller's hook.
-    void Install(CZrMc& mc) const;
+    void Install(CZrMcHost& mc) const;
 
     const std::string& Path() const { return m_path; }
     SetZrMcPointerFn SetZrMcPointer() const { return m_setZrMc; }

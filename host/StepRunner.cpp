@@ -4,7 +4,7 @@
 #include "ResultWriter.h"
 #include "RunLoop.h"
 
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
 
@@ -125,7 +125,7 @@ Json StepRunner::Drop(const PlanningStep& step) {
     GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, side);
     const CZrPoint pick = step.hasPick ? CZrPoint(step.pick) : CZrPoint(local);
 
-    CZrMc& mc = m_scene.Mc();
+    CZrMcHost& mc = m_scene.Mc();
     mc.SetDropState(obj, hit, pick);
     double t[4][4], rz[4][4], drop[4][4];
     CZrMath3D::MatTranslation(t, step.at[0], step.at[1], step.at[2]);
@@ -199,7 +199,7 @@ Json StepRunner::Menu(const PlanningStep& step) {
     CPO_ZR* obj = m_scene.FindByRef(step.object);
     if (!obj)
         return Failure(r, "the object '" + step.object + "' no longer exists");
-    CZrMc& mc = m_scene.Mc();
+    CZrMcHost& mc = m_scene.Mc();
     const size_t dialogsBefore = mc.GetDialogCalls().size();
     const long before = m_loop.EscapedCount();
     bool result = false;

@@ -53,6 +53,17 @@ constexpr char MATERIAL_STANDARD[] = "MDF";
 
 } // namespace
 
+struct C_BRAKVEL_MASTERPO::Recompute {
+    std::string m;  // manufacturer
+    std::string p;  // programme as stored
+    std::string pu; // programme upper-cased
+    std::string var1;
+    std::string ct;                              // construction type
+    std::string kranzTyp;                        // cornice type
+    std::string w500, w502, w513, w527, w533;    // finish values
+    long k513 = 0, k529 = 0, k545 = 0, k501 = 0; // finish indexes
+};
+
 C_BRAKVEL_MASTERPO::C_BRAKVEL_MASTERPO() { brakvel_da::SetManufacturer(*this); }
 
 C_BRAKVEL_MASTERPO::~C_BRAKVEL_MASTERPO() = default;
@@ -62,172 +73,225 @@ void C_BRAKVEL_MASTERPO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         using namespace brakvel_da;
-        CZrInfoCenter* ic = GetZrInfoCenter();
         CPO_MASTERPO::Run();
 
         // The article's AP values, until the platform has copied them.
         if (GetLongLocal(VAR_ZR_AP_KOPIE_STATUS_L, 0) < AP_ZR_KOPIE_STATUS_FERTIG)
-            ic->ApTable_WriteInfoValuesToVariableIndex(this, AP_ZR_WERT_SPALTE, -1, 0);
+            GetZrInfoCenter()->ApTable_WriteInfoValuesToVariableIndex(this, AP_ZR_WERT_SPALTE, -1,
+                                                                      0);
 
-        const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        const std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        const std::string pu = Upper(p);
-        F_SS(FN_BRAKVEL_PROG_NAME_S, pu);
-        const std::string var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
-        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        std::string kranzTyp = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
+        Recompute r;
+        r.m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        r.p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        r.pu = Upper(r.p);
+        F_SS(FN_BRAKVEL_PROG_NAME_S, r.pu);
+        r.var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
+        r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        r.kranzTyp = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
 
-        if (IsOneOf(pu, PROGRAMME_KRANZ_TYP_AUS_AUSF)) {
-            const std::string ausKranzTyp = AusfWertVonVI(this, VI_KRANZ_TYP);
-            if (!ausKranzTyp.empty())
-                kranzTyp = ausKranzTyp;
-        }
-
-        // Lighting set: an object the evaluation no longer covers does not ask for its set
-        // positions, so they go.
-        if (IsOneOf(pu, PROGRAMME_BEL_SET) && kranzTyp == KRANZ_TYP_LED)
-            GetBrakvelUtil()->BelSetAusWerten(this);
-        else if (!IsOneOf(pu, PROGRAMME_BEL_SET))
-            DelKey(KEY_BRAKVEL_BEL_SET);
-
-        const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
-        const std::string w502 = AusfWertVonVI(this, VI_AUSF_502);
-        const std::string w513 = AusfWertVonVI(this, VI_FRONT);
-        const std::string w527 = AusfWertVonVI(this, VI_AUSF_527);
-        const std::string w533 = AusfWertVonVI(this, VI_AUSF_533);
-        const long k513 = AusfIndex(this, VI_FRONT);
-        const long k529 = AusfIndex(this, VI_AUSF_529);
-        const long k545 = AusfIndex(this, VI_FRONT_3);
-        const long k501 = AusfIndex(this, VI_KORPUS_INNEN);
-
-        // Property keys: from the article's finish bits where the programme says so.
-        if (ic->ProgInfoGetInfoValue(m, pu, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, 1) !=
-            0) {
-            const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-            ic->SetArtikel(m, pu, a, "");
-            if (!ic->ArtikelInfoBaseTabelGetString(ARTINFO_ZR_SPALTE_AUSF_BITS, "").empty())
-                CZRBasicTools::SetPropertyKeysViaAusfBit(this, a, false);
-        } else {
-            AusfKeySetzen(this, k529);
-            AusfKeySetzen(this, k545);
-        }
-
-        // Shortening: an axis switched "OFF" may not go below its standard size.
-        auto schalter = [&](const char* key) {
-            return ic->CtpTableGetInfoValue(this, key, "", SEL_PROGINFO, pu, true);
-        };
-        if (schalter(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S) == SCHALTER_OFF)
-            AddDouble(VAR_ZR_DX_MIN_D, GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0), true);
-        if (schalter(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S) == SCHALTER_OFF)
-            AddDouble(VAR_ZR_DY_MIN_D, GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0), true);
-        if (schalter(CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S) == SCHALTER_OFF)
-            AddDouble(VAR_ZR_DZ_MIN_D, GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0), true);
-
-        // A VQ50 with an "ofront" off its standard height orders the height position.
-        if (pu == PROGRAMM_VQ50 && var1 == VAR1_OFRONT) {
-            const std::string art = ic->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, ct, GetDimX(), 1.0);
-            if (!CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
-                                  HOEHE_TOLERANZ)) {
-                AskArticlePosition(*this, AUFRUF_POS_OFRONT_HOEHE, w500 + art, POS_KIND_1);
-            }
-        }
-
-        // Low wardrobes show the facing material on their top face and in the ERP export.
-        if ((GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO ||
-             GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO) &&
-            ct != CT_SCHRA_DT_ROOF && GetDimZ() <= FLYOUT_HOEHE_MAX) {
-            const std::string text = ic->GetTextFromManufacturerDirectory(
-                "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, m);
-            CZrPoint p1 = GetP1(), p2 = GetP2(), p4 = GetP4();
-            p1[2] += GetDimZ();
-            p2[2] += GetDimZ();
-            p4[2] += GetDimZ();
-            GetGraphicObject().AddText(p1, p2, p4, text, FLYOUT_TEXT_GROESSE, FLYOUT_TEXT_GROESSE);
-            GetClTools()->ErpVortikPutAdditonalArticleText(this, text, nullptr);
-        }
-
-        // The third front finish follows the carcass or finish 533 where the catalogue says so.
-        const std::string aufleistung =
-            ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S, "",
-                                     Zr2String(VI_AUSF_533), w533, true);
-        if (aufleistung == Zr2String(VI_KORPUS))
-            AusfSchreiben(this, k545, w500);
-        else if (aufleistung == Zr2String(VI_AUSF_533))
-            AusfSchreiben(this, k545, w533);
-        AddString(VAR_BRAKVEL_AUSF502_S, w502, true);
-
-        const std::string w536 = AusfWertVonVI(this, VI_AUSF_536);
-        if (!w536.empty())
-            AddString(VAR_BRAKVEL_AUSF536_S, w536, true);
-        else
-            DelString(VAR_BRAKVEL_AUSF536_S);
-
-        // Model number: the carcass finish, or the accessory catalogue's model number.
-        const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        std::string modellNr = w500;
-        if (ProgSettingIsZub1(m, pu, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
-            const std::string z = AccessoryModelNumber(this, AusfWert(this, k501));
-            if (!z.empty())
-                modellNr = z;
-            AddString(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S, z, true);
-        }
-        AddString(VAR_BRAKVEL_MODELL_NR_S, modellNr, true);
-        F_SS(FN_BRAKVEL_MODELL_NR_SCHRA_KOR_AUSSEN_S, modellNr);
-
-        // Deliverability in the chosen finishes.
-        auto ctp = [&](const char* key, const std::string& s1, const std::string& s2) {
-            return ic->CtpTableGetInfoValue(this, key, "", s1, s2, true);
-        };
-        if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, a, w500).empty())
-            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
-        const std::string alt = F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "", 0, false, false);
-        if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, alt, w500).empty())
-            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
-        const std::string front =
-            ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, a, Zr2String(k513));
-        if (!front.empty() && front == w513)
-            RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
-        if (pu == PROGRAMM_SPEV &&
-            ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, w513, w527) == SCHALTER_NEIN)
-            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
-
-        const std::string grafik =
-            ctp(CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, pu, SEL_PROGSCHALTER);
-        if (!grafik.empty())
-            F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, grafik);
-        else
-            FeatureDelFeature(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S);
-
-        // Without a passe-partout frame below, its sizes are not this object's.
-        CSearchLOList frames;
-        frames.SearchKeyRecursivDown(CLASSID_BRAKVEL_CL_PPRAHMEN, this, false, false);
-        bool hasFrame = false;
-        for (long i = 0; i < frames.GetLOCount() && !hasFrame; ++i)
-            hasFrame = frames.GetLO(i) != nullptr;
-        if (!hasFrame) {
-            FeatureDelFeature(FN_BRAKVEL_PP_KRANZ_DZ_D);
-            FeatureDelFeature(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D);
-        }
-
-        // Default material: the programme's default value of finish 541, else "MDF".
-        const long k541 = AusfIndex(this, VI_AUSF_541);
-        if (AusfWert(this, k541).empty()) {
-            std::string material = MATERIAL_STANDARD;
-            const CQsStringDataTable* table = ic->ProgTableGet(
-                p + SUFFIX_PROGPROPERTIES, m, 1, "C_BRAKVEL_MASTERPO", __LINE__, false, "");
-            CQsStringDataTableQuery query;
-            query.ResetSearch(true);
-            query.AddFilter(PROGPROP_ZR_SPALTE_VI, QUERY_ZR_OP_GLEICH, k541);
-            query.AddFilter(PROGPROP_ZR_SPALTE_DEFAULT, QUERY_ZR_OP_GLEICH, PROGPROP_ZR_DEFAULT_JA);
-            CZrVectorLong rows;
-            if (query.StartSearch(table, rows, false) > 0) {
-                const std::string value = table->GetString(PROGPROP_ZR_SPALTE_WERT, rows.at(0), "");
-                if (!value.empty())
-                    material = value;
-            }
-            AusfSchreiben(this, k541, material);
-        }
+        EvaluateLightingSet(r);
+        ReadFinishes(r);
+        SetPropertyKeys(r);
+        KeepShorteningSwitchedOff(r);
+        AskOfrontHeight(r);
+        ShowFacingMaterial(r);
+        CopyFinishes(r);
+        WriteModelNumber(r);
+        CheckDeliverability(r);
+        NameGraphicVariant(r);
+        ForgetFrameSizesWithoutFrame();
+        WriteDefaultMaterial(r);
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+// Lighting set: an object the evaluation no longer covers does not ask for its set positions,
+// so they go.
+void C_BRAKVEL_MASTERPO::EvaluateLightingSet(Recompute& r) {
+    using namespace brakvel_da;
+    if (IsOneOf(r.pu, PROGRAMME_KRANZ_TYP_AUS_AUSF)) {
+        const std::string ausKranzTyp = AusfWertVonVI(this, VI_KRANZ_TYP);
+        if (!ausKranzTyp.empty())
+            r.kranzTyp = ausKranzTyp;
+    }
+    if (IsOneOf(r.pu, PROGRAMME_BEL_SET) && r.kranzTyp == KRANZ_TYP_LED)
+        GetBrakvelUtil()->BelSetAusWerten(this);
+    else if (!IsOneOf(r.pu, PROGRAMME_BEL_SET))
+        DelKey(KEY_BRAKVEL_BEL_SET);
+}
+
+void C_BRAKVEL_MASTERPO::ReadFinishes(Recompute& r) {
+    using namespace brakvel_da;
+    r.w500 = AusfWertVonVI(this, VI_KORPUS);
+    r.w502 = AusfWertVonVI(this, VI_AUSF_502);
+    r.w513 = AusfWertVonVI(this, VI_FRONT);
+    r.w527 = AusfWertVonVI(this, VI_AUSF_527);
+    r.w533 = AusfWertVonVI(this, VI_AUSF_533);
+    r.k513 = AusfIndex(this, VI_FRONT);
+    r.k529 = AusfIndex(this, VI_AUSF_529);
+    r.k545 = AusfIndex(this, VI_FRONT_3);
+    r.k501 = AusfIndex(this, VI_KORPUS_INNEN);
+}
+
+// Property keys: from the article's finish bits where the programme says so.
+void C_BRAKVEL_MASTERPO::SetPropertyKeys(const Recompute& r) {
+    using namespace brakvel_da;
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    if (ic->ProgInfoGetInfoValue(r.m, r.pu, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, 1) !=
+        0) {
+        const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        ic->SetArtikel(r.m, r.pu, a, "");
+        if (!ic->ArtikelInfoBaseTabelGetString(ARTINFO_ZR_SPALTE_AUSF_BITS, "").empty())
+            CZRBasicTools::SetPropertyKeysViaAusfBit(this, a, false);
+    } else {
+        AusfKeySetzen(this, r.k529);
+        AusfKeySetzen(this, r.k545);
+    }
+}
+
+// Shortening: an axis switched "OFF" may not go below its standard size.
+void C_BRAKVEL_MASTERPO::KeepShorteningSwitchedOff(const Recompute& r) {
+    using namespace brakvel_da;
+    auto schalter = [&](const char* key) {
+        return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", SEL_PROGINFO, r.pu, true);
+    };
+    if (schalter(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S) == SCHALTER_OFF)
+        AddDouble(VAR_ZR_DX_MIN_D, GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0), true);
+    if (schalter(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S) == SCHALTER_OFF)
+        AddDouble(VAR_ZR_DY_MIN_D, GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0), true);
+    if (schalter(CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S) == SCHALTER_OFF)
+        AddDouble(VAR_ZR_DZ_MIN_D, GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0), true);
+}
+
+// A VQ50 with an "ofront" off its standard height orders the height position.
+void C_BRAKVEL_MASTERPO::AskOfrontHeight(const Recompute& r) {
+    using namespace brakvel_da;
+    if (r.pu != PROGRAMM_VQ50 || r.var1 != VAR1_OFRONT)
+        return;
+    const std::string art = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+        this, SUFFIX_ZWEI_BEREICHS_TABELLE, r.ct, GetDimX(), 1.0);
+    if (!CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
+                          HOEHE_TOLERANZ)) {
+        AskArticlePosition(*this, AUFRUF_POS_OFRONT_HOEHE, r.w500 + art, POS_KIND_1);
+    }
+}
+
+// Low wardrobes show the facing material on their top face and in the ERP export.
+void C_BRAKVEL_MASTERPO::ShowFacingMaterial(const Recompute& r) {
+    using namespace brakvel_da;
+    const bool low = (GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO ||
+                      GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO) &&
+                     r.ct != CT_SCHRA_DT_ROOF && GetDimZ() <= FLYOUT_HOEHE_MAX;
+    if (!low)
+        return;
+    const std::string text = GetZrInfoCenter()->GetTextFromManufacturerDirectory(
+        "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, r.m);
+    CZrPoint p1 = GetP1(), p2 = GetP2(), p4 = GetP4();
+    p1[2] += GetDimZ();
+    p2[2] += GetDimZ();
+    p4[2] += GetDimZ();
+    GetGraphicObject().AddText(p1, p2, p4, text, FLYOUT_TEXT_GROESSE, FLYOUT_TEXT_GROESSE);
+    GetClTools()->ErpVortikPutAdditonalArticleText(this, text, nullptr);
+}
+
+// The third front finish follows the carcass or finish 533 where the catalogue says so; the
+// finishes 502 and 536 are kept as variables.
+void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
+    using namespace brakvel_da;
+    const std::string aufleistung =
+        GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S,
+                                                "", Zr2String(VI_AUSF_533), r.w533, true);
+    if (aufleistung == Zr2String(VI_KORPUS))
+        AusfSchreiben(this, r.k545, r.w500);
+    else if (aufleistung == Zr2String(VI_AUSF_533))
+        AusfSchreiben(this, r.k545, r.w533);
+    AddString(VAR_BRAKVEL_AUSF502_S, r.w502, true);
+
+    const std::string w536 = AusfWertVonVI(this, VI_AUSF_536);
+    if (!w536.empty())
+        AddString(VAR_BRAKVEL_AUSF536_S, w536, true);
+    else
+        DelString(VAR_BRAKVEL_AUSF536_S);
+}
+
+// Model number: the carcass finish, or the accessory catalogue's model number.
+void C_BRAKVEL_MASTERPO::WriteModelNumber(const Recompute& r) {
+    using namespace brakvel_da;
+    std::string modellNr = r.w500;
+    if (ProgSettingIsZub1(r.m, r.pu, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
+        const std::string z = AccessoryModelNumber(this, AusfWert(this, r.k501));
+        if (!z.empty())
+            modellNr = z;
+        AddString(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S, z, true);
+    }
+    AddString(VAR_BRAKVEL_MODELL_NR_S, modellNr, true);
+    F_SS(FN_BRAKVEL_MODELL_NR_SCHRA_KOR_AUSSEN_S, modellNr);
+}
+
+// Deliverability in the chosen finishes.
+void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
+    using namespace brakvel_da;
+    auto ctp = [&](const char* key, const std::string& s1, const std::string& s2) {
+        return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", s1, s2, true);
+    };
+    const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, a, r.w500).empty())
+        RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+    const std::string alt = F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "", 0, false, false);
+    if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, alt, r.w500).empty())
+        RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+    const std::string front =
+        ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, a, Zr2String(r.k513));
+    if (!front.empty() && front == r.w513)
+        RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
+    if (r.pu == PROGRAMM_SPEV &&
+        ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.w513, r.w527) == SCHALTER_NEIN)
+        RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+}
+
+// The graphic-name suffix the catalogue gives the programme.
+void C_BRAKVEL_MASTERPO::NameGraphicVariant(const Recompute& r) {
+    using namespace brakvel_da;
+    const std::string grafik = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "", r.pu, SEL_PROGSCHALTER, true);
+    if (!grafik.empty())
+        F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, grafik);
+    else
+        FeatureDelFeature(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S);
+}
+
+// Without a passe-partout frame below, its sizes are not this object's.
+void C_BRAKVEL_MASTERPO::ForgetFrameSizesWithoutFrame() {
+    CSearchLOList frames;
+    frames.SearchKeyRecursivDown(CLASSID_BRAKVEL_CL_PPRAHMEN, this, false, false);
+    bool hasFrame = false;
+    for (long i = 0; i < frames.GetLOCount() && !hasFrame; ++i)
+        hasFrame = frames.GetLO(i) != nullptr;
+    if (!hasFrame) {
+        FeatureDelFeature(FN_BRAKVEL_PP_KRANZ_DZ_D);
+        FeatureDelFeature(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D);
+    }
+}
+
+// Default material: the programme's default value of finish 541, else "MDF".
+void C_BRAKVEL_MASTERPO::WriteDefaultMaterial(const Recompute& r) {
+    using namespace brakvel_da;
+    const long k541 = AusfIndex(this, VI_AUSF_541);
+    if (!AusfWert(this, k541).empty())
+        return;
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    std::string material = MATERIAL_STANDARD;
+    const CQsStringDataTable* table = ic->ProgTableGet(r.p + SUFFIX_PROGPROPERTIES, r.m, 1,
+                                                       "C_BRAKVEL_MASTERPO", __LINE__, false, "");
+    CQsStringDataTableQuery query;
+    query.ResetSearch(true);
+    query.AddFilter(PROGPROP_ZR_SPALTE_VI, QUERY_ZR_OP_GLEICH, k541);
+    query.AddFilter(PROGPROP_ZR_SPALTE_DEFAULT, QUERY_ZR_OP_GLEICH, PROGPROP_ZR_DEFAULT_JA);
+    CZrVectorLong rows;
+    if (query.StartSearch(table, rows, false) > 0) {
+        const std::string value = table->GetString(PROGPROP_ZR_SPALTE_WERT, rows.at(0), "");
+        if (!value.empty())
+            material = value;
+    }
+    AusfSchreiben(this, k541, material);
 }

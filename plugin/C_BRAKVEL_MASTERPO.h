@@ -10,4 +10,21 @@ public:
     ~C_BRAKVEL_MASTERPO() override;
 
     void Run() override;
+
+private:
+    // What one recompute reads once and hands from step to step.
+    struct Recompute;
+
+    void EvaluateLightingSet(Recompute& r);
+    void ReadFinishes(Recompute& r);
+    void SetPropertyKeys(const Recompute& r);
+    void KeepShorteningSwitchedOff(const Recompute& r);
+    void AskOfrontHeight(const Recompute& r);
+    void ShowFacingMaterial(const Recompute& r);
+    void CopyFinishes(const Recompute& r);
+    void WriteModelNumber(const Recompute& r);
+    void CheckDeliverability(const Recompute& r);
+    void NameGraphicVariant(const Recompute& r);
+    void ForgetFrameSizesWithoutFrame();
+    void WriteDefaultMaterial(const Recompute& r);
 };

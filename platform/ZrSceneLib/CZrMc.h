@@ -49,30 +49,18 @@ public:
     // (its superfluous mark is cleared), whoever asks.
     CPO_ZR* CreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
                                const char* name, void* featureManager);
-    // (ours) The same for the host's own children (assembly items, generated-line objects): they
-    // are not made, so no recompute sweeps them.
-    CPO_ZR* HostCreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
-                                   const char* name);
     CPO_ZR* SearchLObyGuid(const std::string& guid, long);
 
     // ---- the scene (ours): top-level objects are owned by the controller.
-    void AddTopLevel(CPO_ZR* obj);
-    // Detaches a top-level object without destroying it; returns it or null.
-    CPO_ZR* RemoveTopLevel(CPO_ZR* obj);
     const std::vector<CPO_ZR*>& GetTopLevel() const { return m_topLevel; }
-    void Clear();
-    // Creates an object of a library class through the factory hook (null when unknown).
-    CPO_ZR* CreateLibraryObject(long classId);
     // A generic platform object of that class id (a planning object when flagged).
     static CPO_ZR* CreateGenericObject(long classId, bool planningObject);
 
-    // ---- host recompute hook: HSRun(0) and the post-drop recompute go through it.
-    void SetRecomputeHook(std::function<void(CPO_ZR*)> fn) { m_recompute = std::move(fn); }
+    // ---- host recompute hook (installed by the host): HSRun(0) and the post-drop recompute go
+    // through it.
     void HostRecompute(CPO_ZR* obj);
 
     // ---- factory hook installed by the host
-    void SetCreateInstanceHook(platform::CreateInstanceFn create, platform::DeleteInstanceFn del);
-    bool HasFactory() const { return m_create != nullptr; }
     platform::DeleteInstanceFn GetDeleteHook() const { return m_delete; }
 
     // ---- the scene object (string 35001 = language)
@@ -147,8 +135,7 @@ public:
     unsigned long TouchInfoIndexBuildCount();
     unsigned long TouchInfoIndexUpdateCount();
 
-    // ---- room and sloped ceilings
-    void SetRoofs(std::vector<platform::RoofRecord> roofs) { m_roofs = std::move(roofs); }
+    // ---- room and sloped ceilings (the roofs are set by the host)
     const std::vector<platform::RoofRecord>& GetRoofs() const { return m_roofs; }
     // The roof test: p1, p2, p3 are transformed to world with m and span the rectangle p1, p2,
     // p3 (fourth corner p2 + p3 - p1). It hits the first roof (file order) whose region, grown
@@ -197,8 +184,6 @@ public:
     std::vector<std::string> RangeInListIdsOf(const CPO_ZR* obj) const;
 
     // ---- drop state (set by the host during a drop)
-    void SetDropState(CPO_ZR* dropped, CPO_ZR* hit, const CZrPoint& pickLocal);
-    void ClearDropState();
     CPO_ZR* GetDropHit() const { return m_dropHit; }
     CZrPoint PickGetPickPointLocal() const { return m_pickLocal; }
     bool IsLOinDropInBuffer(CPO_ZR* obj) const;
@@ -208,13 +193,29 @@ public:
 
     // ---- host state (ours): set by the host, read by the tools
     // The company data path CZrEnviromentInfo::PathCompanyDataGet answers.
-    void SetPathCompanyData(std::string path) { m_companyDataPath = std::move(path); }
     const std::string& GetPathCompanyData() const { return m_companyDataPath; }
     // The planning's fitting-master links (insert -> master, null allowed), read by
     // ClTools::GetFittingMasterInsertPointer; Clear drops them with the scene.
-    void LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master);
     // The master linked to insert (possibly null); nullopt when insert has no link.
     std::optional<const CPO_ZR*> FittingMasterLinkOf(const CPO_ZR* insert) const;
+
+protected:
+    // ---- host side: the operations only the host may call. CZrMcHost (ZrSceneLib/CZrMcHost.h)
+    // makes them public and says what each does; the plug-in sees the controller only as CZrMc.
+    CPO_ZR* HostCreateOrGetChildLO(long main, long index, CPO_ZR* parent, long classId,
+                                   const char* name);
+    void AddTopLevel(CPO_ZR* obj);
+    CPO_ZR* RemoveTopLevel(CPO_ZR* obj);
+    void Clear();
+    CPO_ZR* CreateLibraryObject(long classId);
+    void SetRecomputeHook(std::function<void(CPO_ZR*)> fn) { m_recompute = std::move(fn); }
+    void SetCreateInstanceHook(platform::CreateInstanceFn create, platform::DeleteInstanceFn del);
+    bool HasFactory() const { return m_create != nullptr; }
+    void SetRoofs(std::vector<platform::RoofRecord> roofs) { m_roofs = std::move(roofs); }
+    void SetDropState(CPO_ZR* dropped, CPO_ZR* hit, const CZrPoint& pickLocal);
+    void ClearDropState();
+    void SetPathCompanyData(std::string path) { m_companyDataPath = std::move(path); }
+    void LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master);
 
 private:
     CPO_ZR* GetOrCreateChild(long main, long index, CPO_ZR* parent, long classId, const char* name);

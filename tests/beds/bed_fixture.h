@@ -8,7 +8,7 @@
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_ZR.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "plugin/BrakvelChildSlots.h"
 
@@ -99,7 +99,7 @@ protected:
     void Recompute(CPO_ZR* obj);
 
     host::HostScene hostScene;
-    CZrMc& mc = hostScene.Mc();
+    CZrMcHost& mc = hostScene.Mc();
     std::unique_ptr<host::RunLoop> loop;
 };
 

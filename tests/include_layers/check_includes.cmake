@@ -3,7 +3,9 @@
 # only itself; the host the platform and common/; the plug-in's shared code (plugin/) the
 # platform and common/; a family (wardrobes/, modular_wardrobes/, beds/) itself, plugin/, the
 # platform and common/. The class registry (plugin/BrakvelEntry.cpp) alone may name the families'
-# classes. Nothing outside tests/ and bench/ reaches the tests, and nothing reaches bench/.
+# classes. Nothing outside tests/ and bench/ reaches the tests, and nothing reaches bench/. The
+# plug-in (plugin/ and the families) never reaches the platform's host side (host_side below):
+# the operations only the host may call.
 #
 # The compiler's include roots already refuse most crossings; this check also sees relative
 # paths ("../host/HostScene.h") and a file name that a wider root would let through.
@@ -18,6 +20,9 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(families wardrobes modular_wardrobes beds)
 set(layers platform common plugin host ${families})
 set(registry "plugin/BrakvelEntry.cpp")
+# Platform headers of the host's side: the host and the tests include them, the plug-in never.
+set(host_side "platform/ZrSceneLib/CZrMcHost.h")
+set(plugin_layers plugin ${families})
 # The platform's libraries from the bottom up: each may include only itself and those before it.
 set(platform_order ZrContainers ZrGeometry PikrelTrace ZrJournal ZrSceneApi ZrSceneLib
     ZrCatalogTools)
@@ -112,10 +117,14 @@ foreach(top ${layers})
       set(bad "")
       foreach(hit ${hits})
         layer_of("${hit}" to)
-        if(to IN_LIST allowed)
+        file(RELATIVE_PATH hitrel "${ROOT}" "${hit}")
+        if(from IN_LIST plugin_layers AND hitrel IN_LIST host_side)
+          message("${rel}: includes \"${inc}\" (${hitrel}); the plug-in may not reach the "
+                  "host's side of the platform")
+          math(EXPR violations "${violations} + 1")
+        elseif(to IN_LIST allowed)
           set(ok TRUE)
         else()
-          file(RELATIVE_PATH hitrel "${ROOT}" "${hit}")
           set(bad "${hitrel}")
         endif()
       endforeach()

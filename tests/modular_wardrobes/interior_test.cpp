@@ -5,7 +5,7 @@
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
@@ -143,7 +143,7 @@ TEST_F(Interior, AChangedHeightUnderABackRoofRebuildsTheFittingSlides) {
     Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
     CPO_ZR* i = Make("innen_x", 0, 250);
     CPO_ZR* slide = scene.child(i, 200, 0, CLASSID_ZR_FITTING).key(CLASSID_ZR_FITTING);
-    CZrMc& mc = scene.mc();
+    CZrMcHost& mc = scene.mc();
     const long resets = mc.GetSearchLODistanceList().GetResetCount();
     platform::GetSinks().journal.clear();
 
@@ -181,7 +181,7 @@ TEST_F(Interior, FittingSlidesStayUnderASideRoofOrWhileDroppedUnchanged) {
     EXPECT_EQ(slide->GetBaseRunCount(), 0);
 
     Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
-    CZrMc& mc = scene.mc();
+    CZrMcHost& mc = scene.mc();
     mc.SetDropState(po, nullptr, CZrPoint());
     const long resets = mc.GetSearchLODistanceList().GetResetCount();
     i->Run(); // dropped, height unchanged

@@ -3,7 +3,7 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/CSearchLOList.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -31,7 +31,7 @@ protected:
         mc.AddTopLevel(o);
         return o;
     }
-    CZrMc mc;
+    CZrMcHost mc;
 };
 
 TEST_F(PlatformCore, VariablesHaveThreeScopesAndInheritUpTheParentChain) {

@@ -2,7 +2,7 @@
 // box whose world bounds meet it, and that following changes piece by piece gives the same
 // boxes as building anew.
 #include "ZrCatalogTools/CClPolygonHelper.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
@@ -130,7 +130,7 @@ protected:
         }
     }
 
-    CZrMc mc;
+    CZrMcHost mc;
     std::mt19937 rng{20240613};
     std::vector<CPO_ZR*> objects;
 

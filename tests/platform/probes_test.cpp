@@ -2,7 +2,7 @@
 // the filter, the call log and the lazily rebuilt probe index.
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/ClTools.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
@@ -84,7 +84,7 @@ protected:
 
     std::string Name(const CPO_ZR* o) const { return o ? o->GetTypeText() : "none"; }
 
-    CZrMc mc;
+    CZrMcHost mc;
     std::map<std::string, CPO_ZR*> named;
 
 private:

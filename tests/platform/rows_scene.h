@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ZrCatalogTools/Catalog.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -56,7 +56,7 @@ protected:
         ExpectPoint(a, b.x(), b.y(), b.z());
     }
 
-    CZrMc mc;
+    CZrMcHost mc;
 };
 
 // Unit direction of a z rotation in degrees.

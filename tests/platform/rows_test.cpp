@@ -58,7 +58,7 @@ protected:
         return out;
     }
 
-    static void Drop(CZrMc& mc, CPO_ZR* obj, CPO_ZR* hit, long side) {
+    static void Drop(CZrMcHost& mc, CPO_ZR* obj, CPO_ZR* hit, long side) {
         mc.SetDropState(obj, hit, CZrPoint());
         GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, side);
     }

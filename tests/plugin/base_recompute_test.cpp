@@ -104,12 +104,18 @@ TEST_F(BaseRecompute, ApValuesAreCopiedOnlyUntilThePlatformHasCopiedThem) {
     }
 }
 
+// The catalogue names the programme upper-cased: the programme switches and the graphic-name
+// suffix are found for a programme stored in lower case.
 TEST_F(BaseRecompute, LowerCaseProgrammeIsComparedUpperCased) {
+    scene.progInfo("VQ50", PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
+    scene.ctp(CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "VQ50", "progschalter", "_v2");
     CPO_ZR* piece = Piece(CLASSID_BRAKVEL_START_PO, "vq50");
     piece->AddString(VAR_ZR_VAR1_S, "ofront", true);
     piece->AddDouble(VAR_ZR_DZ_STANDARD_D, 2000, true);
     Base(piece);
     EXPECT_EQ(piece->F_GS(FN_BRAKVEL_PROG_NAME_S, ""), "VQ50");
+    EXPECT_FALSE(HasKey(piece, VI_AUSF_529)); // keys only from the article's finish bits
+    EXPECT_EQ(piece->F_GS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, ""), "_v2");
     EXPECT_NE(
         piece->CheckIfChildIsBorn(AUFRUF_POS_OFRONT_HOEHE.main, AUFRUF_POS_OFRONT_HOEHE.index),
         nullptr);
@@ -499,3 +505,65 @@ TEST_F(BaseRecompute, AFailureIsCaughtAndTheStepsDoneStay) {
 }
 
 } // namespace
+
+// The steps ask the catalogue and the tools in one fixed order, shown here for a low VQ50
+// wardrobe with an "ofront" off its standard height, a lit cornice, an accessory model number
+// and no material: every step takes its main path.
+TEST_F(BaseRecompute, StepsAskThePlatformInAFixedOrder) {
+    scene.progInfo("VQ50", "ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S", "ZUB1");
+    CPO_ZR* piece = Piece(CLASSID_BRAKVEL_GA_SCHRA_PO, "VQ50");
+    piece->SetDim(1000, 600, 1500);
+    piece->AddString(VAR_ZR_VAR1_S, "ofront", true);
+    piece->AddDouble(VAR_ZR_DZ_STANDARD_D, 2000, true);
+    piece->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "kranzleiste_led", true);
+    piece->AddString(VI_AUSF_541, "", true);
+    platform::TestHooks::Get().callLog = true;
+    Base(piece);
+
+    // Each call by its operation and what tells it apart from its neighbours.
+    std::vector<std::string> calls;
+    for (const auto& c : platform::TestHooks::Get().calls) {
+        const std::string op = c.op.substr(c.op.find("::") + 2);
+        if (op == "CtpTableGetInfoValue" || op == "GetAusfKey_Von_VI_Mit_DaModellNr")
+            calls.push_back(op + " " + c.args.at(1));
+        else if (op == "ProgInfoGetInfoValue")
+            calls.push_back(op + " " + c.args.at(2));
+        else
+            calls.push_back(op);
+    }
+    const std::string ctp = "CtpTableGetInfoValue ";
+    const std::string finish = "GetAusfKey_Von_VI_Mit_DaModellNr ";
+    const std::vector<std::string> expected = {
+        "ApTable_WriteInfoValuesToVariableIndex",
+        finish + "546",
+        ctp + CTP_BRAKVEL_BEL_SET_AUSWERTEN_S,
+        finish + "500",
+        finish + "502",
+        finish + "513",
+        finish + "527",
+        finish + "533",
+        finish + "513",
+        finish + "529",
+        finish + "545",
+        finish + "501",
+        std::string("ProgInfoGetInfoValue ") + PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE,
+        ctp + CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S,
+        ctp + CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S,
+        ctp + CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S,
+        "ZweiBereicheTableGetInfoValue",
+        "AddLO",
+        "CreateOrGetChildLO",
+        "GetTextFromManufacturerDirectory",
+        "ErpVortikPutAdditonalArticleText",
+        ctp + CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S,
+        finish + "536",
+        "ProgInfoGetInfoValue ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S",
+        ctp + CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S,
+        ctp + CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S,
+        ctp + CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S,
+        ctp + CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S,
+        ctp + CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S,
+        finish + "541",
+        "ProgTableGet"};
+    EXPECT_EQ(calls, expected);
+}

@@ -3,7 +3,7 @@
 #include "plugin_support.h"
 
 #include "ZrSceneLib/CPO_Bases.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "modular_wardrobes/C_BRAKVEL_MSCHRANK_MASTERPO.h"
 #include "plugin/BrakvelEntry.h"
@@ -187,7 +187,7 @@ TEST_F(PluginTest, NullOutPointerGivesZero) {
 TEST_F(PluginTest, DeleteInstanceIgnoresNull) { DeleteInstanceLO(nullptr); }
 
 TEST_F(PluginTest, DeleteInstanceDestroysTheObjectAndItsChildren) {
-    CZrMc mc;
+    CZrMcHost mc;
     _SetZrMc(&mc);
     mc.SetCreateInstanceHook(&CreateInstanceLO, &DeleteInstanceLO);
     CPO_ZR* wardrobe = nullptr;
@@ -203,7 +203,7 @@ TEST_F(PluginTest, DeleteInstanceDestroysTheObjectAndItsChildren) {
 }
 
 TEST_F(PluginTest, OwnChildrenAreMadeThroughTheFactoryAndFoundAgain) {
-    CZrMc mc;
+    CZrMcHost mc;
     _SetZrMc(&mc);
     mc.SetCreateInstanceHook(&CreateInstanceLO, &DeleteInstanceLO);
     PluginObject wardrobe = CreateThroughEntry(8300130);
@@ -221,7 +221,7 @@ TEST_F(PluginTest, SetZrMcPointerRegistersTheControllerAndNullOnlyWithTheFreeFun
     auto& hooks = platform::TestHooks::Get();
     hooks.callLog = true;
 
-    CZrMc mc;
+    CZrMcHost mc;
     SetZrMcPointer(&mc);
     EXPECT_EQ(GetZrMc(), &mc);
     EXPECT_EQ(hooks.CallsOf("_SetZrMc").size(), 1u);

@@ -5,7 +5,7 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_Bases.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -32,7 +32,7 @@ protected:
         _SetZrMc(nullptr);
         platform::GetCatalog().Clear();
     }
-    CZrMc mc;
+    CZrMcHost mc;
     CPO_ZR* bed = nullptr;
 };
 

@@ -16,7 +16,7 @@
 #include "RunLoop.h"
 
 #include "ZrCatalogTools/Catalog.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    CZrMc& mc() { return m_scene->Mc(); }
+    CZrMcHost& mc() { return m_scene->Mc(); }
     host::HostScene& hostScene() { return *m_scene; }
     host::RunLoop& loop() { return *m_loop; }
 

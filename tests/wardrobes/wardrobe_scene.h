@@ -7,7 +7,7 @@
 #include "RunLoop.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
-#include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "wardrobes/C_BRAKVEL_GA_SCHRA_PO.h"
 
@@ -72,7 +72,7 @@ protected:
     void Recompute(CPO_ZR* obj);
 
     host::HostScene hostScene;
-    CZrMc& mc = hostScene.Mc();
+    CZrMcHost& mc = hostScene.Mc();
     std::unique_ptr<host::RunLoop> loop;
 
 private:

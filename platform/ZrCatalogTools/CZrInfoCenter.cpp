@@ -1,6 +1,7 @@
 #include "ZrCatalogTools/CZrInfoCenter.h"
 
 #include "ZrCatalogTools/Catalog.h"
+#include "ZrCatalogTools/CatalogCache.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -14,14 +15,9 @@ using platform::GetCatalog;
 
 namespace {
 
-const std::string* FindCtp(const std::string& key, const std::string& s1, const std::string& s2) {
-    const auto& t = GetCatalog().ctp;
-    auto it = t.find({key, s1, s2});
-    return it == t.end() ? nullptr : &it->second;
-}
-
-std::string RangeLookup(const std::map<std::string, std::vector<platform::RangeRow>>& tables,
-                        CPO_ZR* obj, const std::string& table, const double* vals, int n) {
+std::string RangeLookup(
+    const platform::CatalogTable<std::map<std::string, std::vector<platform::RangeRow>>>& tables,
+    CPO_ZR* obj, const std::string& table, const double* vals, int n) {
     auto it = tables.find(table);
     if (it == tables.end())
         return "";
@@ -94,7 +90,7 @@ std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& 
                                                 const std::string& def, const std::string& sel1,
                                                 const std::string& sel2, bool flag) {
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
-    const std::string* v = FindCtp(key, sel1, sel2);
+    const std::string* v = platform::GetCatalogCache().Ctp(key, sel1, sel2).text;
     std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
            sel2, flag ? "true" : "false");
@@ -105,8 +101,8 @@ double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, 
                                            const std::string& sel1, const std::string& sel2,
                                            bool flag) {
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
-    const std::string* v = FindCtp(key, sel1, sel2);
-    double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
+    const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
+    double r = (v.text && !v.text->empty()) ? v.asDouble : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
            Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
@@ -116,8 +112,8 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
                                          const std::string& sel1, const std::string& sel2,
                                          bool flag) {
     platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
-    const std::string* v = FindCtp(key, sel1, sel2);
-    long r = (v && !v->empty()) ? platform::TextToLong(*v) : def;
+    const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
+    long r = (v.text && !v.text->empty()) ? v.asLong : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
            Zr2String(def), sel1, sel2, flag ? "true" : "false");
     return r;
@@ -242,18 +238,16 @@ void CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_ZR* obj, long col
 std::string CZrInfoCenter::ProgInfoGetInfoValue(const std::string& m, const std::string& p,
                                                 const std::string& key, const std::string& def,
                                                 long) {
-    const auto& t = GetCatalog().progInfo;
-    auto it = t.find({Catalog::Lower(m), p, key});
-    std::string r = it == t.end() ? def : it->second;
+    const std::string* v = platform::GetCatalogCache().ProgInfo(m, p, key);
+    std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::ProgInfoGetInfoValue", r, m, p, key, def);
     return r;
 }
 
 long CZrInfoCenter::ProgInfoGetInfoValue(const std::string& m, const std::string& p,
                                          const std::string& key, long def, long) {
-    const auto& t = GetCatalog().progInfo;
-    auto it = t.find({Catalog::Lower(m), p, key});
-    long r = (it == t.end() || it->second.empty()) ? def : platform::TextToLong(it->second);
+    const std::string* v = platform::GetCatalogCache().ProgInfo(m, p, key);
+    long r = (!v || v->empty()) ? def : platform::TextToLong(*v);
     ZR_REC("CZrInfoCenter::ProgInfoGetInfoValue", Zr2String(r), m, p, key, Zr2String(def));
     return r;
 }

@@ -61,15 +61,22 @@ std::string Catalog::Lower(const std::string& s) {
     return r;
 }
 
+void Catalog::Clear() {
+    *this = Catalog{};
+    NoteCatalogChange();
+}
+
 void Catalog::AddRow(const std::string& table, const Row& r) {
+    NoteCatalogChange();
     ++m_order;
     const std::string m = Lower(Get(r, "manufacturer"));
     if (table == "ctp") {
-        ctp[{Get(r, "key"), Get(r, "sel1"), Get(r, "sel2")}] = Get(r, "value");
+        ctp.m_rows[{Get(r, "key"), Get(r, "sel1"), Get(r, "sel2")}] = Get(r, "value");
     } else if (table == "prog_info") {
-        progInfo[{m, Get(r, "programme"), Get(r, "key")}] = Get(r, "value");
+        progInfo.m_rows[{m, Get(r, "programme"), Get(r, "key")}] = Get(r, "value");
     } else if (table == "prog_table") {
-        progTable[{m, Get(r, "programme"), Get(r, "article"), GetL(r, "col")}] = Get(r, "value");
+        progTable.m_rows[{m, Get(r, "programme"), Get(r, "article"), GetL(r, "col")}] =
+            Get(r, "value");
     } else if (table == "prog_article_rule") {
         ArticleRule a;
         a.seq = GetL(r, "seq", m_order);
@@ -86,14 +93,15 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         a.dzMin = Get(r, "dz_min");
         a.dzMax = Get(r, "dz_max");
         a.article = Get(r, "article");
-        articleRules[{m, Get(r, "programme")}].push_back(a);
+        articleRules.m_rows[{m, Get(r, "programme")}].push_back(a);
     } else if (table == "named_table") {
-        namedTables[{m, Get(r, "name")}].SetString(GetL(r, "col"), GetL(r, "row"), Get(r, "value"));
+        namedTables.m_rows[{m, Get(r, "name")}].SetString(GetL(r, "col"), GetL(r, "row"),
+                                                          Get(r, "value"));
     } else if (table == "ap_value") {
         ApValueRow a{Get(r, "entry"), GetL(r, "col", 5), Get(r, "value"), Get(r, "type")};
-        apRows[{m, Get(r, "programme"), Get(r, "article")}].push_back(a);
+        apRows.m_rows[{m, Get(r, "programme"), Get(r, "article")}].push_back(a);
     } else if (table == "ap_list") {
-        apList[{m, Get(r, "programme"), Get(r, "article"), Get(r, "entry")}].emplace_back(
+        apList.m_rows[{m, Get(r, "programme"), Get(r, "article"), Get(r, "entry")}].emplace_back(
             GetL(r, "seq", m_order), Get(r, "value"));
     } else if (table == "range2" || table == "range3") {
         RangeRow rr;
@@ -105,19 +113,22 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
             rr.max[i] = Get(r, std::string(ax[i]) + "_max");
         }
         rr.value = Get(r, "value");
-        (table == "range2" ? range2 : range3)[Get(r, "name")].push_back(rr);
+        (table == "range2" ? range2.m_rows : range3.m_rows)[Get(r, "name")].push_back(rr);
     } else if (table == "article_info") {
-        articleInfo[{m, Get(r, "programme"), Get(r, "article"), GetL(r, "col")}] = Get(r, "value");
+        articleInfo.m_rows[{m, Get(r, "programme"), Get(r, "article"), GetL(r, "col")}] =
+            Get(r, "value");
     } else if (table == "article_price") {
-        articlePrice[{m, Get(r, "programme"), Get(r, "article_text")}] = GetD(r, "price");
+        articlePrice.m_rows[{m, Get(r, "programme"), Get(r, "article_text")}] = GetD(r, "price");
     } else if (table == "article_property_key") {
-        articlePropertyKeys[{m, Get(r, "programme"), Get(r, "article")}].push_back(GetL(r, "key"));
+        articlePropertyKeys.m_rows[{m, Get(r, "programme"), Get(r, "article")}].push_back(
+            GetL(r, "key"));
     } else if (table == "manufacturer_text") {
-        manufacturerText[{m, Get(r, "name"), Get(r, "section"), Get(r, "key")}] = Get(r, "text");
+        manufacturerText.m_rows[{m, Get(r, "name"), Get(r, "section"), Get(r, "key")}] =
+            Get(r, "text");
     } else if (table == "dealer_info") {
-        dealerInfo[m] = Get(r, "pricelist_internal_name");
+        dealerInfo.m_rows[m] = Get(r, "pricelist_internal_name");
     } else if (table == "assembly_ap_data") {
-        assemblyApData[{Get(r, "assembly"), Get(r, "name")}] = Get(r, "value");
+        assemblyApData.m_rows[{Get(r, "assembly"), Get(r, "name")}] = Get(r, "value");
     } else if (table == "assembly_item" || table == "genline_item") {
         AssemblyItem it;
         it.seq = GetL(r, "seq", m_order);
@@ -134,12 +145,12 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         it.rz = Get(r, "rz");
         it.subAssembly = Get(r, "sub_assembly");
         if (table == "assembly_item")
-            assemblyItems[Get(r, "assembly")].push_back(std::move(it));
+            assemblyItems.m_rows[Get(r, "assembly")].push_back(std::move(it));
         else
-            genlineItems[Get(r, "key")].push_back(std::move(it));
+            genlineItems.m_rows[Get(r, "key")].push_back(std::move(it));
     } else if (table == "assembly_item_value") {
         // Values attach to an item already loaded (tables load in TableNames order).
-        auto& items = assemblyItems[Get(r, "assembly")];
+        auto& items = assemblyItems.m_rows[Get(r, "assembly")];
         long seq = GetL(r, "seq");
         auto it = std::find_if(items.begin(), items.end(),
                                [&](const AssemblyItem& i) { return i.seq == seq; });
@@ -155,24 +166,25 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         a.dy = GetD(r, "dy");
         a.dz = GetD(r, "dz");
         a.rz = GetD(r, "rz");
-        alignTable[Get(r, "name")].push_back(a);
+        alignTable.m_rows[Get(r, "name")].push_back(a);
     } else {
         throw std::invalid_argument("unknown catalogue table '" + table + "'");
     }
 }
 
 void Catalog::Finish() {
-    for (auto& [k, v] : articleRules)
+    NoteCatalogChange();
+    for (auto& [k, v] : articleRules.m_rows)
         SortBySeq(v);
-    for (auto& [k, v] : range2)
+    for (auto& [k, v] : range2.m_rows)
         SortBySeq(v);
-    for (auto& [k, v] : range3)
+    for (auto& [k, v] : range3.m_rows)
         SortBySeq(v);
-    for (auto& [k, v] : assemblyItems)
+    for (auto& [k, v] : assemblyItems.m_rows)
         SortBySeq(v);
-    for (auto& [k, v] : genlineItems)
+    for (auto& [k, v] : genlineItems.m_rows)
         SortBySeq(v);
-    for (auto& [k, v] : apList)
+    for (auto& [k, v] : apList.m_rows)
         std::stable_sort(v.begin(), v.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
 }
@@ -185,6 +197,14 @@ bool InOptionalRange(const std::string& min, const std::string& max, double v) {
         return false;
     return true;
 }
+
+namespace {
+unsigned long g_generation = 1;
+} // namespace
+
+unsigned long CatalogGeneration() { return g_generation; }
+
+void NoteCatalogChange() { ++g_generation; }
 
 Catalog& GetCatalog() {
     static Catalog c;

@@ -60,6 +60,46 @@ struct AlignRow {
     double dx = 0, dy = 0, dz = 0, rz = 0;
 };
 
+// The catalogue's generation: it moves on every change of any of its tables, so an answer
+// derived from the catalogue stays valid exactly as long as the generation it was read at.
+unsigned long CatalogGeneration();
+void NoteCatalogChange();
+
+// A table of the catalogue. Readers get the map's const interface; the catalogue fills it
+// (AddRow, Finish, Clear), and clear and erase are the only changes open to others. Every
+// change moves the catalogue's generation.
+template <class M> class CatalogTable {
+public:
+    using key_type = typename M::key_type;
+    using mapped_type = typename M::mapped_type;
+    using value_type = typename M::value_type;
+    using size_type = typename M::size_type;
+    using const_iterator = typename M::const_iterator;
+    using iterator = const_iterator;
+
+    const_iterator begin() const { return m_rows.begin(); }
+    const_iterator end() const { return m_rows.end(); }
+    const_iterator find(const key_type& k) const { return m_rows.find(k); }
+    const mapped_type& at(const key_type& k) const { return m_rows.at(k); }
+    size_type count(const key_type& k) const { return m_rows.count(k); }
+    bool contains(const key_type& k) const { return m_rows.contains(k); }
+    size_type size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+
+    void clear() {
+        NoteCatalogChange();
+        m_rows.clear();
+    }
+    size_type erase(const key_type& k) {
+        NoteCatalogChange();
+        return m_rows.erase(k);
+    }
+
+private:
+    friend class Catalog;
+    M m_rows;
+};
+
 class Catalog {
 public:
     // The tables this catalogue knows, in load order.
@@ -68,49 +108,55 @@ public:
     void AddRow(const std::string& table, const Row& row);
     // Restores stored order (by seq) after loading.
     void Finish();
-    void Clear() { *this = Catalog{}; }
+    void Clear();
 
     static std::string Lower(const std::string& s);
 
     // (key, sel1, sel2)
-    std::map<std::tuple<std::string, std::string, std::string>, std::string> ctp;
+    CatalogTable<std::map<std::tuple<std::string, std::string, std::string>, std::string>> ctp;
     // (m, programme, key)
-    std::map<std::tuple<std::string, std::string, std::string>, std::string> progInfo;
+    CatalogTable<std::map<std::tuple<std::string, std::string, std::string>, std::string>> progInfo;
     // (m, programme, article, col)
-    std::map<std::tuple<std::string, std::string, std::string, long>, std::string> progTable;
+    CatalogTable<std::map<std::tuple<std::string, std::string, std::string, long>, std::string>>
+        progTable;
     // (m, programme) -> rules by seq
-    std::map<std::pair<std::string, std::string>, std::vector<ArticleRule>> articleRules;
+    CatalogTable<std::map<std::pair<std::string, std::string>, std::vector<ArticleRule>>>
+        articleRules;
     // (m, name) -> table
-    std::map<std::pair<std::string, std::string>, CQsStringDataTable> namedTables;
+    CatalogTable<std::map<std::pair<std::string, std::string>, CQsStringDataTable>> namedTables;
     // (m, programme, article) -> rows
-    std::map<std::tuple<std::string, std::string, std::string>, std::vector<ApValueRow>> apRows;
+    CatalogTable<
+        std::map<std::tuple<std::string, std::string, std::string>, std::vector<ApValueRow>>>
+        apRows;
     // (m, programme, article, entry) -> list, in stored order
-    std::map<std::tuple<std::string, std::string, std::string, std::string>,
-             std::vector<std::pair<long, std::string>>>
+    CatalogTable<std::map<std::tuple<std::string, std::string, std::string, std::string>,
+                          std::vector<std::pair<long, std::string>>>>
         apList;
     // (name) -> rows by seq (every programme; "" = all)
-    std::map<std::string, std::vector<RangeRow>> range2;
-    std::map<std::string, std::vector<RangeRow>> range3;
+    CatalogTable<std::map<std::string, std::vector<RangeRow>>> range2;
+    CatalogTable<std::map<std::string, std::vector<RangeRow>>> range3;
     // (m, programme, article, col)
-    std::map<std::tuple<std::string, std::string, std::string, long>, std::string> articleInfo;
+    CatalogTable<std::map<std::tuple<std::string, std::string, std::string, long>, std::string>>
+        articleInfo;
     // (m, programme, article text)
-    std::map<std::tuple<std::string, std::string, std::string>, double> articlePrice;
+    CatalogTable<std::map<std::tuple<std::string, std::string, std::string>, double>> articlePrice;
     // (m, programme, article) -> keys
-    std::map<std::tuple<std::string, std::string, std::string>, std::vector<long>>
+    CatalogTable<std::map<std::tuple<std::string, std::string, std::string>, std::vector<long>>>
         articlePropertyKeys;
     // (m, name, section, key)
-    std::map<std::tuple<std::string, std::string, std::string, std::string>, std::string>
+    CatalogTable<
+        std::map<std::tuple<std::string, std::string, std::string, std::string>, std::string>>
         manufacturerText;
     // (m)
-    std::map<std::string, std::string> dealerInfo;
+    CatalogTable<std::map<std::string, std::string>> dealerInfo;
     // (assembly, name)
-    std::map<std::pair<std::string, std::string>, std::string> assemblyApData;
+    CatalogTable<std::map<std::pair<std::string, std::string>, std::string>> assemblyApData;
     // (assembly) -> items by seq
-    std::map<std::string, std::vector<AssemblyItem>> assemblyItems;
+    CatalogTable<std::map<std::string, std::vector<AssemblyItem>>> assemblyItems;
     // (name) -> rows in stored order
-    std::map<std::string, std::vector<AlignRow>> alignTable;
+    CatalogTable<std::map<std::string, std::vector<AlignRow>>> alignTable;
     // (key) -> items by seq (cover-plate lines)
-    std::map<std::string, std::vector<AssemblyItem>> genlineItems;
+    CatalogTable<std::map<std::string, std::vector<AssemblyItem>>> genlineItems;
 
 private:
     long m_order = 0; // stored order for rows without seq

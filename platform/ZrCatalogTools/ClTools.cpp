@@ -2,6 +2,7 @@
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/Catalog.h"
+#include "ZrCatalogTools/CatalogCache.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-const CQsStringDataTable* ProgProperties(CPO_ZR* obj, const std::string& name) {
-    std::string m = obj ? obj->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0) : std::string();
+// The programme-properties table `name` of manufacturer m (any case); null when absent.
+const CQsStringDataTable* ProgProperties(const std::string& m, const std::string& name) {
     const auto& t = platform::GetCatalog().namedTables;
     auto it = t.find({platform::Catalog::Lower(m), name});
     return it == t.end() ? nullptr : &it->second;
@@ -41,14 +42,18 @@ ClTools* GetClTools() {
 long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
     long r = 0;
     if (obj) {
+        const std::string m = obj->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
         const std::string p = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        // A programme without a table of its own, like one whose table lacks the finish, goes
-        // on to the table shared by every programme.
-        const CQsStringDataTable* own = ProgProperties(obj, p + "-progproperties");
-        long idx = own ? FinishIndexIn(own, n) : -1;
-        if (idx < 0)
-            idx = FinishIndexIn(ProgProperties(obj, "*-progproperties"), n);
-        r = idx > 0 ? idx : 0;
+        // The answer depends on the catalogue, the manufacturer, the programme and n only.
+        r = platform::GetCatalogCache().Finish(m, p, n, [&] {
+            // A programme without a table of its own, like one whose table lacks the finish,
+            // goes on to the table shared by every programme.
+            const CQsStringDataTable* own = ProgProperties(m, p + "-progproperties");
+            long idx = own ? FinishIndexIn(own, n) : -1;
+            if (idx < 0)
+                idx = FinishIndexIn(ProgProperties(m, "*-progproperties"), n);
+            return idx > 0 ? idx : 0;
+        });
     }
     ZR_REC("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
            Zr2String(n));
@@ -64,10 +69,11 @@ std::string ClTools::GetAusfFamilie_VonProgproperties(CPO_ZR* obj, long idx, lon
     if (obj && idx > 0) {
         const std::string v = obj->GetStringGlobal(idx, "", 0);
         const std::string key = Zr2String(idx);
+        const std::string m = obj->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
         const std::string p = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         for (const char* name : {"", "*"}) {
             const CQsStringDataTable* t =
-                ProgProperties(obj, (*name ? std::string(name) : p) + "-progproperties");
+                ProgProperties(m, (*name ? std::string(name) : p) + "-progproperties");
             if (!t)
                 continue;
             bool found = false;

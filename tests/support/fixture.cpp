@@ -110,8 +110,8 @@ void Scene::defineFinishValue(const std::string& programme, long n, const std::s
                               const std::string& manufacturer) {
     auto& catalog = platform::GetCatalog();
     const std::string name = programme + "-progproperties";
-    auto& table = catalog.namedTables[{platform::Catalog::Lower(manufacturer), name}];
-    const long row = table.GetRowCount();
+    const auto table = catalog.namedTables.find({platform::Catalog::Lower(manufacturer), name});
+    const long row = table == catalog.namedTables.end() ? 0 : table->second.GetRowCount();
     const std::string cells[] = {Zr2String(n), family, Zr2String(index < 0 ? n : index),
                                  "",           value,  isDefault ? "1" : ""};
     for (long col = 0; col < 6; ++col)

@@ -1,0 +1,112 @@
+// Kept catalogue answers never go stale: a lookup asked again after the catalogue or one of the
+// answer's inputs changed gives what a fresh lookup gives.
+#include "fixture.h"
+
+#include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/Catalog.h"
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/ZrNumbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CatalogCache = fixture::SceneTest;
+
+long Finish(CPO_ZR* obj, long n) {
+    return GetClTools()->GetAusfKey_Von_VI_Mit_DaModellNr(obj, n, false, false);
+}
+
+TEST_F(CatalogCache, FinishIndexFollowsTheObjectsManufacturerAndProgramme) {
+    scene.defineFinish("VQ10", 500, 5001);
+    scene.defineFinish("VQ20", 500, 5002);
+    scene.defineFinish("VQ10", 500, 5003, "other");
+    CPO_ZR* w =
+        scene.add(8300130).str(VAR_ZR_HERSTELLER_S, "brakvel").str(VAR_ZR_PROGRAMM_S, "VQ10");
+    CPO_ZR* part = scene.child(w, 10, 0, CLASSID_ZR_BG_AUFRUF);
+    EXPECT_EQ(Finish(part, 500), 5001);
+    // The programme and manufacturer the part sees come from its wardrobe.
+    w->AddString(VAR_ZR_PROGRAMM_S, "VQ20", true);
+    EXPECT_EQ(Finish(part, 500), 5002);
+    w->AddString(VAR_ZR_HERSTELLER_S, "OTHER", true);
+    EXPECT_EQ(Finish(part, 500), 0); // "other" has no table for VQ20
+    w->AddString(VAR_ZR_PROGRAMM_S, "VQ10", true);
+    EXPECT_EQ(Finish(part, 500), 5003);
+    // A value of the part's own hides the wardrobe's.
+    part->AddString(VAR_ZR_HERSTELLER_S, "Brakvel", true);
+    EXPECT_EQ(Finish(part, 500), 5001);
+    EXPECT_EQ(Finish(part, 513), 0);
+}
+
+TEST_F(CatalogCache, FinishIndexFollowsTheCatalogue) {
+    CPO_ZR* w =
+        scene.add(8300130).str(VAR_ZR_HERSTELLER_S, "brakvel").str(VAR_ZR_PROGRAMM_S, "VQ10");
+    EXPECT_EQ(Finish(w, 546), 0);
+    // A row added to the shared table, then one to the programme's own table, which wins.
+    scene.defineFinish("*", 546, 5460);
+    EXPECT_EQ(Finish(w, 546), 5460);
+    scene.defineFinish("VQ10", 546, 5461);
+    EXPECT_EQ(Finish(w, 546), 5461);
+    // Tables taken out directly, and the whole catalogue replaced.
+    platform::GetCatalog().namedTables.erase({"brakvel", "VQ10-progproperties"});
+    EXPECT_EQ(Finish(w, 546), 5460);
+    platform::GetCatalog().namedTables.clear();
+    EXPECT_EQ(Finish(w, 546), 0);
+    scene.defineFinish("VQ10", 546, 5462);
+    EXPECT_EQ(Finish(w, 546), 5462);
+    scene.loadCatalog("CREATE TABLE ctp(key, sel1, sel2, value);");
+    EXPECT_EQ(Finish(w, 546), 0);
+}
+
+TEST_F(CatalogCache, ParametersFollowTheCatalogueAndTheirSelectors) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    CPO_ZR* w = scene.add(8300130);
+    auto d = [&](const std::string& sel2) {
+        return info->CtpTableGetInfoValue(w, "CTP_X_D", -1.0, "DT", sel2, false);
+    };
+    auto l = [&](const std::string& sel2) {
+        return info->CtpTableGetInfoValue(w, "CTP_X_D", -1L, "DT", sel2, false);
+    };
+    auto s = [&](const std::string& sel2) {
+        return info->CtpTableGetInfoValue(w, "CTP_X_D", "none", "DT", sel2, false);
+    };
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "40.5");
+    EXPECT_DOUBLE_EQ(d("kranzleiste"), 40.5);
+    EXPECT_EQ(l("kranzleiste"), 40);
+    EXPECT_EQ(s("kranzleiste"), "40.5");
+    // Another selector is another question; the selectors' split is part of the question.
+    EXPECT_DOUBLE_EQ(d("kranz"), -1.0);
+    EXPECT_EQ(info->CtpTableGetInfoValue(w, "CTP_X_D", -1.0, "DTk", "ranzleiste", false), -1.0);
+    // A changed row, an empty text (the default for numbers, the text itself for strings).
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "60");
+    EXPECT_DOUBLE_EQ(d("kranzleiste"), 60.0);
+    EXPECT_EQ(l("kranzleiste"), 60);
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "");
+    EXPECT_DOUBLE_EQ(d("kranzleiste"), -1.0);
+    EXPECT_EQ(l("kranzleiste"), -1);
+    EXPECT_EQ(s("kranzleiste"), "");
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "70");
+    EXPECT_DOUBLE_EQ(d("kranzleiste"), 70.0);
+    platform::GetCatalog().ctp.clear();
+    EXPECT_DOUBLE_EQ(d("kranzleiste"), -1.0);
+    EXPECT_EQ(s("kranzleiste"), "none");
+}
+
+TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    auto get = [&](const std::string& m, const std::string& p) {
+        return info->ProgInfoGetInfoValue(m, p, "PROG_X_L", 7L, 0);
+    };
+    scene.progInfo("VQ10", "PROG_X_L", "3");
+    EXPECT_EQ(get("brakvel", "VQ10"), 3);
+    EXPECT_EQ(get("BRAKVEL", "VQ10"), 3);
+    EXPECT_EQ(get("brakvel", "VQ20"), 7);
+    EXPECT_EQ(get("other", "VQ10"), 7);
+    scene.progInfo("VQ10", "PROG_X_L", "4");
+    EXPECT_EQ(get("Brakvel", "VQ10"), 4);
+    EXPECT_EQ(info->ProgInfoGetInfoValue("brakvel", "VQ10", "PROG_X_L", "none", 0), "4");
+    platform::GetCatalog().progInfo.erase({"brakvel", "VQ10", "PROG_X_L"});
+    EXPECT_EQ(get("brakvel", "VQ10"), 7);
+}
+
+} // namespace

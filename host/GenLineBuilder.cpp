@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <unordered_map>
 
@@ -44,9 +45,64 @@ bool SameProfile(const CGenLine& x, const CGenLine& y) {
            std::fabs(x.m_dProfileHeight - y.m_dProfileHeight) <= 1e-9;
 }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameValue(long a, long b) { return a == b; }
+bool SameValue(double a, double b) { return SameBits(a, b); }
+bool SameValue(const std::string& a, const std::string& b) { return a == b; }
+bool SameValue(const platform::FeatureValue& a, const platform::FeatureValue& b) {
+    if (a.index() != b.index())
+        return false;
+    if (const double* x = std::get_if<double>(&a))
+        return SameBits(*x, std::get<double>(b));
+    return a == b;
+}
+
+// Whether the container's entries of one kind (as of gives them) are exactly the first ones along
+// the owner's chain (its own, then its ancestors'), bit for bit.
+template <class Of> bool HoldsChainEntries(const CPO_ZR* container, const CPO_ZR* owner, Of of) {
+    const auto& held = of(container);
+    size_t wanted = 0;
+    for (const CPO_ZR* o = owner; o; o = o->GetParentLO())
+        for (const auto& [key, value] : of(o)) {
+            bool nearer = false;
+            for (const CPO_ZR* e = owner; e != o && !nearer; e = e->GetParentLO())
+                nearer = of(e).count(key) != 0;
+            if (nearer)
+                continue;
+            auto it = held.find(key);
+            if (it == held.end() || !SameValue(it->second, value))
+                return false;
+            ++wanted;
+        }
+    return wanted == held.size();
+}
+
+// Whether the container already holds what Mirror would leave in it.
+bool Mirrors(const CPO_ZR* container, const CPO_ZR* owner) {
+    std::vector<long> keys;
+    for (long k : container->GetKeys())
+        if (k == CLASSID_ZR_LINIENCONTAINER)
+            keys.push_back(k);
+    for (long k : owner->GetKeys())
+        if (std::find(keys.begin(), keys.end(), k) == keys.end())
+            keys.push_back(k);
+    return keys == container->GetKeys() &&
+           HoldsChainEntries(
+               container, owner, [](const CPO_ZR* o) -> const auto& { return o->Longs(); }) &&
+           HoldsChainEntries(
+               container, owner, [](const CPO_ZR* o) -> const auto& { return o->Doubles(); }) &&
+           HoldsChainEntries(
+               container, owner, [](const CPO_ZR* o) -> const auto& { return o->Strings(); }) &&
+           HoldsChainEntries(
+               container, owner, [](const CPO_ZR* o) -> const auto& { return o->Features(); });
+}
+
 // The container mirrors its run's first owner: the owner's variables and features as its global
 // reads see them (its own, then its ancestors'), and its keys; refreshed each step.
 void Mirror(CPO_ZR* container, const CPO_ZR* owner) {
+    if (Mirrors(container, owner))
+        return; // nothing changed since the last step
     for (const auto& [i, v] : std::map<long, long>(container->Longs()))
         container->DelLong(i);
     for (const auto& [i, v] : std::map<long, double>(container->Doubles()))
@@ -115,12 +171,12 @@ std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
 
 std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     std::vector<WorldLine> out;
-    for (CPO_ZR* o : m_scene.ObjectsOutsideLineContainers()) {
+    m_scene.ForEachOutsideLineContainers([&out](CPO_ZR* o) {
         if (o->IsRemoved())
-            continue;
+            return;
         const CGenLines& lines = o->GetGenLines();
         if (lines.size() == 0)
-            continue;
+            return;
         double m[4][4];
         o->GetMatrixWorld(m);
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -136,7 +192,7 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
             CZrMath3D::MatMulPunkt(m, l.C, w.c);
             out.push_back(std::move(w));
         }
-    }
+    });
     return out;
 }
 
@@ -279,6 +335,39 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
     }
 }
 
+const GenLineBuilder::RunTexts& GenLineBuilder::CorniceTexts(const Run& run, const double p2[3],
+                                                             double depth, double height,
+                                                             RunTexts& texts) {
+    std::vector<double> numbers = {run.p1[0], run.p1[1],  run.p1[2], p2[0], p2[1],
+                                   p2[2],     run.length, depth,     height};
+    for (const auto& [from, to] : run.stretches) {
+        numbers.push_back(from);
+        numbers.push_back(to);
+    }
+    const bool sameNumbers =
+        numbers.size() == texts.numbers.size() &&
+        std::memcmp(numbers.data(), texts.numbers.data(), numbers.size() * sizeof(double)) == 0;
+    bool sameOwners = sameNumbers && texts.owners.size() == run.lines.size();
+    for (size_t k = 0; sameOwners && k < run.lines.size(); ++k)
+        sameOwners = texts.owners[k] == run.lines[k].owner->GetGUID();
+    if (sameOwners)
+        return texts;
+    texts.numbers = std::move(numbers);
+    texts.owners.clear();
+    texts.stretches.clear();
+    texts.signature.clear();
+    for (size_t k = 0; k < 9; ++k)
+        texts.signature += Zr2String(texts.numbers[k]) + ";";
+    for (size_t k = 0; k < run.lines.size(); ++k) {
+        texts.owners.push_back(run.lines[k].owner->GetGUID());
+        texts.stretches.push_back(Zr2String(run.stretches[k].first));
+        texts.stretches.push_back(Zr2String(run.stretches[k].second));
+        texts.signature += texts.owners.back() + ":" + texts.stretches[2 * k] + "-" +
+                           texts.stretches[2 * k + 1] + ";";
+    }
+    return texts;
+}
+
 void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state) {
     const WorldLine& first = run.lines.front();
     const CPO_ZR* owner = first.owner;
@@ -288,13 +377,8 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
     for (int i = 0; i < 3; ++i)
         p2[i] = run.p1[i] + run.length * run.u[i];
 
-    std::string signature;
-    for (double v :
-         {run.p1[0], run.p1[1], run.p1[2], p2[0], p2[1], p2[2], run.length, depth, height})
-        signature += Zr2String(v) + ";";
-    for (size_t k = 0; k < run.lines.size(); ++k)
-        signature += run.lines[k].owner->GetGUID() + ":" + Zr2String(run.stretches[k].first) + "-" +
-                     Zr2String(run.stretches[k].second) + ";";
+    const RunTexts& texts = CorniceTexts(run, p2, depth, height, state.texts);
+    const std::string& signature = texts.signature;
     // A cornice object is derived data: a changed line makes it anew, an unchanged one keeps it.
     if (signature != state.signature) {
         if (CPO_ZR* old = container->CheckIfChildIsBorn(GENLINE_SLOT_MAIN, GENLINE_SLOT_INDEX))
@@ -328,8 +412,9 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
         const long row = static_cast<long>(k);
         table->SetString(0, row, run.lines[k].owner->GetGUID());
         table->SetString(1, row, run.lines[k].line.GetPolyIdGuid());
-        table->SetDouble(2, row, run.stretches[k].first);
-        table->SetDouble(3, row, run.stretches[k].second);
+        // As SetDouble would write them.
+        table->SetString(2, row, texts.stretches[2 * k]);
+        table->SetString(3, row, texts.stretches[2 * k + 1]);
     }
 }
 

@@ -56,10 +56,20 @@ public:
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
+    // A cornice run's texts: its signature and its stretches as the owner table holds them,
+    // with the numbers and owners they were made from. A run alike bit for bit has the same
+    // texts, so they are formatted again only when the run changed.
+    struct RunTexts {
+        std::vector<double> numbers;
+        std::vector<std::string> owners;
+        std::string signature;
+        std::vector<std::string> stretches; // from, to for each line
+    };
     struct ContainerState {
         long instanceId = 0;
         std::string signature; // the merged line its cornice object was made for
         bool unknownKeyTraced = false;
+        RunTexts texts;
     };
 
     // The line containers in the scene by instance id, read once per step.
@@ -67,6 +77,10 @@ private:
     ContainerIndex IndexContainers() const;
     CPO_ZR* ContainerFor(ContainerIndex& index, ContainerState& state);
     void BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
+    // The texts of a cornice run from p1 to p2, made again only when its numbers or owners
+    // changed since texts were made.
+    static const RunTexts& CorniceTexts(const Run& run, const double p2[3], double depth,
+                                        double height, RunTexts& texts);
     void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
 
     HostScene& m_scene;

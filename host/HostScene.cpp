@@ -108,9 +108,7 @@ std::vector<CPO_ZR*> HostScene::AllObjects() const {
 
 std::vector<CPO_ZR*> HostScene::ObjectsOutsideLineContainers() const {
     std::vector<CPO_ZR*> out;
-    for (CPO_ZR* top : m_mc.GetTopLevel())
-        if (!IsLineContainer(top))
-            CollectSubtree(top, out);
+    ForEachOutsideLineContainers([&out](CPO_ZR* o) { out.push_back(o); });
     return out;
 }
 

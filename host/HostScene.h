@@ -6,8 +6,8 @@
 #include "ZrSceneLib/CZrMcHost.h"
 
 #include <map>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace host {
@@ -54,6 +54,12 @@ public:
     // The same without the line containers and what hangs below them (the objects a planning
     // and the library made).
     std::vector<CPO_ZR*> ObjectsOutsideLineContainers() const;
+    // Calls fn for each of those in the same order, without gathering them first.
+    template <class Fn> void ForEachOutsideLineContainers(Fn&& fn) const {
+        for (CPO_ZR* top : m_mc.GetTopLevel())
+            if (!IsLineContainer(top))
+                VisitSubtree(top, fn);
+    }
     // obj and everything below it, pre-order.
     static std::vector<CPO_ZR*> Subtree(CPO_ZR* obj);
     // Takes a top-level object out of the scene and destroys it with its subtree.
@@ -73,6 +79,12 @@ public:
     long ClassOfType(const std::string& typeText);
 
 private:
+    template <class Fn> static void VisitSubtree(CPO_ZR* obj, Fn& fn) {
+        fn(obj);
+        for (const auto& c : obj->GetChildren())
+            if (c.obj)
+                VisitSubtree(c.obj, fn);
+    }
     template <class Pred> std::vector<CPO_ZR*> TopLevelWhere(Pred pred) const {
         std::vector<CPO_ZR*> out;
         for (CPO_ZR* o : m_mc.GetTopLevel())
@@ -84,8 +96,8 @@ private:
     CZrMcHost m_mc;
     std::map<std::string, std::string> m_nameToGuid;
     std::map<std::string, std::string> m_guidToName;
-    std::set<long> m_walls;
-    std::set<long> m_containers;
+    std::unordered_set<long> m_walls;
+    std::unordered_set<long> m_containers;
     bool m_typesLearned = false;
     std::map<std::string, long> m_typeToClass;
 };

@@ -194,7 +194,7 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     }
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
         j["rangein"] = std::move(ids);
-    if (const CPO_ZR* master = m_scene.FittingMasterOf(obj); master && m_scene.Contains(master))
+    if (const CPO_ZR* master = m_scene.FittingMasterOf(obj); master && InScene(master))
         j["master"] = m_scene.Ref(master);
     if (!obj->GetRedBoxEntries().empty())
         j["redbox"] = obj->GetRedBoxEntries();
@@ -291,8 +291,30 @@ Json ResultWriter::SinksToJson() {
     return out;
 }
 
+bool ResultWriter::InScene(const CPO_ZR* obj) const {
+    if (!m_writing)
+        return m_scene.Contains(obj);
+    if (!m_live) {
+        const std::vector<CPO_ZR*> all = m_scene.AllObjects();
+        m_live.emplace(all.begin(), all.end());
+    }
+    return m_live->count(obj) != 0;
+}
+
 void ResultWriter::DocumentTo(Sections& to, const std::vector<PlanningStep>& steps,
                               const Json& results) const {
+    // Answers about the scene are kept while this document is made, and no longer.
+    struct Writing {
+        explicit Writing(const ResultWriter& w) : writer(w) {
+            writer.m_writing = true;
+            writer.m_live.reset();
+        }
+        ~Writing() {
+            writer.m_writing = false;
+            writer.m_live.reset();
+        }
+        const ResultWriter& writer;
+    } writing(*this);
     to.Objects("objects", m_scene.PlanningObjects());
     Json room = Json::object();
     Json roofs = Json::array();

@@ -6,7 +6,9 @@
 
 #include "PlanningStep.h"
 
+#include <optional>
 #include <ostream>
+#include <unordered_set>
 #include <vector>
 
 class CPO_ZR;
@@ -45,9 +47,14 @@ private:
     };
     void DocumentTo(Sections& to, const std::vector<PlanningStep>& steps,
                     const Json& results) const;
+    // Whether obj (which may be gone) is in the scene. While a document is written the scene
+    // holds still, and its objects are gathered once, at the first question.
+    bool InScene(const CPO_ZR* obj) const;
     void SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const;
 
     HostScene& m_scene;
+    mutable bool m_writing = false;
+    mutable std::optional<std::unordered_set<const CPO_ZR*>> m_live;
 };
 
 } // namespace host

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 using host::GenLineBuilder;
@@ -223,6 +226,76 @@ TEST_F(GenLineStepTest, AnUnchangedLineKeepsItsCorniceObjectAChangedOneMakesItAn
     EXPECT_NE(renewed->GetInstanzIdent(), firstId);
     EXPECT_EQ(renewed->GetDimX(), 2200);
     EXPECT_EQ(renewed->GetStringLocal(777, ""), "");
+}
+
+TEST_F(GenLineStepTest, ARowOfOtherOwnersAtTheSamePlaceMakesItsCorniceAnew) {
+    Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    scene.pass();
+    const long firstId = Cornice(Containers()[0])->GetInstanzIdent();
+    // The same line, but another owner holds its second part.
+    scene.hostScene().DestroyTopLevel(w2);
+    CPO_ZR* w3 = Wardrobe(1000, "w3");
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* cornice = Cornice(Containers()[0]);
+    EXPECT_NE(cornice->GetInstanzIdent(), firstId);
+    const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetString(0, 1, ""), w3->GetGUID());
+    EXPECT_EQ(table->GetDouble(2, 1, -1), 1000.0);
+}
+
+TEST_F(GenLineStepTest, TheContainerFollowsItsOwnersValuesFromStepToStep) {
+    // The owner sits under a parent: its own values hide the parent's, and a change on either
+    // reaches the container at the next step.
+    CPO_ZR* parent = scene.add(12346)
+                         .dim(2000, 600, 800)
+                         .lng(1, 10)
+                         .lng(2, 20)
+                         .dbl(3, 0.0)
+                         .str(4, "parent")
+                         .feature("FN_A_S", "parent");
+    CPO_ZR* owner = scene.child(parent, 5, 0, 12345).dim(800, 500, 700).lng(1, 11).str(4, "own");
+    ClGenTools::AddGenlineByKey(owner, "K_NONE", "");
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* c = Containers()[0];
+    EXPECT_EQ(c->GetLongLocal(1, -1), 11);
+    EXPECT_EQ(c->GetLongLocal(2, -1), 20);
+    EXPECT_EQ(c->GetStringLocal(4, ""), "own");
+    EXPECT_EQ(c->F_GS("FN_A_S", "", 0), "parent");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> seen;
+    };
+    const Change changes[] = {
+        {"a parent's value", [&] { parent->AddLong(2, 21, true); },
+         [&] { return c->GetLongLocal(2, -1) == 21; }},
+        {"an owner's value gone shows the parent's", [&] { owner->DelLong(1); },
+         [&] { return c->GetLongLocal(1, -1) == 10; }},
+        {"a value of the container's own goes", [&] { c->AddLong(99, 1, true); },
+         [&] { return !c->HasLong(99); }},
+        {"minus zero is another value",
+         [&] {
+             c->DelDouble(3);
+             c->AddDouble(3, -0.0, true);
+         },
+         [&] {
+             return c->GetDoubleLocal(3, 1.0) == 0.0 && !std::signbit(c->GetDoubleLocal(3, 1.0));
+         }},
+        {"the owner's feature hides the parent's", [&] { owner->F_SS("FN_A_S", "own"); },
+         [&] { return c->F_GS("FN_A_S", "", 0) == "own"; }},
+        {"a key of the owner", [&] { owner->AddKey(4242); }, [&] { return c->IfIsKey(4242); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        scene.pass();
+        ASSERT_EQ(Containers().size(), 1u);
+        EXPECT_TRUE(change.seen());
+    }
 }
 
 TEST_F(GenLineStepTest, RowsThatPartGetTheirOwnContainersAndVanishedOnesLoseTheirs) {

@@ -131,6 +131,20 @@ TEST_F(HostProgramTest, TheJsonResultIsWrittenInTheSerializersOwnLayout) {
     }
 }
 
+TEST_F(HostProgramTest, TheJsonResultNamesAFittingsMasterWhileItIsInTheScene) {
+    host::HostOptions o;
+    o.planning = Write("planning.json", R"({"objects": [
+        {"class": 12345, "name": "master-1", "dim": [1000, 600, 700]},
+        {"class": 12346, "name": "insert-1", "dim": [100, 100, 100], "master": "master-1"}],
+        "steps": [{"recompute": 1}]})");
+    o.json = (dir / "out.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json doc = ReadJson(o.json);
+    ASSERT_EQ(doc["objects"].size(), 2u);
+    EXPECT_FALSE(doc["objects"][0].contains("master"));
+    EXPECT_EQ(doc["objects"][1]["master"], "master-1");
+}
+
 // Everything but the instance ids, which a new run numbers anew.
 Json WithoutIds(Json j) {
     if (j.is_object()) {

@@ -13,7 +13,6 @@
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -50,9 +49,7 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
         BRAKVEL_TRACE_BEGIN();
         using namespace brakvel_da;
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-
-        CPO_ZR* hp = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* hp = RunInPlanningObject();
         const std::string v500 = AusfWertVonVI(this, VI_KORPUS);
 
         // The planning object that registered the line; without it the plate builds nothing.

@@ -74,11 +74,5 @@ void C_BRAKVEL_BEIM_SOLO_PO::Run() {
 }
 
 bool C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
-    try {
-        BRAKVEL_TRACE_BEGIN();
-        BRAKVEL_TRACE_MARK();
-        return Platziert(AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
-    }
-    BRAKVEL_TRACE_CATCH(false)
+    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
 }

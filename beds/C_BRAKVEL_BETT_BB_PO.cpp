@@ -36,9 +36,11 @@ constexpr double TEXT_HOEHE = 3.0;
 constexpr double TEXT_ABSTAND_VORNE = 175.0; // the text stands this far in front of the bed
 constexpr double MM_JE_CM = 10.0;
 
-// The bed's drop: the bed align mode, its log lines always written in its own wording.
+// The bed's drop: the bed align mode, its log lines always written in its own wording, no
+// progress marker in its frame.
 constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
-                                         ALIGN_ZR_MODUS_BB_BETT, true, AlignTableWortlaut::BbBett};
+                                         ALIGN_ZR_MODUS_BB_BETT, true, AlignTableWortlaut::BbBett,
+                                         false};
 
 std::string Klein(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -147,10 +149,5 @@ long C_BRAKVEL_BETT_BB_PO::EvaluateData4Print(CZrExportViewData& view, double m[
 }
 
 bool C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
-    try {
-        BRAKVEL_TRACE_BEGIN();
-        return Platziert(AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
-    }
-    BRAKVEL_TRACE_CATCH(false)
+    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
 }

@@ -15,7 +15,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrGraphics.h"
@@ -91,8 +90,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() {
                 SetDimX(w);
         }
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        CPO_ZR* po = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* po = RunInPlanningObject();
         if (!po)
             return;
         CZrInfoCenter* ic = GetZrInfoCenter();

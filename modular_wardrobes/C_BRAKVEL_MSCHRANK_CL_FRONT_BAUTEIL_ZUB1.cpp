@@ -5,7 +5,6 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelModuleComponentCodes.h"
 #include "BrakvelTrace.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -21,8 +20,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        if (!GetClTools()->SearchHighestPo(this, 1, 1, 0, false))
+        if (!RunInPlanningObject())
             return;
         // The accessory the leaf offers: the door accessory is the rule's own member.
         const std::string code = GetStringGlobal(VAR_BRAKVEL_TUER_ZUBEHOER_S, "", 0);

@@ -8,7 +8,6 @@
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
@@ -47,9 +46,8 @@ void C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
         // The light reads its interior finish on its wardrobe: without one it builds nothing.
-        if (!GetClTools()->SearchHighestPo(this, 1, 1, 0, false))
+        if (!RunInPlanningObject())
             return;
         // The accessory programme an earlier recompute left on the light (10513 marks it) is not
         // the light's programme: read so, it would switch the catalogue on every second

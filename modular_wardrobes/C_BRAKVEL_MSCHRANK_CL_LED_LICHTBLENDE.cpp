@@ -10,7 +10,6 @@
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -97,8 +96,7 @@ void C_BRAKVEL_MSCHRANK_CL_LED_LICHTBLENDE::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        CPO_ZR* po = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* po = RunInPlanningObject();
         if (!po)
             return;
         const std::string option = GetStringLocal(VAR_BRAKVEL_LED_LICHTBLENDE_S, "");

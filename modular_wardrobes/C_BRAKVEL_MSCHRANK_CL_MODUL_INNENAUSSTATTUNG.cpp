@@ -47,8 +47,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        CPO_ZR* po = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* po = RunInPlanningObject();
         if (!po)
             return;
         CZrInfoCenter* ic = GetZrInfoCenter();

@@ -6,7 +6,6 @@
 #include "BrakvelModularKeys.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -23,8 +22,7 @@ void C_BRAKVEL_MSCHRANK_CL_SK_FRONT_BAUTEIL::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        CPO_ZR* po = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* po = RunInPlanningObject();
         if (!po)
             return;
 

@@ -1,12 +1,14 @@
 #include "BrakvelAlignTable.h"
 
 #include "BrakvelKeys.h"
+#include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrJournal/ZrJournal.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
+#include <exception>
 #include <string>
 
 namespace brakvel_da {
@@ -53,6 +55,24 @@ AlignTableErgebnis AlignTablePlatzierung(CPO_ZR* obj, long mode, double m[4][4],
         LogCLFStamp("\n<-%s(): ii=%d,__LINE__=%d\n\n", vorgabe.name, ii, ln);
     }
     return AlignTableErgebnis::NichtPlatziert;
+}
+
+bool AlignTableDrop(CPO_ZR* obj, long mode, double m[4][4], const AlignTableVorgabe& vorgabe,
+                    long line) {
+    // The frame of BrakvelTrace.h, with the caller's line in place of this file's.
+    TraceEnter(line);
+    try {
+        TraceBegin(line, vorgabe.name);
+        if (vorgabe.marke)
+            TraceMark(line, vorgabe.name);
+        return Platziert(AlignTablePlatzierung(obj, mode, m, vorgabe, line));
+    } catch (const std::exception& e) {
+        TraceCaught(e, line, vorgabe.name);
+        return false;
+    } catch (...) {
+        TraceCaughtUnknown(line, vorgabe.name);
+        return false;
+    }
 }
 
 } // namespace brakvel_da

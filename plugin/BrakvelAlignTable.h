@@ -3,20 +3,17 @@
 // dropped on; when the table has no position for it, the platform's master placement puts it
 // at the drop matrix.
 //
-// Each class keeps its own trace frame (with or without the progress marker) and passes its
-// operation name, align mode, the log switch of its source file and the wording of its log
-// lines; the journal lines name the class's own source line, the line of its call:
+// Each class passes its operation name, align mode, the log switch of its source file, the
+// wording of its log lines and whether its frame sets the progress marker, and the source line
+// of its call: the trace frame and the journal lines name that line of the class's own source
+// text.
 //
 //     bool C_X::SetAlignByDrop(long mode, double m[4][4]) {
-//         BRAKVEL_TRACE_ENTER(kPlatzierung.name);
-//         try {
-//             BRAKVEL_TRACE_BEGIN();
-//             BRAKVEL_TRACE_MARK();
-//             return brakvel_da::Platziert(
-//                 brakvel_da::AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
-//         }
-//         BRAKVEL_TRACE_CATCH(false)
+//         return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
 //     }
+//
+// A class that does more after the placement wears the trace frame itself and calls
+// AlignTablePlatzierung inside it.
 #pragma once
 
 class CPO_ZR;
@@ -31,6 +28,7 @@ struct AlignTableVorgabe {
     long alignMode = 0;    // ALIGN_ZR_MODUS_STANDARD or ALIGN_ZR_MODUS_BB_BETT
     bool log = true;       // the placement log switch of the class's source file
     AlignTableWortlaut wortlaut = AlignTableWortlaut::Standard;
+    bool marke = true; // the frame sets the progress marker right after its entry
 };
 
 // Which placement put the object where it is.
@@ -42,5 +40,12 @@ inline bool Platziert(AlignTableErgebnis e) { return e != AlignTableErgebnis::Ni
 // unchanged. line is the caller's source line, written in its journal lines.
 AlignTableErgebnis AlignTablePlatzierung(CPO_ZR* obj, long mode, double m[4][4],
                                          const AlignTableVorgabe& vorgabe, long line);
+
+// The whole drop operation of a class placed this way: the placement inside the trace frame of
+// the operation vorgabe.name, whose entry, progress marker and handler all name line, the
+// caller's source line. True when placed; false when neither placement took or a failure was
+// caught and reported.
+bool AlignTableDrop(CPO_ZR* obj, long mode, double m[4][4], const AlignTableVorgabe& vorgabe,
+                    long line);
 
 } // namespace brakvel_da

@@ -1,13 +1,13 @@
 #include "BrakvelArticleLookup.h"
 
+#include "BrakvelSchraCodes.h"
+
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrSceneLib/CPO_ZR.h"
 
 namespace brakvel_da {
 
 namespace {
-constexpr char PROG_KZ10[] = "KZ10";
-constexpr char PROG_KZ20[] = "KZ20";
 constexpr char AUSF_FGHAVANNA[] = "fghavanna";
 constexpr char AUSF_FGKIESELGRAU[] = "fgkieselgrau";
 constexpr char AUSF_FHAVANNA[] = "fhavanna";

@@ -3,6 +3,8 @@
 #include "BrakvelIdentity.h"
 #include "BrakvelTrace.h"
 
+#include "ZrCatalogTools/ClTools.h"
+
 C_BRAKVEL_CL::C_BRAKVEL_CL() { brakvel_da::SetManufacturer(*this); }
 
 C_BRAKVEL_CL::~C_BRAKVEL_CL() = default;
@@ -14,4 +16,9 @@ void C_BRAKVEL_CL::Run() {
         CPO_CL::Run();
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+CPO_ZR* C_BRAKVEL_CL::RunInPlanningObject() {
+    C_BRAKVEL_CL::Run();
+    return GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
 }

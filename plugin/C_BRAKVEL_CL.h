@@ -13,4 +13,10 @@ public:
     // The platform's component recompute inside the trace frame, nothing else: a failure of
     // the platform is reported and the component goes on with its own work.
     void Run() override;
+
+protected:
+    // The start of a component's own recompute: the base recompute above, then the highest
+    // planning object this component stands in (its wardrobe, bed or piece), null when it stands
+    // in none. The caller's progress marker stands right before the call.
+    CPO_ZR* RunInPlanningObject();
 };

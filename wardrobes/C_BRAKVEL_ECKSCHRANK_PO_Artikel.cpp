@@ -3,6 +3,7 @@
 // table by the recipe the catalogue selects.
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
+#include "BrakvelArticleLookup.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
@@ -13,7 +14,6 @@
 #include "BrakvelWardrobeKeys.h"
 #include "BrakvelWardrobeNumbers.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
-#include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -27,11 +27,6 @@ constexpr std::size_t kArtNrKurz = 2;
 constexpr long kArtNrLaenge = 3;
 // The type group of a corner wardrobe whose front family takes no part in the article search.
 constexpr long kTypGruppeOhneFrontFamilie = 99;
-
-// The variant texts and the hinge of one programme-table lookup; all others are empty.
-struct Lookup {
-    std::string var1, var2, hinge;
-};
 } // namespace
 
 void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
@@ -118,10 +113,11 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
 std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
                                                        const std::string& frontAusf) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    auto lookup = [&](const Lookup& q) {
-        return GetArtikelTools()->GetArtikelNrFromProgTable(
-            r.m, r.p, GetDimX(), GetDimY(), GetDimZ(), CLASSID_BRAKVEL_ECKSCHRANK_PO, q.var1,
-            q.var2, "", "", "", r.tg, q.hinge, nullptr, "", "", "", "", "");
+    // A lookup names Var1, Var2 and the hinge; the type group is the wardrobe's.
+    auto lookup = [&](brakvel_da::ProgTableQuery q) {
+        q.typeGroup = r.tg;
+        return brakvel_da::FindArticleInProgTable(*this, r.m, r.p, CLASSID_BRAKVEL_ECKSCHRANK_PO,
+                                                  q);
     };
 
     // General lookup by finish 512, the front or the mirror.
@@ -135,7 +131,9 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
         var1 = ECK_AUSF_SPIEGEL;
     std::string article = r.a;
     if (!mode.empty()) {
-        const std::string found = lookup({var1, "", ""});
+        brakvel_da::ProgTableQuery byFinish;
+        byFinish.var[0] = var1;
+        const std::string found = lookup(byFinish);
         if (!found.empty())
             article = found;
     }
@@ -151,32 +149,32 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
         this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ECK_SEL_KLASSE, true);
     const std::string stsFront = mirror ? std::string(ECK_AUSF_SPIEGEL) : r.stsFront;
     const std::string front = mirror ? std::string(ECK_AUSF_SPIEGEL) : r.front;
-    Lookup q;
+    brakvel_da::ProgTableQuery q;
     if (recipe == ECK_REZEPT_533VAR2) {
-        q.var2 = r.a533Fam;
+        q.var[1] = r.a533Fam;
     } else if (recipe == ECK_REZEPT_521VAR1_ALTERNATIV) {
-        q.var1 = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
-                                            "", r.a521, ECK_SEL_VAR1, true);
+        q.var[0] = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
+                                              "", r.a521, ECK_SEL_VAR1, true);
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, "",
                                        SEL_PROGINFO, r.tgs, true) == SCHALTER_NEIN)
-            q.var1.clear();
+            q.var[0].clear();
     } else if (recipe == ECK_REZEPT_527VAR1_513VAR2) {
-        q.var1 = r.a527Fam;
+        q.var[0] = r.a527Fam;
         if (r.tg != kTypGruppeOhneFrontFamilie)
-            q.var2 = r.frontFam;
+            q.var[1] = r.frontFam;
     } else if (recipe == ECK_REZEPT_527VAR1) {
-        q.var1 = r.a521;
+        q.var[0] = r.a521;
     } else if (recipe == ECK_REZEPT_528VAR1_FAM) {
-        q.var1 = r.stsFam;
+        q.var[0] = r.stsFam;
     } else if (recipe == ECK_REZEPT_528VAR1) {
-        q.var1 = stsFront;
+        q.var[0] = stsFront;
     } else if (recipe == ECK_REZEPT_513VAR1) {
-        q.var1 = front;
+        q.var[0] = front;
     } else if (recipe == ECK_REZEPT_528VAR1_ANSCHLAG) {
-        q.var1 = stsFront;
+        q.var[0] = stsFront;
         q.hinge = r.hinge;
     } else if (recipe == ECK_REZEPT_513VAR1_ANSCHLAG) {
-        q.var1 = front;
+        q.var[0] = front;
         q.hinge = r.hinge;
     } else {
         return article;

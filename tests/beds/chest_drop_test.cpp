@@ -113,9 +113,10 @@ TEST_P(AlignTableDrop, MarksItsProgressAndCatchesUnderItsOwnName) {
     platform::RecordLinePushes(true);
     EXPECT_FALSE(piece->SetAlignByDrop(1, drop));
 
-    const long entry = plugintest::SourceLineOf(File(), "BRAKVEL_TRACE_ENTER(kPlatzierung.name)");
-    const long marker = plugintest::SourceLineOf(File(), "BRAKVEL_TRACE_MARK()");
-    const long handler = plugintest::SourceLineOf(File(), "BRAKVEL_TRACE_CATCH(false)");
+    // The frame's entry, progress marker and handler all name the line of the placement call.
+    const long entry = plugintest::SourceLineOf(File(), "AlignTableDrop(this");
+    const long marker = entry;
+    const long handler = entry;
     const auto& sinks = platform::GetSinks();
     EXPECT_THAT(sinks.lineNumbers, ElementsAre(-entry));
     ASSERT_EQ(sinks.pushes.size(), 2u);

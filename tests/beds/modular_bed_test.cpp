@@ -480,8 +480,8 @@ protected:
                (placed ? "true" : "false") + "' raus, __LINE__=" + Line() + "\n";
     }
     static std::string Line() {
-        return std::to_string(plugintest::SourceLineOf("beds/C_BRAKVEL_BETT_BB_PO.cpp",
-                                                       "AlignTablePlatzierung(this"));
+        return std::to_string(
+            plugintest::SourceLineOf("beds/C_BRAKVEL_BETT_BB_PO.cpp", "AlignTableDrop(this"));
     }
     CPO_ZR* bed = nullptr;
     CPO_ZR* hit = nullptr;

@@ -200,9 +200,10 @@ TEST_F(StartObject, PlacementMarksItsProgressAndCatchesUnderItsOwnName) {
     platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     EXPECT_FALSE(start->SetAlignByDrop(1, drop));
 
-    const long entry = SourceLineOf(kStartFile, "BRAKVEL_TRACE_ENTER(kPlatzierung.name)");
-    const long marker = SourceLineOf(kStartFile, "BRAKVEL_TRACE_MARK()");
-    const long handler = SourceLineOf(kStartFile, "BRAKVEL_TRACE_CATCH(false)");
+    // The frame's entry, progress marker and handler all name the line of the placement call.
+    const long entry = SourceLineOf(kStartFile, "AlignTableDrop(this");
+    const long marker = entry;
+    const long handler = entry;
     const auto& sinks = platform::GetSinks();
     EXPECT_THAT(sinks.lineNumbers, ElementsAre(-entry));
     ASSERT_EQ(sinks.pushes.size(), 2u);

@@ -136,9 +136,10 @@ TEST_P(ElementPlacement, MarksItsProgressAndCatchesUnderItsOwnName) {
     EXPECT_FALSE(e->SetAlignByDrop(1, drop));
 
     const std::string file = GetParam().file;
-    const long entry = SourceLineOf(file, "BRAKVEL_TRACE_ENTER(kPlatzierung.name)");
-    const long marker = SourceLineOf(file, "BRAKVEL_TRACE_MARK()");
-    const long handler = SourceLineOf(file, "BRAKVEL_TRACE_CATCH(false)");
+    // The frame's entry, progress marker and handler all name the line of the placement call.
+    const long entry = SourceLineOf(file, "AlignTableDrop(this");
+    const long marker = entry;
+    const long handler = entry;
     const auto& sinks = platform::GetSinks();
     EXPECT_THAT(sinks.lineNumbers, ElementsAre(-entry));
     ASSERT_EQ(sinks.pushes.size(), 2u);

@@ -511,4 +511,48 @@ TEST_F(BeimTest, ConsoleReportsAFailureAndEndsWithoutRunningItsChildren) {
                                                             "BRAKVEL_TRACE_CATCH()"));
 }
 
+// The steps run in one order: each step's first calls come after the steps before it. The
+// plinth is decided before the base recompute.
+TEST_F(BeimTest, ConsoleStepsRunInTheirOrder) {
+    CPO_ZR* console = Console()
+                          .feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_nako_schebend")
+                          .str(VI_AUSF_518, "holz_fuss")
+                          .str(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "LED");
+    scene.ctp(CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, "ct_nako_schebend", "", "ON");
+    scene.ctp(CTP_ZR_SOCKEL_HOEHE_D, "518", "holz_fuss", "80");
+    scene.ctp(CTP_BRAKVEL_SOCKEL_PZ_MAX_S, "518", SEL_PROGINFO, "500");
+    platform::TestHooks::Get().callLog = true;
+    console->Run();
+
+    const std::string ctp = "CtpTableGetInfoValue ";
+    const std::string finish = "GetAusfKey_Von_VI_Mit_DaModellNr ";
+    const std::string niche = "CreateOrGetChildLO " +
+                              std::to_string(AUFRUF_POS_NAKO_BEL_NIESCHE.main) + "/" +
+                              std::to_string(AUFRUF_POS_NAKO_BEL_NIESCHE.index);
+    EXPECT_EQ(plugintest::FirstOutOfOrder(
+                  plugintest::CallLabels(),
+                  {ctp + CTP_BRAKVEL_SOCKEL_SCHALTUNG_S,
+                   ctp + CTP_BRAKVEL_SOCKEL_PZ_MAX_S,
+                   "ApTable_WriteInfoValuesToVariableIndex",
+                   "ProgTableGet",
+                   finish + "510",
+                   finish + "548",
+                   "ProgInfoGetInfoValue PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE",
+                   ctp + CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S,
+                   ctp + CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S,
+                   ctp + CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S,
+                   "ApTableGetInfoValue",
+                   ctp + CTP_BAUE_BG_VIA_VAR_FELD_S,
+                   ctp + CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S,
+                   ctp + CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S,
+                   finish + "553",
+                   "AddGenlineByKey",
+                   ctp + CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S,
+                   "TouchInfoGetIntersectionLineWithPoly",
+                   niche,
+                   "PPQuader11 " + std::to_string(VAR_BRAKVEL_NAKO_BEL_BODEN_S),
+                   "ChildRun"}),
+              "");
+}
+
 } // namespace

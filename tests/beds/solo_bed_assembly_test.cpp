@@ -2,6 +2,7 @@
 // article schemes with their messages and the colour check, sides, head lighting, box rules,
 // drawer, structure insert and options.
 #include "bed_fixture.h"
+#include "plugin_support.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
 #include "beds/BrakvelBedKeys.h"
@@ -12,6 +13,8 @@
 #include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -347,7 +350,8 @@ TEST_F(SoloBed, HeadLightingTableAndAssemblyByTheLightingChosen) {
           Case{"kopfteil_bel", "ct_bett_polster", "polster_kopfteil_bel",
                "polster_kopfteil_bel"}}) {
         platform::GetCatalog().range2.clear();
-        Range(k.table, "L1");
+        Range(k.table, "0", "1000", "", "", "L_S"); // by the bed's width
+        Range(k.table, "1001", "2000", "", "", "L1");
         CPO_ZR* bed = Bed();
         bed->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, k.ct);
         bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, k.led, true);
@@ -490,10 +494,14 @@ TEST_F(SoloBed, DrawerSetsTheFootPartFeatureAndPostsWithAnotherBox) {
     EXPECT_TRUE(HasPickBox(alone, VAR_BRAKVEL_BETT_SCHUBKASTEN_S));
 }
 
+// The insert's and the option's articles are looked up by the bed's width.
 TEST_F(SoloBed, StructureInsertAndThirdOption) {
-    Range("betteiche", "SE1");
-    Range("regal", "R1");
-    Range("regal_dx", "160");
+    for (const auto& [name, narrow, wide] :
+         {std::tuple{"betteiche", "SE_S", "SE1"}, std::tuple{"regal", "R_S", "R1"},
+          std::tuple{"regal_dx", "80", "160"}}) {
+        Range(name, "0", "1000", "", "", narrow);
+        Range(name, "1001", "2000", "", "", wide);
+    }
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S, "eiche", true);
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_3_S, "regal", true);
@@ -551,3 +559,62 @@ TEST_F(SoloBed, EachNamedMissingCallEndsTheRecompute) {
 }
 
 } // namespace
+
+// The steps run in one order: each step's first calls come after the steps before it.
+TEST_F(SoloBed, StepsRunInTheirOrder) {
+    K("547Var1");
+    for (const char* table : {"Bett_Optionales_Polster", "led_kopfteilbel", "bett_unterbaukasten",
+                              "betteiche", "regal", "regal_dx"})
+        Range(table, "A1");
+    CPO_ZR* bed = Bed();
+    for (long var :
+         {VAR_BRAKVEL_BETT_RAHMEN_S, VAR_BRAKVEL_BETT_POLSTER_S, VAR_BRAKVEL_BETTSEITE_LI_S,
+          VAR_BRAKVEL_BETTSEITE_RE_S, VAR_BRAKVEL_KOPFTEIL_BEL_S})
+        bed->AddString(var, "gewaehlt", true);
+    bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
+    bed->AddString(VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S, "eiche", true);
+    bed->AddString(VAR_BRAKVEL_BETT_OPTION_3_S, "regal", true);
+    platform::TestHooks::Get().callLog = true;
+    bed->Run();
+
+    const std::string ctp = "CtpTableGetInfoValue ";
+    const std::string finish = "GetAusfKey_Von_VI_Mit_DaModellNr ";
+    const std::string table = "ZweiBereicheTableGetInfoValue ";
+    auto pick = [](long var) { return "PPQuader11 " + std::to_string(var); };
+    auto child = [](AufrufSlot slot) {
+        return "CreateOrGetChildLO " + std::to_string(slot.main) + "/" + std::to_string(slot.index);
+    };
+    EXPECT_EQ(plugintest::FirstOutOfOrder(
+                  plugintest::CallLabels(),
+                  {finish + "531",
+                   finish + "530",
+                   "ProgInfoGetInfoValue PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE",
+                   "ApTable_WriteInfoValuesToVariableIndex",
+                   "ProgTableGet",
+                   ctp + CTP_BRAKVEL_BETT_FUSS_ART_SUFFIX_S,
+                   ctp + CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S,
+                   "ApTableGetInfoValue",
+                   ctp + CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S,
+                   child(AUFRUF_BG_BETT_RAHMEN),
+                   child(AUFRUF_BG_BETT_AUFBAU),
+                   table + "Bett_Optionales_Polster",
+                   "ErzeugeAufpreis",
+                   ctp + CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S,
+                   "GetArtikelNrFromProgTable",
+                   pick(VAR_BRAKVEL_BETTSEITE_LI_S),
+                   child(AUFRUF_BG_BETTSEITE_LI),
+                   pick(VAR_BRAKVEL_BETTSEITE_RE_S),
+                   pick(VAR_BRAKVEL_BETT_OPTION_2_S),
+                   table + "led_kopfteilbel",
+                   child(AUFRUF_BG_KOPFTEIL_BEL_SOLO),
+                   pick(VAR_BRAKVEL_BETTKASTEN_S),
+                   ctp + CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D,
+                   ctp + CTP_BRAKVEL_BETT_BETTSCHUBKASTEN_JN_S,
+                   pick(VAR_BRAKVEL_BETT_SCHUBKASTEN_S),
+                   pick(VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S),
+                   table + "betteiche",
+                   pick(VAR_BRAKVEL_BETT_OPTION_3_S),
+                   table + "regal_dx",
+                   "ChildRun"}),
+              "");
+}

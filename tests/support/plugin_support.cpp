@@ -6,6 +6,7 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -50,6 +51,38 @@ std::string MovesAndRecomputes() {
         }
     }
     return order;
+}
+
+std::vector<std::string> CallLabels() {
+    std::vector<std::string> labels;
+    for (const platform::CallRecord& c : platform::TestHooks::Get().calls) {
+        const size_t colons = c.op.rfind("::");
+        const std::string op = colons == std::string::npos ? c.op : c.op.substr(colons + 2);
+        std::string label = op;
+        if ((op == "CtpTableGetInfoValue" || op == "GetAusfKey_Von_VI_Mit_DaModellNr" ||
+             op == "PPQuader11") &&
+            c.args.size() > 1)
+            label += " " + c.args[1];
+        else if ((op == "ProgInfoGetInfoValue" || op == "ZweiBereicheTableGetInfoValue") &&
+                 c.args.size() > 2)
+            label += " " + c.args[2];
+        else if ((op == "CreateOrGetChildLO" || op == "AddLO") && c.args.size() > 2)
+            label += " " + c.args[1] + "/" + c.args[2];
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+std::string FirstOutOfOrder(const std::vector<std::string>& calls,
+                            const std::vector<std::string>& expected) {
+    auto from = calls.begin();
+    for (const std::string& label : expected) {
+        from = std::find(from, calls.end(), label);
+        if (from == calls.end())
+            return label;
+        ++from;
+    }
+    return "";
 }
 
 } // namespace plugintest

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plugintest {
 
@@ -39,5 +40,15 @@ long SourceLineOf(const std::string& relativePath, const std::string& text);
 // children's recompute). A drop's recompute that sees where the wardrobe ended stands right
 // after its moves: "MR", "MRMR".
 std::string MovesAndRecomputes();
+
+// The call log, each call as its operation (without its class) and the argument that tells the
+// calls of one operation apart: the key of a catalogue switch, the number of a finish or a
+// pick-box variable, the range table, the child slot ("main/index").
+std::vector<std::string> CallLabels();
+
+// The first of the expected labels that does not come after the one before it in calls (each
+// matched at its first occurrence after the previous match); "" when they all come in order.
+std::string FirstOutOfOrder(const std::vector<std::string>& calls,
+                            const std::vector<std::string>& expected);
 
 } // namespace plugintest

@@ -63,7 +63,27 @@ constexpr char RB_BETT_AUF_ROLLEN[] = "BettAufRollenNichtKombinierbarSchwNako";
 constexpr char RB_KUFE_BIS_MAX_120[] = "Kufebismax120";
 constexpr char RB_TUERENKOMMODE_GRIFFLEISTE[] = "TuerenkommodenNichtMitGriffleiste";
 
+// A catalogue switch of the piece by its two selectors.
+std::string Ctp(CPO_ZR* obj, const char* key, const std::string& s1, const std::string& s2) {
+    return GetZrInfoCenter()->CtpTableGetInfoValue(obj, key, "", s1, s2, true);
+}
+
 } // namespace
+
+// What one recompute reads once and hands from step to step.
+struct C_BRAKVEL_BEIM_SOLO_BG_PO::Recompute {
+    std::string ct; // construction type
+    brakvel_da::BeimAusf a518;
+    std::string var[std::size(VAR_FELDER)]; // the variant fields
+    bool aufSockel = false;                 // the piece stands on its plinth
+    double h = 0.0;                         // plinth height
+    std::string prog, manu, art;            // programme, manufacturer, article
+    long tg = 0;                            // type group
+    brakvel_da::BeimAusf a510, a500, a513, a515, a532, a528, a534, a533, a538, a545, a530, a548;
+    long k503 = 0;
+    std::string bgAp;   // the AP table's assembly
+    std::string breite; // the width as text
+};
 
 C_BRAKVEL_BEIM_SOLO_BG_PO::C_BRAKVEL_BEIM_SOLO_BG_PO() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_SOLO_BG_PO;
@@ -76,243 +96,282 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_SOLO_BG_PO::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        using namespace brakvel_da;
-        CZrInfoCenter* ic = GetZrInfoCenter();
-        auto ctp = [&](const char* key, const std::string& s1, const std::string& s2) {
-            return ic->CtpTableGetInfoValue(this, key, "", s1, s2, true);
-        };
-
-        // Plinth: the piece stands on it while it is no higher than the catalogue allows.
-        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const BeimAusf a518 = BeimAusfLesen(this, VI_AUSF_518);
-        const std::string k518Text = Zr2String(a518.key);
-        const std::string s1 = ctp(CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, ct, "");
-        const std::string s2 = ctp(CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, SEL_PROGSCHALTER, KLASSE);
-        std::string var[std::size(VAR_FELDER)];
-        for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
-            var[i] = GetStringGlobal(VAR_FELDER[i], "", 0);
-        bool aufSockel = false;
-        double h = 0.0;
-        if (!s1.empty() || (!s2.empty() && IfIsKey(a518.key))) {
-            h = ic->CtpTableGetInfoValue(this, CTP_ZR_SOCKEL_HOEHE_D, 0.0, k518Text, a518.wert,
-                                         true);
-            const double zMax = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_SOCKEL_PZ_MAX_S, 0.0,
-                                                         k518Text, SEL_PROGINFO, true);
-            AddDouble(VAR_ZR_SOCKEL_HOEHE_D, h, true);
-            if (zMax >= GetPosZ()) {
-                SetPosZ(h);
-                AddDouble(VAR_ZR_VERSATZ_PZ_D, h, true);
-                aufSockel = true;
-            } else {
-                AddDouble(VAR_ZR_VERSATZ_PZ_D, 0.0, true);
-            }
-            if (h > 0.0)
-                AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, h, true);
-        }
-
+        Recompute r;
+        StandOnPlinth(r);
         C_BRAKVEL_MASTERPO::Run();
-
-        const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        const std::string manu = GetStringLocal(VAR_ZR_HERSTELLER_S, "");
-        const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-        const std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        const BeimAusf a510 = BeimAusfLesen(this, VI_AUSF_510);
-        const BeimAusf a500 = BeimAusfLesen(this, VI_KORPUS);
-        const long k503 = AusfIndex(this, VI_AUSF_503);
-        const BeimAusf a513 = BeimAusfLesen(this, VI_FRONT);
-        const BeimAusf a515 = BeimAusfLesen(this, VI_AUSF_515, true);
-        if (prog == PROGRAMM_EBUF && a515.key > 0)
-            CClPolygonHelper::PPQuader11(this, PP_BRAKVEL_OBJEKT_VAR, QUADER_ZR_SEITEN_MASKE, false,
-                                         PP_ZR_PICK_TYP, 0);
-        const BeimAusf a532 = BeimAusfLesen(this, VI_AUSF_532);
-        F_SS(FN_BRAKVEL_BEIM_BG_DECKPLATTE_AUSF_S, a532.wert);
-        const BeimAusf a528 = BeimAusfLesen(this, VI_FRONT_STS, true);
-        const BeimAusf a534 = BeimAusfLesen(this, VI_AUSF_534);
-        const BeimAusf a533 = BeimAusfLesen(this, VI_AUSF_533, true);
-        const BeimAusf a538 = BeimAusfLesen(this, VI_GRIFF);
-        const BeimAusf a545 = BeimAusfLesen(this, VI_FRONT_3);
-        F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, a545.wert);
-        const BeimAusf a530 = BeimAusfLesen(this, VI_FRONT_2);
-        F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, a530.wert);
-        const BeimAusf a548 = BeimAusfLesen(this, VI_AUSF_548);
-
-        // Property keys: the article's finish bits, or the finishes of the piece. An undefined
-        // finish (index 0) gives no key.
-        if (!BeimEigenschaftsKeysUeberAusfBits(this, manu, prog)) {
-            auto key = [&](long k) {
-                if (k > 0)
-                    AddKey(k);
-            };
-            key(a510.key);
-            key(a500.key);
-            if (prog != PROGRAMM_MAFU)
-                key(a513.key);
-            AusfKeySetzen(this, a515.key);
-            for (long k : {a532.key, a528.key, a534.key, a533.key, a538.key, a530.key, a548.key})
-                key(k);
-        }
-
-        // Delivery in the chosen finishes.
-        if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, art, a515.wert).empty())
-            RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
-        if (prog == PROGRAMM_JIPO && ct == CT_BEIMOEBEL_LAM && a500.wert != KORPUS_234 &&
-            ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, a530.wert, a515.wert) == SCHALTER_NEIN)
-            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
-
-        // Finishes the assembly reads.
-        AddString(VAR_BRAKVEL_DECKPLATTE_AUSF_S,
-                  a532.wert == AUSF_WIE_KORPUS ? a500.wert : a532.wert, true);
-        AusfSchreiben(this, k503, a500.wert);
-        if (ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, SEL_PROGINFO, prog) == SCHALTER_JA) {
-            if (a528.wert == AUSF_WIE_KORPUS)
-                F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, PRAEFIX_FARBTON + a528.wert);
-            else
-                FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
-        }
-
-        // Only a dressing table keeps its plinth heights; the lift of the plinth stays.
-        if (GetStringLocal(VAR_ZR_GA_TYP_S, "") != GA_TYP_FRIESIERSCHREIBTISCH) {
-            AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
-            AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
-        }
-
-        // Main assembly: the article, or the AP table's assembly for it (keyed by the type
-        // group where the programme says so), with the assembly suffix, or a variant field.
-        const std::string suffix = GetStringLocal(VAR_ZR_BG_SUFFIX_S, "");
-        std::string bg = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        std::string apKey = bg;
-        if (ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, prog, SEL_PROGINFO) == SCHALTER_JA ||
-            ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, prog, SEL_BEIM_PROGINFO) == SCHALTER_JA) {
-            const long t = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-            if (t > 0)
-                apKey = Zr2String(t);
-            if (apKey.size() == AP_KEY_KURZ)
-                apKey = AP_KEY_FUEHRENDE_NULL + apKey;
-        }
-        const std::string bgAp =
-            ic->ApTableGetInfoValue(manu, prog, apKey, "", FN_BRAKVEL_BEIM_PO_BG_S, "",
-                                    AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
-        if (!bgAp.empty())
-            bg = bgAp;
-        if (!suffix.empty())
-            bg += suffix;
-        const std::string varFeld = ctp(CTP_BAUE_BG_VIA_VAR_FELD_S, prog, SEL_PROGINFO);
-        for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
-            if (varFeld == VAR_FELD_NAMEN[i])
-                bg = var[i];
-        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg);
-        const std::string breite = Zr2String(GetDimX());
-        AddString(VAR_BRAKVEL_BREITE_TEXT_S, breite, true);
-
-        // Feet under the plinth: the width-specific answer wins over the article's.
-        if (aufSockel) {
-            auto breiteVorArtikel = [&](const char* key, std::string wert) {
-                const std::string nachArtikel = ctp(key, art, a518.wert);
-                if (!nachArtikel.empty())
-                    wert = nachArtikel;
-                const std::string nachBreite = ctp(key, breite, a518.wert);
-                if (!nachBreite.empty())
-                    wert = nachBreite;
-                return wert;
-            };
-            const std::string fuesse =
-                breiteVorArtikel(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S, a518.wert);
-            if (CPO_ZR* call = AskChild(*this, AUFRUF_BG_BEIM_FUESSE, CLASSID_ZR_BG_AUFRUF,
-                                        GetDimX(), GetDimY(), h, 0.0, 0.0, -h))
-                call->AddString(VAR_ZR_BG_S, fuesse, true);
-            const std::string fussArtikel = breiteVorArtikel(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "");
-            if (!fussArtikel.empty())
-                AskArticlePosition(*this, AUFRUF_POS_BEIM_FUESSE, a500.wert + fussArtikel);
-        }
-
-        // The cover-plate line over the top, built anew on every recompute.
-        GetGenLines().Reset();
-        const BeimAusf a553 = BeimAusfLesen(this, VI_AUSF_553);
-        if (prog == PROGRAMM_SYRK)
-            AddString(VAR_ZR_GA_TYP_S, GA_TYP_KOMMODE, true);
-        if (a553.wert != ABDECKPLATTE_OHNE)
-            ClGenTools::AddGenlineByKey(this, AbdeckplattenKey(prog, a553.wert), "");
-
-        BeimArtikelNrEingaben in;
-        in.manu = manu;
-        in.prog = prog;
-        in.ct = ct;
-        in.tg = tg;
-        in.dx = GetDimX();
-        in.dy = GetDimY();
-        in.dz = GetDimZ();
-        in.v500 = a500.wert;
-        in.v510 = a510.wert;
-        in.v513 = a513.wert;
-        in.v515 = a515.wert;
-        in.fam515 = a515.familie;
-        in.fam528 = a528.familie;
-        in.v530 = a530.wert;
-        in.v532 = a532.wert;
-        in.v533 = a533.wert;
-        in.fam533 = a533.familie;
-        in.v534 = a534.wert;
-        in.v538 = a538.wert;
-        in.v545 = a545.wert;
-        in.v548 = a548.wert;
-        in.var3 = var[2];
-        in.var4 = var[3];
-        const std::string artikel = BeimSoloBgArtikelNr(this, art, in);
-        AddString(VAR_ZR_ERP_ARTIKELNR_S, a500.wert + artikel, true);
-
-        const std::string var1 = GetStringLocal(VAR_ZR_VAR1_S, "");
-        if (prog == PROGRAMM_XELP && !var1.empty())
-            F_SS(FN_BRAKVEL_BG_BEIM_OBER_UNTER_BODEN_AUSF_S, var1);
-
-        // A console may not stand beside a bed the catalogue bars for its assembly.
-        const double dx = GetDimX(), dy = GetDimY();
-        const double strahlen[2][4] = {{0.0, dy * 0.5, NACHBAR_HOEHE, -1.0},
-                                       {dx, dy * 0.5, NACHBAR_HOEHE, 1.0}};
-        for (const auto& s : strahlen) {
-            BeimFilterPlanungsobjekte();
-            CPO_ZR* nachbar = BeimStrahl(this, s[0], s[1], s[2], s[3], 0.0, 0.0, dx);
-            if (nachbar &&
-                ctp(CTP_BRAKVEL_NAKO_AM_BETT_NICHT_ERLAUBT_S,
-                    nachbar->GetStringGlobal(VAR_ZR_VAR1_S, "", 0), bgAp) == SCHALTER_NEIN)
-                RedBoxAddEntry(RB_BETT_AUF_ROLLEN);
-        }
-
-        if (AusfWert(this, a518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
-            RedBoxAddEntry(RB_KUFE_BIS_MAX_120);
-        if (var[4] == VAR5_REDBOX_GRIFFLEISTE && a538.wert == GRIFF_GRIFFLEISTE)
-            RedBoxAddEntry(RB_TUERENKOMMODE_GRIFFLEISTE);
-
-        // Lights: the niche light, and the floor light a floating console always offers.
-        const std::string nische = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "");
-        if (!nische.empty()) {
-            F_SS(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S, FN_WERT_BELEUCHTUNG);
-            AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_NIESCHE, a500.wert + nische, POS_KIND_0);
-        } else {
-            FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S);
-        }
-        const std::string boden = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_BODEN_S, "");
-        if (ct == CT_NAKO_SCHWEBEND)
-            CClPolygonHelper::PPQuader11(this, VAR_BRAKVEL_NAKO_BEL_BODEN_S, QUADER_ZR_SEITEN_MASKE,
-                                         false, PP_ZR_PICK_TYP, 0);
-        if (!boden.empty()) {
-            F_SS(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S, FN_WERT_BELEUCHTUNG);
-            AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_BODEN, a500.wert + boden, POS_KIND_0);
-        } else {
-            FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S);
-        }
-
+        ReadFinishes(r);
+        SetPropertyKeys(r);
+        CheckDeliverability(r);
+        WriteAssemblyFinishes(r);
+        KeepPlinthHeightsOfDressingTableOnly();
+        BuildMainAssembly(r);
+        BuildFeet(r);
+        AddCoverPlateLine(r);
+        WriteArticle(r);
+        CheckNeighbourBeds(r);
+        CheckRunnersAndHandleStrip(r);
+        BuildLights(r);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
 }
 
-bool C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
-    try {
-        BRAKVEL_TRACE_BEGIN();
-        BRAKVEL_TRACE_MARK();
-        return brakvel_da::Platziert(
-            brakvel_da::AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__));
+// Plinth: the piece stands on it while it is no higher than the catalogue allows. Runs before
+// the base recompute, and reads the variant fields as they are then.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::StandOnPlinth(Recompute& r) {
+    using namespace brakvel_da;
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    r.a518 = BeimAusfLesen(this, VI_AUSF_518);
+    const std::string k518Text = Zr2String(r.a518.key);
+    const std::string s1 = Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, r.ct, "");
+    const std::string s2 = Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, SEL_PROGSCHALTER, KLASSE);
+    for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
+        r.var[i] = GetStringGlobal(VAR_FELDER[i], "", 0);
+    if (s1.empty() && (s2.empty() || !IfIsKey(r.a518.key)))
+        return;
+    r.h = ic->CtpTableGetInfoValue(this, CTP_ZR_SOCKEL_HOEHE_D, 0.0, k518Text, r.a518.wert, true);
+    const double zMax = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_SOCKEL_PZ_MAX_S, 0.0, k518Text,
+                                                 SEL_PROGINFO, true);
+    AddDouble(VAR_ZR_SOCKEL_HOEHE_D, r.h, true);
+    if (zMax >= GetPosZ()) {
+        SetPosZ(r.h);
+        AddDouble(VAR_ZR_VERSATZ_PZ_D, r.h, true);
+        r.aufSockel = true;
+    } else {
+        AddDouble(VAR_ZR_VERSATZ_PZ_D, 0.0, true);
     }
-    BRAKVEL_TRACE_CATCH(false)
+    if (r.h > 0.0)
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, r.h, true);
+}
+
+// The piece's values and finishes, with the pick box and features their assemblies read.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::ReadFinishes(Recompute& r) {
+    using namespace brakvel_da;
+    r.prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+    r.manu = GetStringLocal(VAR_ZR_HERSTELLER_S, "");
+    r.tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+    r.art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    r.a510 = BeimAusfLesen(this, VI_AUSF_510);
+    r.a500 = BeimAusfLesen(this, VI_KORPUS);
+    r.k503 = AusfIndex(this, VI_AUSF_503);
+    r.a513 = BeimAusfLesen(this, VI_FRONT);
+    r.a515 = BeimAusfLesen(this, VI_AUSF_515, true);
+    if (r.prog == PROGRAMM_EBUF && r.a515.key > 0)
+        CClPolygonHelper::PPQuader11(this, PP_BRAKVEL_OBJEKT_VAR, QUADER_ZR_SEITEN_MASKE, false,
+                                     PP_ZR_PICK_TYP, 0);
+    r.a532 = BeimAusfLesen(this, VI_AUSF_532);
+    F_SS(FN_BRAKVEL_BEIM_BG_DECKPLATTE_AUSF_S, r.a532.wert);
+    r.a528 = BeimAusfLesen(this, VI_FRONT_STS, true);
+    r.a534 = BeimAusfLesen(this, VI_AUSF_534);
+    r.a533 = BeimAusfLesen(this, VI_AUSF_533, true);
+    r.a538 = BeimAusfLesen(this, VI_GRIFF);
+    r.a545 = BeimAusfLesen(this, VI_FRONT_3);
+    F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, r.a545.wert);
+    r.a530 = BeimAusfLesen(this, VI_FRONT_2);
+    F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.a530.wert);
+    r.a548 = BeimAusfLesen(this, VI_AUSF_548);
+}
+
+// Property keys: the article's finish bits, or the finishes of the piece. An undefined finish
+// (index 0) gives no key.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
+    using namespace brakvel_da;
+    if (BeimEigenschaftsKeysUeberAusfBits(this, r.manu, r.prog))
+        return;
+    auto key = [&](long k) {
+        if (k > 0)
+            AddKey(k);
+    };
+    key(r.a510.key);
+    key(r.a500.key);
+    if (r.prog != PROGRAMM_MAFU)
+        key(r.a513.key);
+    AusfKeySetzen(this, r.a515.key);
+    for (long k :
+         {r.a532.key, r.a528.key, r.a534.key, r.a533.key, r.a538.key, r.a530.key, r.a548.key})
+        key(k);
+}
+
+// Delivery in the chosen finishes.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckDeliverability(const Recompute& r) {
+    if (!Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, r.art, r.a515.wert).empty())
+        RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
+    if (r.prog == PROGRAMM_JIPO && r.ct == CT_BEIMOEBEL_LAM && r.a500.wert != KORPUS_234 &&
+        Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.a530.wert, r.a515.wert) == SCHALTER_NEIN)
+        RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+}
+
+// Finishes the assembly reads.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteAssemblyFinishes(const Recompute& r) {
+    using namespace brakvel_da;
+    AddString(VAR_BRAKVEL_DECKPLATTE_AUSF_S,
+              r.a532.wert == AUSF_WIE_KORPUS ? r.a500.wert : r.a532.wert, true);
+    AusfSchreiben(this, r.k503, r.a500.wert);
+    if (Ctp(this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, SEL_PROGINFO, r.prog) == SCHALTER_JA) {
+        if (r.a528.wert == AUSF_WIE_KORPUS)
+            F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, PRAEFIX_FARBTON + r.a528.wert);
+        else
+            FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
+    }
+}
+
+// Only a dressing table keeps its plinth heights; the lift of the plinth stays.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::KeepPlinthHeightsOfDressingTableOnly() {
+    if (GetStringLocal(VAR_ZR_GA_TYP_S, "") != GA_TYP_FRIESIERSCHREIBTISCH) {
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
+    }
+}
+
+// Main assembly: the article, or the AP table's assembly for it (keyed by the type group where
+// the programme says so), with the assembly suffix, or a variant field.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildMainAssembly(Recompute& r) {
+    using namespace brakvel_da;
+    const std::string suffix = GetStringLocal(VAR_ZR_BG_SUFFIX_S, "");
+    std::string bg = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    std::string apKey = bg;
+    if (Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.prog, SEL_PROGINFO) == SCHALTER_JA ||
+        Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.prog, SEL_BEIM_PROGINFO) ==
+            SCHALTER_JA) {
+        const long t = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        if (t > 0)
+            apKey = Zr2String(t);
+        if (apKey.size() == AP_KEY_KURZ)
+            apKey = AP_KEY_FUEHRENDE_NULL + apKey;
+    }
+    r.bgAp =
+        GetZrInfoCenter()->ApTableGetInfoValue(r.manu, r.prog, apKey, "", FN_BRAKVEL_BEIM_PO_BG_S,
+                                               "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+    if (!r.bgAp.empty())
+        bg = r.bgAp;
+    if (!suffix.empty())
+        bg += suffix;
+    const std::string varFeld = Ctp(this, CTP_BAUE_BG_VIA_VAR_FELD_S, r.prog, SEL_PROGINFO);
+    for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
+        if (varFeld == VAR_FELD_NAMEN[i])
+            bg = r.var[i];
+    AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg);
+    r.breite = Zr2String(GetDimX());
+    AddString(VAR_BRAKVEL_BREITE_TEXT_S, r.breite, true);
+}
+
+// Feet under the plinth: the width-specific answer wins over the article's.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildFeet(const Recompute& r) {
+    using namespace brakvel_da;
+    if (!r.aufSockel)
+        return;
+    auto breiteVorArtikel = [&](const char* key, std::string wert) {
+        const std::string nachArtikel = Ctp(this, key, r.art, r.a518.wert);
+        if (!nachArtikel.empty())
+            wert = nachArtikel;
+        const std::string nachBreite = Ctp(this, key, r.breite, r.a518.wert);
+        if (!nachBreite.empty())
+            wert = nachBreite;
+        return wert;
+    };
+    const std::string fuesse =
+        breiteVorArtikel(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S, r.a518.wert);
+    if (CPO_ZR* call = AskChild(*this, AUFRUF_BG_BEIM_FUESSE, CLASSID_ZR_BG_AUFRUF, GetDimX(),
+                                GetDimY(), r.h, 0.0, 0.0, -r.h))
+        call->AddString(VAR_ZR_BG_S, fuesse, true);
+    const std::string fussArtikel = breiteVorArtikel(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "");
+    if (!fussArtikel.empty())
+        AskArticlePosition(*this, AUFRUF_POS_BEIM_FUESSE, r.a500.wert + fussArtikel);
+}
+
+// The cover-plate line over the top, built anew on every recompute.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::AddCoverPlateLine(const Recompute& r) {
+    using namespace brakvel_da;
+    GetGenLines().Reset();
+    const BeimAusf a553 = BeimAusfLesen(this, VI_AUSF_553);
+    if (r.prog == PROGRAMM_SYRK)
+        AddString(VAR_ZR_GA_TYP_S, GA_TYP_KOMMODE, true);
+    if (a553.wert != ABDECKPLATTE_OHNE)
+        ClGenTools::AddGenlineByKey(this, AbdeckplattenKey(r.prog, a553.wert), "");
+}
+
+// The article number and the ERP article; XELP's boards follow Var1.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteArticle(const Recompute& r) {
+    using namespace brakvel_da;
+    BeimArtikelNrEingaben in;
+    in.manu = r.manu;
+    in.prog = r.prog;
+    in.ct = r.ct;
+    in.tg = r.tg;
+    in.dx = GetDimX();
+    in.dy = GetDimY();
+    in.dz = GetDimZ();
+    in.v500 = r.a500.wert;
+    in.v510 = r.a510.wert;
+    in.v513 = r.a513.wert;
+    in.v515 = r.a515.wert;
+    in.fam515 = r.a515.familie;
+    in.fam528 = r.a528.familie;
+    in.v530 = r.a530.wert;
+    in.v532 = r.a532.wert;
+    in.v533 = r.a533.wert;
+    in.fam533 = r.a533.familie;
+    in.v534 = r.a534.wert;
+    in.v538 = r.a538.wert;
+    in.v545 = r.a545.wert;
+    in.v548 = r.a548.wert;
+    in.var3 = r.var[2];
+    in.var4 = r.var[3];
+    const std::string artikel = BeimSoloBgArtikelNr(this, r.art, in);
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.a500.wert + artikel, true);
+
+    const std::string var1 = GetStringLocal(VAR_ZR_VAR1_S, "");
+    if (r.prog == PROGRAMM_XELP && !var1.empty())
+        F_SS(FN_BRAKVEL_BG_BEIM_OBER_UNTER_BODEN_AUSF_S, var1);
+}
+
+// A console may not stand beside a bed the catalogue bars for its assembly.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckNeighbourBeds(const Recompute& r) {
+    using namespace brakvel_da;
+    const double dx = GetDimX(), dy = GetDimY();
+    const double strahlen[2][4] = {{0.0, dy * 0.5, NACHBAR_HOEHE, -1.0},
+                                   {dx, dy * 0.5, NACHBAR_HOEHE, 1.0}};
+    for (const auto& s : strahlen) {
+        BeimFilterPlanungsobjekte();
+        CPO_ZR* nachbar = BeimStrahl(this, s[0], s[1], s[2], s[3], 0.0, 0.0, dx);
+        if (nachbar && Ctp(this, CTP_BRAKVEL_NAKO_AM_BETT_NICHT_ERLAUBT_S,
+                           nachbar->GetStringGlobal(VAR_ZR_VAR1_S, "", 0), r.bgAp) == SCHALTER_NEIN)
+            RedBoxAddEntry(RB_BETT_AUF_ROLLEN);
+    }
+}
+
+// Runners carry a limited width; a door chest takes no handle strip.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckRunnersAndHandleStrip(const Recompute& r) {
+    using namespace brakvel_da;
+    if (AusfWert(this, r.a518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
+        RedBoxAddEntry(RB_KUFE_BIS_MAX_120);
+    if (r.var[4] == VAR5_REDBOX_GRIFFLEISTE && r.a538.wert == GRIFF_GRIFFLEISTE)
+        RedBoxAddEntry(RB_TUERENKOMMODE_GRIFFLEISTE);
+}
+
+// Lights: the niche light, and the floor light a floating console always offers.
+void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildLights(const Recompute& r) {
+    using namespace brakvel_da;
+    const std::string nische = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "");
+    if (!nische.empty()) {
+        F_SS(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S, FN_WERT_BELEUCHTUNG);
+        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_NIESCHE, r.a500.wert + nische, POS_KIND_0);
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S);
+    }
+    const std::string boden = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_BODEN_S, "");
+    if (r.ct == CT_NAKO_SCHWEBEND)
+        CClPolygonHelper::PPQuader11(this, VAR_BRAKVEL_NAKO_BEL_BODEN_S, QUADER_ZR_SEITEN_MASKE,
+                                     false, PP_ZR_PICK_TYP, 0);
+    if (!boden.empty()) {
+        F_SS(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S, FN_WERT_BELEUCHTUNG);
+        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_BODEN, r.a500.wert + boden, POS_KIND_0);
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S);
+    }
+}
+
+bool C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop(long mode, double m[4][4]) {
+    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
 }

@@ -39,11 +39,8 @@ double Along(const double p[3], const double o[3], const double u[3]) {
 }
 
 // Lines of one group (same kind, class, key and manufacturer: see Merge) merge when their
-// profiles match too.
-bool SameProfile(const CGenLine& x, const CGenLine& y) {
-    return std::fabs(x.m_dProfileDepth - y.m_dProfileDepth) <= 1e-9 &&
-           std::fabs(x.m_dProfileHeight - y.m_dProfileHeight) <= 1e-9;
-}
+// profiles match too, within this (mm).
+constexpr double kSameProfile = 1e-9;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -215,6 +212,19 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
     for (auto& [key, group] : groups)
         for (size_t i : group)
             groupOf[i] = &group;
+    // What a seed's scan reads of each line, side by side: a group can hold every line of a
+    // large scene, and each seed scans the rest of it.
+    struct Ends {
+        double a[3], b[3];
+        double depth, height;
+    };
+    std::vector<Ends> ends(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::copy(lines[i].a, lines[i].a + 3, ends[i].a);
+        std::copy(lines[i].b, lines[i].b + 3, ends[i].b);
+        ends[i].depth = lines[i].line.m_dProfileDepth;
+        ends[i].height = lines[i].line.m_dProfileHeight;
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         if (used[i])
             continue;
@@ -236,10 +246,11 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
             const size_t j = group[g];
             if (used[j])
                 continue;
-            const WorldLine& w = lines[j];
+            const Ends& w = ends[j];
             double v[3] = {w.b[0] - w.a[0], w.b[1] - w.a[1], w.b[2] - w.a[2]};
-            if (!SameProfile(seed.line, w.line) || Dot(v, u) <= 0.0 ||
-                std::fabs(w.a[2] - seed.a[2]) > GENLINE_TOLERANCE ||
+            if (!(std::fabs(ends[i].depth - w.depth) <= kSameProfile &&
+                  std::fabs(ends[i].height - w.height) <= kSameProfile) ||
+                Dot(v, u) <= 0.0 || std::fabs(w.a[2] - seed.a[2]) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.a, seed.a, u) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.b, seed.a, u) > GENLINE_TOLERANCE)
                 continue;

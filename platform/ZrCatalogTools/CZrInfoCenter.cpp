@@ -15,6 +15,14 @@ using platform::GetCatalog;
 
 namespace {
 
+// Every lookup checks for an injected failure; with none armed (always, outside tests) the check
+// must not cost a copy of the operation's name.
+void MaybeThrow(const char* op) {
+    auto& hooks = platform::TestHooks::Get();
+    if (!hooks.throwing.empty())
+        hooks.MaybeThrow(op);
+}
+
 std::string RangeLookup(
     const platform::CatalogTable<std::map<std::string, std::vector<platform::RangeRow>>>& tables,
     CPO_ZR* obj, const std::string& table, const double* vals, int n) {
@@ -89,7 +97,7 @@ CZrInfoCenter* GetZrInfoCenter() {
 std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key,
                                                 const std::string& def, const std::string& sel1,
                                                 const std::string& sel2, bool flag) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = platform::GetCatalogCache().Ctp(key, sel1, sel2).text;
     std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
@@ -100,7 +108,7 @@ std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& 
 double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, double def,
                                            const std::string& sel1, const std::string& sel2,
                                            bool flag) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
     double r = (v.text && !v.text->empty()) ? v.asDouble : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
@@ -111,7 +119,7 @@ double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, 
 long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, long def,
                                          const std::string& sel1, const std::string& sel2,
                                          bool flag) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
     long r = (v.text && !v.text->empty()) ? v.asLong : def;
     ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
@@ -122,7 +130,7 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
 std::string CZrInfoCenter::ZweiBereicheTableGetInfoValue(CPO_ZR* obj, const std::string& suffix,
                                                          const std::string& table, double a,
                                                          double b) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ZweiBereicheTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::ZweiBereicheTableGetInfoValue");
     double v[2] = {a, b};
     std::string r = RangeLookup(GetCatalog().range2, obj, table, v, 2);
     ZR_REC("CZrInfoCenter::ZweiBereicheTableGetInfoValue", r, obj ? obj->I(false) : "null", suffix,
@@ -145,7 +153,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
                                                const std::string& entry, const std::string& def,
                                                long col, long flag, CPO_ZR*, const std::string&,
                                                long) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, entry, col);
     std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::ApTableGetInfoValue", r, m, p, a, entry, def, Zr2String(col),
@@ -156,7 +164,7 @@ std::string CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::
 double CZrInfoCenter::ApTableGetInfoValue(const std::string& m, const std::string& p,
                                           const std::string& a, const std::string&, long entry,
                                           double def, long col, long flag, CPO_ZR*, long, long) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::ApTableGetInfoValue");
     const std::string* v = ApCell(m, p, a, Zr2String(entry), col);
     double r = (v && !v->empty()) ? platform::TextToDouble(*v) : def;
     ZR_REC("CZrInfoCenter::ApTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(entry),
@@ -305,7 +313,7 @@ const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, c
 double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                             const std::string& a, const std::string&, double def,
                                             long col, CPO_ZR*) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
@@ -317,7 +325,7 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
 std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::string& p,
                                                  const std::string& a, const std::string&,
                                                  const std::string& def, long col, CPO_ZR*, bool) {
-    platform::TestHooks::Get().MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
+    MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
     const auto& t = GetCatalog().progTable;
     auto it = t.find({Catalog::Lower(m), p, a, col});
     std::string r = it == t.end() ? def : it->second;

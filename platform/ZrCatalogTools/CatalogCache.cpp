@@ -12,30 +12,27 @@ void CatalogCache::Sync() {
     if (g == m_generation)
         return;
     m_finishes.clear();
+    m_lastFinishes = nullptr;
     m_ctp.clear();
     m_progInfo.clear();
     m_generation = g;
 }
 
-std::string& CatalogCache::Append(std::string& key, std::string_view part) {
-    // The length first: "ab"+"c" and "a"+"bc" stay apart.
-    const size_t n = part.size();
-    key.append(reinterpret_cast<const char*>(&n), sizeof n);
-    key.append(part);
-    return key;
-}
-
-std::string& CatalogCache::Append(std::string& key, long part) {
-    key.append(reinterpret_cast<const char*>(&part), sizeof part);
-    return key;
+CatalogCache::FinishList& CatalogCache::FinishesOf(std::string_view m, std::string_view p) {
+    Sync();
+    if (m_lastFinishes && m == m_lastM && p == m_lastP)
+        return *m_lastFinishes;
+    // The list's address holds while the cache keeps it (the map's nodes do not move).
+    FinishList& list = Memo(m_finishes, {m, p, {}, 0}, [] { return FinishList(); });
+    m_lastM = m;
+    m_lastP = p;
+    m_lastFinishes = &list;
+    return list;
 }
 
 const CatalogCache::Parameter& CatalogCache::Ctp(std::string_view key, std::string_view sel1,
                                                  std::string_view sel2) {
-    Sync();
-    m_key.clear();
-    Append(Append(Append(m_key, key), sel1), sel2);
-    return Memo(m_ctp, [&] {
+    return Memo(m_ctp, {key, sel1, sel2, 0}, [&] {
         Parameter a;
         const auto& t = GetCatalog().ctp;
         auto row = t.find(std::make_tuple(std::string(key), std::string(sel1), std::string(sel2)));
@@ -52,10 +49,7 @@ const CatalogCache::Parameter& CatalogCache::Ctp(std::string_view key, std::stri
 
 const std::string* CatalogCache::ProgInfo(std::string_view m, std::string_view p,
                                           std::string_view key) {
-    Sync();
-    m_key.clear();
-    Append(Append(Append(m_key, m), p), key);
-    return Memo(m_progInfo, [&]() -> const std::string* {
+    return Memo(m_progInfo, {m, p, key, 0}, [&]() -> const std::string* {
         const auto& t = GetCatalog().progInfo;
         auto row = t.find(
             std::make_tuple(Catalog::Lower(std::string(m)), std::string(p), std::string(key)));

@@ -18,7 +18,6 @@ namespace {
 constexpr char KLASSE[] = "C_BRAKVEL_BEIM_SOLO_BG_PO";
 
 // Modes of CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S.
-constexpr char MODUS_FRONT[] = "Ausf_Front";
 constexpr char MODUS_FRONT_TYPGR[] = "Ausf_Front_Typgr";
 constexpr char MODUS_BEIM_FAM[] = "Ausf_Front_Beim_Fam";
 constexpr char MODUS_BEIM_FAM_TYPGR[] = "Ausf_Front_Beim_Fam_Typgr";
@@ -162,7 +161,7 @@ std::string BeimSoloBgArtikelNr(CPO_ZR* obj, std::string art, const BeimArtikelN
     // The mode: the first variant field and whether the type group takes part.
     std::string var1 = in.v510;
     const std::string modus = suche.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, in.ct, SEL_PROGSCHALTER);
-    if (modus == MODUS_FRONT || modus == MODUS_FRONT_TYPGR)
+    if (modus == MODUS_AUSF_FRONT || modus == MODUS_FRONT_TYPGR)
         var1 = in.v513;
     else if (modus == MODUS_BEIM_FAM)
         var1 = in.fam515;

@@ -24,9 +24,6 @@ namespace {
 constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
                                          ALIGN_ZR_MODUS_STANDARD, true};
 
-// In this mode the front finish picks the programme-table article, in any other finish 510.
-constexpr char ARTNR_MODUS_AUSF_FRONT[] = "Ausf_Front";
-
 } // namespace
 
 C_BRAKVEL_BEIM_SOLO_PO::C_BRAKVEL_BEIM_SOLO_PO() {
@@ -63,7 +60,8 @@ void C_BRAKVEL_BEIM_SOLO_PO::Run() {
         const std::string modus = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S,
                                                            "", ct, SEL_PROGSCHALTER, true);
         if (!modus.empty()) {
-            const long var1Ausf = modus == ARTNR_MODUS_AUSF_FRONT ? VI_FRONT : VI_AUSF_510;
+            // By the front finish the front picks the programme-table article, else finish 510.
+            const long var1Ausf = modus == MODUS_AUSF_FRONT ? VI_FRONT : VI_AUSF_510;
             // The table's answer is the article, also when it has none.
             art = ArtikelAusProgTabelle(*this, k, AusfWertVonVI(this, var1Ausf), "", -1);
         }

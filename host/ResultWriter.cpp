@@ -73,6 +73,8 @@ std::string Num(double v) { return Zr2String(v); }
 
 // The JSON result's indent per level.
 constexpr unsigned kStep = 2;
+// The JSON result goes to its file in pieces of about this size (bytes).
+constexpr std::size_t kFlushAt = 1 << 20;
 
 } // namespace
 
@@ -368,38 +370,60 @@ Json ResultWriter::Document(const std::vector<PlanningStep>& steps, const Json& 
 void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningStep>& steps,
                                  const Json& results) const {
     // The layout of the serializer's pretty printing (two spaces a level) around the sections;
-    // each section, and each object of a list, goes through the serializer itself.
+    // each section, and each object of a list, goes through the serializer itself. The text
+    // gathers in a buffer that goes to the stream in large pieces: the serializer writes token
+    // by token.
     class Stream : public Sections {
     public:
         Stream(const ResultWriter& writer, std::ostream& out)
-            : m_writer(writer), m_out(out), m_json(nlohmann::detail::output_adapter<char>(out), ' ',
-                                                   Json::error_handler_t::replace) {}
+            : m_writer(writer), m_out(out), m_json(nlohmann::detail::output_adapter<char>(m_buf),
+                                                   ' ', Json::error_handler_t::replace) {}
         void Value(const char* key, const Json& value) override {
             Key(key);
             m_json.dump(value, true, false, kStep, kStep);
+            Flush(kFlushAt);
         }
         void Objects(const char* key, const std::vector<CPO_ZR*>& objects) override {
             Key(key);
             if (objects.empty()) {
-                m_out << "[]";
+                m_buf += "[]";
                 return;
             }
-            m_out << "[\n";
+            m_buf += "[\n";
             for (std::size_t i = 0; i < objects.size(); ++i) {
-                m_out << (i == 0 ? "" : ",\n") << std::string(2 * kStep, ' ');
+                m_buf += i == 0 ? "" : ",\n";
+                m_buf.append(2 * kStep, ' ');
                 m_json.dump(m_writer.ObjectToJson(objects[i]), true, false, kStep, 2 * kStep);
+                Flush(kFlushAt);
             }
-            m_out << "\n" << std::string(kStep, ' ') << "]";
+            m_buf += "\n";
+            m_buf.append(kStep, ' ');
+            m_buf += "]";
         }
-        void Finish() { m_out << (m_first ? "{}" : "\n}"); }
+        void Finish() {
+            m_buf += m_first ? "{}" : "\n}";
+            Flush(0);
+        }
 
     private:
         void Key(const char* key) {
-            m_out << (m_first ? "{\n" : ",\n") << std::string(kStep, ' ') << '"' << key << "\": ";
+            m_buf += m_first ? "{\n" : ",\n";
+            m_buf.append(kStep, ' ');
+            m_buf += '"';
+            m_buf += key;
+            m_buf += "\": ";
             m_first = false;
+        }
+        // Hands the buffer to the stream once it holds at least size bytes.
+        void Flush(std::size_t size) {
+            if (m_buf.size() < size)
+                return;
+            m_out.write(m_buf.data(), static_cast<std::streamsize>(m_buf.size()));
+            m_buf.clear();
         }
         const ResultWriter& m_writer;
         std::ostream& m_out;
+        std::string m_buf;
         nlohmann::detail::serializer<Json> m_json;
         bool m_first = true;
     } stream(*this, out);

@@ -32,8 +32,6 @@ constexpr double kStrahlLinksVonHinten = 250.0;
 constexpr double kStrahlEckeVonRechts = 100.0;
 // A sloped-ceiling wardrobe needs this much room (mm) to a wall.
 constexpr double kMindestabstandWand = 41.0;
-// Corner cabinets higher than this (mm) are charged by the higher class.
-constexpr double kEckschrankHoeheH1 = 2230.0;
 
 // What a neighbour found on one side tells the wardrobe.
 struct Seite {
@@ -210,7 +208,7 @@ void C_BRAKVEL_MSCHRANK_PO::ChargeEndSides(const Recompute& r) {
     if (r.ct != CT_SCHRA_ECKE)
         return;
     CZrInfoCenter* info = GetZrInfoCenter();
-    const std::string hc = GetDimZ() > kEckschrankHoeheH1 ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
+    const std::string hc = GetDimZ() > ECK_HOEHE_H1_MAX ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
     std::string a = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S,
                                                "", r.art, hc, true);
     // The end-side finish of the construction type, where the programme has one.

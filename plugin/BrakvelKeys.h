@@ -130,6 +130,8 @@ inline constexpr char AUSF_WIE_KORPUS[] = "fkorpus";
 // Message keys: the article, or the front, cannot be had in the chosen finish.
 inline constexpr char RB_NICHT_IN_AUSF_LIEFERBAR[] = "NichtInAusfuehrungLieferbar";
 inline constexpr char RB_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehrungLieferbar";
+// The article search by the front finish (a mode of CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S).
+inline constexpr char MODUS_AUSF_FRONT[] = "Ausf_Front";
 // Key of the directory text about the facing material of a low or roof-cut top.
 inline constexpr char TXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
 

@@ -40,6 +40,10 @@ constexpr long VAR_BRAKVEL_AUSF505_FAMILIE_S = 8300838;
 constexpr long VAR_BRAKVEL_FRONT_AUSF_S = 8300857;      // front finish value
 constexpr long VAR_BRAKVEL_STS_TUER_ANZAHL_L = 8300892; // sliding-door fronts
 
+// ---- Corner wardrobe end panels: up to this height (mm) of the class ECK_HOEHE_H1, above it of
+// ECK_HOEHE_H2.
+constexpr double ECK_HOEHE_H1_MAX = 2230.0;
+
 // ---- Base recompute and start object: finishes and model number kept on the object, and the
 // position kind of a target position of the Soll/Ist comparison (TMP_ZR_POS_ART_L).
 constexpr long VAR_BRAKVEL_AUSF502_S = 8300700;

@@ -122,8 +122,7 @@ inline constexpr char ECK_FRONT_EIGEN[] = "s";
 inline constexpr char ECK_SUFFIX_ECKE_AUS[] = "_ecke_aus";
 inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK[] = "kranzleiste_eckschrank";
 inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK_LED[] = "kranzleiste_eckschrank_led";
-// The article search by the front finish, and the recipes of the programme-table lookup.
-inline constexpr char ECK_MODUS_AUSF_FRONT[] = "Ausf_Front";
+// The recipes of the programme-table lookup.
 inline constexpr char ECK_REZEPT_533VAR2[] = "533Var2";
 inline constexpr char ECK_REZEPT_521VAR1_ALTERNATIV[] = "521Var1Alternativ";
 inline constexpr char ECK_REZEPT_527VAR1_513VAR2[] = "527Var1_513Var2";

@@ -124,7 +124,7 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
     std::string var1 = AusfWert(this, r.k512);
     const std::string mode = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
                                                         r.ct, SEL_PROGSCHALTER, true);
-    if (mode == ECK_MODUS_AUSF_FRONT && frontAusf != ECK_FRONT_EIGEN)
+    if (mode == MODUS_AUSF_FRONT && frontAusf != ECK_FRONT_EIGEN)
         var1 = r.front;
     const bool mirror = GetStringLocal(VAR_ZR_VAR1_S, "") == ECK_AUSF_SPIEGEL;
     if (mirror)

@@ -29,8 +29,6 @@ constexpr double kSondeLaenge = 26.0;
 // least this wide.
 constexpr double kStsBreiteS2 = 2000.0;
 constexpr double kStsBreiteS3 = 2400.0;
-// End panels of wardrobes above this height (mm) are the tall ones.
-constexpr double kHoeheH1Max = 2230.0;
 // Text kind and style of the hint texts in the plan.
 constexpr long kHinweisTextArt = 5;
 
@@ -155,7 +153,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
 
     // End panels. A surcharge position stays once made, also when a neighbour comes to stand at
     // that end later, as every child not asked for again does; the variables say what is charged.
-    const char* height = dimZ > kHoeheH1Max ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
+    const char* height = dimZ > ECK_HOEHE_H1_MAX ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
     if (endRule == ECK_REGEL_ABSCHLUSSSEITEN) {
         // The end panel's finish: the catalogue's fixed one, else the chosen one.
         std::string finish = AusfWert(this, r.k511);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BrakvelHostIds.h"
+#include "ZrSceneLib/ZrNumbers.h"
 
 namespace host {
 

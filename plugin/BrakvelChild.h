@@ -6,7 +6,7 @@
 #pragma once
 
 #include "BrakvelChildSlots.h"
-#include "BrakvelHostIds.h"
+#include "ZrSceneLib/ZrNumbers.h"
 
 #include <concepts>
 #include <optional>

@@ -31,7 +31,7 @@ CPO_ZR* CZRBasicTools::ErzeugeAufpreis(CPO_ZR* parent, const std::string& articl
     CPO_ZR* pos = nullptr;
     if (parent && !h.nullErzeugeAufpreis && GetZrMc())
         pos = GetZrMc()->CreateOrGetChildLO(main, index, parent, CLASSID_ZR_ARTIKELPOSITION,
-                                            "_global", nullptr);
+                                            NAME_ZR_GLOBAL, nullptr);
     if (pos) {
         pos->SetDim(parent->GetDimX(), parent->GetDimY(), parent->GetDimZ());
         pos->SetPos(0, 0, 0);

@@ -3,6 +3,7 @@
 #include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
+#include "ZrSceneLib/ZrNumbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -128,7 +129,7 @@ CPO_ZR* CZrMc::GetOrCreateChild(long main, long index, CPO_ZR* parent, long clas
         return record(existing);
 
     CPO_ZR* created = nullptr;
-    if (IEquals(nm, "_global") || nm.empty()) {
+    if (IEquals(nm, NAME_ZR_GLOBAL) || nm.empty()) {
         created = CreateGenericObject(classId, false);
     } else {
         created = CreateLibraryObject(classId);

@@ -164,3 +164,7 @@ constexpr long KEY_ZR_ROOF_TEIL = 30525;
 constexpr long KEY_ZR_OBERBODEN_TEIL = 31030;
 // The roof type whose height under the roof is the second of its four values.
 constexpr long ROOF_ZR_TYP_2 = 2;
+
+// Name under which platform children (assembly calls, article positions, collision bodies, ...)
+// are asked for: the controller makes such a child itself instead of asking the plug-in.
+inline constexpr char NAME_ZR_GLOBAL[] = "_global";

@@ -81,7 +81,9 @@ private:
                 h ^= h >> 32;
             }
             uint64_t tail = 0;
-            std::memcpy(&tail, s.data() + i, s.size() - i);
+            // An empty text may have no storage at all: memcpy must not see its null pointer.
+            if (i < s.size())
+                std::memcpy(&tail, s.data() + i, s.size() - i);
             h = (h ^ tail) * kMul;
             return h ^ (h >> 32);
         }

@@ -17,6 +17,7 @@ inline constexpr char PROG_EW20[] = "EW20";
 inline constexpr char PROG_GARV[] = "GARV";
 inline constexpr char PROG_KZ10[] = "KZ10";
 inline constexpr char PROG_KZ20[] = "KZ20";
+inline constexpr char PROG_QERN[] = "QERN";
 inline constexpr char PROG_RX10[] = "RX10";
 inline constexpr char PROG_RX20[] = "RX20";
 inline constexpr char PROG_TJ10[] = "TJ10";

@@ -5,6 +5,7 @@
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
+#include "BrakvelComponentCodes.h"
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
@@ -33,12 +34,14 @@ namespace {
 // Programmes whose cornice type comes from the finish VI_KRANZ_TYP when it is set.
 constexpr const auto& PROGRAMME_KRANZ_TYP_AUS_AUSF = brakvel_da::PROGRAMME_MIT_MSCHRANK;
 // Programmes whose wardrobes take part in the lighting set.
-constexpr const char* PROGRAMME_BEL_SET[] = {"VQ10", "VQ20", "VQ50", "KZ10", "KZ20",
-                                             "RX10", "RX20", "EW10", "EW20", "HB10",
-                                             "HB20", "TJ10", "TJ20", "QERN"};
+constexpr const char* PROGRAMME_BEL_SET[] = {
+    brakvel_da::PROG_VQ10, brakvel_da::PROG_VQ20, brakvel_da::PROG_VQ50, brakvel_da::PROG_KZ10,
+    brakvel_da::PROG_KZ20, brakvel_da::PROG_RX10, brakvel_da::PROG_RX20, brakvel_da::PROG_EW10,
+    brakvel_da::PROG_EW20, brakvel_da::PROG_HB10, brakvel_da::PROG_HB20, brakvel_da::PROG_TJ10,
+    brakvel_da::PROG_TJ20, brakvel_da::PROG_QERN};
 
 // The height position of a VQ50 with an "ofront": made when the height is off the standard.
-constexpr char PROGRAMM_VQ50[] = "VQ50";
+constexpr const auto& PROGRAMM_VQ50 = brakvel_da::PROG_VQ50;
 constexpr char VAR1_OFRONT[] = "ofront";
 constexpr double HOEHE_TOLERANZ = 2.0;
 

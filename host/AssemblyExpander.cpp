@@ -129,7 +129,7 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
     CZrMcHost& mc = m_scene.Mc();
     for (const auto& item : it->second) {
         const std::string context = ItemContext(name, item.seq);
-        const std::string childName = item.name.empty() ? std::string(NAME_GLOBAL) : item.name;
+        const std::string childName = item.name.empty() ? std::string(NAME_ZR_GLOBAL) : item.name;
         CPO_ZR* child = mc.HostCreateOrGetChildLO(item.mainKey, item.indexKey, call, item.classId,
                                                   childName.c_str());
         if (!child) {

@@ -453,7 +453,7 @@ void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerStat
     for (const auto& item : it->second) {
         const std::string context =
             "generated-line key '" + key + "' item " + std::to_string(item.seq);
-        const std::string childName = item.name.empty() ? std::string(NAME_GLOBAL) : item.name;
+        const std::string childName = item.name.empty() ? std::string(NAME_ZR_GLOBAL) : item.name;
         CPO_ZR* part = m_scene.Mc().HostCreateOrGetChildLO(item.mainKey, item.indexKey, container,
                                                            item.classId, childName.c_str());
         if (!part) {

@@ -31,9 +31,6 @@ constexpr long GENLINE_SLOT_INDEX = 0;
 constexpr const char* GENLINE_OWNER_TABLE = ZR_GENLINEOWNER;
 constexpr const char* GENLINE_PART_OWNER_TABLE = ZR_GENLINE_PART_OWNER;
 
-// Name under which platform children are asked for.
-constexpr const char* NAME_GLOBAL = NAME_ZR_GLOBAL;
-
 // Drops: the default placement mode, and how far (x and y, mm) a drop point may lie outside an
 // object's box and still hit it.
 constexpr long DROP_DEFAULT_MODE = 1;

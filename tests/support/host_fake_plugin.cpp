@@ -38,7 +38,7 @@ public:
         const std::string assembly = GetStringLocal(ASSEMBLY_VAR, "");
         if (!assembly.empty()) {
             CPO_ZR* call = GetZrMc()->CreateOrGetChildLO(10, 0, this, CLASSID_ZR_BG_AUFRUF,
-                                                         host::NAME_GLOBAL, nullptr);
+                                                         NAME_ZR_GLOBAL, nullptr);
             if (!call)
                 return;
             call->SetDim(GetDimX(), GetDimY(), GetDimZ());

@@ -155,6 +155,26 @@ void FinishRun(GenLineBuilder::Run& run, const double u[3]) {
     }
 }
 
+// Writes a table of rows x cols cells (cell(row, col) gives each) as Clear and SetString would,
+// unless it holds exactly those cells already: a line unchanged since the last step leaves its
+// table as it is instead of making every cell anew.
+template <class Cell>
+void WriteTable(CQsStringDataTable* table, size_t rows, size_t cols, const Cell& cell) {
+    const auto& held = table->Rows();
+    bool same = held.size() == rows;
+    for (size_t r = 0; same && r < rows; ++r) {
+        same = held[r].size() == cols;
+        for (size_t c = 0; same && c < cols; ++c)
+            same = held[r][c] == cell(r, c);
+    }
+    if (same)
+        return;
+    table->Clear();
+    for (size_t r = 0; r < rows; ++r)
+        for (size_t c = 0; c < cols; ++c)
+            table->SetString(static_cast<long>(c), static_cast<long>(r), cell(r, c));
+}
+
 std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
     std::string m = owner->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
     if (m.empty())
@@ -169,10 +189,10 @@ std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
 std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     std::vector<WorldLine> out;
     m_scene.ForEachOutsideLineContainers([&out](CPO_ZR* o) {
-        if (o->IsRemoved())
-            return;
+        // Most objects hold no lines: asked first, as it is the object's own field, while
+        // IsRemoved reads every ancestor.
         const CGenLines& lines = o->GetGenLines();
-        if (lines.size() == 0)
+        if (lines.size() == 0 || o->IsRemoved())
             return;
         double m[4][4];
         o->GetMatrixWorld(m);
@@ -289,6 +309,7 @@ CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& stat
     m_scene.MarkLineContainer(c);
     m_scene.Mc().AddTopLevel(c);
     state = ContainerState{};
+    state.seenInStep = m_step;
     state.instanceId = c->GetInstanzIdent();
     index[state.instanceId] = c;
     return c;
@@ -304,14 +325,15 @@ GenLineBuilder::ContainerIndex GenLineBuilder::IndexContainers() const {
 void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
     std::vector<Run> runs = Merge(CollectLines());
     ContainerIndex index = IndexContainers();
-    std::set<ContainerKey> seen;
+    ++m_step;
     std::vector<long> order;
     for (const Run& run : runs) {
         const WorldLine& first = run.lines.front();
         ContainerKey key{first.line.m_lClassId, first.line.GetPolyIdGuid(), first.owner->GetGUID()};
-        if (!seen.insert(key).second)
-            continue; // two runs of one owner and kind: the first builds
         ContainerState& state = m_containers[key];
+        if (state.seenInStep == m_step)
+            continue; // two runs of one owner and kind: the first builds
+        state.seenInStep = m_step;
         CPO_ZR* container = ContainerFor(index, state);
         Mirror(container, first.owner);
         if (first.line.m_lClassId != 0)
@@ -321,7 +343,7 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
         order.push_back(state.instanceId);
     }
     for (auto it = m_containers.begin(); it != m_containers.end();) {
-        if (seen.count(it->first)) {
+        if (it->second.seenInStep == m_step) {
             ++it;
             continue;
         }
@@ -416,17 +438,18 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
     cornice->AddString(VAR_ZR_GENLINE_EIGNER_GUID_S, owner->GetGUID(), true);
     cornice->AddDouble(VAR_ZR_GENLINE_DY_D, depth, true);
     cornice->AddDouble(VAR_ZR_GENLINE_DZ_D, height, true);
-    CQsStringDataTable* table =
-        cornice->GetTableContainerString().GetTablePointer(GENLINE_OWNER_TABLE);
-    table->Clear();
-    for (size_t k = 0; k < run.lines.size(); ++k) {
-        const long row = static_cast<long>(k);
-        table->SetString(0, row, run.lines[k].owner->GetGUID());
-        table->SetString(1, row, run.lines[k].line.GetPolyIdGuid());
-        // As SetDouble would write them.
-        table->SetString(2, row, texts.stretches[2 * k]);
-        table->SetString(3, row, texts.stretches[2 * k + 1]);
-    }
+    // Each line's owner, key and stretch (from, to as SetDouble would write them).
+    WriteTable(cornice->GetTableContainerString().GetTablePointer(GENLINE_OWNER_TABLE),
+               run.lines.size(), 4, [&](size_t k, size_t column) -> const std::string& {
+                   switch (column) {
+                   case 0:
+                       return texts.owners[k];
+                   case 1:
+                       return run.lines[k].line.GetPolyIdGuid();
+                   default:
+                       return texts.stretches[2 * k + column - 2];
+                   }
+               });
 }
 
 void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerState& state) {
@@ -474,11 +497,9 @@ void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerStat
         part->SetPos(run.p1[0] + turned[0], run.p1[1] + turned[1], run.p1[2] + turned[2]);
         part->SetRot(0.0, 0.0, angle);
         AssemblyExpander::ApplyValues(part, item, context);
-        CQsStringDataTable* table =
-            part->GetTableContainerString().GetTablePointer(GENLINE_PART_OWNER_TABLE);
-        table->Clear();
-        for (size_t r = 0; r < owners.size(); ++r)
-            table->SetString(0, static_cast<long>(r), owners[r]);
+        WriteTable(part->GetTableContainerString().GetTablePointer(GENLINE_PART_OWNER_TABLE),
+                   owners.size(), 1,
+                   [&](size_t r, size_t) -> const std::string& { return owners[r]; });
     }
 }
 

@@ -228,6 +228,31 @@ TEST_F(GenLineStepTest, AnUnchangedLineKeepsItsCorniceObjectAChangedOneMakesItAn
     EXPECT_EQ(renewed->GetStringLocal(777, ""), "");
 }
 
+// The owner table is the host's: what else was written into it is gone after the next step,
+// also when the line stayed as it was.
+TEST_F(GenLineStepTest, EachStepLeavesTheOwnerTableAsTheLineGivesIt) {
+    CPO_ZR* w1 = Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    scene.pass();
+    CPO_ZR* cornice = Cornice(Containers()[0]);
+    auto* table = cornice->GetTableContainerString().GetTablePointer(host::GENLINE_OWNER_TABLE);
+    const auto written = table->Rows();
+    ASSERT_EQ(written.size(), 2u);
+    const std::function<void()> edits[] = {
+        [&] { table->SetString(2, 1, "500"); },
+        [&] { table->SetString(0, 0, w2->GetGUID()); },
+        [&] { table->SetString(4, 0, "extra"); },
+        [&] { table->SetString(0, 2, w1->GetGUID()); },
+        [&] { table->Clear(); },
+    };
+    for (size_t i = 0; i < std::size(edits); ++i) {
+        edits[i]();
+        scene.pass();
+        ASSERT_EQ(Cornice(Containers()[0]), cornice) << i;
+        EXPECT_EQ(table->Rows(), written) << i;
+    }
+}
+
 TEST_F(GenLineStepTest, ARowOfOtherOwnersAtTheSamePlaceMakesItsCorniceAnew) {
     Wardrobe(0, "w1");
     CPO_ZR* w2 = Wardrobe(1000, "w2");

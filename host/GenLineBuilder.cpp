@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -155,6 +157,115 @@ void FinishRun(GenLineBuilder::Run& run, const double u[3]) {
     }
 }
 
+// What a seed's scan reads of each line, side by side: a group can hold every line of a large
+// scene, and each seed scans the rest of it.
+struct Ends {
+    double a[3], b[3];
+    double depth, height;
+};
+
+// The line starts of one merge group on a grid in plan, so that a seed need not test every later
+// line of its group: a line can only join the seed's line when its start lies within the
+// tolerance of that line, and so (the plan being a projection) within the tolerance of the line in
+// plan. The grid only narrows the search: every line it names is tested as before, in group
+// order, so the runs come out the same.
+class StartGrid {
+public:
+    StartGrid(const std::vector<size_t>& group, const std::vector<Ends>& ends) {
+        for (size_t g = 0; g < group.size(); ++g) {
+            const double* a = ends[group[g]].a;
+            if (!OnGrid(a)) {
+                m_offGrid.push_back(g);
+                continue;
+            }
+            const long cx = Cell(a[0]), cy = Cell(a[1]);
+            if (m_cells.empty()) {
+                m_x0 = m_x1 = cx;
+                m_y0 = m_y1 = cy;
+            }
+            m_x0 = std::min(m_x0, cx);
+            m_x1 = std::max(m_x1, cx);
+            m_y0 = std::min(m_y0, cy);
+            m_y1 = std::max(m_y1, cy);
+            m_cells[Key(cx, cy)].push_back(g);
+        }
+    }
+
+    // The group positions from `from` on whose starts may lie on the line through p along the
+    // unit vector u, ascending; false when the grid cannot narrow the search to fewer than about
+    // `budget` lines (a steep line, a start off the grid, a line crossing many cells).
+    bool Near(const double p[3], const double u[3], size_t from, size_t budget,
+              std::vector<size_t>& out) const {
+        out.clear();
+        const double plan = std::hypot(u[0], u[1]);
+        if (!OnGrid(p) || !(plan >= kMinPlan))
+            return false;
+        // Along x when the line runs more along x than along y (then each column holds a short
+        // stretch of it), else along y; the band's half width measured across that axis.
+        const bool alongX = std::fabs(u[0]) >= std::fabs(u[1]);
+        const int along = alongX ? 0 : 1, across = 1 - along;
+        const long first = alongX ? m_x0 : m_y0, last = alongX ? m_x1 : m_y1;
+        const long lo = alongX ? m_y0 : m_x0, hi = alongX ? m_y1 : m_x1;
+        if (m_cells.empty() ||
+            static_cast<double>(last - first + 1) * kCellsPerStep > static_cast<double>(budget))
+            return false;
+        const double slope = u[across] / u[along];
+        const double half = kBand * plan / std::fabs(u[along]);
+        for (long c = first; c <= last; ++c) {
+            const double from0 = static_cast<double>(c) * kCell, to0 = from0 + kCell;
+            const double e0 = p[across] + (from0 - p[along]) * slope;
+            const double e1 = p[across] + (to0 - p[along]) * slope;
+            const long c0 = std::max(lo, Cell(std::min(e0, e1) - half));
+            const long c1 = std::min(hi, Cell(std::max(e0, e1) + half));
+            for (long d = c0; d <= c1; ++d) {
+                auto it = m_cells.find(alongX ? Key(c, d) : Key(d, c));
+                if (it != m_cells.end())
+                    for (size_t g : it->second)
+                        if (g >= from)
+                            out.push_back(g);
+            }
+        }
+        for (size_t g : m_offGrid)
+            if (g >= from)
+                out.push_back(g);
+        std::sort(out.begin(), out.end());
+        return true;
+    }
+
+private:
+    // Cell size (mm): about a piece of furniture, so a line crosses a few cells.
+    static constexpr double kCell = 1000.0;
+    // The band searched around a seed's line: its tolerance with a wide margin for rounding.
+    static constexpr double kBand = GENLINE_TOLERANCE + 1.0;
+    // Lines whose plan direction is shorter than this are steep: their band in plan is wide.
+    static constexpr double kMinPlan = 0.5;
+    // Starts farther out than this (mm) are not placed on the grid (cell numbers stay small).
+    static constexpr double kFarOut = 1e12;
+    // Cells one step along the line visits at most (the band is far narrower than a cell).
+    static constexpr double kCellsPerStep = 3.0;
+
+    static bool OnGrid(const double p[3]) {
+        return std::isfinite(p[0]) && std::isfinite(p[1]) && std::fabs(p[0]) < kFarOut &&
+               std::fabs(p[1]) < kFarOut;
+    }
+    static long Cell(double v) {
+        // Clamped: a band edge may lie beyond the grid's reach.
+        const double c = std::floor(std::clamp(v, -2 * kFarOut, 2 * kFarOut) / kCell);
+        return static_cast<long>(c);
+    }
+    static std::uint64_t Key(long cx, long cy) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+               static_cast<std::uint32_t>(cy);
+    }
+
+    std::unordered_map<std::uint64_t, std::vector<size_t>> m_cells;
+    std::vector<size_t> m_offGrid;
+    long m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0;
+};
+
+// Groups smaller than this are scanned line by line: a grid would not pay.
+constexpr size_t kGridFromLines = 64;
+
 // Writes a table of rows x cols cells (cell(row, col) gives each) as Clear and SetString would,
 // unless it holds exactly those cells already: a line unchanged since the last step leaves its
 // table as it is instead of making every cell anew.
@@ -219,25 +330,21 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
     // Only lines of one kind, class, key and manufacturer can merge: each seed scans the later
     // lines of its own group (in scene order) instead of all of them.
     using GroupKey = std::tuple<long, long, std::string, std::string>;
-    std::map<GroupKey, std::vector<size_t>> groups;
-    std::vector<const std::vector<size_t>*> groupOf(lines.size());
+    struct Group {
+        std::vector<size_t> lines;
+        std::optional<StartGrid> grid; // large groups only
+    };
+    std::map<GroupKey, Group> groups;
+    std::vector<const Group*> groupOf(lines.size());
     std::vector<size_t> placeInGroup(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const CGenLine& l = lines[i].line;
         auto& group = groups[{l.m_lKind, l.m_lClassId, l.GetPolyIdGuid(),
-                              platform::Catalog::Lower(l.GetManufacturer())}];
+                              platform::Catalog::Lower(l.GetManufacturer())}]
+                          .lines;
         placeInGroup[i] = group.size();
         group.push_back(i);
     }
-    for (auto& [key, group] : groups)
-        for (size_t i : group)
-            groupOf[i] = &group;
-    // What a seed's scan reads of each line, side by side: a group can hold every line of a
-    // large scene, and each seed scans the rest of it.
-    struct Ends {
-        double a[3], b[3];
-        double depth, height;
-    };
     std::vector<Ends> ends(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         std::copy(lines[i].a, lines[i].a + 3, ends[i].a);
@@ -245,6 +352,13 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
         ends[i].depth = lines[i].line.m_dProfileDepth;
         ends[i].height = lines[i].line.m_dProfileHeight;
     }
+    for (auto& [key, group] : groups) {
+        if (group.lines.size() >= kGridFromLines)
+            group.grid.emplace(group.lines, ends);
+        for (size_t i : group.lines)
+            groupOf[i] = &group;
+    }
+    std::vector<size_t> near;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (used[i])
             continue;
@@ -261,11 +375,11 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
         for (double& x : u)
             x /= len;
         std::vector<size_t> members;
-        const std::vector<size_t>& group = *groupOf[i];
-        for (size_t g = placeInGroup[i]; g < group.size(); ++g) {
-            const size_t j = group[g];
+        const Group& group = *groupOf[i];
+        auto test = [&](size_t g) {
+            const size_t j = group.lines[g];
             if (used[j])
-                continue;
+                return;
             const Ends& w = ends[j];
             double v[3] = {w.b[0] - w.a[0], w.b[1] - w.a[1], w.b[2] - w.a[2]};
             if (!(std::fabs(ends[i].depth - w.depth) <= kSameProfile &&
@@ -273,10 +387,17 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
                 Dot(v, u) <= 0.0 || std::fabs(w.a[2] - seed.a[2]) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.a, seed.a, u) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.b, seed.a, u) > GENLINE_TOLERANCE)
-                continue;
+                return;
             used[j] = true;
             members.push_back(j);
-        }
+        };
+        const size_t from = placeInGroup[i], count = group.lines.size();
+        if (group.grid && group.grid->Near(seed.a, u, from, count - from, near))
+            for (size_t g : near)
+                test(g);
+        else
+            for (size_t g = from; g < count; ++g)
+                test(g);
         std::stable_sort(members.begin(), members.end(), [&](size_t x, size_t y) {
             return Along(lines[x].a, seed.a, u) < Along(lines[y].a, seed.a, u);
         });

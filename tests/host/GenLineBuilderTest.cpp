@@ -87,7 +87,7 @@ TEST_P(GenLineMerge, GroupsNeighbouringLinesOfOneKindAmongMany) {
     constexpr int kOthers = 100;
     for (int k = 0; k < kOthers; ++k) {
         const double y = 100000.0 + 3000.0 * k;
-        const double oa[3] = {-500.0 * k, y, 0}, ob[3] = {1000 - 500.0 * k, y, 0};
+        const double oa[3] = {0, y, 0}, ob[3] = {1000, y, 0};
         lines.push_back(Line(o1, oa, ob, 123, 8300145, "kranzleiste", "brakvel", 40));
         if (k == kOthers / 2) {
             lines.push_back(Line(o1, a, b, 123, 8300145, "kranzleiste", "brakvel", 40));

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -19,11 +20,12 @@ namespace {
 
 using namespace platform::probe;
 
-void WorldMatrix(const CPO_ZR* obj, double m[4][4]) {
-    if (obj)
-        obj->GetMatrixWorld(m);
-    else
+// The probing object's world placement; the index has it at hand for most objects.
+void WorldMatrix(const platform::ProbeIndex& index, const CPO_ZR* obj, double m[4][4]) {
+    if (!obj)
         CZrMath3D::MatIdentity(m);
+    else if (!index.WorldOf(obj, m))
+        obj->GetMatrixWorld(m);
 }
 
 // ---- exclusions
@@ -78,7 +80,7 @@ struct RayAnswer {
 
 std::string ObjText(const CPO_ZR* o) { return o ? o->I(false) : "null"; }
 
-void Bounds(const std::vector<Vec>& pts, double grow, double min[3], double max[3]) {
+template <class Points> void Bounds(const Points& pts, double grow, double min[3], double max[3]) {
     for (int k = 0; k < 3; ++k) {
         min[k] = std::numeric_limits<double>::infinity();
         max[k] = -std::numeric_limits<double>::infinity();
@@ -94,8 +96,8 @@ void Bounds(const std::vector<Vec>& pts, double grow, double min[3], double max[
 
 struct CZrMc::ProbeState {
     platform::ProbeIndex index;
-    // The last rectangle query: the object's placement then, and the contacts in order, each
-    // with the boxes that touched.
+    // The last rectangle query: the object's placement then, the rectangle's points as given and
+    // its face, and the contacts in order, each with the boxes that touched.
     struct Contact {
         CPO_ZR* obj = nullptr;
         std::string guid;
@@ -105,9 +107,48 @@ struct CZrMc::ProbeState {
         std::vector<platform::ProbeBox> boxes;
     };
     double rectWorld[4][4] = {};
+    double rectPoints[3][3] = {};
+    bool haveRectFace = false;
+    Face rectFace;
+    // contacts[0, contactCount) are the last query's; the rest keep their buffers for the next.
     std::vector<Contact> contacts;
+    std::size_t contactCount = 0;
+    // The contact of each object, once a query has many.
+    std::unordered_map<const CPO_ZR*, std::size_t> contactOf;
     ShapeMemo<RayAnswer> rays;
     ShapeMemo<Touch> touches;
+    platform::probe::CoverScratch cover;
+
+    // A face with a few contacts is searched through; a crowded one through the map.
+    static constexpr std::size_t kContactsSearched = 16;
+
+    // The contact of obj in the running query, a fresh one when it has none yet.
+    Contact& ContactOf(CPO_ZR* obj, bool& fresh) {
+        fresh = false;
+        if (contactCount <= kContactsSearched) {
+            for (std::size_t i = 0; i < contactCount; ++i)
+                if (contacts[i].obj == obj)
+                    return contacts[i];
+        } else {
+            auto it = contactOf.find(obj);
+            if (it != contactOf.end())
+                return contacts[it->second];
+        }
+        fresh = true;
+        if (contactCount == contacts.size())
+            contacts.emplace_back();
+        Contact& c = contacts[contactCount++];
+        c.obj = obj;
+        c.boxes.clear();
+        if (contactCount == kContactsSearched + 1) {
+            contactOf.clear();
+            for (std::size_t i = 0; i < contactCount; ++i)
+                contactOf.emplace(contacts[i].obj, i);
+        } else if (contactCount > kContactsSearched + 1) {
+            contactOf.emplace(obj, contactCount - 1);
+        }
+        return c;
+    }
 };
 
 CZrMc::ProbeState& CZrMc::Probes() {
@@ -164,8 +205,9 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
     // Copies first: a caller may pass the same array as start and hit point.
     const Vec startIn = V(start), dirIn = V(dir);
     const double lenIn = maxLen;
+    ProbeState& st = Probes();
     double m[4][4];
-    WorldMatrix(obj, m);
+    WorldMatrix(st.index, obj, m);
     Vec S = Transform(m, startIn), D = Rotate(m, dirIn);
     double len = Norm(D);
     CPO_ZR* best = nullptr;
@@ -173,7 +215,6 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
     long bestOrder = 0;
     if (len > kTiny && std::isfinite(len) && maxLen >= 0.0) {
         D = Scale(D, 1.0 / len);
-        ProbeState& st = Probes();
         auto& index = st.index;
         st.rays.Start(index.ShapeCount());
         double qmin[3], qmax[3];
@@ -227,16 +268,23 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
 long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const double p2[3],
                                       const double p3[3], long mode, void*, const char*) {
     ProbeState& st = Probes();
-    st.contacts.clear();
-    WorldMatrix(obj, st.rectWorld);
-    Face face;
-    if (platform::probe::MakeFace(st.rectWorld, p1, p2, p3, face)) {
-        std::vector<Vec> corners;
-        for (const Pt2& q : face.target)
-            corners.push_back(Add(face.o, Add(Scale(face.u, q[0]), Scale(face.w, q[1]))));
+    st.contactCount = 0;
+    WorldMatrix(st.index, obj, st.rectWorld);
+    for (int k = 0; k < 3; ++k) {
+        st.rectPoints[0][k] = p1[k];
+        st.rectPoints[1][k] = p2[k];
+        st.rectPoints[2][k] = p3[k];
+    }
+    Face& face = st.rectFace;
+    st.haveRectFace = platform::probe::MakeFace(st.rectWorld, p1, p2, p3, face);
+    if (st.haveRectFace) {
+        std::array<Vec, 4> corners;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const Pt2& q = face.target[k];
+            corners[k] = Add(face.o, Add(Scale(face.u, q[0]), Scale(face.w, q[1])));
+        }
         double qmin[3], qmax[3];
         Bounds(corners, kTouchDistance, qmin, qmax);
-        std::unordered_map<const CPO_ZR*, std::size_t> contactOf;
         st.touches.Start(st.index.ShapeCount());
         const auto& heads = st.index.Heads();
         for (std::uint32_t i : st.index.Near(qmin, qmax)) {
@@ -249,25 +297,21 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
             if (!known->touches || Excluded(b.obj, obj))
                 continue;
             const double umin = known->minU, wmin = known->minW;
-            // One contact per object, found again through the map: an object can have several
-            // boxes, and a crowded face many objects.
-            auto [slot, fresh] = contactOf.try_emplace(b.obj, st.contacts.size());
-            auto it = st.contacts.begin() + static_cast<std::ptrdiff_t>(slot->second);
+            // One contact per object: an object can have several boxes.
+            bool fresh = false;
+            ProbeState::Contact& c = st.ContactOf(b.obj, fresh);
             if (fresh) {
-                ProbeState::Contact c;
-                c.obj = b.obj;
                 c.guid = b.obj->GetGUID();
                 c.minU = umin;
                 c.minW = wmin;
                 c.order = b.order;
-                st.contacts.push_back(std::move(c));
-                it = st.contacts.end() - 1;
             }
-            it->minU = std::min(it->minU, umin);
-            it->minW = std::min(it->minW, wmin);
-            it->boxes.push_back(st.index.Boxes()[i]);
+            c.minU = std::min(c.minU, umin);
+            c.minW = std::min(c.minW, wmin);
+            c.boxes.push_back(st.index.Boxes()[i]);
         }
-        std::sort(st.contacts.begin(), st.contacts.end(),
+        std::sort(st.contacts.begin(),
+                  st.contacts.begin() + static_cast<std::ptrdiff_t>(st.contactCount),
                   [](const ProbeState::Contact& a, const ProbeState::Contact& b) {
                       if (a.minU != b.minU)
                           return a.minU < b.minU;
@@ -276,7 +320,7 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
                       return a.order < b.order;
                   });
     }
-    long n = static_cast<long>(st.contacts.size());
+    long n = static_cast<long>(st.contactCount);
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchInfoGetRectangleInfo", Zr2String(n), ObjText(obj),
                platform::ProbePointText(p1), platform::ProbePointText(p2),
@@ -291,7 +335,7 @@ CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l
     if (poly)
         poly->Reset();
     CPO_ZR* r = nullptr;
-    if (m_probes && i >= 0 && i < static_cast<long>(m_probes->contacts.size())) {
+    if (m_probes && i >= 0 && i < static_cast<long>(m_probes->contactCount)) {
         const auto& contact = m_probes->contacts[static_cast<std::size_t>(i)];
         // Resolved through the GUID, so a contact destroyed since the query gives null.
         CPO_ZR* live = platform::FindObjectByGuid(contact.guid);
@@ -304,18 +348,27 @@ CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l
 
 bool CZrMc::TouchInfoContactsCoverFace(long n, const double p1[3], const double p2[3],
                                        const double p3[3]) {
-    if (n <= 0 || !m_probes || m_probes->contacts.empty())
+    if (n <= 0 || !m_probes || m_probes->contactCount == 0)
         return false;
-    const ProbeState& st = *m_probes;
-    Face face;
-    if (!platform::probe::MakeFace(st.rectWorld, p1, p2, p3, face))
-        return false;
-    std::vector<const platform::ProbeBox*> boxes;
-    std::size_t count = std::min(static_cast<std::size_t>(n), st.contacts.size());
+    ProbeState& st = *m_probes;
+    // The rectangle of the last query, as it mostly is, has its face already.
+    Face own;
+    const Face* face = &st.rectFace;
+    const double* points[3] = {p1, p2, p3};
+    bool same = st.haveRectFace;
+    for (int j = 0; j < 3 && same; ++j)
+        same = std::memcmp(points[j], st.rectPoints[j], sizeof st.rectPoints[j]) == 0;
+    if (!same) {
+        if (!platform::probe::MakeFace(st.rectWorld, p1, p2, p3, own))
+            return false;
+        face = &own;
+    }
+    st.cover.boxes.clear();
+    std::size_t count = std::min(static_cast<std::size_t>(n), st.contactCount);
     for (std::size_t k = 0; k < count; ++k)
         for (const auto& box : st.contacts[k].boxes)
-            boxes.push_back(&box);
-    return platform::probe::FaceCovered(face, boxes);
+            st.cover.boxes.push_back(&box);
+    return platform::probe::FaceCovered(*face, st.cover);
 }
 
 // ---- volumes

@@ -28,18 +28,29 @@ Pt2 ToFace(const Face& f, const Vec& p) {
     return {Dot(d, f.u), Dot(d, f.w)};
 }
 
+// hypot(dx, dy), without its cost for the edges along an axis, where it is exactly the other
+// length.
+double EdgeLength(double dx, double dy) {
+    if (dy == 0.0)
+        return std::fabs(dx);
+    if (dx == 0.0)
+        return std::fabs(dy);
+    return std::hypot(dx, dy);
+}
+
 double Cross2(const Pt2& o, const Pt2& a, const Pt2& b) {
     return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
 }
 
-double Area(const Poly2& p) {
-    double s = 0.0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2& a = p[i];
-        const Pt2& b = p[(i + 1) % p.size()];
-        s += a[0] * b[1] - b[0] * a[1];
-    }
-    return 0.5 * s;
+// Calls f(P, Q) for each edge of p in turn, the last one closing it.
+template <class F> void ForEachEdge(const Poly2& p, F f) {
+    const std::size_t n = p.size();
+    if (n == 0)
+        return;
+    const Pt2* pts = p.begin();
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        f(pts[i], pts[i + 1]);
+    f(pts[n - 1], pts[0]);
 }
 
 // Counter-clockwise convex hull (monotone chain); collinear points dropped.
@@ -67,16 +78,24 @@ Poly2 ConvexHull(Poly2 pts) {
 // Keeps the part of a convex polygon with a*x + b*y <= c.
 void ClipHalfPlane(const Poly2& p, double a, double b, double c, Poly2& out) {
     out.clear();
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2& P = p[i];
-        const Pt2& Q = p[(i + 1) % p.size()];
-        double dp = a * P[0] + b * P[1] - c, dq = a * Q[0] + b * Q[1] - c;
+    const std::size_t n = p.size();
+    if (n == 0)
+        return;
+    const Pt2* pts = p.begin();
+    // Each point's side is worked out once and serves both edges it ends.
+    const double d0 = a * pts[0][0] + b * pts[0][1] - c;
+    double dp = d0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt2& P = pts[i];
+        const Pt2& Q = pts[i + 1 < n ? i + 1 : 0];
+        const double dq = i + 1 < n ? a * Q[0] + b * Q[1] - c : d0;
         if (dp <= 0.0)
             out.push_back(P);
         if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0)) {
             double t = dp / (dp - dq);
             out.push_back({P[0] + t * (Q[0] - P[0]), P[1] + t * (Q[1] - P[1])});
         }
+        dp = dq;
     }
 }
 
@@ -84,28 +103,29 @@ void ClipHalfPlane(const Poly2& p, double a, double b, double c, Poly2& out) {
 // (outward unit normals).
 HalfPlaneList HalfPlanes(const Poly2& p) {
     HalfPlaneList hp;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2& P = p[i];
-        const Pt2& Q = p[(i + 1) % p.size()];
-        double dx = Q[0] - P[0], dy = Q[1] - P[1], len = std::hypot(dx, dy);
+    ForEachEdge(p, [&hp](const Pt2& P, const Pt2& Q) {
+        double dx = Q[0] - P[0], dy = Q[1] - P[1], len = EdgeLength(dx, dy);
         if (len <= kTiny)
-            continue;
+            return;
         double a = dy / len, b = -dx / len;
         hp.push_back({a, b, a * P[0] + b * P[1]});
-    }
+    });
     return hp;
 }
 
-// p cut down by each half-plane in turn.
-Poly2 ClipConvex(const Poly2& p, const HalfPlaneList& planes) {
-    Poly2 cur = p, next;
+// p cut down by each half-plane in turn, each plane's c moved by grow.
+Poly2 ClipConvex(const Poly2& p, const HalfPlaneList& planes, double grow = 0.0) {
+    Poly2 buffers[2];
+    const Poly2* cur = &p;
+    int next = 0;
     for (const auto& h : planes) {
-        if (cur.empty())
+        if (cur->empty())
             break;
-        ClipHalfPlane(cur, h[0], h[1], h[2], next);
-        std::swap(cur, next);
+        ClipHalfPlane(*cur, h[0], h[1], grow == 0.0 ? h[2] : h[2] + grow, buffers[next]);
+        cur = &buffers[next];
+        next ^= 1;
     }
-    return cur;
+    return *cur;
 }
 
 // The convex polygon p with every edge (its half-planes hp) moved outwards by d (inwards for
@@ -118,40 +138,35 @@ Poly2 Offset(const Poly2& p, const HalfPlaneList& hp, double d) {
     for (const Pt2& q : p)
         r = std::max({r, std::fabs(q[0]), std::fabs(q[1])});
     r = 2.0 * r + 2.0 * std::fabs(d) + 1.0;
-    Poly2 out = {{-r, -r}, {r, -r}, {r, r}, {-r, r}}, next;
-    for (const auto& h : hp) {
-        ClipHalfPlane(out, h[0], h[1], h[2] + d, next);
-        std::swap(out, next);
-        if (out.empty())
-            break;
-    }
-    return out;
+    return ClipConvex({{-r, -r}, {r, -r}, {r, r}, {-r, r}}, hp, d);
 }
 
 // A leftover piece this thin (area per perimeter, mm) is rounding, not a gap.
 bool Negligible(const Poly2& p) {
     if (p.size() < 3)
         return true;
-    double perimeter = 0.0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Pt2& a = p[i];
-        const Pt2& b = p[(i + 1) % p.size()];
-        perimeter += std::hypot(b[0] - a[0], b[1] - a[1]);
-    }
-    return std::fabs(Area(p)) <= 1e-7 * perimeter;
+    double perimeter = 0.0, twiceArea = 0.0;
+    ForEachEdge(p, [&](const Pt2& a, const Pt2& b) {
+        perimeter += EdgeLength(b[0] - a[0], b[1] - a[1]);
+        twiceArea += a[0] * b[1] - b[0] * a[1];
+    });
+    return std::fabs(0.5 * twiceArea) <= 1e-7 * perimeter;
 }
 
 // piece minus hole (its half-planes), both convex: the parts of piece outside each edge of hole
 // in turn.
 void Subtract(const Poly2& piece, const HalfPlaneList& hole, std::vector<Poly2>& out) {
-    Poly2 rest = piece, outside, next;
+    Poly2 buffers[2], outside;
+    const Poly2* rest = &piece;
+    int next = 0;
     for (const auto& h : hole) {
-        ClipHalfPlane(rest, -h[0], -h[1], -h[2], outside);
+        ClipHalfPlane(*rest, -h[0], -h[1], -h[2], outside);
         if (!Negligible(outside))
             out.push_back(outside);
-        ClipHalfPlane(rest, h[0], h[1], h[2], next);
-        std::swap(rest, next);
-        if (Negligible(rest))
+        ClipHalfPlane(*rest, h[0], h[1], h[2], buffers[next]);
+        rest = &buffers[next];
+        next ^= 1;
+        if (Negligible(*rest))
             return;
     }
 }
@@ -324,14 +339,55 @@ Touch FaceTouch(const ProbeBox& b, const Face& face) {
     return t;
 }
 
-bool FaceCovered(const Face& face, const std::vector<const ProbeBox*>& boxes) {
+namespace {
+
+// A face at right angles to the boxes is mostly covered by one neighbour reaching past all its
+// edges. The general construction then ends with nothing open: every piece it keeps is part of
+// the shrunk face, up to rounding, and lies inside that contact's grown outline. So when one
+// contact's outline, grown by half the tolerance, holds the shrunk face with a margin far beyond
+// rounding, the face is covered, as the general construction would find.
+bool CoveredByOneContact(const Face& face, const std::vector<const ProbeBox*>& boxes) {
+    const Poly2& t = face.target;
+    if (!face.axisAligned || t.size() != 4 || t[3][0] != 0.0)
+        return false;
+    const double length = t[1][0], height = t[3][1];
+    const double half = 0.5 * kCoverTolerance;
+    for (const ProbeBox* box : boxes) {
+        if (!box->axisAligned)
+            continue;
+        const Poly2 r = ContactRegion(*box, face);
+        if (r.size() != 4)
+            continue;
+        const double u0 = r[0][0], w0 = r[0][1], u1 = r[2][0], w1 = r[2][1];
+        if (r[1][0] != u1 || r[1][1] != w0 || r[3][0] != u0 || r[3][1] != w1)
+            continue;
+        const double reach = std::max({std::fabs(u0), std::fabs(u1), std::fabs(w0), std::fabs(w1),
+                                       std::fabs(length), std::fabs(height)});
+        const double margin = 1e-6 + 1e-9 * reach;
+        if (u1 - u0 > 1.0 && w1 - w0 > 1.0 && u0 - half <= half - margin &&
+            w0 - half <= half - margin && u1 + half >= length - half + margin &&
+            w1 + half >= height - half + margin)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FaceCovered(const Face& face, CoverScratch& scratch) {
+    return CoveredByOneContact(face, scratch.boxes) || FaceCoveredGeneral(face, scratch);
+}
+
+bool FaceCoveredGeneral(const Face& face, CoverScratch& scratch) {
     // Every contact grows by half the tolerance and the face shrinks by it, so a gap between
     // two contacts, or between a contact and the face's edge, up to the tolerance is closed.
-    std::vector<Poly2> open, next;
+    std::vector<Poly2>& open = scratch.open;
+    std::vector<Poly2>& next = scratch.next;
+    open.clear();
     Poly2 target = Offset(face.target, face.targetPlanes, -0.5 * kCoverTolerance);
     if (!Negligible(target))
         open.push_back(std::move(target));
-    for (const ProbeBox* box : boxes) {
+    for (const ProbeBox* box : scratch.boxes) {
         if (open.empty())
             break;
         Poly2 region = ContactRegion(*box, face);

@@ -62,7 +62,8 @@ inline Vec Rotate(const double m[4][4], const Vec& d) {
 // large buffer) would cost more than the geometry. More than N elements move to the heap.
 template <class T, std::size_t N> class SmallVec {
 public:
-    SmallVec() = default;
+    // User-provided, so that even a value-initialised one ({}) leaves its buffer uncleared.
+    SmallVec() {}
     SmallVec(std::initializer_list<T> init) {
         for (const T& v : init)
             push_back(v);
@@ -183,9 +184,17 @@ struct Touch {
 };
 Touch FaceTouch(const ProbeBox& b, const Face& face);
 
-// Whether the contact regions of the boxes, each grown by half the cover tolerance, cover the
-// face shrunk by it.
-bool FaceCovered(const Face& face, const std::vector<const ProbeBox*>& boxes);
+// What a coverage test keeps from one call to the next: its buffers.
+struct CoverScratch {
+    std::vector<const ProbeBox*> boxes;
+    std::vector<Poly2> open, next;
+};
+
+// Whether the contact regions of scratch.boxes, each grown by half the cover tolerance, cover
+// the face shrunk by it.
+bool FaceCovered(const Face& face, CoverScratch& scratch);
+// The same by the general construction, whatever the boxes (for tests).
+bool FaceCoveredGeneral(const Face& face, CoverScratch& scratch);
 
 // ---- volumes
 

@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +155,92 @@ TEST_F(AlignedContactTest, TurnedBoxesAndFacesTakeTheGeneralWay) {
     EXPECT_FALSE(slanted.axisAligned);
     const Poly2 region = platform::probe::ContactRegion(straight, slanted);
     EXPECT_FALSE(region.empty());
+}
+
+// Coverage decided by one contact reaching past the whole face must agree with the general
+// construction, above all near the tolerances: contacts falling short of an edge by about the
+// tolerance, or meeting each other with a gap about that wide.
+TEST_F(AlignedContactTest, CoverageEqualsTheGeneralConstruction) {
+    const double nearTolerance[] = {-2.0, -0.5000001, -0.5, -0.4999999, -0.25, 0.0,
+                                    1e-7, 0.2499999,  0.25, 0.2500001,  0.5,   3.0};
+    auto slack = [&] { return Pick(3) ? nearTolerance[Pick(12)] : Uni(-3, 3); };
+    int covered = 0, open = 0;
+    for (int i = 0; i < 5000; ++i) {
+        double m[4][4];
+        CZrMath3D::MatIdentity(m);
+        // The right face of a cabinet at x = 1000: first edge up, then across its depth.
+        const double x = 1000.0, y0 = Coord(-100, 100), z0 = Coord(-100, 100);
+        const double depth = Coord(300, 900), height = Coord(500, 2500);
+        const double p1[3] = {x, y0, z0}, p2[3] = {x, y0, z0 + height}, p3[3] = {x, y0 + depth, z0};
+        Face face;
+        ASSERT_TRUE(platform::probe::MakeFace(m, p1, p2, p3, face));
+        ASSERT_TRUE(face.axisAligned);
+        // One to three neighbours: one covering all or most of the face, or two halves.
+        platform::probe::CoverScratch scratch;
+        std::vector<ProbeBox> boxes;
+        const int n = 1 + Pick(3);
+        const double split = z0 + Uni(0.2, 0.8) * height;
+        for (int k = 0; k < n; ++k) {
+            const double zlo = (n == 1 || k == 0) ? z0 - slack() : split + slack();
+            const double zhi = (n == 1 || k == 1) ? z0 + height + slack() : split - slack();
+            const double ylo = y0 - slack(), yhi = y0 + depth + slack();
+            const double offset[3] = {x + (Pick(4) ? 0.0 : Uni(-1.5, 1.5)), ylo, zlo};
+            const double size[3] = {Coord(10, 600), yhi - ylo, zhi - zlo};
+            ProbeBox b;
+            ASSERT_TRUE(platform::PlaceProbeBox(b, m, offset, size));
+            boxes.push_back(b);
+        }
+        for (const ProbeBox& b : boxes)
+            scratch.boxes.push_back(&b);
+        const bool fast = platform::probe::FaceCovered(face, scratch);
+        const bool general = platform::probe::FaceCoveredGeneral(face, scratch);
+        ASSERT_EQ(fast, general) << i;
+        (general ? covered : open)++;
+    }
+    EXPECT_GT(covered, 500);
+    EXPECT_GT(open, 500);
+}
+
+// The rotations skip the trigonometry for a zero angle, and must give what it gives, bit for bit
+// (the sign of a zero included): every world matrix and probe builds on them.
+TEST(RotationMatrixTest, ZeroAnglesAsTheTrigonometryGivesThem) {
+    using Rot = void (*)(double[4][4], double);
+    struct Axis {
+        Rot rot;
+        int c1, c2; // the plane it turns: m[c1][c1] = cos, m[c1][c2] = -sin, m[c2][c1] = sin
+    };
+    const Axis axes[] = {
+        {CZrMath3D::MatRotZ, 0, 1}, {CZrMath3D::MatRotX, 1, 2}, {CZrMath3D::MatRotY, 2, 0}};
+    for (const Axis& axis : axes)
+        for (double deg : {0.0, -0.0, 1e-310, 30.0, -90.0, 180.0}) {
+            SCOPED_TRACE(deg);
+            double expect[4][4];
+            CZrMath3D::MatIdentity(expect);
+            const double a = deg * CZrMath3D::Deg2Rad;
+            expect[axis.c1][axis.c1] = std::cos(a);
+            expect[axis.c1][axis.c2] = -std::sin(a);
+            expect[axis.c2][axis.c1] = std::sin(a);
+            expect[axis.c2][axis.c2] = std::cos(a);
+            double m[4][4];
+            axis.rot(m, deg);
+            EXPECT_EQ(std::memcmp(m, expect, sizeof m), 0);
+        }
+}
+
+// Polygon edges along an axis take their length without hypot; hypot must agree exactly.
+TEST(EdgeLengthTest, HypotOfAnAxisEdgeIsItsLength) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    std::uniform_int_distribution<int> exponent(-1070, 1020);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = std::ldexp(mantissa(rng), exponent(rng)) * (i % 2 ? -1.0 : 1.0);
+        ASSERT_EQ(std::hypot(v, 0.0), std::fabs(v)) << v;
+        ASSERT_EQ(std::hypot(-0.0, v), std::fabs(v)) << v;
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(std::hypot(inf, 0.0), inf);
+    EXPECT_EQ(std::hypot(0.0, std::numeric_limits<double>::max()),
+              std::numeric_limits<double>::max());
 }
 
 } // namespace

@@ -161,9 +161,12 @@ TEST_F(AlignedContactTest, TurnedBoxesAndFacesTakeTheGeneralWay) {
 // construction, above all near the tolerances: contacts falling short of an edge by about the
 // tolerance, or meeting each other with a gap about that wide.
 TEST_F(AlignedContactTest, CoverageEqualsTheGeneralConstruction) {
-    const double nearTolerance[] = {-2.0, -0.5000001, -0.5, -0.4999999, -0.25, 0.0,
-                                    1e-7, 0.2499999,  0.25, 0.2500001,  0.5,   3.0};
-    auto slack = [&] { return Pick(3) ? nearTolerance[Pick(12)] : Uni(-3, 3); };
+    const double nearTolerance[] = {-2.0,      -0.5000005, -0.5000001, -0.5, -0.4999999,
+                                    -0.25,     0.0,        1e-7,       5e-7, 0.2499995,
+                                    0.2499999, 0.25,       0.2500001,  0.5,  3.0};
+    auto slack = [&] {
+        return Pick(3) ? nearTolerance[Pick(std::size(nearTolerance))] : Uni(-3, 3);
+    };
     int covered = 0, open = 0;
     for (int i = 0; i < 5000; ++i) {
         double m[4][4];

@@ -1,12 +1,15 @@
 // brakvel-host: runs a planning through the brakvel_da plug-in on the platform stand-in.
 #include "HostNumbers.h"
 #include "HostProgram.h"
+#include "ProcessHeap.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // Before anything is read: the scene's allocations then come from the reserved heap.
+    host::ReserveProcessHeap();
     host::HostOptions options;
     CLI::App app{
         "brakvel-host: loads the brakvel_da plug-in, builds the scene of a planning (JSON) "

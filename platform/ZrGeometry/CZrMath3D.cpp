@@ -175,9 +175,26 @@ void CZrMath3D::MatTranslation(double m[4][4], double x, double y, double z) {
     m[2][3] = z;
 }
 
+namespace {
+// The cosine and sine of an angle in degrees. Most objects stand unturned about most axes: for
+// a zero angle they are 1 and the angle itself (zero, sign kept), as the library functions give
+// them, without their cost.
+void SinCosDeg(double deg, double& c, double& s) {
+    const double a = deg * CZrMath3D::Deg2Rad;
+    if (a == 0.0) {
+        c = 1.0;
+        s = a;
+        return;
+    }
+    c = std::cos(a);
+    s = std::sin(a);
+}
+} // namespace
+
 void CZrMath3D::MatRotZ(double m[4][4], double deg) {
     MatIdentity(m);
-    double a = deg * Deg2Rad, c = std::cos(a), s = std::sin(a);
+    double c, s;
+    SinCosDeg(deg, c, s);
     m[0][0] = c;
     m[0][1] = -s;
     m[1][0] = s;
@@ -186,7 +203,8 @@ void CZrMath3D::MatRotZ(double m[4][4], double deg) {
 
 void CZrMath3D::MatRotY(double m[4][4], double deg) {
     MatIdentity(m);
-    double a = deg * Deg2Rad, c = std::cos(a), s = std::sin(a);
+    double c, s;
+    SinCosDeg(deg, c, s);
     m[0][0] = c;
     m[0][2] = s;
     m[2][0] = -s;
@@ -195,7 +213,8 @@ void CZrMath3D::MatRotY(double m[4][4], double deg) {
 
 void CZrMath3D::MatRotX(double m[4][4], double deg) {
     MatIdentity(m);
-    double a = deg * Deg2Rad, c = std::cos(a), s = std::sin(a);
+    double c, s;
+    SinCosDeg(deg, c, s);
     m[1][1] = c;
     m[1][2] = -s;
     m[2][1] = s;

@@ -63,6 +63,28 @@ double CellCount(const long long lo[3], const long long hi[3]) {
     return cells;
 }
 
+// Whether every column of m's rotation lies on a world axis, each on a different one, exactly
+// (one finite entry not zero, the others zero); boxAxisOf then maps world axes to the columns.
+bool AxisAligned(const double m[4][4], int boxAxisOf[3]) {
+    bool taken[3] = {false, false, false};
+    for (int k = 0; k < 3; ++k) {
+        int row = -1;
+        for (int r = 0; r < 3; ++r) {
+            const double v = m[r][k];
+            if (v == 0.0)
+                continue;
+            if (!std::isfinite(v) || row >= 0)
+                return false;
+            row = r;
+        }
+        if (row < 0 || taken[row])
+            return false;
+        taken[row] = true;
+        boxAxisOf[row] = k;
+    }
+    return true;
+}
+
 // Removes one occurrence of v from an unordered list.
 void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t v) {
     auto it = std::find(list.begin(), list.end(), v);
@@ -80,6 +102,11 @@ void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroye
         journal.erase(journal.begin(),
                       journal.begin() + static_cast<std::ptrdiff_t>(kJournalMax / 2));
     journal.push_back({epoch, obj, destroyed});
+}
+
+bool ModeratePoint(const double p[3]) {
+    constexpr double kLimit = 1e100;
+    return std::fabs(p[0]) < kLimit && std::fabs(p[1]) < kLimit && std::fabs(p[2]) < kLimit;
 }
 
 std::string ProbePointText(const double p[3]) {
@@ -162,15 +189,11 @@ void ProbeIndex::Collect(CPO_ZR* obj, const double parentWorld[4][4]) {
             Collect(c.obj, world);
 }
 
-void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const double offset[3],
-                        const double size[3]) {
-    ProbeBox b;
-    b.obj = obj;
-    b.tag = tag;
-    b.order = obj->GetInstanzIdent();
+bool PlaceProbeBox(ProbeBox& b, const double world[4][4], const double offset[3],
+                   const double size[3]) {
     CZrMath3D::MatCopy(b.m, world);
     if (!CZrMath3D::MatInverse(world, b.inv))
-        return;
+        return false;
     for (int k = 0; k < 3; ++k) {
         b.lo[k] = std::min(offset[k], offset[k] + size[k]);
         b.hi[k] = std::max(offset[k], offset[k] + size[k]);
@@ -186,6 +209,25 @@ void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const d
         b.wmin[r] = lo - kBoundsMargin;
         b.wmax[r] = hi + kBoundsMargin;
     }
+    for (int c = 0; c < 8; ++c) {
+        const double p[3] = {(c & 1) ? b.hi[0] : b.lo[0], (c & 2) ? b.hi[1] : b.lo[1],
+                             (c & 4) ? b.hi[2] : b.lo[2]};
+        CZrMath3D::MatMulPunkt(world, p, b.corners[c]);
+    }
+    b.axisAligned = AxisAligned(world, b.boxAxisOf);
+    for (const auto& c : b.corners)
+        b.axisAligned = b.axisAligned && ModeratePoint(c);
+    return true;
+}
+
+void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const double offset[3],
+                        const double size[3]) {
+    ProbeBox b;
+    b.obj = obj;
+    b.tag = tag;
+    b.order = obj->GetInstanzIdent();
+    if (!PlaceProbeBox(b, world, offset, size))
+        return;
     b.shape = UseShape(b);
     std::uint32_t i;
     if (!m_free.empty()) {
@@ -327,6 +369,24 @@ bool ProbeIndex::InScene(const CPO_ZR* obj) const {
     while (root->GetParentLO())
         root = root->GetParentLO();
     return m_roots.count(root) != 0;
+}
+
+// ---- placements
+
+bool ProbeIndex::WorldOf(const CPO_ZR* obj, double m[4][4]) const {
+    auto it = m_byObj.find(obj);
+    if (it == m_byObj.end() || it->second.empty())
+        return false;
+    // Every box of an object lies in its world frame, built down from the top as
+    // GetMatrixWorld builds it (a top-level frame times the identity is the frame itself as long
+    // as it is finite).
+    const ProbeBox& b = m_boxes[it->second.front()];
+    for (const auto& row : b.m)
+        for (double v : row)
+            if (!std::isfinite(v))
+                return false;
+    CZrMath3D::MatCopy(m, b.m);
+    return true;
 }
 
 // ---- the grid

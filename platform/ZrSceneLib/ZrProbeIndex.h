@@ -40,10 +40,24 @@ struct ProbeBox {
     double hi[3] = {};
     double wmin[3] = {}; // world bounding box
     double wmax[3] = {};
+    // Its corners in world coordinates (bit 0 x, bit 1 y, bit 2 z: lo or hi), which every
+    // rectangle probe meeting it looks at.
+    double corners[8][3] = {};
+    // Whether each of the frame's axes lies on a world axis exactly (a permutation, scaled) and
+    // the corners are finite and far from overflow; then boxAxisOf names the box axis along
+    // each world axis.
+    bool axisAligned = false;
+    int boxAxisOf[3] = {};
     bool everywhere = false; // too large (or not finite) for the grid
     long long clo[3] = {};   // the cells it occupies
     long long chi[3] = {};
 };
+
+// Places a box: the oriented box between offset and offset + size in the frame world, with what
+// follows from it (inverse, world bounds, corners, alignment). False when the frame has no
+// inverse. The box's owner, tag, order and shape stay as they were.
+bool PlaceProbeBox(ProbeBox& b, const double world[4][4], const double offset[3],
+                   const double size[3]);
 
 // What the probes' loops look at for every candidate, kept apart from the box's geometry so
 // that a crowded neighbourhood is walked through a compact array.
@@ -63,6 +77,9 @@ public:
     const std::vector<ProbeBox>& Boxes() const { return m_boxes; }
     // The same slots' heads.
     const std::vector<ProbeHead>& Heads() const { return m_heads; }
+    // The world placement of an object the index holds a box of, bit for bit as
+    // CPO_ZR::GetMatrixWorld gives it; false when it holds none or the placement is not finite.
+    bool WorldOf(const CPO_ZR* obj, double m[4][4]) const;
     // Slots of the boxes whose world bounding box may meet [min, max], each once.
     const std::vector<std::uint32_t>& Near(const double min[3], const double max[3]);
     // (ours, for tests and benchmarks) how often the whole index was built, and how often it
@@ -124,6 +141,10 @@ private:
     std::uint32_t m_stamp = 0;
     std::vector<std::uint32_t> m_result;
 };
+
+// Whether a point lies far enough from overflow that sums and products of its coordinates with
+// others of the kind stay finite.
+bool ModeratePoint(const double p[3]);
 
 // A probe's point as the call log writes it: "x,y,z".
 std::string ProbePointText(const double p[3]);

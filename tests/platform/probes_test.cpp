@@ -446,6 +446,49 @@ TEST_F(FaceTest, ExclusionsAndFilterKeys) {
     EXPECT_EQ(Rect(row, row->GetP5(), row->GetP6(), row->GetP8()), 2);
 }
 
+TEST_F(FaceTest, CrowdedFaceThenAQuieterOne) {
+    // 24 slim neighbours side by side along the right face (made from the back), each with a
+    // second box of its own there, then a face with a single neighbour.
+    const int kSlim = 24;
+    const double width = 600.0 / kSlim;
+    for (int i = kSlim - 1; i >= 0; --i) {
+        CPO_ZR* slim =
+            Planning("slim" + std::to_string(i), {1000, i * width, 0}, {300, width, 2000});
+        CClPolygonHelper::MakeContactpolyQuader11(slim, 0, 0, 0, 300, width, 2000,
+                                                  FILTER_ZR_PLANUNGSOBJEKTE, QUADER_ZR_SEITEN_MASKE,
+                                                  false, false);
+    }
+    long n = RightFace();
+    ASSERT_EQ(n, kSlim);
+    // The first edge runs upwards, so at equal height they come in order across the face, from
+    // P3 at the back towards P2 at the front.
+    for (int i = 0; i < kSlim; ++i)
+        EXPECT_EQ(Name(Contact(i)), "slim" + std::to_string(kSlim - 1 - i)) << i;
+    EXPECT_TRUE(RightFaceWhole(n));
+    EXPECT_FALSE(RightFaceWhole(n - 1));
+
+    Planning("left", {-500, 0, 0}, {500, 600, 2000});
+    n = Rect(row, row->GetP4(), row->GetP8(), row->GetP1());
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(Name(Contact(0)), "left");
+    EXPECT_EQ(Contact(1), nullptr);
+    EXPECT_TRUE(
+        CClPolygonHelper::ContactInfoWholeFace(n, row->GetP4(), row->GetP8(), row->GetP1(), 0));
+}
+
+TEST_F(FaceTest, CoverageOfAnotherRectangleThanTheQueried) {
+    // The last query's contacts, tested against the rectangle given to the coverage test.
+    Planning("right", {1000, 0, 0}, {500, 600, 1000});
+    const long n = RightFace();
+    ASSERT_EQ(n, 1);
+    EXPECT_FALSE(RightFaceWhole(n));
+    const double lowerP3[3] = {1000, 0, 0}, lowerP7[3] = {1000, 0, 1000},
+                 lowerP2[3] = {1000, 600, 0};
+    EXPECT_TRUE(CClPolygonHelper::ContactInfoWholeFace(n, lowerP3, lowerP7, lowerP2, 0));
+    EXPECT_FALSE(
+        CClPolygonHelper::ContactInfoWholeFace(n, row->GetP4(), row->GetP8(), row->GetP1(), 0));
+}
+
 TEST_F(FaceTest, DegenerateRectangleTouchesNothing) {
     Planning("right", {1000, 0, 0}, {500, 600, 2000});
     EXPECT_EQ(Rect(row, row->GetP3(), row->GetP3(), row->GetP2()), 0);

@@ -371,24 +371,6 @@ bool ProbeIndex::InScene(const CPO_ZR* obj) const {
     return m_roots.count(root) != 0;
 }
 
-// ---- placements
-
-bool ProbeIndex::WorldOf(const CPO_ZR* obj, double m[4][4]) const {
-    auto it = m_byObj.find(obj);
-    if (it == m_byObj.end() || it->second.empty())
-        return false;
-    // Every box of an object lies in its world frame, built down from the top as
-    // GetMatrixWorld builds it (a top-level frame times the identity is the frame itself as long
-    // as it is finite).
-    const ProbeBox& b = m_boxes[it->second.front()];
-    for (const auto& row : b.m)
-        for (double v : row)
-            if (!std::isfinite(v))
-                return false;
-    CZrMath3D::MatCopy(m, b.m);
-    return true;
-}
-
 // ---- the grid
 
 bool ProbeIndex::CellRange(const double min[3], const double max[3], long long lo[3],

@@ -100,17 +100,16 @@ bool Mirrors(const CPO_ZR* container, const CPO_ZR* owner) {
 void Mirror(CPO_ZR* container, const CPO_ZR* owner) {
     if (Mirrors(container, owner))
         return; // nothing changed since the last step
-    for (const auto& [i, v] : std::map<long, long>(container->Longs()))
+    for (const auto& [i, v] : platform::LongVars(container->Longs()))
         container->DelLong(i);
-    for (const auto& [i, v] : std::map<long, double>(container->Doubles()))
+    for (const auto& [i, v] : platform::DoubleVars(container->Doubles()))
         container->DelDouble(i);
-    for (const auto& [i, v] : std::map<long, std::string>(container->Strings()))
+    for (const auto& [i, v] : platform::StringVars(container->Strings()))
         container->DelString(i);
     for (long k : std::vector<long>(container->GetKeys()))
         if (k != CLASSID_ZR_LINIENCONTAINER)
             container->DelKey(k);
-    for (const auto& [name, v] :
-         std::map<std::string, platform::FeatureValue>(container->Features()))
+    for (const auto& [name, v] : platform::FeatureMap(container->Features()))
         container->FeatureDelFeature(name);
     for (const CPO_ZR* o = owner; o; o = o->GetParentLO()) {
         for (const auto& [i, v] : o->Longs())

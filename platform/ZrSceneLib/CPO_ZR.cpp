@@ -139,6 +139,7 @@ CPO_ZR::~CPO_ZR() {
     for (auto& c : children) {
         if (c.obj) {
             c.obj->m_parent = nullptr;
+            RefreshRemoved(c.obj);
             platform::DestroyObject(c.obj);
         }
     }
@@ -174,69 +175,55 @@ bool CPO_ZR::SetAlignByDrop(long mode, double m[4][4]) {
 
 // ---- variables
 
-bool CPO_ZR::AddLong(long i, long v, bool) {
-    auto it = m_longs.find(i);
-    if (it != m_longs.end() && it->second == v)
-        return false;
-    m_longs[i] = v;
+namespace {
+
+// Sets the value; true when the stored value changed (absent counts as changed).
+template <class Map, class T> bool SetIfChanged(Map& vars, long i, const T& v) {
+    if (auto* held = vars.Find(i)) {
+        if (*held == v)
+            return false;
+        *held = v;
+        return true;
+    }
+    vars[i] = v;
     return true;
 }
 
-bool CPO_ZR::AddDouble(long i, double v, bool) {
-    auto it = m_doubles.find(i);
-    if (it != m_doubles.end() && it->second == v)
-        return false;
-    m_doubles[i] = v;
-    return true;
+template <class Map, class T> T LocalOr(const Map& vars, long i, const T& def) {
+    const auto* held = vars.Find(i);
+    return held ? *held : def;
 }
 
-bool CPO_ZR::AddString(long i, const std::string& v, bool) {
-    auto it = m_strings.find(i);
-    if (it != m_strings.end() && it->second == v)
-        return false;
-    m_strings[i] = v;
-    return true;
-}
+} // namespace
 
-long CPO_ZR::GetLongLocal(long i, long def) const {
-    auto it = m_longs.find(i);
-    return it == m_longs.end() ? def : it->second;
-}
+bool CPO_ZR::AddLong(long i, long v, bool) { return SetIfChanged(m_longs, i, v); }
+bool CPO_ZR::AddDouble(long i, double v, bool) { return SetIfChanged(m_doubles, i, v); }
+bool CPO_ZR::AddString(long i, const std::string& v, bool) { return SetIfChanged(m_strings, i, v); }
 
-double CPO_ZR::GetDoubleLocal(long i, double def) const {
-    auto it = m_doubles.find(i);
-    return it == m_doubles.end() ? def : it->second;
-}
-
+long CPO_ZR::GetLongLocal(long i, long def) const { return LocalOr(m_longs, i, def); }
+double CPO_ZR::GetDoubleLocal(long i, double def) const { return LocalOr(m_doubles, i, def); }
 std::string CPO_ZR::GetStringLocal(long i, const std::string& def) const {
-    auto it = m_strings.find(i);
-    return it == m_strings.end() ? def : it->second;
+    return LocalOr(m_strings, i, def);
 }
 
 long CPO_ZR::GetLongGlobal(long i, long def, long) const {
-    for (const CPO_ZR* o = this; o; o = o->m_parent) {
-        auto it = o->m_longs.find(i);
-        if (it != o->m_longs.end())
-            return it->second;
-    }
+    for (const CPO_ZR* o = this; o; o = o->m_parent)
+        if (const long* v = o->m_longs.Find(i))
+            return *v;
     return def;
 }
 
 double CPO_ZR::GetDoubleGlobal(long i, double def, long) const {
-    for (const CPO_ZR* o = this; o; o = o->m_parent) {
-        auto it = o->m_doubles.find(i);
-        if (it != o->m_doubles.end())
-            return it->second;
-    }
+    for (const CPO_ZR* o = this; o; o = o->m_parent)
+        if (const double* v = o->m_doubles.Find(i))
+            return *v;
     return def;
 }
 
 std::string CPO_ZR::GetStringGlobal(long i, const std::string& def, long) const {
-    for (const CPO_ZR* o = this; o; o = o->m_parent) {
-        auto it = o->m_strings.find(i);
-        if (it != o->m_strings.end())
-            return it->second;
-    }
+    for (const CPO_ZR* o = this; o; o = o->m_parent)
+        if (const std::string* v = o->m_strings.Find(i))
+            return *v;
     return def;
 }
 
@@ -248,17 +235,12 @@ void CPO_ZR::AddLongTemp(long i, long v) { m_longTemps[i] = v; }
 void CPO_ZR::AddDoubleTemp(long i, double v) { m_doubleTemps[i] = v; }
 void CPO_ZR::AddStringTemp(long i, const std::string& v) { m_stringTemps[i] = v; }
 
-long CPO_ZR::GetLongLocalTemp(long i, long def) const {
-    auto it = m_longTemps.find(i);
-    return it == m_longTemps.end() ? def : it->second;
-}
+long CPO_ZR::GetLongLocalTemp(long i, long def) const { return LocalOr(m_longTemps, i, def); }
 double CPO_ZR::GetDoubleLocalTemp(long i, double def) const {
-    auto it = m_doubleTemps.find(i);
-    return it == m_doubleTemps.end() ? def : it->second;
+    return LocalOr(m_doubleTemps, i, def);
 }
 std::string CPO_ZR::GetStringLocalTemp(long i, const std::string& def) const {
-    auto it = m_stringTemps.find(i);
-    return it == m_stringTemps.end() ? def : it->second;
+    return LocalOr(m_stringTemps, i, def);
 }
 
 // ---- keys
@@ -278,40 +260,38 @@ bool CPO_ZR::IfIsKey(long k) const {
 
 // ---- features
 
-void CPO_ZR::F_SS(const std::string& name, const std::string& v) { m_features[name] = v; }
-void CPO_ZR::F_SD(const std::string& name, double v) { m_features[name] = v; }
-void CPO_ZR::F_SL(const std::string& name, long v) { m_features[name] = v; }
+void CPO_ZR::F_SS(std::string_view name, const std::string& v) { m_features[name] = v; }
+void CPO_ZR::F_SD(std::string_view name, double v) { m_features[name] = v; }
+void CPO_ZR::F_SL(std::string_view name, long v) { m_features[name] = v; }
 
-std::string CPO_ZR::F_GS(const std::string& name, const std::string& def, long, bool, bool) const {
-    for (const CPO_ZR* o = this; o; o = o->m_parent) {
-        auto it = o->m_features.find(name);
-        if (it != o->m_features.end())
-            return FeatureAsString(it->second);
-    }
-    return def;
+namespace {
+// The object's own feature of that name, else the nearest ancestor's; null when none has it.
+const platform::FeatureValue* NearestFeature(const CPO_ZR* from, std::string_view name) {
+    for (const CPO_ZR* o = from; o; o = o->GetParentLO())
+        if (const auto* v = o->Features().Find(name))
+            return v;
+    return nullptr;
+}
+} // namespace
+
+std::string CPO_ZR::F_GS(std::string_view name, const std::string& def, long, bool, bool) const {
+    const auto* v = NearestFeature(this, name);
+    return v ? FeatureAsString(*v) : def;
 }
 
-double CPO_ZR::F_GD(const std::string& name, double def, long, bool, bool) const {
-    for (const CPO_ZR* o = this; o; o = o->m_parent) {
-        auto it = o->m_features.find(name);
-        if (it != o->m_features.end())
-            return FeatureAsDouble(it->second);
-    }
-    return def;
+double CPO_ZR::F_GD(std::string_view name, double def, long, bool, bool) const {
+    const auto* v = NearestFeature(this, name);
+    return v ? FeatureAsDouble(*v) : def;
 }
 
-long CPO_ZR::F_GL(const std::string& name, long def, long, bool, bool) const {
-    for (const CPO_ZR* o = this; o; o = o->m_parent) {
-        auto it = o->m_features.find(name);
-        if (it != o->m_features.end())
-            return FeatureAsLong(it->second);
-    }
-    return def;
+long CPO_ZR::F_GL(std::string_view name, long def, long, bool, bool) const {
+    const auto* v = NearestFeature(this, name);
+    return v ? FeatureAsLong(*v) : def;
 }
 
-void CPO_ZR::FeatureDelFeature(const std::string& name) { m_features.erase(name); }
+void CPO_ZR::FeatureDelFeature(std::string_view name) { m_features.erase(name); }
 
-bool CPO_ZR::HasLocalFeature(const std::string& name) const { return m_features.count(name) != 0; }
+bool CPO_ZR::HasLocalFeature(std::string_view name) const { return m_features.count(name) != 0; }
 
 // ---- geometry
 
@@ -527,6 +507,7 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
     if (child->m_parent)
         child->m_parent->DetachChild(child);
     child->m_parent = this;
+    RefreshRemoved(child);
     child->m_slotMain = main;
     child->m_slotIndex = index;
     m_children.push_back({main, index, child});
@@ -548,6 +529,7 @@ CPO_ZR* CPO_ZR::DetachChild(CPO_ZR* child) {
                 m_childIndex->bySlot.erase({it->main, it->index});
             m_children.erase(it);
             child->m_parent = nullptr;
+            RefreshRemoved(child);
             TouchGeometry(child);
             return child;
         }
@@ -568,11 +550,31 @@ void CPO_ZR::ChildRun(long) {
     ZR_REC("CPO_ZR::ChildRun", "", I(false));
 }
 
-bool CPO_ZR::IsRemoved() const {
-    for (const CPO_ZR* o = this; o; o = o->m_parent)
-        if (o->m_removed)
-            return true;
-    return false;
+void CPO_ZR::SetRemoved(bool b) {
+    m_removed = b;
+    RefreshRemoved(this);
+}
+
+void CPO_ZR::RefreshRemoved(CPO_ZR* top) {
+    auto inChain = [](const CPO_ZR* o) {
+        return o->m_removed || (o->m_parent && o->m_parent->m_removedInChain);
+    };
+    // The usual case: a child attached or detached outside any removed subtree.
+    if (inChain(top) == top->m_removedInChain)
+        return;
+    // A removed subtree may be deep: walked with a list, not by recursion.
+    std::vector<CPO_ZR*> todo{top};
+    while (!todo.empty()) {
+        CPO_ZR* o = todo.back();
+        todo.pop_back();
+        const bool now = inChain(o);
+        if (now == o->m_removedInChain)
+            continue;
+        o->m_removedInChain = now;
+        for (const auto& c : o->m_children)
+            if (c.obj)
+                todo.push_back(c.obj);
+    }
 }
 
 void CPO_ZR::CopyGeometry2GraphicObject(CZrExportViewData& view, long) {

@@ -7,6 +7,7 @@
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneApi/IPO_ZR.h"
 #include "ZrSceneApi/IZR_DAInfo.h"
+#include "ZrSceneLib/ZrFlatMap.h"
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrTables.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,6 +27,12 @@ namespace platform {
 // A feature value keeps the type it was stored with; reads with another type convert by the
 // platform's text rules.
 using FeatureValue = std::variant<long, double, std::string>;
+
+// An object's variables of one type by index, and its features by name (iterated in key order).
+using LongVars = FlatMap<long, long>;
+using DoubleVars = FlatMap<long, double>;
+using StringVars = FlatMap<long, std::string>;
+using FeatureMap = FlatMap<std::string, FeatureValue>;
 
 struct PickBox {
     long var = 0;
@@ -89,12 +97,12 @@ public:
     double GetDoubleLocalTemp(long i, double def) const;
     std::string GetStringLocalTemp(long i, const std::string& def) const;
     // (ours) raw maps for output and tests.
-    const std::map<long, long>& Longs() const { return m_longs; }
-    const std::map<long, double>& Doubles() const { return m_doubles; }
-    const std::map<long, std::string>& Strings() const { return m_strings; }
-    const std::map<long, long>& LongTemps() const { return m_longTemps; }
-    const std::map<long, double>& DoubleTemps() const { return m_doubleTemps; }
-    const std::map<long, std::string>& StringTemps() const { return m_stringTemps; }
+    const platform::LongVars& Longs() const { return m_longs; }
+    const platform::DoubleVars& Doubles() const { return m_doubles; }
+    const platform::StringVars& Strings() const { return m_strings; }
+    const platform::LongVars& LongTemps() const { return m_longTemps; }
+    const platform::DoubleVars& DoubleTemps() const { return m_doubleTemps; }
+    const platform::StringVars& StringTemps() const { return m_stringTemps; }
     bool HasLong(long i) const { return m_longs.count(i) != 0; }
     bool HasDouble(long i) const { return m_doubles.count(i) != 0; }
     bool HasString(long i) const { return m_strings.count(i) != 0; }
@@ -106,16 +114,17 @@ public:
     const std::vector<long>& GetKeys() const { return m_keys; }
 
     // ---- features
-    void F_SS(const std::string& name, const std::string& v);
-    void F_SD(const std::string& name, double v);
-    void F_SL(const std::string& name, long v);
-    std::string F_GS(const std::string& name, const std::string& def, long = 0, bool = false,
+    // Names are taken as views: callers pass key-name constants, which then need no string.
+    void F_SS(std::string_view name, const std::string& v);
+    void F_SD(std::string_view name, double v);
+    void F_SL(std::string_view name, long v);
+    std::string F_GS(std::string_view name, const std::string& def, long = 0, bool = false,
                      bool = false) const;
-    double F_GD(const std::string& name, double def, long = 0, bool = false, bool = false) const;
-    long F_GL(const std::string& name, long def, long = 0, bool = false, bool = false) const;
-    void FeatureDelFeature(const std::string& name);
-    bool HasLocalFeature(const std::string& name) const;
-    const std::map<std::string, platform::FeatureValue>& Features() const { return m_features; }
+    double F_GD(std::string_view name, double def, long = 0, bool = false, bool = false) const;
+    long F_GL(std::string_view name, long def, long = 0, bool = false, bool = false) const;
+    void FeatureDelFeature(std::string_view name);
+    bool HasLocalFeature(std::string_view name) const;
+    const platform::FeatureMap& Features() const { return m_features; }
 
     // ---- geometry
     void SetDim(double x, double y, double z);
@@ -228,8 +237,8 @@ public:
     long GetBaseRunCount() const { return m_baseRunCount; }
     void CountBaseRun() { ++m_baseRunCount; }
     // Removed from the scene by VzDelete: invisible to searches, GUID lookup and probes.
-    bool IsRemoved() const;
-    void SetRemoved(bool b) { m_removed = b; }
+    bool IsRemoved() const { return m_removedInChain; }
+    void SetRemoved(bool b);
     // Bumped on every change of placement, size or contact boxes (probe index).
     static unsigned long GeometryEpoch();
 
@@ -259,14 +268,24 @@ protected:
     bool m_isPlanningObject = false;
 
 private:
-    std::map<long, long> m_longs;
-    std::map<long, double> m_doubles;
-    std::map<long, std::string> m_strings;
-    std::map<long, long> m_longTemps;
-    std::map<long, double> m_doubleTemps;
-    std::map<long, std::string> m_stringTemps;
+    // Gives every object in the subtree of `top` its m_removedInChain again after top's own flag
+    // or parent changed; stops below objects whose value stays.
+    static void RefreshRemoved(CPO_ZR* top);
+
+    // What a recompute reads most, kept together at the front of the object.
+    CPO_ZR* m_parent = nullptr;
+    bool m_removed = false;
+    // This object or an ancestor is removed (kept current by SetRemoved and every change of
+    // parent, so IsRemoved needs no walk up the tree).
+    bool m_removedInChain = false;
+    platform::StringVars m_strings;
+    platform::LongVars m_longs;
+    platform::DoubleVars m_doubles;
     std::vector<long> m_keys;
-    std::map<std::string, platform::FeatureValue> m_features;
+    platform::FeatureMap m_features;
+    platform::LongVars m_longTemps;
+    platform::DoubleVars m_doubleTemps;
+    platform::StringVars m_stringTemps;
 
     double m_dim[3] = {0, 0, 0};
     double m_pos[3] = {0, 0, 0};
@@ -282,7 +301,6 @@ private:
     long m_guidNumber = 0;
     long m_instanceId = 0;
 
-    CPO_ZR* m_parent = nullptr;
     std::vector<platform::ChildSlot> m_children;
     // The child at each slot, kept once an object has more children than a scan handles well
     // (an assembly may hang thousands under one call); null until then.
@@ -296,7 +314,6 @@ private:
     bool m_made = false;
     bool m_markedForDeletion = false;
     bool m_childRunRequested = false;
-    bool m_removed = false;
     long m_runCounter = 0;
     long m_childRunCount = 0;
     long m_baseRunCount = 0;

@@ -243,6 +243,37 @@ TEST_F(PlatformCore, GuidLookupFindsLiveObjectsOnly) {
     EXPECT_EQ(mc.SearchLObyGuid("{given}", -1), nullptr);
 }
 
+TEST_F(PlatformCore, RemovedHoldsForTheWholeSubtreeAndFollowsMovesAndRestores) {
+    CPO_ZR* top = Top(1);
+    CPO_ZR* mid = mc.CreateOrGetChildLO(1, 0, top, 2, "_global", nullptr);
+    CPO_ZR* leaf = mc.CreateOrGetChildLO(1, 0, mid, 3, "_global", nullptr);
+    CPO_ZR* other = Top(4);
+    ASSERT_TRUE(mid && leaf);
+    top->SetRemoved(true);
+    EXPECT_TRUE(mid->IsRemoved());
+    EXPECT_TRUE(leaf->IsRemoved());
+    // Moved out of the removed subtree, and back under it.
+    other->AddLO(top->DetachChild(mid), 1, 0);
+    EXPECT_FALSE(mid->IsRemoved());
+    EXPECT_FALSE(leaf->IsRemoved());
+    top->AddLO(other->DetachChild(mid), 1, 0);
+    EXPECT_TRUE(leaf->IsRemoved());
+    // A removed object under a restored parent stays removed, and so does its subtree.
+    mid->SetRemoved(true);
+    top->SetRemoved(false);
+    EXPECT_FALSE(top->IsRemoved());
+    EXPECT_TRUE(mid->IsRemoved());
+    EXPECT_TRUE(leaf->IsRemoved());
+    mid->SetRemoved(false);
+    EXPECT_FALSE(leaf->IsRemoved());
+    // A child made under a removed parent is removed with it.
+    other->SetRemoved(true);
+    CPO_ZR* late = mc.CreateOrGetChildLO(2, 0, other, 5, "_global", nullptr);
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(late->IsRemoved());
+    other->SetRemoved(false);
+}
+
 TEST_F(PlatformCore, OwningPlanningObjectNearestAndTopmost) {
     CPO_ZR* po = Top(1, true);
     CPO_ZR* inner = mc.CreateOrGetChildLO(1, 0, po, 2, "_global", nullptr);

@@ -18,7 +18,7 @@ namespace {
 // Every lookup checks for an injected failure; with none armed (always, outside tests) the check
 // must not cost a copy of the operation's name.
 void MaybeThrow(const char* op) {
-    auto& hooks = platform::TestHooks::Get();
+    auto& hooks = platform::Hooks();
     if (!hooks.throwing.empty())
         hooks.MaybeThrow(op);
 }

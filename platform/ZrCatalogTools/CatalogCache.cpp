@@ -1,28 +1,21 @@
 #include "ZrCatalogTools/CatalogCache.h"
 
-#include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
 
 #include <tuple>
 
 namespace platform {
 
-void CatalogCache::Sync() {
-    const unsigned long g = CatalogGeneration();
-    if (g == m_generation)
-        return;
-    m_finishes.clear();
+void CatalogCache::Drop() {
+    m_finishes.Clear();
     m_lastFinishes = nullptr;
-    m_ctp.clear();
-    m_progInfo.clear();
-    m_generation = g;
+    m_ctp.Clear();
+    m_progInfo.Clear();
+    m_generation = CatalogGeneration();
 }
 
-CatalogCache::FinishList& CatalogCache::FinishesOf(std::string_view m, std::string_view p) {
-    Sync();
-    if (m_lastFinishes && m == m_lastM && p == m_lastP)
-        return *m_lastFinishes;
-    // The list's address holds while the cache keeps it (the map's nodes do not move).
+CatalogCache::FinishList& CatalogCache::FinishesOfOther(std::string_view m, std::string_view p) {
+    // The list's address holds while the cache keeps it (the answers never move).
     FinishList& list = Memo(m_finishes, {m, p, {}, 0}, [] { return FinishList(); });
     m_lastM = m;
     m_lastP = p;
@@ -55,11 +48,6 @@ const std::string* CatalogCache::ProgInfo(std::string_view m, std::string_view p
             std::make_tuple(Catalog::Lower(std::string(m)), std::string(p), std::string(key)));
         return row == t.end() ? nullptr : &row->second;
     });
-}
-
-CatalogCache& GetCatalogCache() {
-    static CatalogCache cache;
-    return cache;
 }
 
 } // namespace platform

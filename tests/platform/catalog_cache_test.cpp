@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using CatalogCache = fixture::SceneTest;
@@ -90,6 +93,60 @@ TEST_F(CatalogCache, ParametersFollowTheCatalogueAndTheirSelectors) {
     platform::GetCatalog().ctp.clear();
     EXPECT_DOUBLE_EQ(d("kranzleiste"), -1.0);
     EXPECT_EQ(s("kranzleiste"), "none");
+}
+
+TEST_F(CatalogCache, ManyParametersKeepTheirOwnAnswers) {
+    // Keys of one length that differ in a single middle character, keys that are prefixes of
+    // each other, texts shorter than a word, and a split moved between the selectors: more
+    // questions than the kept answers first have room for, asked twice in opposite orders.
+    struct Question {
+        std::string key, sel1, sel2;
+    };
+    std::vector<Question> questions;
+    for (int i = 0; i < 150; ++i) {
+        const std::string n = std::to_string(i);
+        questions.push_back({"CTP_BRAKVEL_KUERZUNG_D" + n + "_ON_OFF_S", "proginfo", "VQ10"});
+        questions.push_back({"K" + n, "", ""});
+        questions.push_back({"K" + n + "_", "a", n});
+    }
+    questions.push_back({"K1", "ab", "c"});
+    questions.push_back({"K1", "a", "bc"});
+    questions.push_back({"", "", ""});
+    for (size_t i = 0; i < questions.size(); ++i)
+        scene.ctp(questions[i].key, questions[i].sel1, questions[i].sel2, std::to_string(i));
+    CZrInfoCenter* info = GetZrInfoCenter();
+    CPO_ZR* w = scene.add(8300130);
+    auto ask = [&](size_t i) {
+        const Question& q = questions[i];
+        return info->CtpTableGetInfoValue(w, q.key, -1L, q.sel1, q.sel2, false);
+    };
+    for (size_t i = 0; i < questions.size(); ++i)
+        ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
+    for (size_t i = questions.size(); i-- > 0;)
+        ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
+    // Questions never stored stay unanswered beside them.
+    EXPECT_EQ(info->CtpTableGetInfoValue(w, "CTP_BRAKVEL_KUERZUNG_D9_ON_OFF_S", -1L, "proginfo",
+                                         "VQ1", false),
+              -1);
+    EXPECT_EQ(info->CtpTableGetInfoValue(w, "K", -1L, "", "", false), -1);
+}
+
+TEST_F(CatalogCache, ManyFinishesKeepTheirOwnIndexes) {
+    // More finishes than a programme's kept list first has room for, some undefined, and
+    // numbers far apart that land on the same place of the list.
+    CPO_ZR* w =
+        scene.add(8300130).str(VAR_ZR_HERSTELLER_S, "brakvel").str(VAR_ZR_PROGRAMM_S, "VQ10");
+    std::vector<long> finishes;
+    for (long n = 500; n < 600; ++n)
+        finishes.push_back(n);
+    for (long n : {1L << 20, (1L << 20) + 64, (1L << 20) + 128, 1L << 40})
+        finishes.push_back(n);
+    for (long n : finishes)
+        if (n % 3 != 0)
+            scene.defineFinish("VQ10", n, n + 7);
+    for (int round = 0; round < 2; ++round)
+        for (long n : finishes)
+            ASSERT_EQ(Finish(w, n), n % 3 != 0 ? n + 7 : 0) << n;
 }
 
 TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {

@@ -4,6 +4,7 @@
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/Catalog.h"
+#include "ZrCatalogTools/CatalogCache.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -124,6 +125,10 @@ TEST_F(CatalogCache, ManyParametersKeepTheirOwnAnswers) {
         ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
     for (size_t i = questions.size(); i-- > 0;)
         ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
+    // Asked again, each question finds the answer kept for it rather than a new one.
+    platform::CatalogCache& cache = platform::GetCatalogCache();
+    for (const Question& q : questions)
+        ASSERT_EQ(&cache.Ctp(q.key, q.sel1, q.sel2), &cache.Ctp(q.key, q.sel1, q.sel2)) << q.key;
     // Questions never stored stay unanswered beside them.
     EXPECT_EQ(info->CtpTableGetInfoValue(w, "CTP_BRAKVEL_KUERZUNG_D9_ON_OFF_S", -1L, "proginfo",
                                          "VQ1", false),

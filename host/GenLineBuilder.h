@@ -67,6 +67,8 @@ private:
     };
     struct ContainerState {
         long instanceId = 0;
+        unsigned long seenInStep = 0; // the last step a run asked for this container
+
         std::string signature; // the merged line its cornice object was made for
         bool unknownKeyTraced = false;
         RunTexts texts;
@@ -85,6 +87,7 @@ private:
 
     HostScene& m_scene;
     std::map<ContainerKey, ContainerState> m_containers;
+    unsigned long m_step = 0; // steps so far
 };
 
 } // namespace host

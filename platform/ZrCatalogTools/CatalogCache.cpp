@@ -11,6 +11,10 @@ void CatalogCache::Drop() {
     m_lastFinishes = nullptr;
     m_ctp.Clear();
     m_progInfo.Clear();
+    m_apRows.Clear();
+    m_progTable.Clear();
+    m_namedTables.Clear();
+    m_articleRules.Clear();
     m_generation = CatalogGeneration();
 }
 
@@ -47,6 +51,40 @@ const std::string* CatalogCache::ProgInfo(std::string_view m, std::string_view p
         auto row = t.find(
             std::make_tuple(Catalog::Lower(std::string(m)), std::string(p), std::string(key)));
         return row == t.end() ? nullptr : &row->second;
+    });
+}
+
+const std::vector<ApValueRow>* CatalogCache::ApRows(std::string_view m, std::string_view p,
+                                                    std::string_view a) {
+    return Memo(m_apRows, {m, p, a, 0}, [&]() -> const std::vector<ApValueRow>* {
+        const auto& t = GetCatalog().apRows;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(p), std::string(a)});
+        return it == t.end() ? nullptr : &it->second;
+    });
+}
+
+const std::string* CatalogCache::ProgTableCell(std::string_view m, std::string_view p,
+                                               std::string_view a, long col) {
+    return Memo(m_progTable, {m, p, a, col}, [&]() -> const std::string* {
+        const auto& t = GetCatalog().progTable;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(p), std::string(a), col});
+        return it == t.end() ? nullptr : &it->second;
+    });
+}
+
+const CQsStringDataTable* CatalogCache::NamedTable(std::string_view m, std::string_view name) {
+    return Memo(m_namedTables, {m, name, {}, 0}, [&]() -> const CQsStringDataTable* {
+        const auto& t = GetCatalog().namedTables;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(name)});
+        return it == t.end() ? nullptr : &it->second;
+    });
+}
+
+const std::vector<ArticleRule>* CatalogCache::ArticleRules(std::string_view m, std::string_view p) {
+    return Memo(m_articleRules, {m, p, {}, 0}, [&]() -> const std::vector<ArticleRule>* {
+        const auto& t = GetCatalog().articleRules;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(p)});
+        return it == t.end() ? nullptr : &it->second;
     });
 }
 

@@ -1,7 +1,8 @@
 // Answers of the catalogue lookups that every recompute repeats with the same inputs: finish
-// indexes, per-object parameters and programme settings. A scene asks a few dozen distinct
-// questions tens of thousands of times per pass, and each fresh lookup builds keys, lower-cases
-// names and walks tables.
+// indexes, per-object parameters, programme settings, and where the rows of the other tables a
+// recompute reads stand (AP rows, programme-table cells, named tables, article rules). A scene asks
+// a few dozen distinct questions tens of thousands of times per pass, and each fresh lookup builds
+// keys, lower-cases names and walks tables.
 //
 // Each answer is kept under a key made of every input it depends on, and all answers are dropped
 // as soon as the catalogue changes (its generation moves), so a kept answer is always the one a
@@ -53,6 +54,18 @@ public:
     // The programme setting's text for manufacturer m (any case), programme p and key; null
     // without a row.
     const std::string* ProgInfo(std::string_view m, std::string_view p, std::string_view key);
+
+    // The AP rows of manufacturer m (any case), programme p and article a; null without any.
+    const std::vector<ApValueRow>* ApRows(std::string_view m, std::string_view p,
+                                          std::string_view a);
+    // The programme-table cell (m any case, p, a, col); null without one.
+    const std::string* ProgTableCell(std::string_view m, std::string_view p, std::string_view a,
+                                     long col);
+    // The named table of manufacturer m (any case); null without one.
+    const CQsStringDataTable* NamedTable(std::string_view m, std::string_view name);
+    // The article rules of manufacturer m (any case) and programme p in stored order; null
+    // without any.
+    const std::vector<ArticleRule>* ArticleRules(std::string_view m, std::string_view p);
 
 private:
     // The inputs of one answer: three texts and a number.
@@ -271,6 +284,10 @@ private:
     std::string m_lastM, m_lastP;
     Table<Parameter> m_ctp;
     Table<const std::string*> m_progInfo;
+    Table<const std::vector<ApValueRow>*> m_apRows;
+    Table<const std::string*> m_progTable;
+    Table<const CQsStringDataTable*> m_namedTables;
+    Table<const std::vector<ArticleRule>*> m_articleRules;
 };
 
 // The cache over the catalogue GetCatalog() returns (inline: every kept lookup starts here).

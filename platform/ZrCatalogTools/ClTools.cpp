@@ -14,9 +14,7 @@ namespace {
 
 // The programme-properties table `name` of manufacturer m (any case); null when absent.
 const CQsStringDataTable* ProgProperties(const std::string& m, const std::string& name) {
-    const auto& t = platform::GetCatalog().namedTables;
-    auto it = t.find({platform::Catalog::Lower(m), name});
-    return it == t.end() ? nullptr : &it->second;
+    return platform::GetCatalogCache().NamedTable(m, name);
 }
 
 long FinishIndexIn(const CQsStringDataTable* t, long n) {

@@ -2,8 +2,10 @@
 // answer's inputs changed gives what a fresh lookup gives.
 #include "fixture.h"
 
+#include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/Catalog.h"
+#include "ZrCatalogTools/CatalogCache.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -124,6 +126,10 @@ TEST_F(CatalogCache, ManyParametersKeepTheirOwnAnswers) {
         ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
     for (size_t i = questions.size(); i-- > 0;)
         ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
+    // Asked again, each question finds the answer kept for it rather than a new one.
+    platform::CatalogCache& cache = platform::GetCatalogCache();
+    for (const Question& q : questions)
+        ASSERT_EQ(&cache.Ctp(q.key, q.sel1, q.sel2), &cache.Ctp(q.key, q.sel1, q.sel2)) << q.key;
     // Questions never stored stay unanswered beside them.
     EXPECT_EQ(info->CtpTableGetInfoValue(w, "CTP_BRAKVEL_KUERZUNG_D9_ON_OFF_S", -1L, "proginfo",
                                          "VQ1", false),
@@ -164,6 +170,57 @@ TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {
     EXPECT_EQ(info->ProgInfoGetInfoValue("brakvel", "VQ10", "PROG_X_L", "none", 0), "4");
     platform::GetCatalog().progInfo.erase({"brakvel", "VQ10", "PROG_X_L"});
     EXPECT_EQ(get("brakvel", "VQ10"), 7);
+}
+
+TEST_F(CatalogCache, TableRowsFollowTheCatalogue) {
+    // AP rows, programme-table cells, named tables and article rules are found where the
+    // catalogue holds them now: asked before and after each change, by any case of the
+    // manufacturer.
+    CZrInfoCenter* info = GetZrInfoCenter();
+    auto ap = [&](const std::string& m) {
+        return info->ApTableGetInfoValue(m, "VQ10", "A1", "", "E", "none", 5, 0, nullptr, "", -1);
+    };
+    auto cell = [&](const std::string& m) {
+        return info->ProgTableGetInfoValue(m, "VQ10", "A1", "", -1.0, 9, nullptr);
+    };
+    auto table = [&] { return info->ProgTableGet("T", "Brakvel", 0, "", 0, false, ""); };
+    auto article = [&] {
+        return GetArtikelTools()->GetArtikelNrFromProgTable(
+            "BRAKVEL", "VQ10", 0, 0, 0, 0, "", "", "", "", "", -1, "", nullptr, "", "", "", "", "");
+    };
+    EXPECT_EQ(ap("brakvel"), "none");
+    EXPECT_DOUBLE_EQ(cell("brakvel"), -1.0);
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(article(), "");
+    scene.row("ap_value", {{"manufacturer", "brakvel"},
+                           {"programme", "VQ10"},
+                           {"article", "A1"},
+                           {"entry", "E"},
+                           {"col", "5"},
+                           {"value", "v1"}});
+    scene.row("prog_table", {{"manufacturer", "brakvel"},
+                             {"programme", "VQ10"},
+                             {"article", "A1"},
+                             {"col", "9"},
+                             {"value", "600"}});
+    scene.row(
+        "named_table",
+        {{"manufacturer", "brakvel"}, {"name", "T"}, {"row", "0"}, {"col", "0"}, {"value", "x"}});
+    scene.row("prog_article_rule",
+              {{"manufacturer", "brakvel"}, {"programme", "VQ10"}, {"article", "ART1"}});
+    EXPECT_EQ(ap("BRAKVEL"), "v1");
+    EXPECT_DOUBLE_EQ(cell("Brakvel"), 600.0);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->GetString(0, 0, ""), "x");
+    EXPECT_EQ(article(), "ART1");
+    platform::GetCatalog().apRows.clear();
+    platform::GetCatalog().progTable.erase({"brakvel", "VQ10", "A1", 9});
+    platform::GetCatalog().namedTables.erase({"brakvel", "T"});
+    platform::GetCatalog().articleRules.clear();
+    EXPECT_EQ(ap("brakvel"), "none");
+    EXPECT_DOUBLE_EQ(cell("brakvel"), -1.0);
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(article(), "");
 }
 
 } // namespace

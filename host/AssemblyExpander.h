@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CPO_ZR;
@@ -58,8 +59,8 @@ private:
     void Fail(const std::string& place, const std::string& what);
 
     HostScene& m_scene;
-    std::map<long, Expansion> m_expanded; // by the call's instance id (never reused)
-    long m_made = 0;                      // items the expansions above made
+    std::unordered_map<long, Expansion> m_expanded; // by the call's instance id (never reused)
+    long m_made = 0;                                // items the expansions above made
     std::string m_failedPlace, m_failure;
 };
 

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -154,6 +156,138 @@ void FinishRun(GenLineBuilder::Run& run, const double u[3]) {
     }
 }
 
+// What a seed's scan reads of each line, side by side: a group can hold every line of a large
+// scene, and each seed scans the rest of it.
+struct Ends {
+    double a[3], b[3];
+    double depth, height;
+};
+
+// The line starts of one merge group on a grid in plan, so that a seed need not test every later
+// line of its group: a line can only join the seed's line when its start lies within the
+// tolerance of that line, and so (the plan being a projection) within the tolerance of the line in
+// plan. The grid only narrows the search: every line it names is tested as before, in group
+// order, so the runs come out the same.
+class StartGrid {
+public:
+    StartGrid(const std::vector<size_t>& group, const std::vector<Ends>& ends) {
+        m_cells.reserve(group.size());
+        for (size_t g = 0; g < group.size(); ++g) {
+            const double* a = ends[group[g]].a;
+            if (!OnGrid(a)) {
+                m_offGrid.push_back(g);
+                continue;
+            }
+            const long cx = Cell(a[0]), cy = Cell(a[1]);
+            if (m_cells.empty()) {
+                m_x0 = m_x1 = cx;
+                m_y0 = m_y1 = cy;
+            }
+            m_x0 = std::min(m_x0, cx);
+            m_x1 = std::max(m_x1, cx);
+            m_y0 = std::min(m_y0, cy);
+            m_y1 = std::max(m_y1, cy);
+            m_cells.emplace_back(Key(cx, cy), g);
+        }
+        std::sort(m_cells.begin(), m_cells.end());
+    }
+
+    // The group positions from `from` on whose starts may lie on the line through p along the
+    // unit vector u, ascending; false when the grid cannot narrow the search to fewer than about
+    // `budget` lines (a steep line, a start off the grid, a line crossing many cells).
+    bool Near(const double p[3], const double u[3], size_t from, size_t budget,
+              std::vector<size_t>& out) const {
+        out.clear();
+        const double plan = std::hypot(u[0], u[1]);
+        if (!OnGrid(p) || !(plan >= kMinPlan))
+            return false;
+        // Along x when the line runs more along x than along y (then each column holds a short
+        // stretch of it), else along y; the band's half width measured across that axis.
+        const bool alongX = std::fabs(u[0]) >= std::fabs(u[1]);
+        const int along = alongX ? 0 : 1, across = 1 - along;
+        const long first = alongX ? m_x0 : m_y0, last = alongX ? m_x1 : m_y1;
+        const long lo = alongX ? m_y0 : m_x0, hi = alongX ? m_y1 : m_x1;
+        if (m_cells.empty() ||
+            static_cast<double>(last - first + 1) * kCellsPerStep > static_cast<double>(budget))
+            return false;
+        const double slope = u[across] / u[along];
+        const double half = kBand * plan / std::fabs(u[along]);
+        for (long c = first; c <= last; ++c) {
+            const double from0 = static_cast<double>(c) * kCell, to0 = from0 + kCell;
+            const double e0 = p[across] + (from0 - p[along]) * slope;
+            const double e1 = p[across] + (to0 - p[along]) * slope;
+            const long c0 = std::max(lo, Cell(std::min(e0, e1) - half));
+            const long c1 = std::min(hi, Cell(std::max(e0, e1) + half));
+            for (long d = c0; d <= c1; ++d) {
+                const std::uint64_t key = alongX ? Key(c, d) : Key(d, c);
+                auto it =
+                    std::lower_bound(m_cells.begin(), m_cells.end(), std::make_pair(key, from));
+                for (; it != m_cells.end() && it->first == key; ++it)
+                    out.push_back(it->second);
+            }
+        }
+        for (size_t g : m_offGrid)
+            if (g >= from)
+                out.push_back(g);
+        std::sort(out.begin(), out.end());
+        return true;
+    }
+
+private:
+    // Cell size (mm): about a piece of furniture, so a line crosses a few cells.
+    static constexpr double kCell = 1000.0;
+    // The band searched around a seed's line: its tolerance with a wide margin for rounding.
+    static constexpr double kBand = GENLINE_TOLERANCE + 1.0;
+    // Lines whose plan direction is shorter than this are steep: their band in plan is wide.
+    static constexpr double kMinPlan = 0.5;
+    // Starts farther out than this (mm) are not placed on the grid (cell numbers stay small).
+    static constexpr double kFarOut = 1e12;
+    // Cells one step along the line visits at most (the band is far narrower than a cell).
+    static constexpr double kCellsPerStep = 3.0;
+
+    static bool OnGrid(const double p[3]) {
+        return std::isfinite(p[0]) && std::isfinite(p[1]) && std::fabs(p[0]) < kFarOut &&
+               std::fabs(p[1]) < kFarOut;
+    }
+    static long Cell(double v) {
+        // Clamped: a band edge may lie beyond the grid's reach.
+        const double c = std::floor(std::clamp(v, -2 * kFarOut, 2 * kFarOut) / kCell);
+        return static_cast<long>(c);
+    }
+    static std::uint64_t Key(long cx, long cy) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+               static_cast<std::uint32_t>(cy);
+    }
+
+    // (cell, group position) of each start on the grid, sorted.
+    std::vector<std::pair<std::uint64_t, size_t>> m_cells;
+    std::vector<size_t> m_offGrid;
+    long m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0;
+};
+
+// Groups smaller than this are scanned line by line: a grid would not pay.
+constexpr size_t kGridFromLines = 64;
+
+// Writes a table of rows x cols cells (cell(row, col) gives each) as Clear and SetString would,
+// unless it holds exactly those cells already: a line unchanged since the last step leaves its
+// table as it is instead of making every cell anew.
+template <class Cell>
+void WriteTable(CQsStringDataTable* table, size_t rows, size_t cols, const Cell& cell) {
+    const auto& held = table->Rows();
+    bool same = held.size() == rows;
+    for (size_t r = 0; same && r < rows; ++r) {
+        same = held[r].size() == cols;
+        for (size_t c = 0; same && c < cols; ++c)
+            same = held[r][c] == cell(r, c);
+    }
+    if (same)
+        return;
+    table->Clear();
+    for (size_t r = 0; r < rows; ++r)
+        for (size_t c = 0; c < cols; ++c)
+            table->SetString(static_cast<long>(c), static_cast<long>(r), cell(r, c));
+}
+
 std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
     std::string m = owner->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
     if (m.empty())
@@ -168,10 +302,10 @@ std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
 std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     std::vector<WorldLine> out;
     m_scene.ForEachOutsideLineContainers([&out](CPO_ZR* o) {
-        if (o->IsRemoved())
-            return;
+        // Most objects hold no lines: asked first, as it is the object's own field, while
+        // IsRemoved reads every ancestor.
         const CGenLines& lines = o->GetGenLines();
-        if (lines.size() == 0)
+        if (lines.size() == 0 || o->IsRemoved())
             return;
         double m[4][4];
         o->GetMatrixWorld(m);
@@ -192,31 +326,34 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     return out;
 }
 
-std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLine>& lines) {
+std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(std::vector<WorldLine> lines) {
     std::vector<Run> runs;
     std::vector<bool> used(lines.size(), false);
     // Only lines of one kind, class, key and manufacturer can merge: each seed scans the later
     // lines of its own group (in scene order) instead of all of them.
     using GroupKey = std::tuple<long, long, std::string, std::string>;
-    std::map<GroupKey, std::vector<size_t>> groups;
-    std::vector<const std::vector<size_t>*> groupOf(lines.size());
+    struct Group {
+        std::vector<size_t> lines;
+        std::optional<StartGrid> grid; // large groups only
+    };
+    std::map<GroupKey, Group> groups;
+    std::vector<const Group*> groupOf(lines.size());
     std::vector<size_t> placeInGroup(lines.size());
+    // Neighbours in scene order mostly share their group: the last one is kept at hand.
+    const CGenLine* last = nullptr;
+    std::vector<size_t>* lastGroup = nullptr;
     for (size_t i = 0; i < lines.size(); ++i) {
         const CGenLine& l = lines[i].line;
-        auto& group = groups[{l.m_lKind, l.m_lClassId, l.GetPolyIdGuid(),
-                              platform::Catalog::Lower(l.GetManufacturer())}];
-        placeInGroup[i] = group.size();
-        group.push_back(i);
+        if (!last || l.m_lKind != last->m_lKind || l.m_lClassId != last->m_lClassId ||
+            l.GetPolyIdGuid() != last->GetPolyIdGuid() ||
+            l.GetManufacturer() != last->GetManufacturer())
+            lastGroup = &groups[{l.m_lKind, l.m_lClassId, l.GetPolyIdGuid(),
+                                 platform::Catalog::Lower(l.GetManufacturer())}]
+                             .lines;
+        last = &l;
+        placeInGroup[i] = lastGroup->size();
+        lastGroup->push_back(i);
     }
-    for (auto& [key, group] : groups)
-        for (size_t i : group)
-            groupOf[i] = &group;
-    // What a seed's scan reads of each line, side by side: a group can hold every line of a
-    // large scene, and each seed scans the rest of it.
-    struct Ends {
-        double a[3], b[3];
-        double depth, height;
-    };
     std::vector<Ends> ends(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         std::copy(lines[i].a, lines[i].a + 3, ends[i].a);
@@ -224,6 +361,13 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
         ends[i].depth = lines[i].line.m_dProfileDepth;
         ends[i].height = lines[i].line.m_dProfileHeight;
     }
+    for (auto& [key, group] : groups) {
+        if (group.lines.size() >= kGridFromLines)
+            group.grid.emplace(group.lines, ends);
+        for (size_t i : group.lines)
+            groupOf[i] = &group;
+    }
+    std::vector<size_t> near;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (used[i])
             continue;
@@ -240,11 +384,11 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
         for (double& x : u)
             x /= len;
         std::vector<size_t> members;
-        const std::vector<size_t>& group = *groupOf[i];
-        for (size_t g = placeInGroup[i]; g < group.size(); ++g) {
-            const size_t j = group[g];
+        const Group& group = *groupOf[i];
+        auto test = [&](size_t g) {
+            const size_t j = group.lines[g];
             if (used[j])
-                continue;
+                return;
             const Ends& w = ends[j];
             double v[3] = {w.b[0] - w.a[0], w.b[1] - w.a[1], w.b[2] - w.a[2]};
             if (!(std::fabs(ends[i].depth - w.depth) <= kSameProfile &&
@@ -252,17 +396,26 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
                 Dot(v, u) <= 0.0 || std::fabs(w.a[2] - seed.a[2]) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.a, seed.a, u) > GENLINE_TOLERANCE ||
                 DistanceFromLine(w.b, seed.a, u) > GENLINE_TOLERANCE)
-                continue;
+                return;
             used[j] = true;
             members.push_back(j);
-        }
+        };
+        const size_t from = placeInGroup[i], count = group.lines.size();
+        if (group.grid && group.grid->Near(seed.a, u, from, count - from, near))
+            for (size_t g : near)
+                test(g);
+        else
+            for (size_t g = from; g < count; ++g)
+                test(g);
         std::stable_sort(members.begin(), members.end(), [&](size_t x, size_t y) {
             return Along(lines[x].a, seed.a, u) < Along(lines[y].a, seed.a, u);
         });
         std::vector<Run> found;
         double end = 0.0;
+        // Each line goes into one run at most: it is moved there (its coordinates, which seed
+        // still reads, stay where they are).
         for (size_t j : members) {
-            const WorldLine& w = lines[j];
+            WorldLine& w = lines[j];
             const double start = Along(w.a, seed.a, u);
             if (found.empty() || start > end + GENLINE_MAX_GAP) {
                 found.emplace_back();
@@ -270,7 +423,7 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
             } else {
                 end = std::max(end, Along(w.b, seed.a, u));
             }
-            found.back().lines.push_back(w);
+            found.back().lines.push_back(std::move(w));
         }
         for (Run& run : found) {
             FinishRun(run, u);
@@ -288,6 +441,7 @@ CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& stat
     m_scene.MarkLineContainer(c);
     m_scene.Mc().AddTopLevel(c);
     state = ContainerState{};
+    state.seenInStep = m_step;
     state.instanceId = c->GetInstanzIdent();
     index[state.instanceId] = c;
     return c;
@@ -303,14 +457,15 @@ GenLineBuilder::ContainerIndex GenLineBuilder::IndexContainers() const {
 void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
     std::vector<Run> runs = Merge(CollectLines());
     ContainerIndex index = IndexContainers();
-    std::set<ContainerKey> seen;
+    ++m_step;
     std::vector<long> order;
     for (const Run& run : runs) {
         const WorldLine& first = run.lines.front();
         ContainerKey key{first.line.m_lClassId, first.line.GetPolyIdGuid(), first.owner->GetGUID()};
-        if (!seen.insert(key).second)
-            continue; // two runs of one owner and kind: the first builds
         ContainerState& state = m_containers[key];
+        if (state.seenInStep == m_step)
+            continue; // two runs of one owner and kind: the first builds
+        state.seenInStep = m_step;
         CPO_ZR* container = ContainerFor(index, state);
         Mirror(container, first.owner);
         if (first.line.m_lClassId != 0)
@@ -320,7 +475,7 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
         order.push_back(state.instanceId);
     }
     for (auto it = m_containers.begin(); it != m_containers.end();) {
-        if (seen.count(it->first)) {
+        if (it->second.seenInStep == m_step) {
             ++it;
             continue;
         }
@@ -415,17 +570,18 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
     cornice->AddString(VAR_ZR_GENLINE_EIGNER_GUID_S, owner->GetGUID(), true);
     cornice->AddDouble(VAR_ZR_GENLINE_DY_D, depth, true);
     cornice->AddDouble(VAR_ZR_GENLINE_DZ_D, height, true);
-    CQsStringDataTable* table =
-        cornice->GetTableContainerString().GetTablePointer(GENLINE_OWNER_TABLE);
-    table->Clear();
-    for (size_t k = 0; k < run.lines.size(); ++k) {
-        const long row = static_cast<long>(k);
-        table->SetString(0, row, run.lines[k].owner->GetGUID());
-        table->SetString(1, row, run.lines[k].line.GetPolyIdGuid());
-        // As SetDouble would write them.
-        table->SetString(2, row, texts.stretches[2 * k]);
-        table->SetString(3, row, texts.stretches[2 * k + 1]);
-    }
+    // Each line's owner, key and stretch (from, to as SetDouble would write them).
+    WriteTable(cornice->GetTableContainerString().GetTablePointer(GENLINE_OWNER_TABLE),
+               run.lines.size(), 4, [&](size_t k, size_t column) -> const std::string& {
+                   switch (column) {
+                   case 0:
+                       return texts.owners[k];
+                   case 1:
+                       return run.lines[k].line.GetPolyIdGuid();
+                   default:
+                       return texts.stretches[2 * k + column - 2];
+                   }
+               });
 }
 
 void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerState& state) {
@@ -473,11 +629,9 @@ void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerStat
         part->SetPos(run.p1[0] + turned[0], run.p1[1] + turned[1], run.p1[2] + turned[2]);
         part->SetRot(0.0, 0.0, angle);
         AssemblyExpander::ApplyValues(part, item, context);
-        CQsStringDataTable* table =
-            part->GetTableContainerString().GetTablePointer(GENLINE_PART_OWNER_TABLE);
-        table->Clear();
-        for (size_t r = 0; r < owners.size(); ++r)
-            table->SetString(0, static_cast<long>(r), owners[r]);
+        WriteTable(part->GetTableContainerString().GetTablePointer(GENLINE_PART_OWNER_TABLE),
+                   owners.size(), 1,
+                   [&](size_t r, size_t) -> const std::string& { return owners[r]; });
     }
 }
 

@@ -52,7 +52,8 @@ public:
     // Groups lines of equal kind, class id, poly id, manufacturer and profile sizes whose front
     // edges A->B are parallel and collinear and at equal height (0.5 mm), each starting at most
     // 20.0 mm after the end of the ones before it; each run ordered along its direction.
-    static std::vector<Run> Merge(const std::vector<WorldLine>& lines);
+    // The lines are taken over: each goes into its run.
+    static std::vector<Run> Merge(std::vector<WorldLine> lines);
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
@@ -67,6 +68,8 @@ private:
     };
     struct ContainerState {
         long instanceId = 0;
+        unsigned long seenInStep = 0; // the last step a run asked for this container
+
         std::string signature; // the merged line its cornice object was made for
         bool unknownKeyTraced = false;
         RunTexts texts;
@@ -85,6 +88,7 @@ private:
 
     HostScene& m_scene;
     std::map<ContainerKey, ContainerState> m_containers;
+    unsigned long m_step = 0; // steps so far
 };
 
 } // namespace host

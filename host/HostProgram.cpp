@@ -93,6 +93,14 @@ private:
     std::string m_temp;
 };
 
+// The scene and the plug-in a run keeps until the process exits. Reachable from here, so a leak
+// checker does not count them as lost.
+struct KeptUntilExit {
+    std::unique_ptr<PluginLibrary> plugin;
+    std::unique_ptr<HostScene> scene;
+};
+KeptUntilExit* g_keptUntilExit = nullptr;
+
 } // namespace
 
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
@@ -106,24 +114,24 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
             platform::GetCatalog().Clear();
         else
             CatalogLoader::LoadFile(options.catalog);
-        PluginLibrary plugin(options.plugin);
+        auto plugin = std::make_unique<PluginLibrary>(options.plugin);
+        // The scene goes before the plug-in is unloaded: its objects live in the plug-in.
+        auto scene = std::make_unique<HostScene>();
         int code = EXIT_DONE;
         {
-            // The scene goes before the plug-in is unloaded: its objects live in the plug-in.
-            HostScene scene;
-            scene.Mc().SetPathCompanyData(options.companyData);
-            plugin.Install(scene.Mc());
-            RunLoop loop(scene);
-            PlanningReader reader(scene, options.planning);
+            scene->Mc().SetPathCompanyData(options.companyData);
+            plugin->Install(scene->Mc());
+            RunLoop loop(*scene);
+            PlanningReader reader(*scene, options.planning);
             const std::vector<PlanningStep> steps = reader.ReadFile();
-            StepRunner runner(scene, loop);
+            StepRunner runner(*scene, loop);
             const Json results = runner.Run(steps);
             const AssemblyExpander& assemblies = loop.Assemblies();
             if (!assemblies.Failure().empty())
                 throw InputError(options.catalog.empty() ? std::string("(no catalogue)")
                                                          : options.catalog,
                                  assemblies.FailedPlace(), assemblies.Failure());
-            ResultWriter writer(scene);
+            ResultWriter writer(*scene);
             out << "planning " << options.planning << ", catalogue "
                 << (options.catalog.empty() ? std::string("(none)") : options.catalog)
                 << ", plug-in " << options.plugin << "\n";
@@ -132,6 +140,12 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
                 json->Write([&](std::ostream& f) { writer.WriteDocument(f, steps, results); });
             if (runner.Failed())
                 code = EXIT_STEP_FAILED;
+        }
+        if (options.keepSceneUntilExit && !g_keptUntilExit) {
+            // All output is complete: nothing the scene's teardown does could be seen.
+            out.flush();
+            err.flush();
+            g_keptUntilExit = new KeptUntilExit{std::move(plugin), std::move(scene)};
         }
         return code;
     } catch (const InputError& e) {

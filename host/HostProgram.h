@@ -16,6 +16,11 @@ struct HostOptions {
     std::string companyData = platform::kDefaultCompanyDataPath;
     bool callLog = false;
     std::string planning;
+    // After a run that wrote its output, the scene and the plug-in stay as they are until the
+    // process exits instead of being taken apart object by object: the program's choice, for
+    // whom the teardown of a large scene is only cost. A caller that runs the host again in the
+    // same process leaves this off.
+    bool keepSceneUntilExit = false;
 };
 
 // Returns the exit code: 0 done, 1 a step failed, 2 bad input (one line on err naming the file

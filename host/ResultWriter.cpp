@@ -71,6 +71,15 @@ std::string PlatformClassName(long classId) {
 
 std::string Num(double v) { return Zr2String(v); }
 
+// The summary is made as text and handed to the stream in large pieces: on std::cout every
+// insertion is a locked stdio call, and the object tree makes a dozen per object.
+void FlushText(std::ostream& out, std::string& text, std::size_t size) {
+    if (text.size() < size)
+        return;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
+}
+
 // The JSON result's indent per level.
 constexpr unsigned kStep = 2;
 // The JSON result goes to its file in pieces of about this size (bytes).
@@ -431,86 +440,93 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
     stream.Finish();
 }
 
-void ResultWriter::SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const {
-    out << std::string(static_cast<size_t>(2 + 2 * depth), ' ');
+void ResultWriter::SummaryObject(std::string& out, const CPO_ZR* obj, int depth) const {
+    out.append(static_cast<size_t>(2 + 2 * depth), ' ');
     long main = 0, index = 0;
     if (obj->GetSlot(main, index))
-        out << "[" << main << "|" << index << "] ";
+        out += "[" + std::to_string(main) + "|" + std::to_string(index) + "] ";
     const long cls = obj->GetClassId();
-    out << (obj->GetTypeText().empty() ? PlatformClassName(cls) : obj->GetTypeText()) << " (" << cls
-        << ")";
+    out += obj->GetTypeText().empty() ? PlatformClassName(cls) : obj->GetTypeText();
+    out += " (" + std::to_string(cls) + ")";
     const std::string name = m_scene.NameOf(obj);
     if (!name.empty())
-        out << " \"" << name << "\"";
-    out << "  " << Num(obj->GetDimX()) << " x " << Num(obj->GetDimY()) << " x "
-        << Num(obj->GetDimZ()) << " at (" << Num(obj->GetPosX()) << ", " << Num(obj->GetPosY())
-        << ", " << Num(obj->GetPosZ()) << ")";
+        out += " \"" + name + "\"";
+    out += "  " + Num(obj->GetDimX()) + " x " + Num(obj->GetDimY()) + " x " + Num(obj->GetDimZ()) +
+           " at (" + Num(obj->GetPosX()) + ", " + Num(obj->GetPosY()) + ", " + Num(obj->GetPosZ()) +
+           ")";
     if (obj->GetRotZ() != 0.0)
-        out << " rot " << Num(obj->GetRotZ());
+        out += " rot " + Num(obj->GetRotZ());
     if (cls == CLASSID_ZR_ARTIKELPOSITION)
-        out << "  article \"" << obj->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") << "\" x "
-            << obj->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0);
+        out += "  article \"" + obj->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") + "\" x " +
+               std::to_string(obj->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0));
     if (cls == CLASSID_ZR_BG_AUFRUF)
-        out << "  assembly \"" << obj->GetStringLocal(VAR_ZR_BG_S, "") << "\"";
+        out += "  assembly \"" + obj->GetStringLocal(VAR_ZR_BG_S, "") + "\"";
     if (cls == CLASSID_ZR_HINWEISOBJEKT)
-        out << "  notice \"" << obj->GetStringLocal(VAR_ZR_HINWEIS_S, "") << "\"";
+        out += "  notice \"" + obj->GetStringLocal(VAR_ZR_HINWEIS_S, "") + "\"";
     // The ERP article number a piece gives the order (its own article, or none).
     if (obj->HasString(VAR_ZR_ERP_ARTIKELNR_S) && !m_scene.IsLineContainer(obj))
-        out << "  ERP article \"" << obj->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "") << "\"";
+        out += "  ERP article \"" + obj->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "") + "\"";
     if (obj->IsRemoved())
-        out << "  (removed)";
-    out << "\n";
+        out += "  (removed)";
+    out += "\n";
     if (!obj->GetRedBoxEntries().empty()) {
-        out << std::string(static_cast<size_t>(4 + 2 * depth), ' ') << "messages:";
+        out.append(static_cast<size_t>(4 + 2 * depth), ' ');
+        out += "messages:";
         for (const auto& k : obj->GetRedBoxEntries())
-            out << " " << k;
-        out << "\n";
+            out += " " + k;
+        out += "\n";
     }
     for (const auto& c : obj->GetChildren())
         if (c.obj)
             SummaryObject(out, c.obj, depth + 1);
 }
 
+void ResultWriter::SummaryTree(std::ostream& out, const char* heading,
+                               const std::vector<CPO_ZR*>& objects) const {
+    std::string text = heading;
+    for (const CPO_ZR* o : objects) {
+        SummaryObject(text, o, 0);
+        FlushText(out, text, kFlushAt);
+    }
+    FlushText(out, text, 0);
+}
+
 void ResultWriter::Summary(std::ostream& out, const Json& results) const {
-    out << "objects:\n";
-    for (const CPO_ZR* o : m_scene.PlanningObjects())
-        SummaryObject(out, o, 0);
-    if (!m_scene.Walls().empty()) {
-        out << "walls:\n";
-        for (const CPO_ZR* w : m_scene.Walls())
-            SummaryObject(out, w, 0);
-    }
-    if (!m_scene.LineContainers().empty()) {
-        out << "generated lines:\n";
-        for (const CPO_ZR* c : m_scene.LineContainers())
-            SummaryObject(out, c, 0);
-    }
-    out << "article positions:\n";
+    SummaryTree(out, "objects:\n", m_scene.PlanningObjects());
+    if (const std::vector<CPO_ZR*> walls = m_scene.Walls(); !walls.empty())
+        SummaryTree(out, "walls:\n", walls);
+    if (const std::vector<CPO_ZR*> containers = m_scene.LineContainers(); !containers.empty())
+        SummaryTree(out, "generated lines:\n", containers);
+    const std::vector<CPO_ZR*> all = m_scene.AllObjects();
+    std::string text = "article positions:\n";
     long articles = 0;
-    for (const CPO_ZR* o : m_scene.AllObjects())
+    for (const CPO_ZR* o : all)
         if (o->GetClassId() == CLASSID_ZR_ARTIKELPOSITION && !o->IsRemoved()) {
             ++articles;
             const CPO_ZR* owner = o->GetParentLO();
-            out << "  " << o->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0) << " x \""
-                << o->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") << "\"";
+            text += "  " + std::to_string(o->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0)) + " x \"" +
+                    o->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") + "\"";
             if (owner)
-                out << "  ("
-                    << (owner->GetTypeText().empty() ? PlatformClassName(owner->GetClassId())
-                                                     : owner->GetTypeText())
-                    << " " << m_scene.Ref(owner) << ")";
-            out << "\n";
+                text += "  (" +
+                        (owner->GetTypeText().empty() ? PlatformClassName(owner->GetClassId())
+                                                      : owner->GetTypeText()) +
+                        " " + m_scene.Ref(owner) + ")";
+            text += "\n";
+            FlushText(out, text, kFlushAt);
         }
     if (articles == 0)
-        out << "  none\n";
-    out << "message keys:\n";
+        text += "  none\n";
+    text += "message keys:\n";
     long messages = 0;
-    for (const CPO_ZR* o : m_scene.AllObjects())
+    for (const CPO_ZR* o : all)
         for (const auto& k : o->GetRedBoxEntries()) {
             ++messages;
-            out << "  " << k << "  (" << o->I(false) << ")\n";
+            text += "  " + k + "  (" + o->I(false) + ")\n";
+            FlushText(out, text, kFlushAt);
         }
     if (messages == 0)
-        out << "  none\n";
+        text += "  none\n";
+    FlushText(out, text, 0);
     const platform::Sinks& sinks = platform::GetSinks();
     out << "notices: " << sinks.notices.size() << "\n";
     for (const auto& n : sinks.notices)

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -50,7 +51,11 @@ private:
     // Whether obj (which may be gone) is in the scene. While a document is written the scene
     // holds still, and its objects are gathered once, at the first question.
     bool InScene(const CPO_ZR* obj) const;
-    void SummaryObject(std::ostream& out, const CPO_ZR* obj, int depth) const;
+    // One object of the summary's tree with its subtree, appended to out.
+    void SummaryObject(std::string& out, const CPO_ZR* obj, int depth) const;
+    // The heading and the trees of objects.
+    void SummaryTree(std::ostream& out, const char* heading,
+                     const std::vector<CPO_ZR*>& objects) const;
 
     HostScene& m_scene;
     mutable bool m_writing = false;

@@ -8,6 +8,8 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 
+#include <algorithm>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -28,13 +30,6 @@ bool IsStillChild(const CPO_ZR* parent, const platform::ChildSlot& slot, long in
     return now == slot.obj && now->GetInstanzIdent() == instanceId;
 }
 
-// Library objects rebuild their children; the platform's generic objects (assembly calls, line
-// containers, groups, plain neighbours) leave theirs to whoever made them.
-bool SweepsChildren(const CPO_ZR* obj) {
-    return !dynamic_cast<const CPO_GENERIC*>(obj) &&
-           !dynamic_cast<const CPO_GENERIC_MASTERPO*>(obj);
-}
-
 // Marks obj's made children superfluous before its run; planning objects among them (group
 // members, inserts a user dropped) and children the planning gave and no run asked for are
 // never marked.
@@ -51,6 +46,20 @@ RunLoop::RunLoop(HostScene& scene) : m_scene(scene), m_assemblies(scene), m_genL
 }
 
 RunLoop::~RunLoop() { m_scene.Mc().SetRecomputeHook(nullptr); }
+
+bool RunLoop::SweepsChildren(const CPO_ZR* obj) {
+    // Library objects rebuild their children; the platform's generic objects (assembly calls,
+    // line containers, groups, plain neighbours) leave theirs to whoever made them. The answer
+    // is one per class: the casts run once per class, not once per object and pass.
+    const std::type_info* type = &typeid(*obj);
+    auto it = m_sweepsByType.find(type);
+    if (it == m_sweepsByType.end())
+        it = m_sweepsByType
+                 .emplace(type, !dynamic_cast<const CPO_GENERIC*>(obj) &&
+                                    !dynamic_cast<const CPO_GENERIC_MASTERPO*>(obj))
+                 .first;
+    return it->second;
+}
 
 bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn) {
     // The description is made only when something escaped: this runs on every recompute.
@@ -70,7 +79,7 @@ bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::funct
 void RunLoop::Recompute(CPO_ZR* obj) {
     if (!obj || obj->IsRemoved())
         return;
-    if (m_running.count(obj)) {
+    if (std::find(m_running.begin(), m_running.end(), obj) != m_running.end()) {
         Pikrel_File2(__LINE__, kRecompute, "recompute of %s refused: it is running",
                      obj->I(false).c_str());
         return;
@@ -81,9 +90,9 @@ void RunLoop::Recompute(CPO_ZR* obj) {
         return;
     }
     ++m_depth;
-    m_running.insert(obj);
+    m_running.push_back(obj);
     RunOne(obj);
-    m_running.erase(obj);
+    m_running.pop_back();
     --m_depth;
     if (m_depth == 0)
         DestroyPendingDeletes();
@@ -191,14 +200,25 @@ void RunLoop::Pass() {
     for (CPO_ZR* o : m_scene.Mc().GetTopLevel())
         if (!m_scene.IsLineContainer(o))
             snapshot.emplace_back(o, o->GetInstanzIdent());
+    // A recompute may take top-level objects away; the others keep their order, so the next
+    // object of the snapshot normally stands right after the last one found. The search for it
+    // starts there and wraps round (an object stands once at most), so a pass does not scan the
+    // whole top level for each object.
+    size_t from = 0;
     for (const auto& [obj, id] : snapshot) {
         const auto& top = m_scene.Mc().GetTopLevel();
+        const size_t n = top.size();
+        if (from >= n)
+            from = 0;
         bool live = false;
-        for (CPO_ZR* t : top)
-            if (t == obj) {
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = from + k < n ? from + k : from + k - n;
+            if (top[i] == obj) {
                 live = obj->GetInstanzIdent() == id;
+                from = i + 1;
                 break;
             }
+        }
         if (live)
             Recompute(obj);
     }

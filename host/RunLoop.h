@@ -10,8 +10,10 @@
 #include "HostScene.h"
 
 #include <functional>
-#include <set>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 namespace host {
 
@@ -43,6 +45,8 @@ public:
     GenLineBuilder& GenLines() { return m_genLines; }
 
 private:
+    // Whether a recompute of obj removes the made children its run no longer asks for.
+    bool SweepsChildren(const CPO_ZR* obj);
     void RunOne(CPO_ZR* obj);
     void RunAndAskChildren(CPO_ZR* obj);
     void RunChildren(CPO_ZR* obj);
@@ -56,7 +60,11 @@ private:
     HostScene& m_scene;
     AssemblyExpander m_assemblies;
     GenLineBuilder m_genLines;
-    std::set<const CPO_ZR*> m_running;
+    // The objects being recomputed, outermost first (recomputes nest).
+    std::vector<const CPO_ZR*> m_running;
+    // SweepsChildren by class. A class's bases never change while the plug-in is loaded, and the
+    // loop does not outlive the plug-in, so nothing ever drops an entry.
+    std::unordered_map<const std::type_info*, bool> m_sweepsByType;
     int m_depth = 0;
     long m_escaped = 0;
 };

@@ -38,5 +38,6 @@ int main(int argc, char** argv) {
         std::cerr << "brakvel-host: " << e.what() << " (see --help)\n";
         return host::EXIT_BAD_INPUT;
     }
+    options.keepSceneUntilExit = true;
     return host::RunHost(options, std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
+#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -23,13 +24,14 @@ CPO_ZR* Position(CPO_ZR* component, AufrufSlot slot) {
 
 } // namespace
 
-bool ProgSettingIsZub1(const std::string& m, const std::string& p, const char* key) {
+bool ProgSettingIsZub1(const std::string& m, const std::string& p, const std::string& key) {
     return GetZrInfoCenter()->ProgInfoGetInfoValue(m, p, key, "", 1) == PROGRAMM_ZUB1;
 }
 
 std::string AccessoryModelNumber(CPO_ZR* obj, const std::string& interiorFinish) {
-    return GetZrInfoCenter()->CtpTableGetInfoValue(obj, CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S,
-                                                   "", SEL_PROGINFO, interiorFinish, true);
+    return GetZrInfoCenter()->CtpTableGetInfoValue(
+        obj, KeyText<CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S>(), "", SEL_PROGINFO, interiorFinish,
+        true);
 }
 
 void DropAccessoryProgramme(CPO_ZR* component) {
@@ -59,7 +61,7 @@ AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
 
     choice.textPrefix = w500;
     if (rule.modelNumberPrefix &&
-        ProgSettingIsZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
+        ProgSettingIsZub1(m, p, KeyText<ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S>())) {
         choice.modelNumber = AccessoryModelNumber(component, w501);
         if (!choice.modelNumber.empty())
             choice.textPrefix = choice.modelNumber;

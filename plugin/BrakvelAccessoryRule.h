@@ -78,7 +78,7 @@ struct AccessoryChoice {
 };
 
 // True when the programme setting key of (m, p) is "ZUB1".
-bool ProgSettingIsZub1(const std::string& m, const std::string& p, const char* key);
+bool ProgSettingIsZub1(const std::string& m, const std::string& p, const std::string& key);
 
 // The accessory catalogue's model number for an interior finish value, read on obj; "" when the
 // catalogue has none.

@@ -17,6 +17,7 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelCorniceCodes.h"
+#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelTrace.h"
 
@@ -75,18 +76,19 @@ struct KranzParameter {
 
 KranzParameter ReadKranzParameter(CPO_ZR* wardrobe, const std::string& kranzType) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    auto d = [&](const char* key) {
+    using brakvel_da::KeyText;
+    auto d = [&](const std::string& key) {
         return info->CtpTableGetInfoValue(wardrobe, key, 0.0, SEL_DT, kranzType, true);
     };
     KranzParameter k;
-    k.typ = info->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_KRANZ_TYP_L, KRANZ_TYP_UNBEKANNT,
-                                       SEL_DT, kranzType, true);
-    k.dx = d(CTP_BRAKVEL_KRANZ_DX_D);
-    k.dy = d(CTP_BRAKVEL_KRANZ_DY_D);
-    k.dz = d(CTP_BRAKVEL_KRANZ_DZ_D);
-    k.ueberstandLinks = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D);
-    k.ueberstandRechts = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D);
-    k.ueberstandVorne = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D);
+    k.typ = info->CtpTableGetInfoValue(wardrobe, KeyText<CTP_BRAKVEL_KRANZ_TYP_L>(),
+                                       KRANZ_TYP_UNBEKANNT, SEL_DT, kranzType, true);
+    k.dx = d(KeyText<CTP_BRAKVEL_KRANZ_DX_D>());
+    k.dy = d(KeyText<CTP_BRAKVEL_KRANZ_DY_D>());
+    k.dz = d(KeyText<CTP_BRAKVEL_KRANZ_DZ_D>());
+    k.ueberstandLinks = d(KeyText<CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D>());
+    k.ueberstandRechts = d(KeyText<CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D>());
+    k.ueberstandVorne = d(KeyText<CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D>());
     if (kranzType == KRANZ_TYP_PPT)
         k.typ = KRANZ_TYP_SEITLICH;
     return k;
@@ -159,14 +161,13 @@ void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::st
         const std::string programme = GetClTools()->GetProgrammFromLo(wardrobe);
         const std::string ct = ConstructionType(wardrobe);
         CZrInfoCenter* info = GetZrInfoCenter();
-        double middleSide =
-            info->CtpTableGetInfoValue(wardrobe, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-        double outerSide =
-            info->CtpTableGetInfoValue(wardrobe, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-        // A second read of the outer side that the construction type does not zero: the full-height
-        // cornice and the right-hand outer-side gap take it as the catalogue gives it.
-        const double outerSideFull =
-            info->CtpTableGetInfoValue(wardrobe, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+        double middleSide = info->CtpTableGetInfoValue(
+            wardrobe, brakvel_da::KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
+        double outerSide = info->CtpTableGetInfoValue(
+            wardrobe, brakvel_da::KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
+        // The outer side as the catalogue gives it, kept before the construction type zeroes
+        // it: the full-height cornice and the right-hand outer-side gap take it.
+        const double outerSideFull = outerSide;
         if (brakvel_da::IsOneOf(ct, KONSTRUKTIONEN_OHNE_SEITEN)) {
             outerSide = 0.0;
             middleSide = 0.0;

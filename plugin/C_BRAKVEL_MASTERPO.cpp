@@ -10,6 +10,7 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
+#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
@@ -140,8 +141,8 @@ void C_BRAKVEL_MASTERPO::ReadFinishes(Recompute& r) {
 void C_BRAKVEL_MASTERPO::SetPropertyKeys(const Recompute& r) {
     using namespace brakvel_da;
     CZrInfoCenter* ic = GetZrInfoCenter();
-    if (ic->ProgInfoGetInfoValue(r.m, r.pu, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, 1) !=
-        0) {
+    if (ic->ProgInfoGetInfoValue(r.m, r.pu, KeyText<PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE>(),
+                                 0L, 1) != 0) {
         const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         ic->SetArtikel(r.m, r.pu, a, "");
         if (!ic->ArtikelInfoBaseTabelGetString(ARTINFO_ZR_SPALTE_AUSF_BITS, "").empty())
@@ -155,14 +156,14 @@ void C_BRAKVEL_MASTERPO::SetPropertyKeys(const Recompute& r) {
 // Shortening: an axis switched "OFF" may not go below its standard size.
 void C_BRAKVEL_MASTERPO::KeepShorteningSwitchedOff(const Recompute& r) {
     using namespace brakvel_da;
-    auto schalter = [&](const char* key) {
+    auto schalter = [&](const std::string& key) {
         return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", SEL_PROGINFO, r.pu, true);
     };
-    if (schalter(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S) == SCHALTER_OFF)
+    if (schalter(KeyText<CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S>()) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DX_MIN_D, GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0), true);
-    if (schalter(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S) == SCHALTER_OFF)
+    if (schalter(KeyText<CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S>()) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DY_MIN_D, GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0), true);
-    if (schalter(CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S) == SCHALTER_OFF)
+    if (schalter(KeyText<CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S>()) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DZ_MIN_D, GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0), true);
 }
 
@@ -201,9 +202,9 @@ void C_BRAKVEL_MASTERPO::ShowFacingMaterial(const Recompute& r) {
 // finishes 502 and 536 are kept as variables.
 void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
     using namespace brakvel_da;
-    const std::string aufleistung =
-        GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S,
-                                                "", Zr2String(VI_AUSF_533), r.w533, true);
+    const std::string aufleistung = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, KeyText<CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S>(), "", Zr2String(VI_AUSF_533),
+        r.w533, true);
     if (aufleistung == Zr2String(VI_KORPUS))
         AusfSchreiben(this, r.k545, r.w500);
     else if (aufleistung == Zr2String(VI_AUSF_533))
@@ -221,7 +222,7 @@ void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
 void C_BRAKVEL_MASTERPO::WriteModelNumber(const Recompute& r) {
     using namespace brakvel_da;
     std::string modellNr = r.w500;
-    if (ProgSettingIsZub1(r.m, r.pu, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
+    if (ProgSettingIsZub1(r.m, r.pu, KeyText<ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S>())) {
         const std::string z = AccessoryModelNumber(this, AusfWert(this, r.k501));
         if (!z.empty())
             modellNr = z;
@@ -234,21 +235,21 @@ void C_BRAKVEL_MASTERPO::WriteModelNumber(const Recompute& r) {
 // Deliverability in the chosen finishes.
 void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
     using namespace brakvel_da;
-    auto ctp = [&](const char* key, const std::string& s1, const std::string& s2) {
+    auto ctp = [&](const std::string& key, const std::string& s1, const std::string& s2) {
         return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", s1, s2, true);
     };
+    const std::string& notInFinish = KeyText<CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S>();
     const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, a, r.w500).empty())
+    if (!ctp(notInFinish, a, r.w500).empty())
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
     const std::string alt = F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "", 0, false, false);
-    if (!ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, alt, r.w500).empty())
+    if (!ctp(notInFinish, alt, r.w500).empty())
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
     const std::string front =
-        ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, a, Zr2String(r.k513));
+        ctp(KeyText<CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S>(), a, Zr2String(r.k513));
     if (!front.empty() && front == r.w513)
         RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
-    if (r.pu == PROGRAMM_SPEV &&
-        ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.w513, r.w527) == SCHALTER_NEIN)
+    if (r.pu == PROGRAMM_SPEV && ctp(notInFinish, r.w513, r.w527) == SCHALTER_NEIN)
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
 }
 
@@ -256,7 +257,7 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
 void C_BRAKVEL_MASTERPO::NameGraphicVariant(const Recompute& r) {
     using namespace brakvel_da;
     const std::string grafik = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "", r.pu, SEL_PROGSCHALTER, true);
+        this, KeyText<CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S>(), "", r.pu, SEL_PROGSCHALTER, true);
     if (!grafik.empty())
         F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, grafik);
     else

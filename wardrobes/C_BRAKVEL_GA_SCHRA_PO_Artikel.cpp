@@ -6,6 +6,7 @@
 #include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
+#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
@@ -68,8 +69,8 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     std::string front = in.front;
 
     // Scheme 1: by the front families.
-    const std::string scheme = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S,
-                                                          "", ct, SEL_PROGSCHALTER, true);
+    const std::string scheme = info->CtpTableGetInfoValue(
+        this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S>(), "", ct, SEL_PROGSCHALTER, true);
     if (!scheme.empty()) {
         std::string found;
         if (ct == CT_SCHRA_FUNK) {
@@ -99,9 +100,9 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
         if (in.var1 == kSpiegel)
             front = kSpiegel;
         // Single-door wardrobes whose hinge changes take another type group.
-        const long alternative =
-            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L,
-                                       0L, ct, h + Zr2String(typeGroup), true);
+        const long alternative = info->CtpTableGetInfoValue(
+            this, KeyText<CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L>(), 0L, ct,
+            h + Zr2String(typeGroup), true);
         if (alternative > 0)
             typeGroup = alternative;
         ProgTableQuery q;
@@ -126,8 +127,8 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     }
 
     // Scheme 4: by the finishes of the front columns.
-    const std::string scheme2 =
-        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "", ct, p, true);
+    const std::string scheme2 = info->CtpTableGetInfoValue(
+        this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S>(), "", ct, p, true);
     if (scheme2 == kSchemeFrontColumns && front != kFrontOhne) {
         const std::string col29 =
             info->ProgTableGetInfoValue(m, p, article, "", "", kSpalteFrontArt, nullptr, false);
@@ -163,15 +164,15 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     // Translation of five-character numbers: it must come before the cut, which leaves none.
     if (article.size() == kArtNrLangLaenge && IsOneOf(p, PROGRAMME_ARTNR_UEBERSETZEN)) {
         const std::string translated =
-            info->CtpTableGetInfoValue(this, CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "", SEL_PROGINFO,
-                                       article.substr(0, kArtNrLaenge), true);
+            info->CtpTableGetInfoValue(this, KeyText<CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S>(), "",
+                                       SEL_PROGINFO, article.substr(0, kArtNrLaenge), true);
         if (!translated.empty())
             article = translated + article.substr(kArtNrLaenge);
     }
 
     // Cut to three characters.
-    const std::string checkLength =
-        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, "", p, "", true);
+    const std::string checkLength = info->CtpTableGetInfoValue(
+        this, KeyText<CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S>(), "", p, "", true);
     if (article.size() == kArtNrLangLaenge ||
         (article.size() > kArtNrLaenge && checkLength == SCHALTER_JA)) {
         if (article.front() == kArtNrVorsatz)

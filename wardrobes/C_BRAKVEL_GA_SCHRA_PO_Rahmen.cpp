@@ -6,6 +6,7 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelCorniceCodes.h"
+#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelWardrobeNumbers.h"
@@ -92,9 +93,9 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     };
 
     const double outer =
-        info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
     const double middle =
-        info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
     const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
 
     // Contacts beside the faces, moved out by the outer side (the filter is still the planning
@@ -225,8 +226,8 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     const double frameTop = F_GD(FN_BRAKVEL_PP_KRANZ_DZ_D, 0.0, 0, false, false);
     if (frameTop > 0.0 && hasFrame)
         top = frameTop;
-    const double frameDepth = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D,
-                                                         0.0, kSelPpRahmen, "", true);
+    const double frameDepth = info->CtpTableGetInfoValue(
+        this, KeyText<CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D>(), 0.0, kSelPpRahmen, "", true);
     if (frameDepth > 0.0 && hasFrame)
         right = frameDepth;
 

@@ -1,6 +1,7 @@
 #include "ZrCatalogTools/CZRArtikelTools.h"
 
 #include "ZrCatalogTools/Catalog.h"
+#include "ZrCatalogTools/CatalogCache.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 
@@ -25,10 +26,8 @@ std::string CZRArtikelTools::GetArtikelNrFromProgTable(
     const std::string& var8, const std::string& var9) {
     const std::string* vars[9] = {&var1, &var2, &var3, &var4, &var5, &var6, &var7, &var8, &var9};
     std::string result;
-    const auto& rules = platform::GetCatalog().articleRules;
-    auto it = rules.find({platform::Catalog::Lower(m), p});
-    if (it != rules.end()) {
-        for (const auto& r : it->second) {
+    if (const auto* rules = platform::GetCatalogCache().ArticleRules(m, p)) {
+        for (const auto& r : *rules) {
             if (r.classId != 0 && r.classId != classId)
                 continue;
             bool ok = true;

@@ -18,7 +18,7 @@ namespace {
 // Every lookup checks for an injected failure; with none armed (always, outside tests) the check
 // must not cost a copy of the operation's name.
 void MaybeThrow(const char* op) {
-    auto& hooks = platform::TestHooks::Get();
+    auto& hooks = platform::Hooks();
     if (!hooks.throwing.empty())
         hooks.MaybeThrow(op);
 }
@@ -48,9 +48,7 @@ std::string RangeLookup(
 
 const std::vector<platform::ApValueRow>* ApRows(const std::string& m, const std::string& p,
                                                 const std::string& a) {
-    const auto& t = GetCatalog().apRows;
-    auto it = t.find({Catalog::Lower(m), p, a});
-    return it == t.end() ? nullptr : &it->second;
+    return platform::GetCatalogCache().ApRows(m, p, a);
 }
 
 const std::string* ApCell(const std::string& m, const std::string& p, const std::string& a,
@@ -302,9 +300,7 @@ std::string CZrInfoCenter::GetTextFromManufacturerDirectory(const std::string& n
 const CQsStringDataTable* CZrInfoCenter::ProgTableGet(const std::string& name, const std::string& m,
                                                       long, const char* file, long line, bool,
                                                       const std::string&) {
-    const auto& t = GetCatalog().namedTables;
-    auto it = t.find({Catalog::Lower(m), name});
-    const CQsStringDataTable* r = it == t.end() ? nullptr : &it->second;
+    const CQsStringDataTable* r = platform::GetCatalogCache().NamedTable(m, name);
     ZR_REC("CZrInfoCenter::ProgTableGet", r ? "table" : "null", name, m, file ? file : "",
            Zr2String(line));
     return r;
@@ -314,9 +310,8 @@ double CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std::str
                                             const std::string& a, const std::string&, double def,
                                             long col, CPO_ZR*) {
     MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
-    const auto& t = GetCatalog().progTable;
-    auto it = t.find({Catalog::Lower(m), p, a, col});
-    double r = (it == t.end() || it->second.empty()) ? def : platform::TextToDouble(it->second);
+    const std::string* v = platform::GetCatalogCache().ProgTableCell(m, p, a, col);
+    double r = (!v || v->empty()) ? def : platform::TextToDouble(*v);
     ZR_REC("CZrInfoCenter::ProgTableGetInfoValue", Zr2String(r), m, p, a, Zr2String(def),
            Zr2String(col));
     return r;
@@ -326,9 +321,8 @@ std::string CZrInfoCenter::ProgTableGetInfoValue(const std::string& m, const std
                                                  const std::string& a, const std::string&,
                                                  const std::string& def, long col, CPO_ZR*, bool) {
     MaybeThrow("CZrInfoCenter::ProgTableGetInfoValue");
-    const auto& t = GetCatalog().progTable;
-    auto it = t.find({Catalog::Lower(m), p, a, col});
-    std::string r = it == t.end() ? def : it->second;
+    const std::string* v = platform::GetCatalogCache().ProgTableCell(m, p, a, col);
+    std::string r = v ? *v : def;
     ZR_REC("CZrInfoCenter::ProgTableGetInfoValue", r, m, p, a, def, Zr2String(col));
     return r;
 }

@@ -24,6 +24,11 @@ long GetL(const Row& r, const std::string& col, long def = 0) {
 
 double GetD(const Row& r, const std::string& col) { return TextToDouble(Get(r, col)); }
 
+OptionalBound GetBound(const Row& r, const std::string& col) {
+    const std::string text = Get(r, col);
+    return text.empty() ? OptionalBound{} : OptionalBound{false, TextToDouble(text)};
+}
+
 template <class V> void SortBySeq(V& v) {
     std::stable_sort(v.begin(), v.end(),
                      [](const auto& a, const auto& b) { return a.seq < b.seq; });
@@ -86,12 +91,12 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         a.typeGroup = GetL(r, "type_group", -1);
         a.hinge = Get(r, "hinge");
         a.marker = Get(r, "marker");
-        a.dxMin = Get(r, "dx_min");
-        a.dxMax = Get(r, "dx_max");
-        a.dyMin = Get(r, "dy_min");
-        a.dyMax = Get(r, "dy_max");
-        a.dzMin = Get(r, "dz_min");
-        a.dzMax = Get(r, "dz_max");
+        a.dxMin = GetBound(r, "dx_min");
+        a.dxMax = GetBound(r, "dx_max");
+        a.dyMin = GetBound(r, "dy_min");
+        a.dyMax = GetBound(r, "dy_max");
+        a.dzMin = GetBound(r, "dz_min");
+        a.dzMax = GetBound(r, "dz_max");
         a.article = Get(r, "article");
         articleRules.m_rows[{m, Get(r, "programme")}].push_back(a);
     } else if (table == "named_table") {
@@ -109,8 +114,8 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         rr.seq = GetL(r, "seq", m_order);
         const char* ax[3] = {"a", "b", "c"};
         for (int i = 0; i < 3; ++i) {
-            rr.min[i] = Get(r, std::string(ax[i]) + "_min");
-            rr.max[i] = Get(r, std::string(ax[i]) + "_max");
+            rr.min[i] = GetBound(r, std::string(ax[i]) + "_min");
+            rr.max[i] = GetBound(r, std::string(ax[i]) + "_max");
         }
         rr.value = Get(r, "value");
         (table == "range2" ? range2.m_rows : range3.m_rows)[Get(r, "name")].push_back(rr);
@@ -189,22 +194,18 @@ void Catalog::Finish() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-bool InOptionalRange(const std::string& min, const std::string& max, double v) {
+bool InOptionalRange(const OptionalBound& min, const OptionalBound& max, double v) {
     const double tol = 1e-6;
-    if (!min.empty() && v < TextToDouble(min) - tol)
+    if (!min.open && v < min.value - tol)
         return false;
-    if (!max.empty() && v > TextToDouble(max) + tol)
+    if (!max.open && v > max.value + tol)
         return false;
     return true;
 }
 
-namespace {
-unsigned long g_generation = 1;
-} // namespace
+unsigned long g_catalogGeneration = 1;
 
-unsigned long CatalogGeneration() { return g_generation; }
-
-void NoteCatalogChange() { ++g_generation; }
+void NoteCatalogChange() { ++g_catalogGeneration; }
 
 Catalog& GetCatalog() {
     static Catalog c;

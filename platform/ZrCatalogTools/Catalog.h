@@ -14,20 +14,27 @@ namespace platform {
 
 using Row = std::map<std::string, std::string>; // column name -> text
 
+// A bound of an optional range: an empty text in the catalogue leaves it open, any other text is
+// read as a number (once, when the row is loaded).
+struct OptionalBound {
+    bool open = true;
+    double value = 0.0;
+};
+
 struct ArticleRule {
     long seq = 0;
     long classId = 0;
     std::string var[9];
     long typeGroup = -1;
     std::string hinge, marker;
-    std::string dxMin, dxMax, dyMin, dyMax, dzMin, dzMax; // empty = open
+    OptionalBound dxMin, dxMax, dyMin, dyMax, dzMin, dzMax;
     std::string article;
 };
 
 struct RangeRow {
     std::string programme;
     long seq = 0;
-    std::string min[3], max[3]; // empty = open
+    OptionalBound min[3], max[3];
     std::string value;
 };
 
@@ -62,7 +69,9 @@ struct AlignRow {
 
 // The catalogue's generation: it moves on every change of any of its tables, so an answer
 // derived from the catalogue stays valid exactly as long as the generation it was read at.
-unsigned long CatalogGeneration();
+// Read inline, as kept answers check it on every lookup; only NoteCatalogChange moves it.
+extern unsigned long g_catalogGeneration;
+inline unsigned long CatalogGeneration() { return g_catalogGeneration; }
 void NoteCatalogChange();
 
 // A table of the catalogue. Readers get the map's const interface; the catalogue fills it
@@ -162,9 +171,8 @@ private:
     long m_order = 0; // stored order for rows without seq
 };
 
-// v lies within [min, max] (tolerance 1e-6); an empty bound is open. Range tables and article
-// rules store their bounds as text.
-bool InOptionalRange(const std::string& min, const std::string& max, double v);
+// v lies within [min, max] (tolerance 1e-6); an open bound does not limit it.
+bool InOptionalRange(const OptionalBound& min, const OptionalBound& max, double v);
 
 // The catalogue the platform reads; the host fills it once at start-up.
 Catalog& GetCatalog();

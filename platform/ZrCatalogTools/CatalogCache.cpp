@@ -1,28 +1,25 @@
 #include "ZrCatalogTools/CatalogCache.h"
 
-#include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
 
 #include <tuple>
 
 namespace platform {
 
-void CatalogCache::Sync() {
-    const unsigned long g = CatalogGeneration();
-    if (g == m_generation)
-        return;
-    m_finishes.clear();
+void CatalogCache::Drop() {
+    m_finishes.Clear();
     m_lastFinishes = nullptr;
-    m_ctp.clear();
-    m_progInfo.clear();
-    m_generation = g;
+    m_ctp.Clear();
+    m_progInfo.Clear();
+    m_apRows.Clear();
+    m_progTable.Clear();
+    m_namedTables.Clear();
+    m_articleRules.Clear();
+    m_generation = CatalogGeneration();
 }
 
-CatalogCache::FinishList& CatalogCache::FinishesOf(std::string_view m, std::string_view p) {
-    Sync();
-    if (m_lastFinishes && m == m_lastM && p == m_lastP)
-        return *m_lastFinishes;
-    // The list's address holds while the cache keeps it (the map's nodes do not move).
+CatalogCache::FinishList& CatalogCache::FinishesOfOther(std::string_view m, std::string_view p) {
+    // The list's address holds while the cache keeps it (the answers never move).
     FinishList& list = Memo(m_finishes, {m, p, {}, 0}, [] { return FinishList(); });
     m_lastM = m;
     m_lastP = p;
@@ -57,9 +54,38 @@ const std::string* CatalogCache::ProgInfo(std::string_view m, std::string_view p
     });
 }
 
-CatalogCache& GetCatalogCache() {
-    static CatalogCache cache;
-    return cache;
+const std::vector<ApValueRow>* CatalogCache::ApRows(std::string_view m, std::string_view p,
+                                                    std::string_view a) {
+    return Memo(m_apRows, {m, p, a, 0}, [&]() -> const std::vector<ApValueRow>* {
+        const auto& t = GetCatalog().apRows;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(p), std::string(a)});
+        return it == t.end() ? nullptr : &it->second;
+    });
+}
+
+const std::string* CatalogCache::ProgTableCell(std::string_view m, std::string_view p,
+                                               std::string_view a, long col) {
+    return Memo(m_progTable, {m, p, a, col}, [&]() -> const std::string* {
+        const auto& t = GetCatalog().progTable;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(p), std::string(a), col});
+        return it == t.end() ? nullptr : &it->second;
+    });
+}
+
+const CQsStringDataTable* CatalogCache::NamedTable(std::string_view m, std::string_view name) {
+    return Memo(m_namedTables, {m, name, {}, 0}, [&]() -> const CQsStringDataTable* {
+        const auto& t = GetCatalog().namedTables;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(name)});
+        return it == t.end() ? nullptr : &it->second;
+    });
+}
+
+const std::vector<ArticleRule>* CatalogCache::ArticleRules(std::string_view m, std::string_view p) {
+    return Memo(m_articleRules, {m, p, {}, 0}, [&]() -> const std::vector<ArticleRule>* {
+        const auto& t = GetCatalog().articleRules;
+        auto it = t.find({Catalog::Lower(std::string(m)), std::string(p)});
+        return it == t.end() ? nullptr : &it->second;
+    });
 }
 
 } // namespace platform

@@ -1,20 +1,27 @@
 // Answers of the catalogue lookups that every recompute repeats with the same inputs: finish
-// indexes, per-object parameters and programme settings. A scene asks a few dozen distinct
-// questions tens of thousands of times per pass, and each fresh lookup builds keys, lower-cases
-// names and walks tables.
+// indexes, per-object parameters, programme settings, and where the rows of the other tables a
+// recompute reads stand (AP rows, programme-table cells, named tables, article rules). A scene asks
+// a few dozen distinct questions tens of thousands of times per pass, and each fresh lookup builds
+// keys, lower-cases names and walks tables.
 //
 // Each answer is kept under a key made of every input it depends on, and all answers are dropped
 // as soon as the catalogue changes (its generation moves), so a kept answer is always the one a
 // fresh lookup would give. Answers that point into the catalogue stay valid for the same reason:
 // the catalogue's rows move only with a change of its generation.
+//
+// A pass touches the whole scene between two questions, so the kept answers are laid out to
+// cost few cache lines when asked again: one array of slots (a part of each key's hash and the
+// answer's number), the answers in one block and the key texts side by side in one string.
 #pragma once
+
+#include "ZrCatalogTools/Catalog.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,11 +41,10 @@ public:
     // object holds them); compute() gives it on a miss.
     template <class F> long Finish(std::string_view m, std::string_view p, long n, F&& compute) {
         FinishList& list = FinishesOf(m, p);
-        for (const auto& [finish, index] : list)
-            if (finish == n)
-                return index;
+        if (const long* index = list.Find(n))
+            return *index;
         const long index = std::forward<F>(compute)();
-        list.emplace_back(n, index);
+        list.Add(n, index);
         return index;
     }
 
@@ -49,84 +55,245 @@ public:
     // without a row.
     const std::string* ProgInfo(std::string_view m, std::string_view p, std::string_view key);
 
+    // The AP rows of manufacturer m (any case), programme p and article a; null without any.
+    const std::vector<ApValueRow>* ApRows(std::string_view m, std::string_view p,
+                                          std::string_view a);
+    // The programme-table cell (m any case, p, a, col); null without one.
+    const std::string* ProgTableCell(std::string_view m, std::string_view p, std::string_view a,
+                                     long col);
+    // The named table of manufacturer m (any case); null without one.
+    const CQsStringDataTable* NamedTable(std::string_view m, std::string_view name);
+    // The article rules of manufacturer m (any case) and programme p in stored order; null
+    // without any.
+    const std::vector<ArticleRule>* ArticleRules(std::string_view m, std::string_view p);
+
 private:
-    // The inputs of one answer: up to three texts and a number. A lookup uses views of the
-    // caller's texts, so a hit copies nothing; a kept answer owns copies.
-    struct KeyView {
+    // The inputs of one answer: three texts and a number.
+    struct Key {
         std::string_view a, b, c;
         long n = 0;
     };
-    struct Key {
-        std::string a, b, c;
-        long n = 0;
-    };
-    static KeyView View(const KeyView& k) { return k; }
-    static KeyView View(const Key& k) { return {k.a, k.b, k.c, k.n}; }
-    struct Hash {
-        using is_transparent = void;
-        template <class K> size_t operator()(const K& k) const {
-            const KeyView v = View(k);
-            uint64_t h = Mix(Mix(Mix(static_cast<uint64_t>(v.n), v.a), v.b), v.c);
-            return static_cast<size_t>(h ^ (h >> 29));
-        }
-        // Folds a text into h eight bytes at a time: keys are short and hashed on every lookup.
-        static uint64_t Mix(uint64_t h, std::string_view s) {
-            constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-            h = (h ^ s.size()) * kMul;
-            size_t i = 0;
-            for (; i + 8 <= s.size(); i += 8) {
-                uint64_t w;
-                std::memcpy(&w, s.data() + i, 8);
-                h = (h ^ w) * kMul;
-                h ^= h >> 32;
+
+    // Kept answers by key: open addressing over a power-of-two array of slots, the answers in a
+    // deque so that a returned reference stays valid while the table grows.
+    template <class V> class Table {
+    public:
+        // The answer kept under k (h = Hash(k)), or null.
+        V* Find(const Key& k, uint64_t h) {
+            if (m_slots.empty())
+                return nullptr;
+            const size_t mask = m_slots.size() - 1;
+            const auto tag = static_cast<uint32_t>(h >> 32);
+            for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask) {
+                const Slot s = m_slots[i];
+                if (!s.entry)
+                    return nullptr;
+                if (s.tag == tag) {
+                    Entry& e = *s.entry;
+                    if (e.n == k.n && Is(e.a, k.a) && Is(e.b, k.b) && Is(e.c, k.c))
+                        return &e.value;
+                }
             }
-            uint64_t tail = 0;
-            // An empty text may have no storage at all: memcpy must not see its null pointer.
-            if (i < s.size())
-                std::memcpy(&tail, s.data() + i, s.size() - i);
-            h = (h ^ tail) * kMul;
-            return h ^ (h >> 32);
         }
-    };
-    struct Equal {
-        using is_transparent = void;
-        template <class K, class L> bool operator()(const K& x, const L& y) const {
-            const KeyView v = View(x), w = View(y);
-            return v.n == w.n && v.a == w.a && v.b == w.b && v.c == w.c;
+        // Keeps v under k (not kept yet) and returns the kept answer.
+        V& Add(const Key& k, uint64_t h, V v) {
+            if (2 * (m_entries.size() + 1) > m_slots.size())
+                Grow();
+            Entry& e = m_entries.emplace_back(
+                Entry{Keep(k.a), Keep(k.b), Keep(k.c), k.n, h, std::move(v)});
+            Place(e);
+            return e.value;
         }
+        void Clear() {
+            m_slots.clear();
+            m_entries.clear();
+            m_text.clear();
+        }
+
+    private:
+        // A kept text: where it starts in m_text and its length.
+        struct Text {
+            uint32_t at = 0, size = 0;
+        };
+        struct Entry {
+            Text a, b, c;
+            long n;
+            uint64_t hash;
+            V value;
+        };
+        struct Slot {
+            uint32_t tag = 0;       // the high half of the key's hash
+            Entry* entry = nullptr; // null = free
+        };
+        bool Is(Text t, std::string_view s) const {
+            return t.size == s.size() && SameBytes(m_text.data() + t.at, s.data(), s.size());
+        }
+        Text Keep(std::string_view s) {
+            const Text t{static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(s.size())};
+            m_text.append(s);
+            return t;
+        }
+        void Place(Entry& e) {
+            const size_t mask = m_slots.size() - 1;
+            size_t i = static_cast<size_t>(e.hash) & mask;
+            while (m_slots[i].entry)
+                i = (i + 1) & mask;
+            m_slots[i] = {static_cast<uint32_t>(e.hash >> 32), &e};
+        }
+        void Grow() {
+            m_slots.assign(m_slots.empty() ? 64 : 2 * m_slots.size(), Slot{});
+            for (Entry& e : m_entries)
+                Place(e);
+        }
+
+        std::vector<Slot> m_slots;
+        std::deque<Entry> m_entries;
+        std::string m_text;
     };
-    template <class V> using Answers = std::unordered_map<Key, V, Hash, Equal>;
+
+    // Folds a text into h a word at a time: keys are short and hashed on every lookup. The
+    // length goes in first; the last word is read overlapping the one before it, and texts
+    // shorter than a word are read in two halves (or three bytes) that overlap likewise.
+    static uint64_t Fold(uint64_t h, std::string_view s) {
+        const size_t n = s.size();
+        const char* p = s.data();
+        h = (h ^ n) * kMul;
+        uint64_t w = 0;
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8) {
+                std::memcpy(&w, p + i, 8);
+                h = (h ^ w) * kMul;
+            }
+            std::memcpy(&w, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t lo, hi;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            w = (static_cast<uint64_t>(hi) << 32) | lo;
+        } else if (n > 0) {
+            w = (static_cast<uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+                (static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+                static_cast<unsigned char>(p[n - 1]);
+        }
+        return (h ^ w) * kMul;
+    }
+    static uint64_t Hash(const Key& k) {
+        uint64_t h = Fold(Fold(Fold(static_cast<uint64_t>(k.n) * kMul, k.a), k.b), k.c);
+        // The slot comes from the low bits: bring the high ones down.
+        h ^= h >> 32;
+        h *= kMul;
+        return h ^ (h >> 29);
+    }
+    static constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+
+    // The n bytes at x and at y are equal. Keys are short: comparing a word at a time in place
+    // (the last word overlapping the one before) costs less than a call.
+    static bool SameBytes(const char* x, const char* y, size_t n) {
+        if (n < 8) {
+            for (size_t i = 0; i < n; ++i)
+                if (x[i] != y[i])
+                    return false;
+            return true;
+        }
+        uint64_t a, b;
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&a, x + i, 8);
+            std::memcpy(&b, y + i, 8);
+            if (a != b)
+                return false;
+        }
+        std::memcpy(&a, x + n - 8, 8);
+        std::memcpy(&b, y + n - 8, 8);
+        return a == b;
+    }
 
     // The answer kept under k in answers; compute() gives it on a miss.
-    template <class V, class F> V& Memo(Answers<V>& answers, const KeyView& k, F&& compute) {
+    template <class V, class F> V& Memo(Table<V>& answers, const Key& k, F&& compute) {
         Sync();
-        auto it = answers.find(k);
-        if (it != answers.end())
-            return it->second;
-        V answer = std::forward<F>(compute)();
-        return answers
-            .emplace(Key{std::string(k.a), std::string(k.b), std::string(k.c), k.n},
-                     std::move(answer))
-            .first->second;
+        const uint64_t h = Hash(k);
+        if (V* kept = answers.Find(k, h))
+            return *kept;
+        return answers.Add(k, h, std::forward<F>(compute)());
     }
     // Drops every answer when the catalogue changed since they were read.
-    void Sync();
+    void Sync() {
+        if (CatalogGeneration() != m_generation)
+            Drop();
+    }
+    void Drop();
 
     // The finishes asked for so far of one manufacturer and programme, as (n, index): a scene
-    // asks for a few dozen, nearly always of one pair, so the last pair's list is at hand and a
-    // short scan finds the finish.
-    using FinishList = std::vector<std::pair<long, long>>;
-    FinishList& FinishesOf(std::string_view m, std::string_view p);
+    // asks for a few dozen, nearly always of one pair, so the last pair's list is at hand. The
+    // finishes are looked up by n in a small open-addressed array (finish numbers run in a
+    // block, so n's low bits spread them).
+    class FinishList {
+    public:
+        const long* Find(long n) const {
+            if (m_slots.empty())
+                return nullptr;
+            const size_t mask = m_slots.size() - 1;
+            for (size_t i = static_cast<size_t>(n) & mask;; i = (i + 1) & mask) {
+                const Slot& s = m_slots[i];
+                if (!s.used)
+                    return nullptr;
+                if (s.n == n)
+                    return &s.index;
+            }
+        }
+        void Add(long n, long index) {
+            if (2 * (m_count + 1) > m_slots.size()) {
+                std::vector<Slot> old(m_slots.empty() ? 32 : 2 * m_slots.size());
+                old.swap(m_slots);
+                for (const Slot& s : old)
+                    if (s.used)
+                        Place(s.n, s.index);
+            }
+            Place(n, index);
+            ++m_count;
+        }
+
+    private:
+        struct Slot {
+            long n = 0;
+            long index = 0;
+            bool used = false;
+        };
+        void Place(long n, long index) {
+            const size_t mask = m_slots.size() - 1;
+            size_t i = static_cast<size_t>(n) & mask;
+            while (m_slots[i].used)
+                i = (i + 1) & mask;
+            m_slots[i] = {n, index, true};
+        }
+        std::vector<Slot> m_slots;
+        size_t m_count = 0;
+    };
+    FinishList& FinishesOf(std::string_view m, std::string_view p) {
+        Sync();
+        if (m_lastFinishes && m.size() == m_lastM.size() && p.size() == m_lastP.size() &&
+            SameBytes(m.data(), m_lastM.data(), m.size()) &&
+            SameBytes(p.data(), m_lastP.data(), p.size()))
+            return *m_lastFinishes;
+        return FinishesOfOther(m, p);
+    }
+    FinishList& FinishesOfOther(std::string_view m, std::string_view p);
 
     unsigned long m_generation = 0;
-    Answers<FinishList> m_finishes;
+    Table<FinishList> m_finishes;
     FinishList* m_lastFinishes = nullptr;
     std::string m_lastM, m_lastP;
-    Answers<Parameter> m_ctp;
-    Answers<const std::string*> m_progInfo;
+    Table<Parameter> m_ctp;
+    Table<const std::string*> m_progInfo;
+    Table<const std::vector<ApValueRow>*> m_apRows;
+    Table<const std::string*> m_progTable;
+    Table<const CQsStringDataTable*> m_namedTables;
+    Table<const std::vector<ArticleRule>*> m_articleRules;
 };
 
-// The cache over the catalogue GetCatalog() returns.
-CatalogCache& GetCatalogCache();
+// The cache over the catalogue GetCatalog() returns (inline: every kept lookup starts here).
+inline CatalogCache& GetCatalogCache() {
+    static CatalogCache cache;
+    return cache;
+}
 
 } // namespace platform

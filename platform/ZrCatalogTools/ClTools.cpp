@@ -14,9 +14,7 @@ namespace {
 
 // The programme-properties table `name` of manufacturer m (any case); null when absent.
 const CQsStringDataTable* ProgProperties(const std::string& m, const std::string& name) {
-    const auto& t = platform::GetCatalog().namedTables;
-    auto it = t.find({platform::Catalog::Lower(m), name});
-    return it == t.end() ? nullptr : &it->second;
+    return platform::GetCatalogCache().NamedTable(m, name);
 }
 
 long FinishIndexIn(const CQsStringDataTable* t, long n) {
@@ -32,6 +30,20 @@ long FinishIndexIn(const CQsStringDataTable* t, long n) {
     return -1; // no row
 }
 
+// The text of string variable i as obj sees it (its own, else the nearest ancestor's), as
+// GetStringGlobal(i, "") gives it but without a copy: a finish lookup reads the manufacturer and
+// the programme on every call.
+const std::string& StringGlobal(const CPO_ZR* obj, long i) {
+    static const std::string none;
+    for (const CPO_ZR* o = obj; o; o = o->GetParentLO()) {
+        const auto& strings = o->Strings();
+        auto it = strings.find(i);
+        if (it != strings.end())
+            return it->second;
+    }
+    return none;
+}
+
 } // namespace
 
 ClTools* GetClTools() {
@@ -42,8 +54,8 @@ ClTools* GetClTools() {
 long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
     long r = 0;
     if (obj) {
-        const std::string m = obj->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        const std::string p = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        const std::string& m = StringGlobal(obj, VAR_ZR_HERSTELLER_S);
+        const std::string& p = StringGlobal(obj, VAR_ZR_PROGRAMM_S);
         // The answer depends on the catalogue, the manufacturer, the programme and n only.
         r = platform::GetCatalogCache().Finish(m, p, n, [&] {
             // A programme without a table of its own, like one whose table lacks the finish,

@@ -20,14 +20,6 @@ namespace {
 
 using namespace platform::probe;
 
-// The probing object's world placement; the index has it at hand for most objects.
-void WorldMatrix(const platform::ProbeIndex& index, const CPO_ZR* obj, double m[4][4]) {
-    if (!obj)
-        CZrMath3D::MatIdentity(m);
-    else if (!index.WorldOf(obj, m))
-        obj->GetMatrixWorld(m);
-}
-
 // ---- exclusions
 
 // The probing object itself, its descendants, its ancestors and removed objects are never found.
@@ -118,6 +110,26 @@ struct CZrMc::ProbeState {
     ShapeMemo<RayAnswer> rays;
     ShapeMemo<Touch> touches;
     platform::probe::CoverScratch cover;
+    // The last probing object's world placement: an object mostly probes several times in a row,
+    // and its placement holds until the scene's geometry changes (which a destroyed object's
+    // does too).
+    const CPO_ZR* placedObj = nullptr;
+    unsigned long placedEpoch = 0;
+    double placed[4][4] = {};
+
+    void WorldMatrix(const CPO_ZR* obj, double m[4][4]) {
+        if (!obj) {
+            CZrMath3D::MatIdentity(m);
+            return;
+        }
+        const unsigned long epoch = CPO_ZR::GeometryEpoch();
+        if (obj != placedObj || epoch != placedEpoch) {
+            obj->GetMatrixWorld(placed);
+            placedObj = obj;
+            placedEpoch = epoch;
+        }
+        CZrMath3D::MatCopy(m, placed);
+    }
 
     // A face with a few contacts is searched through; a crowded one through the map.
     static constexpr std::size_t kContactsSearched = 16;
@@ -207,7 +219,7 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
     const double lenIn = maxLen;
     ProbeState& st = Probes();
     double m[4][4];
-    WorldMatrix(st.index, obj, m);
+    st.WorldMatrix(obj, m);
     Vec S = Transform(m, startIn), D = Rotate(m, dirIn);
     double len = Norm(D);
     CPO_ZR* best = nullptr;
@@ -269,7 +281,7 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
                                       const double p3[3], long mode, void*, const char*) {
     ProbeState& st = Probes();
     st.contactCount = 0;
-    WorldMatrix(st.index, obj, st.rectWorld);
+    st.WorldMatrix(obj, st.rectWorld);
     for (int k = 0; k < 3; ++k) {
         st.rectPoints[0][k] = p1[k];
         st.rectPoints[1][k] = p2[k];

@@ -87,6 +87,13 @@ public:
     std::optional<ScriptedRoof> scriptedRoofAll;         // for every object
 };
 
+// The hooks as TestHooks::Get() gives them, without a call: instrumented operations ask on
+// every call whether anything is armed.
+inline TestHooks& Hooks() {
+    static TestHooks& hooks = TestHooks::Get();
+    return hooks;
+}
+
 // Resets the hooks, the trace sinks, the counters of GUIDs and instance ids.
 void ResetAll();
 
@@ -103,6 +110,6 @@ template <class... A> inline void Rec(const std::string& op, const std::string& 
 // which matters on paths every recompute takes.
 #define ZR_REC(...)                                                                                \
     do {                                                                                           \
-        if (::platform::TestHooks::Get().callLog)                                                  \
+        if (::platform::Hooks().callLog)                                                           \
             ::platform::Rec(__VA_ARGS__);                                                          \
     } while (0)

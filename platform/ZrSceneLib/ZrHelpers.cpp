@@ -2,7 +2,9 @@
 
 #include "PikrelTrace/Sinks.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -10,19 +12,44 @@
 
 std::string Zr2String(long v) { return std::to_string(v); }
 
+namespace {
+
+// v with n decimals, as printf's "%.*f" writes it into buf (std::to_chars with a precision is
+// defined as printf in the "C" locale, without printf's format parsing); the text's end.
+char* Fixed(char* buf, char* end, double v, int n) {
+    const auto r = std::to_chars(buf, end, v, std::chars_format::fixed, n);
+    if (r.ec == std::errc())
+        return r.ptr;
+    // Longer than the buffer: printf's text, cut off as it always was.
+    const int written = std::snprintf(buf, static_cast<size_t>(end - buf), "%.*f", n, v);
+    return buf + std::min<long>(written, end - buf - 1);
+}
+
+} // namespace
+
 std::string Zr2String(double v) {
     if (v == 0.0)
         return "0";
     if (!std::isfinite(v))
         return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
-    // Shortest fixed-notation text that reads back as the same double.
+    // Shortest fixed-notation text that reads back as the same double: the fewest decimals
+    // whose correctly rounded text reads back (from_chars reads as strtod does). The shortest
+    // round-trip text has p0 decimals, and no text with two decimals fewer can read back (it
+    // would be shorter still), so the search starts at p0 - 1 rather than at 0.
     char buf[512];
-    for (int prec = 0; prec <= 340; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*f", prec, v);
-        if (std::strtod(buf, nullptr) == v)
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    char* end = shortest.ptr;
+    const char* point = std::find(buf, end, '.');
+    const int p0 =
+        shortest.ec != std::errc() || point == end ? 0 : static_cast<int>(end - point - 1);
+    for (int prec = std::max(0, p0 - 1); prec <= 340; ++prec) {
+        end = Fixed(buf, buf + sizeof buf, v, prec);
+        double back = 0.0;
+        std::from_chars(buf, end, back);
+        if (back == v)
             break;
     }
-    std::string s(buf);
+    std::string s(buf, end);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0')
             s.pop_back();
@@ -38,8 +65,7 @@ std::string Zr2String(double v, long n) {
     if (n < 0)
         n = 0;
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(n), v);
-    return buf;
+    return std::string(buf, Fixed(buf, buf + sizeof buf, v, static_cast<int>(n)));
 }
 
 std::string ZRSubstr(const std::string& s, long start, long count, const std::string& def) {

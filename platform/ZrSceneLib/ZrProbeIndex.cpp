@@ -234,13 +234,19 @@ void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const d
         i = m_free.back();
         m_free.pop_back();
         m_boxes[i] = b;
-        m_heads[i] = {b.obj, b.tag, b.order, b.shape};
     } else {
         i = static_cast<std::uint32_t>(m_boxes.size());
         m_boxes.push_back(b);
-        m_heads.push_back({b.obj, b.tag, b.order, b.shape});
+        m_heads.emplace_back();
         m_seen.push_back(0);
     }
+    ProbeHead& head = m_heads[i];
+    head.obj = b.obj;
+    head.tag = b.tag;
+    head.order = b.order;
+    head.shape = b.shape;
+    std::copy(b.wmin, b.wmin + 3, head.wmin);
+    std::copy(b.wmax, b.wmax + 3, head.wmax);
     m_byObj[obj].push_back(i);
     ++m_live;
     if (m_linking)
@@ -371,24 +377,6 @@ bool ProbeIndex::InScene(const CPO_ZR* obj) const {
     return m_roots.count(root) != 0;
 }
 
-// ---- placements
-
-bool ProbeIndex::WorldOf(const CPO_ZR* obj, double m[4][4]) const {
-    auto it = m_byObj.find(obj);
-    if (it == m_byObj.end() || it->second.empty())
-        return false;
-    // Every box of an object lies in its world frame, built down from the top as
-    // GetMatrixWorld builds it (a top-level frame times the identity is the frame itself as long
-    // as it is finite).
-    const ProbeBox& b = m_boxes[it->second.front()];
-    for (const auto& row : b.m)
-        for (double v : row)
-            if (!std::isfinite(v))
-                return false;
-    CZrMath3D::MatCopy(m, b.m);
-    return true;
-}
-
 // ---- the grid
 
 bool ProbeIndex::CellRange(const double min[3], const double max[3], long long lo[3],
@@ -406,6 +394,7 @@ void ProbeIndex::Link(std::uint32_t i) {
     ProbeBox& b = m_boxes[i];
     b.everywhere = !Finite(b.wmin) || !Finite(b.wmax) || !CellRange(b.wmin, b.wmax, b.clo, b.chi) ||
                    CellCount(b.clo, b.chi) > kMaxCellsPerBox;
+    m_heads[i].everywhere = b.everywhere;
     if (b.everywhere) {
         m_everywhere.push_back(i);
         return;
@@ -445,11 +434,17 @@ const std::vector<std::uint32_t>& ProbeIndex::Near(const double min[3], const do
         std::fill(m_seen.begin(), m_seen.end(), 0);
         m_stamp = 1;
     }
-    auto add = [this](std::uint32_t i) {
-        if (m_seen[i] != m_stamp) {
-            m_seen[i] = m_stamp;
-            m_result.push_back(i);
-        }
+    // A cell holds every box reaching into it, also those that miss the query within it.
+    auto add = [this, min, max](std::uint32_t i) {
+        if (m_seen[i] == m_stamp)
+            return;
+        m_seen[i] = m_stamp;
+        const ProbeHead& h = m_heads[i];
+        if (!h.everywhere)
+            for (int k = 0; k < 3; ++k)
+                if (h.wmax[k] < min[k] || h.wmin[k] > max[k])
+                    return;
+        m_result.push_back(i);
     };
     for (std::uint32_t i : m_everywhere)
         add(i);

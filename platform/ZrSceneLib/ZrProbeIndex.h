@@ -66,6 +66,9 @@ struct ProbeHead {
     long tag = 0;
     long order = 0;
     std::uint32_t shape = 0;
+    bool everywhere = false;
+    double wmin[3] = {}; // world bounding box
+    double wmax[3] = {};
 };
 
 class ProbeIndex {
@@ -77,10 +80,8 @@ public:
     const std::vector<ProbeBox>& Boxes() const { return m_boxes; }
     // The same slots' heads.
     const std::vector<ProbeHead>& Heads() const { return m_heads; }
-    // The world placement of an object the index holds a box of, bit for bit as
-    // CPO_ZR::GetMatrixWorld gives it; false when it holds none or the placement is not finite.
-    bool WorldOf(const CPO_ZR* obj, double m[4][4]) const;
-    // Slots of the boxes whose world bounding box may meet [min, max], each once.
+    // Slots of the boxes whose world bounding box meets [min, max] (or that are too large for
+    // the grid), each once.
     const std::vector<std::uint32_t>& Near(const double min[3], const double max[3]);
     // (ours, for tests and benchmarks) how often the whole index was built, and how often it
     // followed changes piece by piece.

@@ -65,6 +65,38 @@ TEST_P(GenLineMerge, GroupsNeighbouringLinesOfOneKind) {
     EXPECT_EQ(runs.size(), c.runs);
 }
 
+// The same lines among many others of their kind (rows of their own far away), with the pair
+// moved so that it straddles the x and y axes: a large group is searched otherwise, with the same
+// runs.
+TEST_P(GenLineMerge, GroupsNeighbouringLinesOfOneKindAmongMany) {
+    const MergeCase& c = GetParam();
+    CPO_ZR* o1 = scene.add(1);
+    CPO_ZR* o2 = scene.add(1);
+    const double shift[3] = {-0.25, -0.25, 0};
+    auto moved = [&](const double p[3], double out[3]) {
+        for (int i = 0; i < 3; ++i)
+            out[i] = p[i] + shift[i];
+    };
+    const double first[2][3] = {{0, 0, 0}, {1000, 0, 0}};
+    double a[3], b[3], ca[3], cb[3];
+    moved(first[0], a);
+    moved(first[1], b);
+    moved(c.a, ca);
+    moved(c.b, cb);
+    std::vector<GenLineBuilder::WorldLine> lines;
+    constexpr int kOthers = 100;
+    for (int k = 0; k < kOthers; ++k) {
+        const double y = 100000.0 + 3000.0 * k;
+        const double oa[3] = {0, y, 0}, ob[3] = {1000, y, 0};
+        lines.push_back(Line(o1, oa, ob, 123, 8300145, "kranzleiste", "brakvel", 40));
+        if (k == kOthers / 2) {
+            lines.push_back(Line(o1, a, b, 123, 8300145, "kranzleiste", "brakvel", 40));
+            lines.push_back(Line(o2, ca, cb, c.kind, c.classId, c.poly, c.manufacturer, c.depth));
+        }
+    }
+    EXPECT_EQ(GenLineBuilder::Merge(lines).size(), c.runs + kOthers);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, GenLineMerge,
     ::testing::Values(
@@ -76,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{.what = "height within 0.5", .a = {1000, 0, 0.4}, .b = {2000, 0, 0.4}, .runs = 1},
         MergeCase{.what = "height off by 0.6", .a = {1000, 0, 0.6}, .b = {2000, 0, 0.6}, .runs = 2},
         MergeCase{.what = "front edge 1 mm back", .a = {1000, 1, 0}, .b = {2000, 1, 0}, .runs = 2},
+        MergeCase{
+            .what = "front edge 0.4 mm back", .a = {1000, 0.4, 0}, .b = {2000, 0.4, 0}, .runs = 1},
+        MergeCase{.what = "far beyond the first", .a = {1e13, 0, 0}, .b = {2e13, 0, 0}, .runs = 2},
+        MergeCase{
+            .what = "slanted within 0.5", .a = {1000, 0, 0}, .b = {100000, 0.45, 0}, .runs = 1},
+        MergeCase{.what = "rising", .a = {1000, 0, 0}, .b = {1000.5, 0, 1000}, .runs = 2},
         MergeCase{.what = "not parallel", .a = {1000, 0, 0}, .b = {2000, 50, 0}, .runs = 2},
         MergeCase{.what = "running back", .a = {2000, 0, 0}, .b = {1000, 0, 0}, .runs = 2},
         MergeCase{
@@ -90,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .b = {2000, 0, 0},
                   .runs = 2,
                   .poly = "ppt"},
+        MergeCase{.what = "another manufacturer",
+                  .a = {1000, 0, 0},
+                  .b = {2000, 0, 0},
+                  .runs = 2,
+                  .manufacturer = "other"},
         MergeCase{.what = "manufacturer in capitals",
                   .a = {1000, 0, 0},
                   .b = {2000, 0, 0},
@@ -226,6 +269,31 @@ TEST_F(GenLineStepTest, AnUnchangedLineKeepsItsCorniceObjectAChangedOneMakesItAn
     EXPECT_NE(renewed->GetInstanzIdent(), firstId);
     EXPECT_EQ(renewed->GetDimX(), 2200);
     EXPECT_EQ(renewed->GetStringLocal(777, ""), "");
+}
+
+// The owner table is the host's: what else was written into it is gone after the next step,
+// also when the line stayed as it was.
+TEST_F(GenLineStepTest, EachStepLeavesTheOwnerTableAsTheLineGivesIt) {
+    CPO_ZR* w1 = Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    scene.pass();
+    CPO_ZR* cornice = Cornice(Containers()[0]);
+    auto* table = cornice->GetTableContainerString().GetTablePointer(host::GENLINE_OWNER_TABLE);
+    const auto written = table->Rows();
+    ASSERT_EQ(written.size(), 2u);
+    const std::function<void()> edits[] = {
+        [&] { table->SetString(2, 1, "500"); },
+        [&] { table->SetString(0, 0, w2->GetGUID()); },
+        [&] { table->SetString(4, 0, "extra"); },
+        [&] { table->SetString(0, 2, w1->GetGUID()); },
+        [&] { table->Clear(); },
+    };
+    for (size_t i = 0; i < std::size(edits); ++i) {
+        edits[i]();
+        scene.pass();
+        ASSERT_EQ(Cornice(Containers()[0]), cornice) << i;
+        EXPECT_EQ(table->Rows(), written) << i;
+    }
 }
 
 TEST_F(GenLineStepTest, ARowOfOtherOwnersAtTheSamePlaceMakesItsCorniceAnew) {

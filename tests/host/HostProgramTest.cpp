@@ -338,4 +338,23 @@ TEST_F(HostProgramTest, TheProgramExplainsItsOptionsAndChecksThem) {
     EXPECT_NE(output.find("C_FAKE_START_PO"), std::string::npos);
 }
 
+// The program keeps its scene until the process exits instead of taking it apart: what it
+// prints and writes is still all of it, the same as a run in this process that takes its scene
+// apart, and it exits as that run returns.
+TEST_F(HostProgramTest, TheProgramsOutputIsCompleteWhenItKeepsItsSceneUntilExit) {
+    const std::string examples = BRAKVEL_EXAMPLES_DIR;
+    host::HostOptions o;
+    o.catalog = examples + "/row_catalog.sql";
+    o.planning = examples + "/row_planning.json";
+    o.json = (dir / "kept.json").string();
+    std::string output;
+    const int code =
+        Exec("--catalog " + o.catalog + " --json " + o.json + " " + o.planning, output);
+    const Json kept = ReadJson(o.json);
+    o.json = (dir / "taken-apart.json").string();
+    ASSERT_EQ(code, Run(o, true)) << output;
+    EXPECT_EQ(output, out.str());
+    EXPECT_EQ(kept, ReadJson(o.json));
+}
+
 } // namespace

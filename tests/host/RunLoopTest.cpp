@@ -255,4 +255,19 @@ TEST_F(RunLoopTest, APassRunsTopLevelObjectsInOrderThenTheGeneratedLines) {
     EXPECT_EQ(generic->GetBaseRunCount(), 2);
 }
 
+// Top-level objects taken away during a pass, before or after the one running, are not run
+// again or at all; the others still run, in order.
+TEST_F(RunLoopTest, APassRunsTheTopLevelObjectsLeftAfterOthersGo) {
+    Probe* first = Top("first");
+    Probe* second = Top("second");
+    Probe* third = Top("third");
+    Probe* fourth = Top("fourth");
+    Top("fifth");
+    second->onRun = [&](Probe*) { GetClTools()->VzDelete(first, "", 0, false, false); };
+    third->onRun = [&](Probe*) { GetClTools()->VzDelete(fourth, "", 0, false, false); };
+    scene.pass();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third", "fifth"}));
+    EXPECT_EQ(scene.mc().GetTopLevel().size(), 3u);
+}
+
 } // namespace

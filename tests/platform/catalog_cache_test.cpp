@@ -2,12 +2,17 @@
 // answer's inputs changed gives what a fresh lookup gives.
 #include "fixture.h"
 
+#include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/Catalog.h"
+#include "ZrCatalogTools/CatalogCache.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,64 @@ TEST_F(CatalogCache, ParametersFollowTheCatalogueAndTheirSelectors) {
     EXPECT_EQ(s("kranzleiste"), "none");
 }
 
+TEST_F(CatalogCache, ManyParametersKeepTheirOwnAnswers) {
+    // Keys of one length that differ in a single middle character, keys that are prefixes of
+    // each other, texts shorter than a word, and a split moved between the selectors: more
+    // questions than the kept answers first have room for, asked twice in opposite orders.
+    struct Question {
+        std::string key, sel1, sel2;
+    };
+    std::vector<Question> questions;
+    for (int i = 0; i < 150; ++i) {
+        const std::string n = std::to_string(i);
+        questions.push_back({"CTP_BRAKVEL_KUERZUNG_D" + n + "_ON_OFF_S", "proginfo", "VQ10"});
+        questions.push_back({"K" + n, "", ""});
+        questions.push_back({"K" + n + "_", "a", n});
+    }
+    questions.push_back({"K1", "ab", "c"});
+    questions.push_back({"K1", "a", "bc"});
+    questions.push_back({"", "", ""});
+    for (size_t i = 0; i < questions.size(); ++i)
+        scene.ctp(questions[i].key, questions[i].sel1, questions[i].sel2, std::to_string(i));
+    CZrInfoCenter* info = GetZrInfoCenter();
+    CPO_ZR* w = scene.add(8300130);
+    auto ask = [&](size_t i) {
+        const Question& q = questions[i];
+        return info->CtpTableGetInfoValue(w, q.key, -1L, q.sel1, q.sel2, false);
+    };
+    for (size_t i = 0; i < questions.size(); ++i)
+        ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
+    for (size_t i = questions.size(); i-- > 0;)
+        ASSERT_EQ(ask(i), static_cast<long>(i)) << questions[i].key;
+    // Asked again, each question finds the answer kept for it rather than a new one.
+    platform::CatalogCache& cache = platform::GetCatalogCache();
+    for (const Question& q : questions)
+        ASSERT_EQ(&cache.Ctp(q.key, q.sel1, q.sel2), &cache.Ctp(q.key, q.sel1, q.sel2)) << q.key;
+    // Questions never stored stay unanswered beside them.
+    EXPECT_EQ(info->CtpTableGetInfoValue(w, "CTP_BRAKVEL_KUERZUNG_D9_ON_OFF_S", -1L, "proginfo",
+                                         "VQ1", false),
+              -1);
+    EXPECT_EQ(info->CtpTableGetInfoValue(w, "K", -1L, "", "", false), -1);
+}
+
+TEST_F(CatalogCache, ManyFinishesKeepTheirOwnIndexes) {
+    // More finishes than a programme's kept list first has room for, some undefined, and
+    // numbers far apart that land on the same place of the list.
+    CPO_ZR* w =
+        scene.add(8300130).str(VAR_ZR_HERSTELLER_S, "brakvel").str(VAR_ZR_PROGRAMM_S, "VQ10");
+    std::vector<long> finishes;
+    for (long n = 500; n < 600; ++n)
+        finishes.push_back(n);
+    for (long n : {1L << 20, (1L << 20) + 64, (1L << 20) + 128, 1L << 40})
+        finishes.push_back(n);
+    for (long n : finishes)
+        if (n % 3 != 0)
+            scene.defineFinish("VQ10", n, n + 7);
+    for (int round = 0; round < 2; ++round)
+        for (long n : finishes)
+            ASSERT_EQ(Finish(w, n), n % 3 != 0 ? n + 7 : 0) << n;
+}
+
 TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {
     CZrInfoCenter* info = GetZrInfoCenter();
     auto get = [&](const std::string& m, const std::string& p) {
@@ -107,6 +170,57 @@ TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {
     EXPECT_EQ(info->ProgInfoGetInfoValue("brakvel", "VQ10", "PROG_X_L", "none", 0), "4");
     platform::GetCatalog().progInfo.erase({"brakvel", "VQ10", "PROG_X_L"});
     EXPECT_EQ(get("brakvel", "VQ10"), 7);
+}
+
+TEST_F(CatalogCache, TableRowsFollowTheCatalogue) {
+    // AP rows, programme-table cells, named tables and article rules are found where the
+    // catalogue holds them now: asked before and after each change, by any case of the
+    // manufacturer.
+    CZrInfoCenter* info = GetZrInfoCenter();
+    auto ap = [&](const std::string& m) {
+        return info->ApTableGetInfoValue(m, "VQ10", "A1", "", "E", "none", 5, 0, nullptr, "", -1);
+    };
+    auto cell = [&](const std::string& m) {
+        return info->ProgTableGetInfoValue(m, "VQ10", "A1", "", -1.0, 9, nullptr);
+    };
+    auto table = [&] { return info->ProgTableGet("T", "Brakvel", 0, "", 0, false, ""); };
+    auto article = [&] {
+        return GetArtikelTools()->GetArtikelNrFromProgTable(
+            "BRAKVEL", "VQ10", 0, 0, 0, 0, "", "", "", "", "", -1, "", nullptr, "", "", "", "", "");
+    };
+    EXPECT_EQ(ap("brakvel"), "none");
+    EXPECT_DOUBLE_EQ(cell("brakvel"), -1.0);
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(article(), "");
+    scene.row("ap_value", {{"manufacturer", "brakvel"},
+                           {"programme", "VQ10"},
+                           {"article", "A1"},
+                           {"entry", "E"},
+                           {"col", "5"},
+                           {"value", "v1"}});
+    scene.row("prog_table", {{"manufacturer", "brakvel"},
+                             {"programme", "VQ10"},
+                             {"article", "A1"},
+                             {"col", "9"},
+                             {"value", "600"}});
+    scene.row(
+        "named_table",
+        {{"manufacturer", "brakvel"}, {"name", "T"}, {"row", "0"}, {"col", "0"}, {"value", "x"}});
+    scene.row("prog_article_rule",
+              {{"manufacturer", "brakvel"}, {"programme", "VQ10"}, {"article", "ART1"}});
+    EXPECT_EQ(ap("BRAKVEL"), "v1");
+    EXPECT_DOUBLE_EQ(cell("Brakvel"), 600.0);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->GetString(0, 0, ""), "x");
+    EXPECT_EQ(article(), "ART1");
+    platform::GetCatalog().apRows.clear();
+    platform::GetCatalog().progTable.erase({"brakvel", "VQ10", "A1", 9});
+    platform::GetCatalog().namedTables.erase({"brakvel", "T"});
+    platform::GetCatalog().articleRules.clear();
+    EXPECT_EQ(ap("brakvel"), "none");
+    EXPECT_DOUBLE_EQ(cell("brakvel"), -1.0);
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(article(), "");
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // which tables and rows are tried, and what the programme-properties readers fall back to.
 #include "fixture.h"
 
+#include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
+#include "ZrCatalogTools/Catalog.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -64,6 +66,49 @@ TEST_F(CatalogLookup, ApCopyWritesVariablesAndFeaturesButLeavesTheCopyStatusAlon
     EXPECT_DOUBLE_EQ(o->F_GD("FN_BRAKVEL_X_D", 0.0, 0, false, false), 1.5);
     EXPECT_EQ(o->F_GS("FN_BRAKVEL_X_S", "", 0, false, false), "yes");
     EXPECT_EQ(o->GetLongLocal(VAR_ZR_AP_KOPIE_STATUS_L, 0), 3);
+}
+
+TEST_F(CatalogLookup, ArticleRulesAndRangeTablesKeepSizesWithinTheirBounds) {
+    // A rule limited in width only (an empty bound is open), a catch-all rule after it; range
+    // rows likewise. Bounds hold inclusively within 1e-6 mm.
+    auto rule = [&](const std::string& seq, const std::string& dxMin, const std::string& dxMax,
+                    const std::string& article) {
+        scene.row("prog_article_rule", {{"manufacturer", "brakvel"},
+                                        {"programme", "VQ10"},
+                                        {"seq", seq},
+                                        {"dx_min", dxMin},
+                                        {"dx_max", dxMax},
+                                        {"article", article}});
+    };
+    rule("1", "500", "1000.5", "NARROW");
+    rule("2", "", "", "ANY");
+    scene.row("range2", {{"name", "R"}, {"seq", "1"}, {"a_max", "-2.5"}, {"value", "LOW"}});
+    scene.row("range2",
+              {{"name", "R"}, {"seq", "2"}, {"a_min", "-2.5e0"}, {"b_min", "7"}, {"value", "MID"}});
+    platform::GetCatalog().Finish();
+    CPO_ZR* w = scene.add(8300130).str(VAR_ZR_PROGRAMM_S, "VQ10");
+    struct Case {
+        double dx;
+        const char* article;
+        double a, b;
+        const char* range;
+    };
+    const Case cases[] = {
+        {499.99999, "ANY", -2.5000001, 0, "LOW"}, {499.9999995, "NARROW", -2.4999995, 7, "LOW"},
+        {750, "NARROW", -2.49, 7, "MID"},         {1000.5000005, "NARROW", -2.49, 6.9999, ""},
+        {1000.50001, "ANY", 1e9, 1e9, "MID"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetArtikelTools()->GetArtikelNrFromProgTable("brakvel", "VQ10", c.dx, 0, 0, 0, "",
+                                                               "", "", "", "", -1, "", nullptr, "",
+                                                               "", "", "", ""),
+                  c.article)
+            << c.dx;
+        EXPECT_EQ(GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(w, "-zwei_bereichs_tabelle", "R",
+                                                                   c.a, c.b),
+                  c.range)
+            << c.a << " " << c.b;
+    }
 }
 
 } // namespace

@@ -130,22 +130,6 @@ protected:
         }
     }
 
-    // The placement the index gives a probing object is its own world placement, bit for bit,
-    // however the scene changed; and an object with a box of its own always has one.
-    void ExpectWorldsMatchObjects(const platform::ProbeIndex& index) {
-        for (const CPO_ZR* o : objects) {
-            double fromIndex[4][4], own[4][4];
-            const bool known = index.WorldOf(o, fromIndex);
-            if (o->IsPlanningObject()) {
-                EXPECT_TRUE(known) << o->GetInstanzIdent();
-            }
-            if (!known)
-                continue;
-            o->GetMatrixWorld(own);
-            EXPECT_EQ(std::memcmp(fromIndex, own, sizeof own), 0) << o->GetInstanzIdent();
-        }
-    }
-
     CZrMcHost mc;
     std::mt19937 rng{20240613};
     std::vector<CPO_ZR*> objects;
@@ -269,7 +253,6 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
         ASSERT_EQ(Snapshot(index), Snapshot(fresh));
         ExpectQueriesFindEveryBox(index, 50);
         ExpectShapesMatchGeometry(index);
-        ExpectWorldsMatchObjects(index);
     }
     // Piece by piece, not by building the whole index again.
     EXPECT_EQ(index.BuildCount(), 1u);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -251,6 +252,32 @@ TEST_F(ProbeTest, RayWithinTheFaceToleranceHits) {
     named["right"]->SetPos(1000.00001, 0, 0);
     len = 0.0;
     EXPECT_EQ(Ray(row, {1000, 300, 1000}, {1, 0, 0}, len, hit), nullptr);
+}
+
+TEST_F(ProbeTest, ProbesFollowTheProberWhenItsParentMoves) {
+    // The same child probes again after its parent moved, turned or was placed under another.
+    CPO_ZR* cabinet = Planning("cabinet", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* side = Make("side", 12345, false, {1000, 0, 0}, {19, 600, 2000}, 0.0, cabinet);
+    Planning("right", {1500, 0, 0}, {500, 600, 2000});
+    Planning("behind", {-200, 1500, 0}, {1400, 500, 2000});
+    CPO_ZR* other = Planning("other", {5000, 0, 0}, {1000, 600, 2000});
+    const Vec start = {19, 300, 1000}, dir = {1, 0, 0};
+    auto probe = [&] {
+        double len = 10000;
+        Vec hit{};
+        CPO_ZR* found = Ray(side, start, dir, len, hit);
+        return Name(found) + " at " + std::to_string(std::lround(hit[0])) + "," +
+               std::to_string(std::lround(hit[1]));
+    };
+    EXPECT_EQ(probe(), "right at 1500,300");
+    EXPECT_EQ(probe(), "right at 1500,300");
+    cabinet->SetPos(200, 0, 0);
+    EXPECT_EQ(probe(), "right at 1500,300");
+    EXPECT_EQ(Rect(side, side->GetP2(), side->GetP6(), side->GetP3()), 0);
+    cabinet->SetRotZ(90);
+    EXPECT_EQ(probe(), "behind at -100,1500");
+    other->AddLO(side, 1, 0);
+    EXPECT_EQ(probe(), "none at 0,0");
 }
 
 TEST_F(ProbeTest, HitPointMayBeTheStartArray) {

@@ -171,6 +171,7 @@ struct Ends {
 class StartGrid {
 public:
     StartGrid(const std::vector<size_t>& group, const std::vector<Ends>& ends) {
+        m_cells.reserve(group.size());
         for (size_t g = 0; g < group.size(); ++g) {
             const double* a = ends[group[g]].a;
             if (!OnGrid(a)) {
@@ -186,8 +187,9 @@ public:
             m_x1 = std::max(m_x1, cx);
             m_y0 = std::min(m_y0, cy);
             m_y1 = std::max(m_y1, cy);
-            m_cells[Key(cx, cy)].push_back(g);
+            m_cells.emplace_back(Key(cx, cy), g);
         }
+        std::sort(m_cells.begin(), m_cells.end());
     }
 
     // The group positions from `from` on whose starts may lie on the line through p along the
@@ -217,11 +219,11 @@ public:
             const long c0 = std::max(lo, Cell(std::min(e0, e1) - half));
             const long c1 = std::min(hi, Cell(std::max(e0, e1) + half));
             for (long d = c0; d <= c1; ++d) {
-                auto it = m_cells.find(alongX ? Key(c, d) : Key(d, c));
-                if (it != m_cells.end())
-                    for (size_t g : it->second)
-                        if (g >= from)
-                            out.push_back(g);
+                const std::uint64_t key = alongX ? Key(c, d) : Key(d, c);
+                auto it =
+                    std::lower_bound(m_cells.begin(), m_cells.end(), std::make_pair(key, from));
+                for (; it != m_cells.end() && it->first == key; ++it)
+                    out.push_back(it->second);
             }
         }
         for (size_t g : m_offGrid)
@@ -257,7 +259,8 @@ private:
                static_cast<std::uint32_t>(cy);
     }
 
-    std::unordered_map<std::uint64_t, std::vector<size_t>> m_cells;
+    // (cell, group position) of each start on the grid, sorted.
+    std::vector<std::pair<std::uint64_t, size_t>> m_cells;
     std::vector<size_t> m_offGrid;
     long m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0;
 };
@@ -323,7 +326,7 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     return out;
 }
 
-std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLine>& lines) {
+std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(std::vector<WorldLine> lines) {
     std::vector<Run> runs;
     std::vector<bool> used(lines.size(), false);
     // Only lines of one kind, class, key and manufacturer can merge: each seed scans the later
@@ -336,13 +339,20 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
     std::map<GroupKey, Group> groups;
     std::vector<const Group*> groupOf(lines.size());
     std::vector<size_t> placeInGroup(lines.size());
+    // Neighbours in scene order mostly share their group: the last one is kept at hand.
+    const CGenLine* last = nullptr;
+    std::vector<size_t>* lastGroup = nullptr;
     for (size_t i = 0; i < lines.size(); ++i) {
         const CGenLine& l = lines[i].line;
-        auto& group = groups[{l.m_lKind, l.m_lClassId, l.GetPolyIdGuid(),
-                              platform::Catalog::Lower(l.GetManufacturer())}]
-                          .lines;
-        placeInGroup[i] = group.size();
-        group.push_back(i);
+        if (!last || l.m_lKind != last->m_lKind || l.m_lClassId != last->m_lClassId ||
+            l.GetPolyIdGuid() != last->GetPolyIdGuid() ||
+            l.GetManufacturer() != last->GetManufacturer())
+            lastGroup = &groups[{l.m_lKind, l.m_lClassId, l.GetPolyIdGuid(),
+                                 platform::Catalog::Lower(l.GetManufacturer())}]
+                             .lines;
+        last = &l;
+        placeInGroup[i] = lastGroup->size();
+        lastGroup->push_back(i);
     }
     std::vector<Ends> ends(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -402,8 +412,10 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
         });
         std::vector<Run> found;
         double end = 0.0;
+        // Each line goes into one run at most: it is moved there (its coordinates, which seed
+        // still reads, stay where they are).
         for (size_t j : members) {
-            const WorldLine& w = lines[j];
+            WorldLine& w = lines[j];
             const double start = Along(w.a, seed.a, u);
             if (found.empty() || start > end + GENLINE_MAX_GAP) {
                 found.emplace_back();
@@ -411,7 +423,7 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(const std::vector<WorldLi
             } else {
                 end = std::max(end, Along(w.b, seed.a, u));
             }
-            found.back().lines.push_back(w);
+            found.back().lines.push_back(std::move(w));
         }
         for (Run& run : found) {
             FinishRun(run, u);

@@ -52,7 +52,8 @@ public:
     // Groups lines of equal kind, class id, poly id, manufacturer and profile sizes whose front
     // edges A->B are parallel and collinear and at equal height (0.5 mm), each starting at most
     // 20.0 mm after the end of the ones before it; each run ordered along its direction.
-    static std::vector<Run> Merge(const std::vector<WorldLine>& lines);
+    // The lines are taken over: each goes into its run.
+    static std::vector<Run> Merge(std::vector<WorldLine> lines);
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID

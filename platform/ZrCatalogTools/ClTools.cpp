@@ -10,6 +10,8 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 
+#include <algorithm>
+
 namespace {
 
 // The programme-properties table `name` of manufacturer m (any case); null when absent.
@@ -30,18 +32,46 @@ long FinishIndexIn(const CQsStringDataTable* t, long n) {
     return -1; // no row
 }
 
-// The text of string variable i as obj sees it (its own, else the nearest ancestor's), as
-// GetStringGlobal(i, "") gives it but without a copy: a finish lookup reads the manufacturer and
-// the programme on every call.
-const std::string& StringGlobal(const CPO_ZR* obj, long i) {
-    static const std::string none;
-    for (const CPO_ZR* o = obj; o; o = o->GetParentLO()) {
+// The manufacturer and the programme as obj sees them (each its own, else the nearest
+// ancestor's), as GetStringGlobal(i, "") gives them but without copies: a finish lookup reads
+// both on every call. Their indexes are neighbours, and an object's strings iterate in index
+// order, so one search per object finds both.
+struct MakerAndProgramme {
+    const std::string* m = nullptr;
+    const std::string* p = nullptr;
+};
+MakerAndProgramme MakerAndProgrammeOf(const CPO_ZR* obj) {
+    static_assert(VAR_ZR_PROGRAMM_S == VAR_ZR_HERSTELLER_S + 1);
+    MakerAndProgramme r;
+    for (const CPO_ZR* o = obj; o && !(r.m && r.p); o = o->GetParentLO()) {
         const auto& strings = o->Strings();
-        auto it = strings.find(i);
-        if (it != strings.end())
-            return it->second;
+        auto it = std::lower_bound(strings.begin(), strings.end(), VAR_ZR_HERSTELLER_S,
+                                   [](const auto& e, long i) { return e.first < i; });
+        if (it != strings.end() && it->first == VAR_ZR_HERSTELLER_S) {
+            if (!r.m)
+                r.m = &it->second;
+            ++it;
+        }
+        if (it != strings.end() && it->first == VAR_ZR_PROGRAMM_S && !r.p)
+            r.p = &it->second;
     }
-    return none;
+    static const std::string none;
+    if (!r.m)
+        r.m = &none;
+    if (!r.p)
+        r.p = &none;
+    return r;
+}
+
+// Finish n's index in the programme-properties tables of m and p (a kept answer's miss).
+long FinishIndex(const std::string& m, const std::string& p, long n) {
+    // A programme without a table of its own, like one whose table lacks the finish, goes on to
+    // the table shared by every programme.
+    const CQsStringDataTable* own = ProgProperties(m, p + "-progproperties");
+    long idx = own ? FinishIndexIn(own, n) : -1;
+    if (idx < 0)
+        idx = FinishIndexIn(ProgProperties(m, "*-progproperties"), n);
+    return idx > 0 ? idx : 0;
 }
 
 } // namespace
@@ -54,18 +84,10 @@ ClTools* GetClTools() {
 long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
     long r = 0;
     if (obj) {
-        const std::string& m = StringGlobal(obj, VAR_ZR_HERSTELLER_S);
-        const std::string& p = StringGlobal(obj, VAR_ZR_PROGRAMM_S);
+        const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
         // The answer depends on the catalogue, the manufacturer, the programme and n only.
-        r = platform::GetCatalogCache().Finish(m, p, n, [&] {
-            // A programme without a table of its own, like one whose table lacks the finish,
-            // goes on to the table shared by every programme.
-            const CQsStringDataTable* own = ProgProperties(m, p + "-progproperties");
-            long idx = own ? FinishIndexIn(own, n) : -1;
-            if (idx < 0)
-                idx = FinishIndexIn(ProgProperties(m, "*-progproperties"), n);
-            return idx > 0 ? idx : 0;
-        });
+        r = platform::GetCatalogCache().Finish(*mp.m, *mp.p, n,
+                                               [&] { return FinishIndex(*mp.m, *mp.p, n); });
     }
     ZR_REC("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
            Zr2String(n));

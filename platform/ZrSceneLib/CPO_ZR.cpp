@@ -245,17 +245,28 @@ std::string CPO_ZR::GetStringLocalTemp(long i, const std::string& def) const {
 
 // ---- keys
 
+namespace {
+std::uint64_t KeyBit(long k) { return platform::LongVars::KeyBit(k); }
+} // namespace
+
 void CPO_ZR::AddKey(long k) {
-    if (std::find(m_keys.begin(), m_keys.end(), k) == m_keys.end())
-        m_keys.push_back(k);
+    if (IfIsKey(k))
+        return;
+    m_keys.push_back(k);
+    m_keyMask |= KeyBit(k);
 }
 
 void CPO_ZR::DelKey(long k) {
+    if (!IfIsKey(k))
+        return;
     m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end());
+    m_keyMask = 0;
+    for (long held : m_keys)
+        m_keyMask |= KeyBit(held);
 }
 
 bool CPO_ZR::IfIsKey(long k) const {
-    return std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end();
+    return (m_keyMask & KeyBit(k)) && std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end();
 }
 
 // ---- features

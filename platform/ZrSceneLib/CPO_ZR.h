@@ -11,6 +11,7 @@
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrTables.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <new>
@@ -282,6 +283,9 @@ private:
     platform::LongVars m_longs;
     platform::DoubleVars m_doubles;
     std::vector<long> m_keys;
+    // The bits of the keys held (as a long-keyed map's): most objects a search visits lack the
+    // key, and this says so without reading the list.
+    std::uint64_t m_keyMask = 0;
     platform::FeatureMap m_features;
     platform::LongVars m_longTemps;
     platform::DoubleVars m_doubleTemps;

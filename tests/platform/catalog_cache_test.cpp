@@ -41,6 +41,18 @@ TEST_F(CatalogCache, FinishIndexFollowsTheObjectsManufacturerAndProgramme) {
     part->AddString(VAR_ZR_HERSTELLER_S, "Brakvel", true);
     EXPECT_EQ(Finish(part, 500), 5001);
     EXPECT_EQ(Finish(part, 513), 0);
+    // Each of the two is found on its own: the part's programme with the wardrobe's
+    // manufacturer, whatever the part holds at the indexes beside them.
+    part->DelString(VAR_ZR_HERSTELLER_S);
+    part->AddString(VAR_ZR_HERSTELLER_S - 1, "other", true);
+    part->AddString(VAR_ZR_PROGRAMM_S + 1, "VQ20", true);
+    part->AddString(VAR_ZR_PROGRAMM_S, "VQ20", true);
+    w->AddString(VAR_ZR_HERSTELLER_S, "brakvel", true);
+    EXPECT_EQ(Finish(part, 500), 5002);
+    part->DelString(VAR_ZR_PROGRAMM_S);
+    EXPECT_EQ(Finish(part, 500), 5001);
+    part->AddString(VAR_ZR_HERSTELLER_S, "other", true);
+    EXPECT_EQ(Finish(part, 500), 5003);
 }
 
 TEST_F(CatalogCache, FinishIndexFollowsTheCatalogue) {

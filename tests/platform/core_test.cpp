@@ -81,6 +81,19 @@ TEST_F(PlatformCore, KeysKeepInsertionOrderWithoutDuplicates) {
     o->DelKey(5);
     EXPECT_FALSE(o->IfIsKey(5));
     EXPECT_TRUE(o->IfIsKey(-3));
+    // Many keys, deleted one by one: each remaining key is still found, each gone one is not.
+    std::vector<long> many;
+    for (long k = 0; k < 200; ++k)
+        many.push_back(k * 65 - 1000);
+    for (long k : many)
+        o->AddKey(k);
+    for (size_t i = 0; i < many.size(); ++i) {
+        o->DelKey(many[i]);
+        ASSERT_FALSE(o->IfIsKey(many[i])) << many[i];
+        for (size_t j = i + 1; j < many.size(); ++j)
+            ASSERT_TRUE(o->IfIsKey(many[j])) << many[j];
+        ASSERT_TRUE(o->IfIsKey(-3));
+    }
 }
 
 TEST_F(PlatformCore, CornerPointsFollowTheWorldMatrixOfParentAndChild) {

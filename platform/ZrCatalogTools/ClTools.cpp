@@ -10,8 +10,6 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 
-#include <algorithm>
-
 namespace {
 
 // The programme-properties table `name` of manufacturer m (any case); null when absent.
@@ -34,26 +32,18 @@ long FinishIndexIn(const CQsStringDataTable* t, long n) {
 
 // The manufacturer and the programme as obj sees them (each its own, else the nearest
 // ancestor's), as GetStringGlobal(i, "") gives them but without copies: a finish lookup reads
-// both on every call. Their indexes are neighbours, and an object's strings iterate in index
-// order, so one search per object finds both.
+// both on every call.
 struct MakerAndProgramme {
     const std::string* m = nullptr;
     const std::string* p = nullptr;
 };
 MakerAndProgramme MakerAndProgrammeOf(const CPO_ZR* obj) {
-    static_assert(VAR_ZR_PROGRAMM_S == VAR_ZR_HERSTELLER_S + 1);
     MakerAndProgramme r;
     for (const CPO_ZR* o = obj; o && !(r.m && r.p); o = o->GetParentLO()) {
-        const auto& strings = o->Strings();
-        auto it = std::lower_bound(strings.begin(), strings.end(), VAR_ZR_HERSTELLER_S,
-                                   [](const auto& e, long i) { return e.first < i; });
-        if (it != strings.end() && it->first == VAR_ZR_HERSTELLER_S) {
-            if (!r.m)
-                r.m = &it->second;
-            ++it;
-        }
-        if (it != strings.end() && it->first == VAR_ZR_PROGRAMM_S && !r.p)
-            r.p = &it->second;
+        if (!r.m)
+            r.m = o->Strings().Find(VAR_ZR_HERSTELLER_S);
+        if (!r.p)
+            r.p = o->Strings().Find(VAR_ZR_PROGRAMM_S);
     }
     static const std::string none;
     if (!r.m)

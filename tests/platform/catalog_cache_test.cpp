@@ -126,6 +126,15 @@ TEST_F(CatalogCache, ManyParametersKeepTheirOwnAnswers) {
     questions.push_back({"K1", "ab", "c"});
     questions.push_back({"K1", "a", "bc"});
     questions.push_back({"", "", ""});
+    // Selectors of one to eight characters that differ in one place only, at every place.
+    for (size_t size = 1; size <= 8; ++size) {
+        questions.push_back({"KS", std::string(size, 'a'), ""});
+        for (size_t at = 0; at < size; ++at) {
+            std::string sel(size, 'a');
+            sel[at] = 'b';
+            questions.push_back({"KS", sel, ""});
+        }
+    }
     for (size_t i = 0; i < questions.size(); ++i)
         scene.ctp(questions[i].key, questions[i].sel1, questions[i].sel2, std::to_string(i));
     CZrInfoCenter* info = GetZrInfoCenter();

@@ -176,6 +176,27 @@ TEST_F(CatalogCache, ManyFinishesKeepTheirOwnIndexes) {
             ASSERT_EQ(Finish(w, n), n % 3 != 0 ? n + 7 : 0) << n;
 }
 
+TEST_F(CatalogCache, ProgrammesThatDifferInOnePlaceKeepTheirOwnFinishes) {
+    // Programmes of one to eight characters differing in one place only, at every place, asked
+    // in turn from one object: each keeps the finish index of its own table.
+    std::vector<std::string> programmes;
+    for (size_t size = 1; size <= 8; ++size) {
+        programmes.push_back(std::string(size, 'a'));
+        for (size_t at = 0; at < size; ++at) {
+            programmes.push_back(std::string(size, 'a'));
+            programmes.back()[at] = 'b';
+        }
+    }
+    for (size_t i = 0; i < programmes.size(); ++i)
+        scene.defineFinish(programmes[i], 500, 1000 + static_cast<long>(i));
+    CPO_ZR* w = scene.add(8300130).str(VAR_ZR_HERSTELLER_S, "brakvel");
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < programmes.size(); ++i) {
+            w->AddString(VAR_ZR_PROGRAMM_S, programmes[i], true);
+            ASSERT_EQ(Finish(w, 500), 1000 + static_cast<long>(i)) << programmes[i];
+        }
+}
+
 TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {
     CZrInfoCenter* info = GetZrInfoCenter();
     auto get = [&](const std::string& m, const std::string& p) {

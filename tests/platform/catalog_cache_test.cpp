@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -177,24 +178,27 @@ TEST_F(CatalogCache, ManyFinishesKeepTheirOwnIndexes) {
 }
 
 TEST_F(CatalogCache, ProgrammesThatDifferInOnePlaceKeepTheirOwnFinishes) {
-    // Programmes of one to eight characters differing in one place only, at every place, asked
-    // in turn from one object: each keeps the finish index of its own table.
-    std::vector<std::string> programmes;
-    for (size_t size = 1; size <= 8; ++size) {
-        programmes.push_back(std::string(size, 'a'));
+    // Programmes of one to eight characters differing in one place only, at every place, each
+    // asked right after the one it differs from, from one object: each keeps the finish index
+    // of its own table.
+    std::map<std::string, long> index;
+    std::vector<std::string> asked;
+    for (size_t size = 1; size <= 8; ++size)
         for (size_t at = 0; at < size; ++at) {
-            programmes.push_back(std::string(size, 'a'));
-            programmes.back()[at] = 'b';
+            std::string other(size, 'a');
+            other[at] = 'b';
+            for (const std::string& p : {std::string(size, 'a'), other}) {
+                index.emplace(p, 1000 + static_cast<long>(index.size()));
+                asked.push_back(p);
+            }
         }
-    }
-    for (size_t i = 0; i < programmes.size(); ++i)
-        scene.defineFinish(programmes[i], 500, 1000 + static_cast<long>(i));
+    for (const auto& [p, i] : index)
+        scene.defineFinish(p, 500, i);
     CPO_ZR* w = scene.add(8300130).str(VAR_ZR_HERSTELLER_S, "brakvel");
-    for (int round = 0; round < 2; ++round)
-        for (size_t i = 0; i < programmes.size(); ++i) {
-            w->AddString(VAR_ZR_PROGRAMM_S, programmes[i], true);
-            ASSERT_EQ(Finish(w, 500), 1000 + static_cast<long>(i)) << programmes[i];
-        }
+    for (const std::string& p : asked) {
+        w->AddString(VAR_ZR_PROGRAMM_S, p, true);
+        ASSERT_EQ(Finish(w, 500), index.at(p)) << p;
+    }
 }
 
 TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {

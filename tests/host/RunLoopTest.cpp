@@ -147,17 +147,23 @@ TEST_F(RunLoopTest, ASiblingReplacedOrMovedDuringTheLoopWaitsForTheNextPass) {
     };
     scene.recompute(top);
     EXPECT_EQ(log, (std::vector<std::string>{"top", "killer"}));
-    // A child moved to another slot, keeping its place in the list, no longer holds the slot
-    // it was found at.
+    // A child moved to another slot (another index, then another main key), keeping its place
+    // in the list, no longer holds the slot it was found at.
+    for (const auto& [from, to] :
+         {std::pair{platform::ChildSlot{2, 0}, platform::ChildSlot{2, 1}},
+          std::pair{platform::ChildSlot{2, 1}, platform::ChildSlot{3, 1}}}) {
+        log.clear();
+        killer->onRun = [&, from = from, to = to](Probe*) {
+            CPO_ZR* moved = top->DetachChild(top->CheckIfChildIsBorn(from.main, from.index));
+            top->AddLO(moved, to.main, to.index);
+        };
+        scene.recompute(top);
+        EXPECT_EQ(log, (std::vector<std::string>{"top", "killer"}));
+    }
+    killer->onRun = nullptr;
     log.clear();
-    killer->onRun = [&](Probe*) {
-        CPO_ZR* moved = top->DetachChild(top->CheckIfChildIsBorn(2, 0));
-        top->AddLO(moved, 3, 0);
-    };
     scene.recompute(top);
-    EXPECT_EQ(log, (std::vector<std::string>{"top", "killer"}));
-    scene.recompute(top);
-    EXPECT_EQ(log, (std::vector<std::string>{"top", "killer", "top", "killer", "replacement"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "killer", "replacement"}));
 }
 
 TEST_F(RunLoopTest, VzDeletedObjectsGoAfterTheTopLevelRecomputeReturns) {

@@ -337,6 +337,22 @@ TEST_F(ProbeIndexTest, TopLevelChangesBringTheirBoxesInAndTakeThemOut) {
     EXPECT_EQ(index.BuildCount(), 1u);
 }
 
+TEST_F(ProbeIndexTest, QueriesTouchingABoxAtItsBoundsFindIt) {
+    // Bounds that no float holds exactly, each met by a query of one point at its very edge.
+    for (int i = 0; i < 50; ++i)
+        Make(8300130, true, 1000.1 * i + 0.3, -0.7 * i, 1.1 * i, 999.9 + 0.01 * i, 600.3, 2000.7, 0,
+             nullptr);
+    platform::ProbeIndex index;
+    index.Refresh(mc.GetTopLevel());
+    for (std::uint32_t i = 0; i < index.Boxes().size(); ++i) {
+        const auto& b = index.Boxes()[i];
+        for (const double* corner : {b.wmin, b.wmax}) {
+            const auto& got = index.Near(corner, corner);
+            EXPECT_NE(std::find(got.begin(), got.end(), i), got.end()) << "box " << i;
+        }
+    }
+}
+
 TEST_F(ProbeIndexTest, SparseScenesKeepTheirCellsByKey) {
     // Clusters kilometres apart: the grid over them all would be mostly empty.
     for (int c = 0; c < 4; ++c)

@@ -154,7 +154,7 @@ void ClTools::VzDelete(CPO_ZR* obj, const std::string&, long, bool, bool) {
     if (!obj || obj->IsRemoved())
         return;
     obj->SetRemoved(true);
-    CPO_ZR::TouchGeometry();
+    CPO_ZR::TouchGeometry(obj);
     platform::PendingVzDeletes().push_back(obj);
 }
 

@@ -8,6 +8,7 @@
 #include "ZrSceneLib/ZrProbeIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -398,8 +399,20 @@ CZrPoint CPO_ZR::GetP8w() const { return ToWorld(GetCorner(8)); }
 
 void CPO_ZR::GetMatrixLocal(double m[4][4]) const {
     double t[4][4], rz[4][4], ry[4][4], rx[4][4], a[4][4], b[4][4];
-    CZrMath3D::MatTranslation(t, m_pos[0], m_pos[1], m_pos[2]);
     CZrMath3D::MatRotZ(rz, m_rot[2]);
+    // Most objects turn about z only. With a finite placement, T * Rz * Ry * Rx then comes to
+    // T * Rz written out: every other term of the products is a zero, which changes no sum, and
+    // each entry is a sum started from +0 as the products' are (so none is -0).
+    if (m_rot[0] == 0.0 && m_rot[1] == 0.0 && std::isfinite(m_rot[2]) && std::isfinite(m_pos[0]) &&
+        std::isfinite(m_pos[1]) && std::isfinite(m_pos[2])) {
+        const double out[4][4] = {{0.0 + rz[0][0], 0.0 + rz[0][1], 0.0, 0.0 + m_pos[0]},
+                                  {0.0 + rz[1][0], 0.0 + rz[1][1], 0.0, 0.0 + m_pos[1]},
+                                  {0.0, 0.0, 1.0, 0.0 + m_pos[2]},
+                                  {0.0, 0.0, 0.0, 1.0}};
+        CZrMath3D::MatCopy(m, out);
+        return;
+    }
+    CZrMath3D::MatTranslation(t, m_pos[0], m_pos[1], m_pos[2]);
     CZrMath3D::MatRotY(ry, m_rot[1]);
     CZrMath3D::MatRotX(rx, m_rot[0]);
     CZrMath3D::MatMul(t, rz, a);

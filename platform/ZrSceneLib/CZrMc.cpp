@@ -4,6 +4,7 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrProbeIndex.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,7 +61,8 @@ std::optional<const CPO_ZR*> CZrMc::FittingMasterLinkOf(const CPO_ZR* insert) co
 void CZrMc::AddTopLevel(CPO_ZR* obj) {
     if (obj && std::find(m_topLevel.begin(), m_topLevel.end(), obj) == m_topLevel.end()) {
         m_topLevel.push_back(obj);
-        CPO_ZR::TouchGeometry();
+        CPO_ZR::TouchGeometry(obj);
+        platform::JournalTopLevelChange(obj, true);
     }
 }
 
@@ -69,7 +71,8 @@ CPO_ZR* CZrMc::RemoveTopLevel(CPO_ZR* obj) {
     if (it == m_topLevel.end())
         return nullptr;
     m_topLevel.erase(it);
-    CPO_ZR::TouchGeometry();
+    CPO_ZR::TouchGeometry(obj);
+    platform::JournalTopLevelChange(obj, false);
     return obj;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -23,6 +24,12 @@ constexpr double kMaxCell = 10000.0;
 constexpr double kMaxCellsPerBox = 4096.0;
 // Cell coordinates are kept in 21 bits each.
 constexpr long long kCellBias = 1LL << 20;
+// The array of cells covers the scene as built, one cell more on every side, when it needs at
+// most this many cells per box (and a few more) for it; a sparser scene keeps its cells by key.
+constexpr double kDenseCellsPerBox = 8.0;
+constexpr double kDenseCellsExtra = 4096.0;
+// Up to one box in this many may lie outside the array along each axis.
+constexpr std::size_t kDenseStrayShare = 64;
 // The journal keeps at most this many changes; an index further behind rebuilds.
 constexpr std::size_t kJournalMax = 1 << 16;
 
@@ -30,6 +37,7 @@ struct GeometryChange {
     unsigned long epoch;
     const CPO_ZR* obj;
     bool destroyed;
+    int topLevel; // +1 joined the top level, -1 left it, 0 neither
 };
 
 // Never freed: objects destroyed during program exit still report to it.
@@ -94,6 +102,18 @@ void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t v) {
     }
 }
 
+// The largest float not above v, and the smallest not below it (v finite).
+float FloatAtMost(double v) {
+    if (v > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::max();
+    if (v < -std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
+    float f = static_cast<float>(v);
+    return static_cast<double>(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity())
+                                      : f;
+}
+float FloatAtLeast(double v) { return -FloatAtMost(-v); }
+
 } // namespace
 
 void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroyed) {
@@ -101,7 +121,18 @@ void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroye
     if (journal.size() >= kJournalMax)
         journal.erase(journal.begin(),
                       journal.begin() + static_cast<std::ptrdiff_t>(kJournalMax / 2));
-    journal.push_back({epoch, obj, destroyed});
+    journal.push_back({epoch, obj, destroyed, 0});
+}
+
+void JournalTopLevelChange(const CPO_ZR* obj, bool added) {
+    auto& journal = Journal();
+    if (obj && !journal.empty() && journal.back().obj == obj && !journal.back().destroyed &&
+        journal.back().epoch == CPO_ZR::GeometryEpoch()) {
+        journal.back().topLevel = added ? 1 : -1;
+        return;
+    }
+    // Not right after the object's own change: the next probe builds the index anew.
+    CPO_ZR::TouchGeometry();
 }
 
 bool ModeratePoint(const double p[3]) {
@@ -128,13 +159,15 @@ void ProbeIndex::Refresh(const std::vector<CPO_ZR*>& topLevel) {
 void ProbeIndex::Build(const std::vector<CPO_ZR*>& topLevel) {
     m_boxes.clear();
     m_heads.clear();
-    m_seen.clear();
-    m_stamp = 0;
     m_free.clear();
     m_byObj.clear();
     m_roots.clear();
     m_everywhere.clear();
-    m_cells.clear();
+    m_dense.clear();
+    for (auto& size : m_denseSize)
+        size = 0;
+    m_sparse.clear();
+    m_occupied = 0;
     m_shapes.clear();
     m_freeShapes.clear();
     m_shapeIds = 0;
@@ -162,6 +195,10 @@ void ProbeIndex::Build(const std::vector<CPO_ZR*>& topLevel) {
         std::nth_element(extents.begin(), mid, extents.end());
         m_cell = std::clamp(*mid, kMinCell, kMaxCell);
     }
+    m_perCell = 1.0 / m_cell;
+    for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
+        PlaceInGrid(i);
+    MakeDenseGrid();
     for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
         Link(i);
     m_linking = true;
@@ -238,7 +275,6 @@ void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const d
         i = static_cast<std::uint32_t>(m_boxes.size());
         m_boxes.push_back(b);
         m_heads.emplace_back();
-        m_seen.push_back(0);
     }
     ProbeHead& head = m_heads[i];
     head.obj = b.obj;
@@ -249,8 +285,10 @@ void ProbeIndex::AddBox(CPO_ZR* obj, long tag, const double world[4][4], const d
     std::copy(b.wmax, b.wmax + 3, head.wmax);
     m_byObj[obj].push_back(i);
     ++m_live;
-    if (m_linking)
+    if (m_linking) {
+        PlaceInGrid(i);
         Link(i);
+    }
 }
 
 // ---- shapes
@@ -308,23 +346,35 @@ bool ProbeIndex::Update(unsigned long since) {
     auto it = std::lower_bound(
         journal.begin(), journal.end(), since + 1,
         [](const GeometryChange& e, unsigned long epoch) { return e.epoch < epoch; });
-    // The last word on each object decides: destroyed, or changed (and so alive).
-    std::unordered_map<const CPO_ZR*, bool> last;
+    // The last word on each object decides: destroyed, or changed (and so alive); and the last
+    // word on its place in the top level.
+    struct LastWord {
+        bool destroyed = false;
+        int topLevel = 0;
+    };
+    std::unordered_map<const CPO_ZR*, LastWord> last;
     for (; it != journal.end(); ++it) {
         if (!it->obj)
             return false;
-        last[it->obj] = it->destroyed;
+        LastWord& word = last[it->obj];
+        word.destroyed = it->destroyed;
+        if (it->topLevel != 0)
+            word.topLevel = it->topLevel;
         if (last.size() > m_live / 2 + 256)
             return false; // so much changed that a whole build is cheaper
     }
     std::vector<const CPO_ZR*> changed;
-    for (const auto& [obj, destroyed] : last) {
-        if (destroyed) {
+    for (const auto& [obj, word] : last) {
+        if (word.destroyed) {
             RemoveBoxesOf(obj);
             m_roots.erase(obj);
-        } else {
-            changed.push_back(obj);
+            continue;
         }
+        if (word.topLevel > 0)
+            m_roots.insert(obj);
+        else if (word.topLevel < 0)
+            m_roots.erase(obj);
+        changed.push_back(obj);
     }
     std::unordered_set<const CPO_ZR*> changedSet(changed.begin(), changed.end());
     for (const CPO_ZR* obj : changed) {
@@ -379,22 +429,89 @@ bool ProbeIndex::InScene(const CPO_ZR* obj) const {
 
 // ---- the grid
 
-bool ProbeIndex::CellRange(const double min[3], const double max[3], long long lo[3],
-                           long long hi[3]) const {
+inline bool ProbeIndex::CellRange(const double min[3], const double max[3], long long lo[3],
+                                  long long hi[3]) const {
     for (int k = 0; k < 3; ++k) {
         if (std::isnan(min[k]) || std::isnan(max[k]) || min[k] > max[k])
             return false;
-        lo[k] = ClampCell(std::floor(min[k] / m_cell));
-        hi[k] = ClampCell(std::floor(max[k] / m_cell));
+        lo[k] = ClampCell(std::floor(min[k] * m_perCell));
+        hi[k] = ClampCell(std::floor(max[k] * m_perCell));
     }
     return true;
 }
 
-void ProbeIndex::Link(std::uint32_t i) {
+// The cells a box occupies, or whether every probe looks at it instead.
+void ProbeIndex::PlaceInGrid(std::uint32_t i) {
     ProbeBox& b = m_boxes[i];
     b.everywhere = !Finite(b.wmin) || !Finite(b.wmax) || !CellRange(b.wmin, b.wmax, b.clo, b.chi) ||
                    CellCount(b.clo, b.chi) > kMaxCellsPerBox;
     m_heads[i].everywhere = b.everywhere;
+}
+
+void ProbeIndex::MakeDenseGrid() {
+    std::vector<long long> starts[3], ends[3];
+    for (const ProbeBox& b : m_boxes)
+        if (b.obj && !b.everywhere)
+            for (int k = 0; k < 3; ++k) {
+                starts[k].push_back(b.clo[k]);
+                ends[k].push_back(b.chi[k]);
+            }
+    const std::size_t n = starts[0].size();
+    if (n == 0)
+        return;
+    // A few boxes far out (a stray part, a piece not yet placed) keep their cells by key rather
+    // than stretching the array over the empty space between.
+    const std::size_t stray = n / kDenseStrayShare;
+    long long lo[3], hi[3];
+    for (int k = 0; k < 3; ++k) {
+        auto first = starts[k].begin() + static_cast<std::ptrdiff_t>(stray);
+        std::nth_element(starts[k].begin(), first, starts[k].end());
+        auto last = ends[k].end() - 1 - static_cast<std::ptrdiff_t>(stray);
+        std::nth_element(ends[k].begin(), last, ends[k].end());
+        lo[k] = std::max(*first - 1, -kCellBias);
+        hi[k] = std::min(*last + 1, kCellBias - 1);
+        if (lo[k] > hi[k])
+            return;
+    }
+    if (CellCount(lo, hi) > kDenseCellsPerBox * static_cast<double>(m_live) + kDenseCellsExtra)
+        return;
+    for (int k = 0; k < 3; ++k) {
+        m_denseLo[k] = lo[k];
+        m_denseSize[k] = hi[k] - lo[k] + 1;
+    }
+    m_dense.resize(static_cast<std::size_t>(m_denseSize[0] * m_denseSize[1] * m_denseSize[2]));
+}
+
+inline bool ProbeIndex::Dense(long long x, long long y, long long z) const {
+    return static_cast<unsigned long long>(x - m_denseLo[0]) <
+               static_cast<unsigned long long>(m_denseSize[0]) &&
+           static_cast<unsigned long long>(y - m_denseLo[1]) <
+               static_cast<unsigned long long>(m_denseSize[1]) &&
+           static_cast<unsigned long long>(z - m_denseLo[2]) <
+               static_cast<unsigned long long>(m_denseSize[2]);
+}
+
+inline std::size_t ProbeIndex::DenseIndex(long long x, long long y, long long z) const {
+    return static_cast<std::size_t>(((x - m_denseLo[0]) * m_denseSize[1] + (y - m_denseLo[1])) *
+                                        m_denseSize[2] +
+                                    (z - m_denseLo[2]));
+}
+
+inline const ProbeIndex::Cell* ProbeIndex::CellAt(long long x, long long y, long long z) const {
+    if (Dense(x, y, z))
+        return &m_dense[DenseIndex(x, y, z)];
+    auto it = m_sparse.find(CellKey(x, y, z));
+    return it == m_sparse.end() ? nullptr : &it->second;
+}
+
+inline ProbeIndex::Cell& ProbeIndex::CellFor(long long x, long long y, long long z) {
+    if (Dense(x, y, z))
+        return m_dense[DenseIndex(x, y, z)];
+    return m_sparse[CellKey(x, y, z)];
+}
+
+void ProbeIndex::Link(std::uint32_t i) {
+    const ProbeBox& b = m_boxes[i];
     if (b.everywhere) {
         m_everywhere.push_back(i);
         return;
@@ -404,10 +521,22 @@ void ProbeIndex::Link(std::uint32_t i) {
         m_bmax[k] = m_haveBounds ? std::max(m_bmax[k], b.wmax[k]) : b.wmax[k];
     }
     m_haveBounds = true;
+    CellEntry e;
+    e.slot = i;
+    for (int k = 0; k < 3; ++k) {
+        e.lo[k] = FloatAtMost(b.wmin[k]);
+        e.hi[k] = FloatAtLeast(b.wmax[k]);
+    }
     for (long long x = b.clo[0]; x <= b.chi[0]; ++x)
         for (long long y = b.clo[1]; y <= b.chi[1]; ++y)
-            for (long long z = b.clo[2]; z <= b.chi[2]; ++z)
-                m_cells[CellKey(x, y, z)].push_back(i);
+            for (long long z = b.clo[2]; z <= b.chi[2]; ++z) {
+                e.starts = (x == b.clo[0] ? 1u : 0u) | (y == b.clo[1] ? 2u : 0u) |
+                           (z == b.clo[2] ? 4u : 0u);
+                Cell& cell = CellFor(x, y, z);
+                if (cell.empty())
+                    ++m_occupied;
+                cell.push_back(e);
+            }
 }
 
 void ProbeIndex::Unlink(std::uint32_t i) {
@@ -419,36 +548,41 @@ void ProbeIndex::Unlink(std::uint32_t i) {
     for (long long x = b.clo[0]; x <= b.chi[0]; ++x)
         for (long long y = b.clo[1]; y <= b.chi[1]; ++y)
             for (long long z = b.clo[2]; z <= b.chi[2]; ++z) {
-                auto it = m_cells.find(CellKey(x, y, z));
-                if (it == m_cells.end())
+                const bool dense = Dense(x, y, z);
+                Cell* cell = nullptr;
+                auto sparse = m_sparse.end();
+                if (dense) {
+                    cell = &m_dense[DenseIndex(x, y, z)];
+                } else {
+                    sparse = m_sparse.find(CellKey(x, y, z));
+                    if (sparse == m_sparse.end())
+                        continue;
+                    cell = &sparse->second;
+                }
+                auto it = std::find_if(cell->begin(), cell->end(),
+                                       [i](const CellEntry& e) { return e.slot == i; });
+                if (it == cell->end())
                     continue;
-                EraseOne(it->second, i);
-                if (it->second.empty())
-                    m_cells.erase(it);
+                *it = cell->back();
+                cell->pop_back();
+                if (cell->empty()) {
+                    --m_occupied;
+                    if (!dense)
+                        m_sparse.erase(sparse);
+                }
             }
 }
 
 const std::vector<std::uint32_t>& ProbeIndex::Near(const double min[3], const double max[3]) {
     m_result.clear();
-    if (++m_stamp == 0) {
-        std::fill(m_seen.begin(), m_seen.end(), 0);
-        m_stamp = 1;
-    }
-    // A cell holds every box reaching into it, also those that miss the query within it.
-    auto add = [this, min, max](std::uint32_t i) {
-        if (m_seen[i] == m_stamp)
-            return;
-        m_seen[i] = m_stamp;
-        const ProbeHead& h = m_heads[i];
-        if (!h.everywhere)
-            for (int k = 0; k < 3; ++k)
-                if (h.wmax[k] < min[k] || h.wmin[k] > max[k])
-                    return;
-        m_result.push_back(i);
+    auto meets = [min, max](const ProbeHead& h) {
+        for (int k = 0; k < 3; ++k)
+            if (h.wmax[k] < min[k] || h.wmin[k] > max[k])
+                return false;
+        return true;
     };
-    for (std::uint32_t i : m_everywhere)
-        add(i);
-    if (m_cells.empty())
+    m_result.insert(m_result.end(), m_everywhere.begin(), m_everywhere.end());
+    if (m_occupied == 0)
         return m_result;
     // Cells outside the scene's bounds hold nothing: clip the query to them first.
     double qmin[3], qmax[3];
@@ -459,20 +593,36 @@ const std::vector<std::uint32_t>& ProbeIndex::Near(const double min[3], const do
     long long lo[3], hi[3];
     if (!CellRange(qmin, qmax, lo, hi))
         return m_result;
-    if (CellCount(lo, hi) > static_cast<double>(m_cells.size())) {
+    if (CellCount(lo, hi) > static_cast<double>(m_occupied)) {
         // A query wider than the occupied grid: looking at every box is cheaper.
-        for (std::uint32_t i = 0; i < m_heads.size(); ++i)
-            if (m_heads[i].obj)
-                add(i);
+        for (std::uint32_t i = 0; i < m_heads.size(); ++i) {
+            const ProbeHead& h = m_heads[i];
+            if (h.obj && !h.everywhere && meets(h))
+                m_result.push_back(i);
+        }
         return m_result;
     }
+    // A box reaching into several cells of the query is taken in the first of them only: the
+    // cell where both its own cells and the query's start, along every axis.
     for (long long x = lo[0]; x <= hi[0]; ++x)
         for (long long y = lo[1]; y <= hi[1]; ++y)
             for (long long z = lo[2]; z <= hi[2]; ++z) {
-                auto it = m_cells.find(CellKey(x, y, z));
-                if (it != m_cells.end())
-                    for (std::uint32_t j : it->second)
-                        add(j);
+                const Cell* cell = CellAt(x, y, z);
+                if (!cell)
+                    continue;
+                const std::uint32_t queryStarts =
+                    (x == lo[0] ? 1u : 0u) | (y == lo[1] ? 2u : 0u) | (z == lo[2] ? 4u : 0u);
+                for (const CellEntry& e : *cell) {
+                    if ((e.starts | queryStarts) != 7u)
+                        continue;
+                    // A cell holds every box reaching into it, also those that miss the query
+                    // within it.
+                    if (e.hi[0] < min[0] || e.lo[0] > max[0] || e.hi[1] < min[1] ||
+                        e.lo[1] > max[1] || e.hi[2] < min[2] || e.lo[2] > max[2])
+                        continue;
+                    if (meets(m_heads[e.slot]))
+                        m_result.push_back(e.slot);
+                }
             }
     return m_result;
 }

@@ -3,9 +3,11 @@
 //
 // The index follows the scene lazily. CPO_ZR journals every change of placement, size, contact
 // boxes or children with the object concerned; the first probe after changes moves only the
-// boxes of the changed objects and their subtrees. A change not tied to one object (top-level
-// objects added or removed), a journal that no longer reaches back far enough, or a scene that
-// outgrew its grid rebuilds the whole index. Probes between two changes cost no update at all.
+// boxes of the changed objects and their subtrees; an object joining or leaving the top level
+// brings its subtree's boxes in or takes them out. An object removed from the scene keeps its
+// boxes until it is destroyed (the probes pass over it). A change not tied to one object, a journal
+// that no longer reaches back far enough, or a scene that outgrew its grid rebuilds the whole
+// index. Probes between two changes cost no update at all.
 #pragma once
 
 #include <array>
@@ -23,6 +25,9 @@ namespace platform {
 // Called by CPO_ZR for every raise of the geometry epoch: the object concerned (null when the
 // change is not tied to one object) and whether it is being destroyed.
 void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroyed);
+// Called by the controller right after the geometry change it records for obj when obj joins
+// (added) or leaves the top level of the scene.
+void JournalTopLevelChange(const CPO_ZR* obj, bool added);
 
 // One candidate box: the oriented box [lo, hi] in its frame (the owner's world placement),
 // found by the filter key `tag`: FILTER_ZR_PLANUNGSOBJEKTE for a planning object's own box,
@@ -99,12 +104,29 @@ private:
     void RemoveBoxesOf(const CPO_ZR* obj);
     void RemoveSubtree(const CPO_ZR* obj);
     bool InScene(const CPO_ZR* obj) const;
+    void PlaceInGrid(std::uint32_t i);
     void Link(std::uint32_t i);
     void Unlink(std::uint32_t i);
     std::uint32_t UseShape(const ProbeBox& b);
     void DropShape(const ProbeBox& b);
     bool CellRange(const double min[3], const double max[3], long long lo[3],
                    long long hi[3]) const;
+    void MakeDenseGrid();
+
+    // One box as a cell lists it: its slot, the axes along which the box's cells start at this
+    // cell (bit 0 x, 1 y, 2 z), and its world bounds widened to the nearest floats outside, so
+    // that a query passes over the boxes it misses without touching their heads.
+    struct CellEntry {
+        std::uint32_t slot = 0;
+        std::uint32_t starts = 0;
+        float lo[3] = {};
+        float hi[3] = {};
+    };
+    using Cell = std::vector<CellEntry>;
+    const Cell* CellAt(long long x, long long y, long long z) const;
+    Cell& CellFor(long long x, long long y, long long z);
+    bool Dense(long long x, long long y, long long z) const;
+    std::size_t DenseIndex(long long x, long long y, long long z) const;
 
     bool m_built = false;
     bool m_linking = false; // boxes are linked into the grid as they are added
@@ -119,6 +141,7 @@ private:
     std::unordered_set<const CPO_ZR*> m_roots;
     std::unordered_map<const CPO_ZR*, std::vector<std::uint32_t>> m_byObj;
     double m_cell = 1000.0;
+    double m_perCell = 1.0 / 1000.0;
     bool m_haveBounds = false;
     double m_bmin[3] = {};
     double m_bmax[3] = {};
@@ -136,10 +159,14 @@ private:
     std::vector<std::uint32_t> m_freeShapes;
     std::uint32_t m_shapeIds = 0;
     std::vector<std::uint32_t> m_everywhere;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
-    // Per-query de-duplication.
-    std::vector<std::uint32_t> m_seen;
-    std::uint32_t m_stamp = 0;
+    // The grid: the cells over the scene as built lie in one array (x, then y, then z), so that
+    // a query walks through neighbouring memory; cells outside it (boxes moved or added far
+    // away later, or a scene too sparse for an array) are kept by key.
+    std::vector<Cell> m_dense;
+    long long m_denseLo[3] = {};
+    long long m_denseSize[3] = {};
+    std::unordered_map<std::uint64_t, Cell> m_sparse;
+    std::size_t m_occupied = 0; // cells holding a box
     std::vector<std::uint32_t> m_result;
 };
 

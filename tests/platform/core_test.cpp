@@ -1,6 +1,7 @@
 // The object model, the controller's children and searches, tables, text helpers, geometry and
 // the trace library of the platform stand-in.
 #include "PikrelTrace/Pikrel.h"
+#include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMcHost.h"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -118,6 +123,46 @@ TEST_F(PlatformCore, CornerPointsFollowTheWorldMatrixOfParentAndChild) {
     parent->MovePOLeftRight(10);
     EXPECT_NEAR(parent->GetPosX(), 100, 1e-9);
     EXPECT_NEAR(parent->GetPosY(), 210, 1e-9);
+}
+
+TEST_F(PlatformCore, PlacementMatrixIsTranslationTimesTheThreeTurnsBitForBit) {
+    // T(pos) * Rz * Ry * Rx by full products, whatever the values: the object's own matrix
+    // must be this, bit for bit (signed zeros, overflow and NaN included).
+    auto product = [](const double pos[3], const double rot[3], double m[4][4]) {
+        double t[4][4], rz[4][4], ry[4][4], rx[4][4], a[4][4], b[4][4];
+        CZrMath3D::MatTranslation(t, pos[0], pos[1], pos[2]);
+        CZrMath3D::MatRotZ(rz, rot[2]);
+        CZrMath3D::MatRotY(ry, rot[1]);
+        CZrMath3D::MatRotX(rx, rot[0]);
+        CZrMath3D::MatMul(t, rz, a);
+        CZrMath3D::MatMul(a, ry, b);
+        CZrMath3D::MatMul(b, rx, m);
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {0.0,  -0.0,  1.0,    -250.5,        1e-310, 90.0, -180.0,
+                             30.0, 1e308, -1e308, 123456789.125, inf,    -inf, nan};
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
+    std::uniform_int_distribution<int> often(0, 3);
+    CPO_ZR* o = Top(1);
+    for (int i = 0; i < 4000; ++i) {
+        double pos[3], rot[3];
+        for (int k = 0; k < 3; ++k)
+            pos[k] = values[pick(rng)];
+        // Mostly turned about z only, as objects mostly are.
+        for (int k = 0; k < 3; ++k)
+            rot[k] =
+                (k < 2 && often(rng) != 0) ? (often(rng) == 0 ? -0.0 : 0.0) : values[pick(rng)];
+        o->SetPos(pos[0], pos[1], pos[2]);
+        o->SetRot(rot[0], rot[1], rot[2]);
+        double got[4][4], want[4][4];
+        o->GetMatrixLocal(got);
+        product(pos, rot, want);
+        ASSERT_EQ(std::memcmp(got, want, sizeof got), 0)
+            << "pos " << pos[0] << "," << pos[1] << "," << pos[2] << " rot " << rot[0] << ","
+            << rot[1] << "," << rot[2];
+    }
 }
 
 TEST_F(PlatformCore, ChildrenAreFoundAgainByKeyPairAndReplacedOnAnotherClass) {

@@ -1,10 +1,12 @@
-// The probe index on its own: which boxes it holds, that a neighbourhood query never misses a
-// box whose world bounds meet it, and that following changes piece by piece gives the same
-// boxes as building anew.
+// The probe index on its own: which boxes it holds, that a neighbourhood query gives exactly the
+// boxes whose world bounds meet it, each once, and that following changes piece by piece gives
+// the same boxes as building anew.
 #include "ZrCatalogTools/CClPolygonHelper.h"
+#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
+#include "ZrSceneLib/ZrPendingDeletes.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@ namespace {
 class ProbeIndexTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::ResetAll(); }
+    // Objects removed by VzDelete stay with the scene, which destroys them.
+    void TearDown() override { platform::PendingVzDeletes().clear(); }
 
     CPO_ZR* Make(long classId, bool planning, double x, double y, double z, double dx, double dy,
                  double dz, double rotZ, CPO_ZR* parent) {
@@ -68,7 +72,18 @@ protected:
                                                   false);
     }
 
-    // Every box whose world bounds meet a query is among the query's answer, once.
+    // Takes o and everything under it off the list of objects, before they are destroyed.
+    void ForgetSubtree(const CPO_ZR* o) {
+        std::vector<const CPO_ZR*> gone = {o};
+        for (std::size_t g = 0; g < gone.size(); ++g)
+            for (const auto& ch : gone[g]->GetChildren())
+                gone.push_back(ch.obj);
+        for (const CPO_ZR* g : gone)
+            objects.erase(std::find(objects.begin(), objects.end(), g));
+    }
+
+    // A query's answer holds every box whose world bounds meet it, once, and no other box but
+    // those too large for the grid.
     void ExpectQueriesFindEveryBox(platform::ProbeIndex& index, int queries) {
         const auto& boxes = index.Boxes();
         for (int q = 0; q < queries; ++q) {
@@ -88,9 +103,11 @@ protected:
                 bool meets = b.obj != nullptr;
                 for (int k = 0; k < 3; ++k)
                     meets = meets && b.wmin[k] <= max[k] && b.wmax[k] >= min[k];
+                const bool found = std::binary_search(got.begin(), got.end(), i);
                 if (meets) {
-                    ASSERT_TRUE(std::binary_search(got.begin(), got.end(), i))
-                        << "query " << q << " misses box " << i;
+                    ASSERT_TRUE(found) << "query " << q << " misses box " << i;
+                } else if (found) {
+                    ASSERT_TRUE(b.obj && b.everywhere) << "query " << q << " gives box " << i;
                 }
             }
         }
@@ -208,9 +225,12 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
         // A handful of changes of every kind between two probes.
         for (int c = 0; c < 6; ++c) {
             CPO_ZR* o = objects[Pick(objects.size())];
-            switch ((round + c) % 7) {
-            case 0:
-                o->SetPos(Uni(-20000, 20000), Uni(-20000, 20000), Uni(-500, 3000));
+            switch ((round + c) % 10) {
+            case 0: // now and then far beyond the scene as it was built
+                if (c == 0)
+                    o->SetPos(Uni(-2e6, 2e6), Uni(-2e6, 2e6), Uni(-500, 3000));
+                else
+                    o->SetPos(Uni(-20000, 20000), Uni(-20000, 20000), Uni(-500, 3000));
                 break;
             case 1:
                 o->SetDim(Uni(0, 2000), Uni(0, 2000), Uni(0, 2000));
@@ -236,14 +256,27 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
             }
             case 6: // a child deleted with its subtree
                 if (CPO_ZR* parent = o->GetParentLO()) {
-                    std::vector<CPO_ZR*> gone = {o};
-                    for (std::size_t g = 0; g < gone.size(); ++g)
-                        for (const auto& ch : gone[g]->GetChildren())
-                            gone.push_back(ch.obj);
-                    for (CPO_ZR* g : gone)
-                        objects.erase(std::find(objects.begin(), objects.end(), g));
+                    ForgetSubtree(o);
                     parent->DeleteChild(o);
                 }
+                break;
+            case 7: // a new top-level object with a child, far away now and then
+                objects.push_back(Make(8300130, true, Uni(-20000, 20000) * (c == 1 ? 50 : 1),
+                                       Uni(-20000, 20000), 0, Uni(0, 900), 600, 2000, 0, nullptr));
+                objects.push_back(Make(8300130, true, 0, 0, 0, 100, 100, 100, 0, objects.back()));
+                break;
+            case 8: // a top-level object taken out, and destroyed or put back
+                if (CPO_ZR* top = o->GetParentLO() ? nullptr : mc.RemoveTopLevel(o)) {
+                    if (c % 2 == 0) {
+                        mc.AddTopLevel(top);
+                    } else {
+                        ForgetSubtree(top);
+                        platform::DestroyObject(top);
+                    }
+                }
+                break;
+            case 9: // removed from the scene until the host destroys it
+                GetClTools()->VzDelete(o, "", 0, false, false);
                 break;
             }
         }
@@ -254,18 +287,82 @@ TEST_F(ProbeIndexTest, FollowingChangesEqualsBuildingAnew) {
         ExpectQueriesFindEveryBox(index, 50);
         ExpectShapesMatchGeometry(index);
     }
-    // Piece by piece, not by building the whole index again.
+    // Piece by piece, not by building the whole index again: also for top-level objects added,
+    // taken out or removed.
     EXPECT_EQ(index.BuildCount(), 1u);
     EXPECT_GT(index.UpdateCount(), 30u);
+}
 
-    // Top-level objects added or removed: built anew.
-    CPO_ZR* top = mc.GetTopLevel().front();
-    platform::DestroyObject(mc.RemoveTopLevel(top));
+TEST_F(ProbeIndexTest, TopLevelChangesBringTheirBoxesInAndTakeThemOut) {
+    CPO_ZR* left = Make(8300130, true, 0, 0, 0, 1000, 600, 2000, 0, nullptr);
+    platform::ProbeIndex index;
     index.Refresh(mc.GetTopLevel());
-    EXPECT_EQ(index.BuildCount(), 2u);
-    platform::ProbeIndex fresh;
-    fresh.Refresh(mc.GetTopLevel());
-    EXPECT_EQ(Snapshot(index), Snapshot(fresh));
+    auto near = [&index](double x) {
+        const double min[3] = {x, 300, 1000}, max[3] = {x, 300, 1000};
+        std::vector<const CPO_ZR*> out;
+        for (std::uint32_t i : index.Near(min, max))
+            out.push_back(index.Boxes()[i].obj);
+        return out;
+    };
+    auto expectAsBuiltAnew = [&] {
+        index.Refresh(mc.GetTopLevel());
+        platform::ProbeIndex fresh;
+        fresh.Refresh(mc.GetTopLevel());
+        EXPECT_EQ(Snapshot(index), Snapshot(fresh));
+    };
+    // Added beside the scene as built, with a child carrying a contact box.
+    CPO_ZR* right = Make(8300130, true, 1000, 0, 0, 1000, 600, 2000, 0, nullptr);
+    CPO_ZR* part = Make(8300104, false, 0, 0, 0, 1000, 600, 2000, 0, right);
+    ContactBox(part);
+    expectAsBuiltAnew();
+    EXPECT_EQ(near(1500), (std::vector<const CPO_ZR*>{right}));
+    // Taken out and kept: its boxes and its child's go.
+    ASSERT_EQ(mc.RemoveTopLevel(right), right);
+    expectAsBuiltAnew();
+    EXPECT_TRUE(near(1500).empty());
+    // Put back, far away.
+    right->SetPos(1e7, 0, 0);
+    mc.AddTopLevel(right);
+    expectAsBuiltAnew();
+    EXPECT_EQ(near(1e7 + 500), (std::vector<const CPO_ZR*>{right}));
+    // Removed: it stays a candidate until the host destroys it (the probes pass over it).
+    GetClTools()->VzDelete(right, "", 0, false, false);
+    expectAsBuiltAnew();
+    EXPECT_EQ(near(1e7 + 500), (std::vector<const CPO_ZR*>{right}));
+    platform::PendingVzDeletes().clear();
+    platform::DestroyObject(mc.RemoveTopLevel(right));
+    expectAsBuiltAnew();
+    EXPECT_TRUE(near(1e7 + 500).empty());
+    EXPECT_EQ(near(500), (std::vector<const CPO_ZR*>{left}));
+    EXPECT_EQ(index.BuildCount(), 1u);
+}
+
+TEST_F(ProbeIndexTest, QueriesTouchingABoxAtItsBoundsFindIt) {
+    // Bounds that no float holds exactly, each met by a query of one point at its very edge.
+    for (int i = 0; i < 50; ++i)
+        Make(8300130, true, 1000.1 * i + 0.3, -0.7 * i, 1.1 * i, 999.9 + 0.01 * i, 600.3, 2000.7, 0,
+             nullptr);
+    platform::ProbeIndex index;
+    index.Refresh(mc.GetTopLevel());
+    for (std::uint32_t i = 0; i < index.Boxes().size(); ++i) {
+        const auto& b = index.Boxes()[i];
+        for (const double* corner : {b.wmin, b.wmax}) {
+            const auto& got = index.Near(corner, corner);
+            EXPECT_NE(std::find(got.begin(), got.end(), i), got.end()) << "box " << i;
+        }
+    }
+}
+
+TEST_F(ProbeIndexTest, SparseScenesKeepTheirCellsByKey) {
+    // Clusters kilometres apart: the grid over them all would be mostly empty.
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < 10; ++i)
+            Make(8300130, true, c * 5e7 + i * 1000.0, c * 3e7, 0, 1000, 600, 2000, 0, nullptr);
+    platform::ProbeIndex index;
+    index.Refresh(mc.GetTopLevel());
+    ExpectQueriesFindEveryBox(index, 200);
+    const double min[3] = {5e7 + 2500, 3e7 + 300, 100}, max[3] = {5e7 + 3500, 3e7 + 300, 100};
+    EXPECT_EQ(index.Near(min, max).size(), 2u);
 }
 
 } // namespace

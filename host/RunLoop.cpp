@@ -9,6 +9,8 @@
 #include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_set>
 #include <utility>
@@ -20,16 +22,6 @@ namespace {
 
 constexpr const char* kRecompute = "brakvel-host Recompute";
 
-// True when child (with that instance id) is still a child of parent; child is never
-// dereferenced unless it is found among parent's live children.
-// Whether child (which may have been destroyed meanwhile) still holds its slot under parent: the
-// slot is looked up, never the child itself, and the instance id tells a new object made at the
-// same address apart.
-bool IsStillChild(const CPO_ZR* parent, const platform::ChildSlot& slot, long instanceId) {
-    const CPO_ZR* now = parent->CheckIfChildIsBorn(slot.main, slot.index);
-    return now == slot.obj && now->GetInstanzIdent() == instanceId;
-}
-
 // Marks obj's made children superfluous before its run; planning objects among them (group
 // members, inserts a user dropped) and children the planning gave and no run asked for are
 // never marked.
@@ -37,6 +29,22 @@ void MarkMadeChildren(const CPO_ZR* obj) {
     for (const auto& c : obj->GetChildren())
         if (c.obj && c.obj->IsMade() && !c.obj->IsPlanningObject())
             c.obj->SetIsUeberfluessig(true);
+}
+
+// Asks the memory for the parts of obj that its recompute clears before the run: in a large
+// scene the object has long left the caches, and these parts lie apart from what the run
+// itself reads. Asked while the object before it runs, they arrive meanwhile.
+void PrefetchRecomputeState(const CPO_ZR* obj) {
+    const auto ask = [](const void* p, std::size_t size) {
+        const char* c = static_cast<const char*>(p);
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + size - 1);
+    };
+    ask(obj, sizeof(void*));
+    ask(&obj->GetRedBoxEntries(), sizeof(obj->GetRedBoxEntries()));
+    ask(&obj->GetGraphicObject(), sizeof(obj->GetGraphicObject()));
+    ask(&obj->GetPickBoxes(), sizeof(obj->GetPickBoxes()));
+    ask(&obj->GetErpTexts(), sizeof(obj->GetErpTexts()));
 }
 
 } // namespace
@@ -52,13 +60,12 @@ bool RunLoop::SweepsChildren(const CPO_ZR* obj) {
     // line containers, groups, plain neighbours) leave theirs to whoever made them. The answer
     // is one per class: the casts run once per class, not once per object and pass.
     const std::type_info* type = &typeid(*obj);
-    auto it = m_sweepsByType.find(type);
-    if (it == m_sweepsByType.end())
-        it = m_sweepsByType
-                 .emplace(type, !dynamic_cast<const CPO_GENERIC*>(obj) &&
-                                    !dynamic_cast<const CPO_GENERIC_MASTERPO*>(obj))
-                 .first;
-    return it->second;
+    SweepsOfType& kept =
+        m_sweepsByType[(reinterpret_cast<std::uintptr_t>(type) >> 4) % m_sweepsByType.size()];
+    if (kept.type != type)
+        kept = {type, !dynamic_cast<const CPO_GENERIC*>(obj) &&
+                          !dynamic_cast<const CPO_GENERIC_MASTERPO*>(obj)};
+    return kept.sweeps;
 }
 
 bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn) {
@@ -133,21 +140,47 @@ void RunLoop::RunAndAskChildren(CPO_ZR* obj) {
 
 void RunLoop::RunChildren(CPO_ZR* obj) {
     GetPikrel()->m_LastChildRunInstanceIdent = obj->GetInstanzIdent();
-    std::vector<CPO_ZR*> marked;
-    for (const auto& c : obj->GetChildren())
-        if (c.obj && c.obj->IsMarkedForDeletion())
-            marked.push_back(c.obj);
-    for (CPO_ZR* m : marked)
-        obj->DeleteChild(m);
-    // Children made while these run wait for the next pass.
-    std::vector<std::pair<platform::ChildSlot, long>> snapshot;
-    for (const auto& c : obj->GetChildren())
-        if (c.obj)
-            snapshot.emplace_back(c, c.obj->GetInstanzIdent());
-    // A child still marked superfluous was not asked for (yet): it is not recomputed.
-    for (const auto& [slot, id] : snapshot)
-        if (IsStillChild(obj, slot, id) && !slot.obj->GetIsUeberfluessig())
-            Recompute(slot.obj);
+    const auto& children = obj->GetChildren();
+    if (std::any_of(children.begin(), children.end(), [](const platform::ChildSlot& c) {
+            return c.obj && c.obj->IsMarkedForDeletion();
+        })) {
+        std::vector<CPO_ZR*> marked;
+        for (const auto& c : children)
+            if (c.obj && c.obj->IsMarkedForDeletion())
+                marked.push_back(c.obj);
+        for (CPO_ZR* m : marked)
+            obj->DeleteChild(m);
+    }
+    // Children made while these run wait for the next pass. The snapshot goes on a stack shared
+    // by the nested calls (a child's children stand above its parent's), so a recompute costs
+    // no allocation; it is read by position, as the nested calls may move it.
+    const SnapshotFrame frame(m_snapshots);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (CPO_ZR* child = children[i].obj) {
+            m_snapshots.push_back({children[i], child->GetInstanzIdent(), i});
+            PrefetchRecomputeState(child);
+        }
+    for (std::size_t k = frame.Base(); k < m_snapshots.size(); ++k) {
+        const Snapshot s = m_snapshots[k];
+        // A child still marked superfluous was not asked for (yet): it is not recomputed.
+        if (IsStillChild(obj, s) && !s.slot.obj->GetIsUeberfluessig())
+            Recompute(s.slot.obj);
+    }
+}
+
+bool RunLoop::IsStillChild(const CPO_ZR* parent, const Snapshot& s) {
+    // Whether the child (which may have been destroyed meanwhile) still holds its slot: the
+    // slot is looked up, never the child itself, and the instance id tells a new object made
+    // at the same address apart. Slots are unique, so a child found where the snapshot saw it
+    // holds that slot still; only a moved one is searched for.
+    const auto& children = parent->GetChildren();
+    const CPO_ZR* now = nullptr;
+    if (s.position < children.size() && children[s.position].obj == s.slot.obj &&
+        children[s.position].main == s.slot.main && children[s.position].index == s.slot.index)
+        now = s.slot.obj;
+    else
+        now = parent->CheckIfChildIsBorn(s.slot.main, s.slot.index);
+    return now && now == s.slot.obj && now->GetInstanzIdent() == s.instanceId;
 }
 
 void RunLoop::SweepChildren(CPO_ZR* obj, bool caught) {
@@ -205,7 +238,8 @@ void RunLoop::Pass() {
     // starts there and wraps round (an object stands once at most), so a pass does not scan the
     // whole top level for each object.
     size_t from = 0;
-    for (const auto& [obj, id] : snapshot) {
+    for (size_t at = 0; at < snapshot.size(); ++at) {
+        const auto [obj, id] = snapshot[at];
         const auto& top = m_scene.Mc().GetTopLevel();
         const size_t n = top.size();
         if (from >= n)
@@ -219,6 +253,10 @@ void RunLoop::Pass() {
                 break;
             }
         }
+        // The next object normally stands right after this one: while it is there (so alive),
+        // its state is asked for now and arrives while this one runs.
+        if (at + 1 < snapshot.size() && from < n && top[from] == snapshot[at + 1].first)
+            PrefetchRecomputeState(top[from]);
         if (live)
             Recompute(obj);
     }

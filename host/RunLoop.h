@@ -9,10 +9,11 @@
 #include "GenLineBuilder.h"
 #include "HostScene.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -53,6 +54,31 @@ private:
     // Removes obj's children still marked superfluous with their subtrees; when an exception was
     // caught during the recompute, clears the marks and removes nothing.
     void SweepChildren(CPO_ZR* obj, bool caught);
+    // A child as RunChildren found it before running any: its slot, its instance id and its
+    // position among its parent's children.
+    struct Snapshot {
+        platform::ChildSlot slot;
+        long instanceId = 0;
+        std::size_t position = 0;
+    };
+    // The snapshots of one RunChildren call on the shared stack; dropped when the call ends,
+    // however it ends.
+    class SnapshotFrame {
+    public:
+        explicit SnapshotFrame(std::vector<Snapshot>& stack)
+            : m_stack(stack), m_base(stack.size()) {}
+        ~SnapshotFrame() { m_stack.resize(m_base); }
+        SnapshotFrame(const SnapshotFrame&) = delete;
+        SnapshotFrame& operator=(const SnapshotFrame&) = delete;
+        std::size_t Base() const { return m_base; }
+
+    private:
+        std::vector<Snapshot>& m_stack;
+        std::size_t m_base;
+    };
+    // Whether the snapshot's child still holds its slot under parent (it may have been
+    // destroyed meanwhile; it is dereferenced only when found there).
+    static bool IsStillChild(const CPO_ZR* parent, const Snapshot& s);
     // True when obj is, or holds, an object being recomputed.
     bool HoldsRunning(const CPO_ZR* obj) const;
     void DestroyPendingDeletes();
@@ -62,9 +88,17 @@ private:
     GenLineBuilder m_genLines;
     // The objects being recomputed, outermost first (recomputes nest).
     std::vector<const CPO_ZR*> m_running;
-    // SweepsChildren by class. A class's bases never change while the plug-in is loaded, and the
-    // loop does not outlive the plug-in, so nothing ever drops an entry.
-    std::unordered_map<const std::type_info*, bool> m_sweepsByType;
+    // SweepsChildren by class, in a small table indexed by the class's type: an entry holds the
+    // answer of the class last seen there. A class's bases never change while the plug-in is
+    // loaded, and the loop does not outlive the plug-in, so an entry is never stale; a class
+    // that meets another in its entry asks again.
+    struct SweepsOfType {
+        const std::type_info* type = nullptr;
+        bool sweeps = false;
+    };
+    std::array<SweepsOfType, 64> m_sweepsByType{};
+    // The children snapshots of the RunChildren calls under way, innermost last.
+    std::vector<Snapshot> m_snapshots;
     int m_depth = 0;
     long m_escaped = 0;
 };

@@ -187,13 +187,21 @@ private:
     static constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
 
     // The n bytes at x and at y are equal. Keys are short: comparing a word at a time in place
-    // (the last word overlapping the one before) costs less than a call.
+    // (the last word overlapping the one before) costs less than a call. Shorter texts (most
+    // manufacturers, programmes and selectors) are read the same way in two overlapping halves,
+    // or byte by byte up to three bytes, without a loop.
     static bool SameBytes(const char* x, const char* y, size_t n) {
         if (n < 8) {
-            for (size_t i = 0; i < n; ++i)
-                if (x[i] != y[i])
-                    return false;
-            return true;
+            if (n >= 4) {
+                uint32_t a0, b0, a1, b1;
+                std::memcpy(&a0, x, 4);
+                std::memcpy(&b0, y, 4);
+                std::memcpy(&a1, x + n - 4, 4);
+                std::memcpy(&b1, y + n - 4, 4);
+                return a0 == b0 && a1 == b1;
+            }
+            // Bytes 0, n/2 and n-1 cover every byte of a text of one to three.
+            return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
         }
         uint64_t a, b;
         for (size_t i = 0; i + 8 < n; i += 8) {

@@ -32,18 +32,29 @@ long FinishIndexIn(const CQsStringDataTable* t, long n) {
 
 // The manufacturer and the programme as obj sees them (each its own, else the nearest
 // ancestor's), as GetStringGlobal(i, "") gives them but without copies: a finish lookup reads
-// both on every call.
+// both on every call. The programme's index follows the manufacturer's and an object's
+// strings stand in index order, so where the manufacturer is found the programme, when the
+// object holds it, is the next entry.
 struct MakerAndProgramme {
     const std::string* m = nullptr;
     const std::string* p = nullptr;
 };
 MakerAndProgramme MakerAndProgrammeOf(const CPO_ZR* obj) {
+    static_assert(VAR_ZR_PROGRAMM_S == VAR_ZR_HERSTELLER_S + 1);
     MakerAndProgramme r;
     for (const CPO_ZR* o = obj; o && !(r.m && r.p); o = o->GetParentLO()) {
-        if (!r.m)
-            r.m = o->Strings().Find(VAR_ZR_HERSTELLER_S);
+        const auto& strings = o->Strings();
+        if (!r.m) {
+            auto it = strings.find(VAR_ZR_HERSTELLER_S);
+            if (it != strings.end()) {
+                r.m = &it->second;
+                if (!r.p && ++it != strings.end() && it->first == VAR_ZR_PROGRAMM_S)
+                    r.p = &it->second;
+                continue;
+            }
+        }
         if (!r.p)
-            r.p = o->Strings().Find(VAR_ZR_PROGRAMM_S);
+            r.p = strings.Find(VAR_ZR_PROGRAMM_S);
     }
     static const std::string none;
     if (!r.m)

@@ -135,6 +135,37 @@ TEST_F(RunLoopTest, ASiblingDeletedDuringTheLoopIsSkipped) {
     EXPECT_EQ(log, (std::vector<std::string>{"top", "killer", "after"}));
 }
 
+TEST_F(RunLoopTest, ASiblingReplacedOrMovedDuringTheLoopWaitsForTheNextPass) {
+    // The replacement takes the victim's slot and place in the list, most likely at the
+    // victim's address too: it is a new child all the same.
+    Probe* top = Top("top");
+    Probe* killer = Child(top, 1, 0, "killer");
+    Child(top, 2, 0, "victim");
+    killer->onRun = [&](Probe*) {
+        top->DeleteChild(top->CheckIfChildIsBorn(2, 0));
+        Child(top, 2, 0, "replacement");
+    };
+    scene.recompute(top);
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "killer"}));
+    // A child moved to another slot (another index, then another main key), keeping its place
+    // in the list, no longer holds the slot it was found at.
+    for (const auto& [from, to] :
+         {std::pair{platform::ChildSlot{2, 0}, platform::ChildSlot{2, 1}},
+          std::pair{platform::ChildSlot{2, 1}, platform::ChildSlot{3, 1}}}) {
+        log.clear();
+        killer->onRun = [&, from = from, to = to](Probe*) {
+            CPO_ZR* moved = top->DetachChild(top->CheckIfChildIsBorn(from.main, from.index));
+            top->AddLO(moved, to.main, to.index);
+        };
+        scene.recompute(top);
+        EXPECT_EQ(log, (std::vector<std::string>{"top", "killer"}));
+    }
+    killer->onRun = nullptr;
+    log.clear();
+    scene.recompute(top);
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "killer", "replacement"}));
+}
+
 TEST_F(RunLoopTest, VzDeletedObjectsGoAfterTheTopLevelRecomputeReturns) {
     Probe* top = Top("top");
     Probe* doomed = Child(top, 1, 0, "doomed");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,15 @@ TEST_F(CatalogCache, ManyParametersKeepTheirOwnAnswers) {
     questions.push_back({"K1", "ab", "c"});
     questions.push_back({"K1", "a", "bc"});
     questions.push_back({"", "", ""});
+    // Selectors of one to eight characters that differ in one place only, at every place.
+    for (size_t size = 1; size <= 8; ++size) {
+        questions.push_back({"KS", std::string(size, 'a'), ""});
+        for (size_t at = 0; at < size; ++at) {
+            std::string sel(size, 'a');
+            sel[at] = 'b';
+            questions.push_back({"KS", sel, ""});
+        }
+    }
     for (size_t i = 0; i < questions.size(); ++i)
         scene.ctp(questions[i].key, questions[i].sel1, questions[i].sel2, std::to_string(i));
     CZrInfoCenter* info = GetZrInfoCenter();
@@ -165,6 +175,30 @@ TEST_F(CatalogCache, ManyFinishesKeepTheirOwnIndexes) {
     for (int round = 0; round < 2; ++round)
         for (long n : finishes)
             ASSERT_EQ(Finish(w, n), n % 3 != 0 ? n + 7 : 0) << n;
+}
+
+TEST_F(CatalogCache, ProgrammesThatDifferInOnePlaceKeepTheirOwnFinishes) {
+    // Programmes of one to eight characters differing in one place only, at every place, each
+    // asked right after the one it differs from, from one object: each keeps the finish index
+    // of its own table.
+    std::map<std::string, long> index;
+    std::vector<std::string> asked;
+    for (size_t size = 1; size <= 8; ++size)
+        for (size_t at = 0; at < size; ++at) {
+            std::string other(size, 'a');
+            other[at] = 'b';
+            for (const std::string& p : {std::string(size, 'a'), other}) {
+                index.emplace(p, 1000 + static_cast<long>(index.size()));
+                asked.push_back(p);
+            }
+        }
+    for (const auto& [p, i] : index)
+        scene.defineFinish(p, 500, i);
+    CPO_ZR* w = scene.add(8300130).str(VAR_ZR_HERSTELLER_S, "brakvel");
+    for (const std::string& p : asked) {
+        w->AddString(VAR_ZR_PROGRAMM_S, p, true);
+        ASSERT_EQ(Finish(w, 500), index.at(p)) << p;
+    }
 }
 
 TEST_F(CatalogCache, ProgrammeSettingsFollowTheCatalogueAndTheManufacturer) {

@@ -123,6 +123,18 @@ TEST_F(AlignedContactTest, EqualsTheGeneralConstructionPointForPoint) {
                 << i << ": " << Text(fast) << "/ " << Text(general);
         }
         const auto a = platform::probe::FaceTouch(b, face);
+        // Where the contact starts lies on the face: a contact reaching past the face's edges
+        // is cut back to them.
+        if (a.touches) {
+            double umin = std::numeric_limits<double>::infinity(), wmin = umin;
+            for (const auto& q : fast) {
+                umin = std::min(umin, q[0]);
+                wmin = std::min(wmin, q[1]);
+            }
+            const double reach = 1e-9 * (std::fabs(umin) + std::fabs(wmin) + 1e4);
+            ASSERT_NEAR(a.minU, std::max(umin, 0.0), reach) << i << ": " << Text(fast);
+            ASSERT_NEAR(a.minW, std::max(wmin, 0.0), reach) << i << ": " << Text(fast);
+        }
         touching += a.touches;
         rectangles += fast.size() == 4;
     }

@@ -169,6 +169,27 @@ TEST_F(AlignedContactTest, TurnedBoxesAndFacesTakeTheGeneralWay) {
     EXPECT_FALSE(region.empty());
 }
 
+TEST(FaceTouchTest, ContactsReachingPastTheFaceStartAtItsEdge) {
+    // The right face of a box 1000 x 600 x 2000 probed by rectangles that begin a little inside
+    // its outline: the contact is cut back to the rectangle, however little it reaches past.
+    double m[4][4];
+    CZrMath3D::MatIdentity(m);
+    const double offset[3] = {0, 0, 0}, size[3] = {1000, 600, 2000};
+    ProbeBox box;
+    ASSERT_TRUE(platform::PlaceProbeBox(box, m, offset, size));
+    for (double in : {5e-4, 0.3, 0.9, 5.0}) {
+        SCOPED_TRACE(in);
+        // First edge along y from y = in, second along z from z = in.
+        const double p1[3] = {1000, in, in}, p2[3] = {1000, 500, in}, p3[3] = {1000, in, 1500};
+        Face face;
+        ASSERT_TRUE(platform::probe::MakeFace(m, p1, p2, p3, face));
+        const auto touch = platform::probe::FaceTouch(box, face);
+        EXPECT_TRUE(touch.touches);
+        EXPECT_NEAR(touch.minU, 0.0, 1e-9);
+        EXPECT_NEAR(touch.minW, 0.0, 1e-9);
+    }
+}
+
 // Coverage decided by one contact reaching past the whole face must agree with the general
 // construction, above all near the tolerances: contacts falling short of an edge by about the
 // tolerance, or meeting each other with a gap about that wide.

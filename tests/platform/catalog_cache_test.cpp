@@ -116,7 +116,7 @@ TEST_F(CatalogCache, TheSameTextsAskedAgainFollowTheCatalogue) {
     CZrInfoCenter* info = GetZrInfoCenter();
     CPO_ZR* w = scene.add(8300130);
     std::string key = "CTP_X_D";
-    const std::string sel1 = "DT", sel2 = "kranzleiste", none;
+    const std::string sel1 = "DT", sel2 = "kranzleiste";
     auto d = [&] { return info->CtpTableGetInfoValue(w, key, -1.0, sel1, sel2, false); };
     scene.ctp("CTP_X_D", "DT", "kranzleiste", "40.5");
     scene.ctp("CTP_Y_D", "DT", "kranzleiste", "7");

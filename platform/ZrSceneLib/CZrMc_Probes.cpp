@@ -89,14 +89,17 @@ template <class Points> void Bounds(const Points& pts, double grow, double min[3
 struct CZrMc::ProbeState {
     platform::ProbeIndex index;
     // The last rectangle query: the object's placement then, the rectangle's points as given and
-    // its face, and the contacts in order, each with the boxes that touched.
+    // its face, and the contacts in order, each with the boxes that touched: their slots in the
+    // index, copied out of it only before the index next changes.
     struct Contact {
         CPO_ZR* obj = nullptr;
         std::string guid;
         double minU = 0;
         double minW = 0;
         long order = 0;
-        std::vector<platform::ProbeBox> boxes;
+        std::vector<std::uint32_t> slots;
+        bool copied = false;
+        std::vector<platform::ProbeBox> boxes; // once copied
     };
     double rectWorld[4][4] = {};
     double rectPoints[3][3] = {};
@@ -151,6 +154,8 @@ struct CZrMc::ProbeState {
             contacts.emplace_back();
         Contact& c = contacts[contactCount++];
         c.obj = obj;
+        c.slots.clear();
+        c.copied = false;
         c.boxes.clear();
         if (contactCount == kContactsSearched + 1) {
             contactOf.clear();
@@ -161,11 +166,25 @@ struct CZrMc::ProbeState {
         }
         return c;
     }
+
+    // Copies the last query's contact boxes out of the index, which is about to change.
+    void KeepContactBoxes() {
+        for (std::size_t k = 0; k < contactCount; ++k) {
+            Contact& c = contacts[k];
+            if (c.copied)
+                continue;
+            for (std::uint32_t slot : c.slots)
+                c.boxes.push_back(index.Boxes()[slot]);
+            c.copied = true;
+        }
+    }
 };
 
 CZrMc::ProbeState& CZrMc::Probes() {
     if (!m_probes)
         m_probes = std::make_shared<ProbeState>();
+    if (!m_probes->index.Current())
+        m_probes->KeepContactBoxes();
     m_probes->index.Refresh(m_topLevel);
     return *m_probes;
 }
@@ -320,7 +339,7 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
             }
             c.minU = std::min(c.minU, umin);
             c.minW = std::min(c.minW, wmin);
-            c.boxes.push_back(st.index.Boxes()[i]);
+            c.slots.push_back(i);
         }
         std::sort(st.contacts.begin(),
                   st.contacts.begin() + static_cast<std::ptrdiff_t>(st.contactCount),
@@ -377,9 +396,16 @@ bool CZrMc::TouchInfoContactsCoverFace(long n, const double p1[3], const double 
     }
     st.cover.boxes.clear();
     std::size_t count = std::min(static_cast<std::size_t>(n), st.contactCount);
-    for (std::size_t k = 0; k < count; ++k)
-        for (const auto& box : st.contacts[k].boxes)
-            st.cover.boxes.push_back(&box);
+    for (std::size_t k = 0; k < count; ++k) {
+        const ProbeState::Contact& c = st.contacts[k];
+        if (c.copied) {
+            for (const auto& box : c.boxes)
+                st.cover.boxes.push_back(&box);
+        } else {
+            for (std::uint32_t slot : c.slots)
+                st.cover.boxes.push_back(&st.index.Boxes()[slot]);
+        }
+    }
     return platform::probe::FaceCovered(*face, st.cover);
 }
 

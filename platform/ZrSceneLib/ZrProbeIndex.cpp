@@ -144,6 +144,8 @@ std::string ProbePointText(const double p[3]) {
     return Zr2String(p[0]) + "," + Zr2String(p[1]) + "," + Zr2String(p[2]);
 }
 
+bool ProbeIndex::Current() const { return m_built && m_epoch == CPO_ZR::GeometryEpoch(); }
+
 void ProbeIndex::Refresh(const std::vector<CPO_ZR*>& topLevel) {
     unsigned long epoch = CPO_ZR::GeometryEpoch();
     if (m_built && epoch == m_epoch)

@@ -81,6 +81,8 @@ public:
     // Brings the index up to the scene's geometry epoch. Line containers (class 30050) are never
     // candidates; their children are.
     void Refresh(const std::vector<CPO_ZR*>& topLevel);
+    // Whether the index is up to the scene's geometry epoch: a Refresh would change nothing.
+    bool Current() const;
     // The box slots; a free slot has no object.
     const std::vector<ProbeBox>& Boxes() const { return m_boxes; }
     // The same slots' heads.

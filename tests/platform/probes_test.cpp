@@ -411,6 +411,25 @@ TEST_F(FaceTest, ContactsComeInOrderAlongTheFirstEdge) {
     EXPECT_FALSE(RightFaceWhole(0));
 }
 
+TEST_F(FaceTest, WholeFaceAsksAboutTheContactsAsTheyWereFound) {
+    CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    ASSERT_EQ(RightFace(), 1);
+    // The neighbour moves away, another probe follows the change, and an object made since
+    // takes over the neighbour's place in the probe index with a box that covers nothing.
+    right->SetPos(5000, 0, 0);
+    double len = 10;
+    Vec hit{};
+    Ray(row, {500, 300, 1000}, {0, 0, 1}, len, hit);
+    mc.RemoveTopLevel(right);
+    Planning("low", {1000, 0, 0}, {500, 600, 100});
+    Ray(row, {500, 300, 1000}, {0, 0, 1}, len, hit);
+    EXPECT_TRUE(RightFaceWhole(1));
+    // Asked anew, the face is open.
+    EXPECT_EQ(RightFace(), 1);
+    EXPECT_FALSE(RightFaceWhole(1));
+    platform::DestroyObject(right);
+}
+
 TEST_F(FaceTest, ContactDataEmptiesItsOutputs) {
     Planning("right", {1000, 0, 0}, {500, 600, 2000});
     ASSERT_EQ(RightFace(), 1);

@@ -301,12 +301,11 @@ std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
 
 std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     std::vector<WorldLine> out;
-    m_scene.ForEachOutsideLineContainers([&out](CPO_ZR* o) {
-        // Most objects hold no lines: asked first, as it is the object's own field, while
-        // IsRemoved reads every ancestor.
+    // Only the objects holding lines are visited, in the order of the scene.
+    for (CPO_ZR* o : m_scene.OutsideLineContainersInOrder(platform::ObjectsWithGenLines())) {
         const CGenLines& lines = o->GetGenLines();
         if (lines.size() == 0 || o->IsRemoved())
-            return;
+            continue;
         double m[4][4];
         o->GetMatrixWorld(m);
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -322,7 +321,7 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
             CZrMath3D::MatMulPunkt(m, l.C, w.c);
             out.push_back(std::move(w));
         }
-    });
+    }
     return out;
 }
 

@@ -6,10 +6,15 @@
 #include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace host {
 
 namespace {
+
+// Children of one parent found by a scan up to this many; more are indexed once per call.
+constexpr size_t kScanChildren = 32;
+constexpr size_t kNotAmong = static_cast<size_t>(-1);
 
 void CollectSubtree(CPO_ZR* obj, std::vector<CPO_ZR*>& out) {
     out.push_back(obj);
@@ -109,6 +114,77 @@ std::vector<CPO_ZR*> HostScene::AllObjects() const {
 std::vector<CPO_ZR*> HostScene::ObjectsOutsideLineContainers() const {
     std::vector<CPO_ZR*> out;
     ForEachOutsideLineContainers([&out](CPO_ZR* o) { out.push_back(o); });
+    return out;
+}
+
+const HostScene::TopLevelPlaces& HostScene::PlacesOfTopLevel() const {
+    const std::vector<CPO_ZR*>& list = m_mc.GetTopLevel();
+    if (list != m_topLevelPlaces.list) {
+        m_topLevelPlaces.list = list;
+        m_topLevelPlaces.place.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            m_topLevelPlaces.place.emplace(list[i], i);
+    }
+    return m_topLevelPlaces;
+}
+
+std::vector<CPO_ZR*>
+HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const {
+    // Pre-order with children in slot order is the order of the paths from the top level: the
+    // top-level object's place, then the place among its parent's children at each level below.
+    struct Placed {
+        CPO_ZR* obj;
+        size_t from, to; // its path in paths
+    };
+    std::vector<Placed> placed;
+    std::vector<size_t> paths;
+    const TopLevelPlaces& top = PlacesOfTopLevel();
+    // Parents with many children: their children's places are read once, not per child.
+    std::unordered_map<const CPO_ZR*, std::unordered_map<const CPO_ZR*, size_t>> crowded;
+    auto placeAmong = [&crowded](const CPO_ZR* parent, const CPO_ZR* child) {
+        const auto& children = parent->GetChildren();
+        if (children.size() <= kScanChildren) {
+            for (size_t k = 0; k < children.size(); ++k)
+                if (children[k].obj == child)
+                    return k;
+            return kNotAmong;
+        }
+        auto [it, added] = crowded.try_emplace(parent);
+        if (added)
+            for (size_t k = 0; k < children.size(); ++k)
+                if (children[k].obj)
+                    it->second.emplace(children[k].obj, k);
+        auto found = it->second.find(child);
+        return found == it->second.end() ? kNotAmong : found->second;
+    };
+    std::vector<size_t> up; // places from obj up to below its top-level object
+    for (CPO_ZR* obj : objs) {
+        up.clear();
+        const CPO_ZR* o = obj;
+        bool linked = true;
+        for (; linked && o->GetParentLO(); o = o->GetParentLO()) {
+            up.push_back(placeAmong(o->GetParentLO(), o));
+            linked = up.back() != kNotAmong;
+        }
+        if (!linked)
+            continue; // not among its parent's children: no walk reaches it
+        auto root = top.place.find(o);
+        if (root == top.place.end() || IsLineContainer(o))
+            continue; // outside the scene, or in a line container
+        Placed p{obj, paths.size(), 0};
+        paths.push_back(root->second);
+        paths.insert(paths.end(), up.rbegin(), up.rend());
+        p.to = paths.size();
+        placed.push_back(p);
+    }
+    std::sort(placed.begin(), placed.end(), [&paths](const Placed& x, const Placed& y) {
+        return std::lexicographical_compare(paths.begin() + x.from, paths.begin() + x.to,
+                                            paths.begin() + y.from, paths.begin() + y.to);
+    });
+    std::vector<CPO_ZR*> out;
+    out.reserve(placed.size());
+    for (const Placed& p : placed)
+        out.push_back(p.obj);
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
             if (!IsLineContainer(top))
                 VisitSubtree(top, fn);
     }
+    // Those of objs that ForEachOutsideLineContainers would visit, in the order it visits them,
+    // found from each object's own place in the tree instead of a walk over the whole scene.
+    std::vector<CPO_ZR*> OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const;
     // obj and everything below it, pre-order.
     static std::vector<CPO_ZR*> Subtree(CPO_ZR* obj);
     // Takes a top-level object out of the scene and destroys it with its subtree.
@@ -93,7 +97,16 @@ private:
         return out;
     }
 
+    // The place of each top-level object, for the top-level list it was read from: kept while the
+    // list stays the same, read again when it changed.
+    struct TopLevelPlaces {
+        std::vector<CPO_ZR*> list;
+        std::unordered_map<const CPO_ZR*, size_t> place;
+    };
+    const TopLevelPlaces& PlacesOfTopLevel() const;
+
     CZrMcHost m_mc;
+    mutable TopLevelPlaces m_topLevelPlaces;
     std::map<std::string, std::string> m_nameToGuid;
     std::map<std::string, std::string> m_guidToName;
     std::unordered_set<long> m_walls;

@@ -115,7 +115,7 @@ void ReserveGuid(const std::string& guid) {
 
 } // namespace platform
 
-CPO_ZR::CPO_ZR() {
+CPO_ZR::CPO_ZR() : m_genLines(this) {
     m_instanceId = g_nextInstanceId++;
     m_guidNumber = g_nextGuidNumber++;
     m_guid = MakeGuid(m_guidNumber);

@@ -1,5 +1,7 @@
 #include "ZrSceneLib/ZrGraphics.h"
 
+#include "ZrSceneLib/CPO_ZR.h"
+
 #include <cstring>
 
 void CGenLine::Reset() {
@@ -17,6 +19,64 @@ void CGenLine::Reset() {
     m_PolyId.clear();
     m_GuidName.clear();
     m_Manufacturer.clear();
+}
+
+namespace {
+
+// The owners of non-empty line lists; each list knows its owner's place here, so an owner goes
+// in and out in constant time.
+std::vector<CPO_ZR*>& Holders() {
+    static std::vector<CPO_ZR*> holders;
+    return holders;
+}
+
+} // namespace
+
+namespace platform {
+
+const std::vector<CPO_ZR*>& ObjectsWithGenLines() { return Holders(); }
+
+} // namespace platform
+
+CGenLines& CGenLines::operator=(const CGenLines& other) {
+    m_lines = other.m_lines;
+    Relist();
+    return *this;
+}
+
+CGenLines::~CGenLines() {
+    m_lines.clear();
+    Relist();
+}
+
+void CGenLines::Reset() {
+    m_lines.clear();
+    Relist();
+}
+
+void CGenLines::Add(const CGenLine& l) {
+    m_lines.push_back(l);
+    Relist();
+}
+
+void CGenLines::Relist() {
+    if (!m_owner)
+        return;
+    auto& holders = Holders();
+    const bool listed = m_listed != kNotListed;
+    if (!m_lines.empty() && !listed) {
+        m_listed = holders.size();
+        holders.push_back(m_owner);
+    } else if (m_lines.empty() && listed) {
+        // The last holder takes the place that comes free.
+        if (m_listed + 1 != holders.size()) {
+            CPO_ZR* last = holders.back();
+            holders[m_listed] = last;
+            last->GetGenLines().m_listed = m_listed;
+        }
+        holders.pop_back();
+        m_listed = kNotListed;
+    }
 }
 
 CGraphicObject::~CGraphicObject() { Clear(); }

@@ -56,17 +56,40 @@ private:
     std::string m_Manufacturer;
 };
 
+// An object's generated lines. (ours) The list an object holds keeps that object among
+// platform::ObjectsWithGenLines while it holds a line, so the host finds the lines of a scene
+// without visiting every object in it.
 class CGenLines {
 public:
-    void Reset() { m_lines.clear(); }
-    void Add(const CGenLine& l) { m_lines.push_back(l); }
+    CGenLines() = default;
+    // The list of owner.
+    explicit CGenLines(CPO_ZR* owner) : m_owner(owner) {}
+    // A copy holds the same lines but belongs to no object.
+    CGenLines(const CGenLines& other) : m_lines(other.m_lines) {}
+    CGenLines& operator=(const CGenLines& other);
+    ~CGenLines();
+    void Reset();
+    void Add(const CGenLine& l);
     size_t size() const { return m_lines.size(); }
     const CGenLine& at(size_t i) const { return m_lines.at(i); }
     CGenLine& at(size_t i) { return m_lines.at(i); }
 
 private:
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    // Puts the owner among the objects with lines, or takes it out, as the list now holds lines
+    // or not.
+    void Relist();
+
     std::vector<CGenLine> m_lines;
+    CPO_ZR* m_owner = nullptr;
+    size_t m_listed = kNotListed; // the owner's place among the objects with lines
 };
+
+namespace platform {
+// (ours) Every live object that holds at least one generated line, in no particular order
+// (objects outside any scene and removed ones included).
+const std::vector<CPO_ZR*>& ObjectsWithGenLines();
+} // namespace platform
 
 class CGraphicBase {
 public:

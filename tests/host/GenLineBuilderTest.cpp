@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -171,6 +173,123 @@ TEST_F(GenLineMerge, RunsAreOrderedWithContiguousStretches) {
     EXPECT_EQ(r.stretches[0], std::make_pair(0.0, 1000.0));
     EXPECT_EQ(r.stretches[1], std::make_pair(1000.0, 2000.0));
     EXPECT_EQ(r.stretches[2], std::make_pair(2000.0, 3000.0));
+}
+
+// ---- collecting the lines of a scene
+
+// Each change to what holds lines is seen by the next collection: the lines come as a walk over
+// the whole scene finds them (owner, world points, order), with nothing left from before.
+TEST_F(GenLineMerge, CollectingSeesEveryChangeOfLinesPlacesAndTree) {
+    host::HostScene& hs = scene.hostScene();
+    auto line = [](double x0, double x1) {
+        CGenLine l;
+        l.m_lKind = 123;
+        l.m_lClassId = 8300145;
+        l.A[0] = x0;
+        l.B[0] = x1;
+        l.A[2] = l.B[2] = 2200;
+        return l;
+    };
+    using Seen = std::vector<std::tuple<const CPO_ZR*, double, double, double>>;
+    auto collected = [&] {
+        Seen out;
+        for (const auto& w : GenLineBuilder(hs).CollectLines())
+            out.emplace_back(w.owner, w.a[0], w.a[1], w.b[0]);
+        return out;
+    };
+    auto walked = [&] {
+        Seen out;
+        for (CPO_ZR* o : hs.ObjectsOutsideLineContainers()) {
+            if (o->IsRemoved())
+                continue;
+            for (size_t i = 0; i < o->GetGenLines().size(); ++i) {
+                const CGenLine& l = o->GetGenLines().at(i);
+                const CZrPoint a = o->ToWorld(l.A), b = o->ToWorld(l.B);
+                out.emplace_back(o, a.x(), a.y(), b.x());
+            }
+        }
+        return out;
+    };
+    CPO_ZR* left = scene.add(1).pos(0, 0, 0);
+    CPO_ZR* right = scene.add(1).pos(5000, 0, 0);
+    CPO_ZR* plain = scene.add(1);
+    CPO_ZR* inner = scene.child(left, 3, 0, 2).pos(100, 0, 0);
+    CPO_ZR* deep = scene.child(inner, 1, 0, 2).pos(10, 0, 0);
+    CPO_ZR* container = scene.add(1);
+    hs.MarkLineContainer(container);
+    left->GetGenLines().Add(line(0, 1000));
+    inner->GetGenLines().Add(line(0, 500));
+    deep->GetGenLines().Add(line(0, 200));
+    right->GetGenLines().Add(line(0, 1000));
+    scene.child(container, 1, 0, 2)->GetGenLines().Add(line(0, 1000));
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Seen seen; // owner, world A x and y, world B x
+    };
+    const Change changes[] = {
+        {"as made",
+         [] {},
+         {{left, 0, 0, 1000}, {inner, 100, 0, 600}, {deep, 110, 0, 310}, {right, 5000, 0, 6000}}},
+        {"a line added to an object without lines",
+         [&] { plain->GetGenLines().Add(line(0, 10)); },
+         {{left, 0, 0, 1000},
+          {inner, 100, 0, 600},
+          {deep, 110, 0, 310},
+          {right, 5000, 0, 6000},
+          {plain, 0, 0, 10}}},
+        {"lines reset",
+         [&] { inner->GetGenLines().Reset(); },
+         {{left, 0, 0, 1000}, {deep, 110, 0, 310}, {right, 5000, 0, 6000}, {plain, 0, 0, 10}}},
+        {"a line changed where it is",
+         [&] { right->GetGenLines().at(0).B[0] = 800; },
+         {{left, 0, 0, 1000}, {deep, 110, 0, 310}, {right, 5000, 0, 5800}, {plain, 0, 0, 10}}},
+        {"a parent moved",
+         [&] { left->SetPos(0, 3000, 0); },
+         {{left, 0, 3000, 1000},
+          {deep, 110, 3000, 310},
+          {right, 5000, 0, 5800},
+          {plain, 0, 0, 10}}},
+        {"a subtree moved under another parent",
+         [&] { right->AddLO(left->DetachChild(inner), 1, 0); },
+         {{left, 0, 3000, 1000}, {right, 5000, 0, 5800}, {deep, 5110, 0, 5310}, {plain, 0, 0, 10}}},
+        {"the order of the top level changed",
+         [&] {
+             hs.Mc().RemoveTopLevel(left);
+             hs.Mc().AddTopLevel(left);
+         },
+         {{right, 5000, 0, 5800}, {deep, 5110, 0, 5310}, {plain, 0, 0, 10}, {left, 0, 3000, 1000}}},
+        {"a subtree moved into a line container",
+         [&] { container->AddLO(right->DetachChild(inner), 2, 0); },
+         {{right, 5000, 0, 5800}, {plain, 0, 0, 10}, {left, 0, 3000, 1000}}},
+        {"a subtree taken out of the tree and back",
+         [&] { left->AddLO(container->DetachChild(inner), 3, 0); },
+         {{right, 5000, 0, 5800},
+          {plain, 0, 0, 10},
+          {left, 0, 3000, 1000},
+          {deep, 110, 3000, 310}}},
+        {"an object removed",
+         [&] { left->SetRemoved(true); },
+         {{right, 5000, 0, 5800}, {plain, 0, 0, 10}}},
+        {"an object restored",
+         [&] { left->SetRemoved(false); },
+         {{right, 5000, 0, 5800},
+          {plain, 0, 0, 10},
+          {left, 0, 3000, 1000},
+          {deep, 110, 3000, 310}}},
+        {"a child destroyed",
+         [&] { inner->DeleteChild(deep); },
+         {{right, 5000, 0, 5800}, {plain, 0, 0, 10}, {left, 0, 3000, 1000}}},
+        {"a top-level object destroyed",
+         [&] { hs.DestroyTopLevel(right); },
+         {{plain, 0, 0, 10}, {left, 0, 3000, 1000}}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_EQ(collected(), change.seen);
+        EXPECT_EQ(collected(), walked());
+    }
 }
 
 // ---- the step over a scene

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -330,6 +331,49 @@ TEST_F(PlatformCore, RemovedHoldsForTheWholeSubtreeAndFollowsMovesAndRestores) {
     ASSERT_NE(late, nullptr);
     EXPECT_TRUE(late->IsRemoved());
     other->SetRemoved(false);
+}
+
+// The objects holding generated lines are listed exactly while they hold one, once each, whatever
+// place in the list an object had when it left it.
+TEST_F(PlatformCore, ObjectsWithGenLinesListsEachHolderOnce) {
+    auto listed = [] {
+        const auto& all = platform::ObjectsWithGenLines();
+        return std::multiset<const CPO_ZR*>(all.begin(), all.end());
+    };
+    using Set = std::multiset<const CPO_ZR*>;
+    CGenLine line;
+    line.m_lClassId = 8300145;
+    CPO_ZR* a = Top(1);
+    CPO_ZR* b = Top(1);
+    CPO_ZR* c = Top(1);
+    CPO_ZR* child = mc.CreateOrGetChildLO(1, 0, a, 2, "_global", nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(listed(), Set{});
+    for (CPO_ZR* o : {a, b, c, child})
+        o->GetGenLines().Add(line);
+    a->GetGenLines().Add(line);
+    EXPECT_EQ(listed(), (Set{a, b, c, child}));
+    b->GetGenLines().Reset(); // from the middle of the list
+    EXPECT_EQ(listed(), (Set{a, c, child}));
+    b->GetGenLines().Reset();
+    EXPECT_EQ(listed(), (Set{a, c, child}));
+    {
+        // A copy belongs to no object.
+        CGenLines copy = a->GetGenLines();
+        copy.Add(line);
+        EXPECT_EQ(copy.size(), 3u);
+    }
+    EXPECT_EQ(listed(), (Set{a, c, child}));
+    b->GetGenLines() = a->GetGenLines();
+    c->GetGenLines() = CGenLines();
+    EXPECT_EQ(b->GetGenLines().size(), 2u);
+    EXPECT_EQ(listed(), (Set{a, b, child}));
+    // Destroyed with its child.
+    mc.RemoveTopLevel(a);
+    platform::DestroyObject(a);
+    EXPECT_EQ(listed(), Set{b});
+    b->GetGenLines().Reset();
+    EXPECT_EQ(listed(), Set{});
 }
 
 TEST_F(PlatformCore, OwningPlanningObjectNearestAndTopmost) {

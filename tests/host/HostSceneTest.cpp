@@ -1,0 +1,68 @@
+#include "HostScene.h"
+
+#include "fixture.h"
+
+#include "ZrSceneLib/CZrMc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Objects put in order from their own places in the tree come as the walk over the whole scene
+// visits them: without those in line containers or outside the scene, also when the top level
+// changed between two calls, and under a parent with many children.
+TEST(HostScene, ObjectsPutInOrderComeAsTheSceneWalkVisitsThem) {
+    fixture::Scene scene;
+    host::HostScene& hs = scene.hostScene();
+    std::mt19937 random(15);
+    std::vector<CPO_ZR*> objs;
+    for (int i = 0; i < 12; ++i)
+        objs.push_back(scene.add(1));
+    hs.MarkLineContainer(objs[3]);
+    hs.MarkLineContainer(objs[7]);
+    for (long i = 0; i < 400; ++i) {
+        // Every fourth one under the first object, which gets crowded.
+        CPO_ZR* parent = i % 4 == 0 ? objs[0] : objs[random() % objs.size()];
+        objs.push_back(scene.child(parent, i, 0, 2));
+    }
+    // Outside the scene: a subtree taken out, a top-level object taken off the top level and one
+    // never placed.
+    CPO_ZR* loose = objs[50]->GetParentLO()->DetachChild(objs[50]);
+    CPO_ZR* offTop = hs.Mc().RemoveTopLevel(objs[5]);
+    CPO_ZR* never = CZrMc::CreateGenericObject(1, true);
+    objs.push_back(never);
+
+    std::vector<CPO_ZR*> picked;
+    for (CPO_ZR* o : objs)
+        if (random() % 2 || o == loose || o == offTop)
+            picked.push_back(o);
+    std::shuffle(picked.begin(), picked.end(), random);
+    auto walked = [&] {
+        const std::set<CPO_ZR*> chosen(picked.begin(), picked.end());
+        std::vector<CPO_ZR*> out;
+        for (CPO_ZR* o : hs.ObjectsOutsideLineContainers())
+            if (chosen.count(o))
+                out.push_back(o);
+        return out;
+    };
+    const std::vector<CPO_ZR*> first = hs.OutsideLineContainersInOrder(picked);
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(first, walked());
+    // The top level in another order, a crowded child moved to the end of its parent's list.
+    hs.Mc().RemoveTopLevel(objs[1]);
+    hs.Mc().AddTopLevel(objs[1]);
+    hs.Mc().AddTopLevel(offTop);
+    objs[0]->AddLO(objs[0]->DetachChild(objs[12]), 9999, 0);
+    EXPECT_EQ(hs.OutsideLineContainersInOrder(picked), walked());
+    EXPECT_NE(hs.OutsideLineContainersInOrder(picked), first);
+
+    platform::DestroyObject(loose);
+    platform::DestroyObject(never);
+}
+
+} // namespace

@@ -7,12 +7,15 @@
 // number keys to a cache line, where whole entries with a text value fill a line with less than
 // two) and reads one value. Text keys also keep a 32-bit fingerprint each, scanned before any
 // name is compared: feature names share long prefixes and lengths, so comparing them character
-// by character was the cost of a feature read.
+// by character was the cost of a feature read. The names themselves are shared between all maps
+// (SharedNames): the one comparison that confirms a match reads text every object uses.
 //
 // A 64-bit mask of the keys held (one bit per key, shared by many keys) answers most lookups of
 // an absent key without touching the block: the global readers' walk up the tree passes most
 // ancestors that way. A set bit only means "maybe": the entries decide.
 #pragma once
+
+#include "ZrSceneLib/ZrSharedNames.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -28,8 +31,36 @@
 
 namespace platform {
 
+// A text key as a map holds it: a hold on the shared copy of the name.
+class NameRef {
+public:
+    explicit NameRef(std::string_view text) : m_name(SharedNames::Hold(text)) {}
+    NameRef(const NameRef& o) : m_name(o.m_name) { SharedNames::HoldAgain(m_name); }
+    NameRef(NameRef&& o) noexcept : m_name(o.m_name) { o.m_name = nullptr; }
+    NameRef& operator=(NameRef o) noexcept {
+        std::swap(m_name, o.m_name);
+        return *this;
+    }
+    ~NameRef() {
+        if (m_name)
+            SharedNames::Release(m_name);
+    }
+    const std::string& Text() const { return m_name->text; }
+
+private:
+    const SharedName* m_name;
+};
+
 template <class K, class V> class FlatMap {
     static constexpr bool TEXT_KEYS = std::is_same_v<K, std::string>;
+    // What the key array holds: text keys as holds on shared names.
+    using Stored = std::conditional_t<TEXT_KEYS, NameRef, K>;
+    static const K& KeyOf(const Stored& s) {
+        if constexpr (TEXT_KEYS)
+            return s.Text();
+        else
+            return s;
+    }
 
 public:
     using key_type = K;
@@ -53,7 +84,7 @@ public:
         };
 
         const_iterator() = default;
-        reference operator*() const { return {*m_key, *m_value}; }
+        reference operator*() const { return {KeyOf(*m_key), *m_value}; }
         pointer operator->() const { return {**this}; }
         const_iterator& operator++() {
             ++m_key;
@@ -69,8 +100,8 @@ public:
 
     private:
         friend class FlatMap;
-        const_iterator(const K* k, const V* v) : m_key(k), m_value(v) {}
-        const K* m_key = nullptr;
+        const_iterator(const Stored* k, const V* v) : m_key(k), m_value(v) {}
+        const Stored* m_key = nullptr;
         const V* m_value = nullptr;
     };
     using iterator = const_iterator;
@@ -81,11 +112,11 @@ public:
             return;
         Block b(o.m_size);
         for (; b.built < o.m_size; ++b.built) {
-            new (b.Keys() + b.built) K(o.Keys()[b.built]);
+            new (b.Keys() + b.built) Stored(o.Keys()[b.built]);
             try {
                 new (b.Values() + b.built) V(o.Values()[b.built]);
             } catch (...) {
-                b.Keys()[b.built].~K();
+                b.Keys()[b.built].~Stored();
                 throw;
             }
         }
@@ -155,7 +186,7 @@ public:
         const size_type at = Position(k);
         if (at == NONE)
             return 0;
-        K* keys = Keys();
+        Stored* keys = Keys();
         V* values = Values();
         std::move(keys + at + 1, keys + m_size, keys + at);
         std::move(values + at + 1, values + m_size, values + at);
@@ -163,7 +194,7 @@ public:
             std::memmove(Prints() + at, Prints() + at + 1,
                          (m_size - at - 1) * sizeof(std::uint32_t));
         --m_size;
-        keys[m_size].~K();
+        keys[m_size].~Stored();
         values[m_size].~V();
         // Other keys may share the bit.
         m_mask = 0;
@@ -171,7 +202,7 @@ public:
             if constexpr (TEXT_KEYS)
                 m_mask |= BitOf(Prints()[i]);
             else
-                m_mask |= KeyBit(keys[i]);
+                m_mask |= KeyBit(KeyOf(keys[i]));
         }
         return 1;
     }
@@ -190,10 +221,10 @@ private:
     // values, each at its type's alignment.
     static constexpr size_type Align(size_type at, size_type a) { return (at + a - 1) / a * a; }
     static size_type KeysAt(size_type cap) {
-        return TEXT_KEYS ? Align(cap * sizeof(std::uint32_t), alignof(K)) : 0;
+        return TEXT_KEYS ? Align(cap * sizeof(std::uint32_t), alignof(Stored)) : 0;
     }
     static size_type ValuesAt(size_type cap) {
-        return Align(KeysAt(cap) + cap * sizeof(K), alignof(V));
+        return Align(KeysAt(cap) + cap * sizeof(Stored), alignof(V));
     }
 
     // A fresh block under construction: frees itself and the entries built so far unless
@@ -206,13 +237,15 @@ private:
             if (!mem)
                 return;
             for (size_type i = 0; i < built; ++i) {
-                Keys()[i].~K();
+                Keys()[i].~Stored();
                 Values()[i].~V();
             }
             ::operator delete(mem);
         }
         std::uint32_t* Prints() const { return static_cast<std::uint32_t*>(mem); }
-        K* Keys() const { return reinterpret_cast<K*>(static_cast<char*>(mem) + KeysAt(cap)); }
+        Stored* Keys() const {
+            return reinterpret_cast<Stored*>(static_cast<char*>(mem) + KeysAt(cap));
+        }
         V* Values() const { return reinterpret_cast<V*>(static_cast<char*>(mem) + ValuesAt(cap)); }
         size_type cap;
         void* mem;
@@ -220,7 +253,9 @@ private:
     };
 
     std::uint32_t* Prints() const { return static_cast<std::uint32_t*>(m_block); }
-    K* Keys() const { return reinterpret_cast<K*>(static_cast<char*>(m_block) + KeysAt(m_cap)); }
+    Stored* Keys() const {
+        return reinterpret_cast<Stored*>(static_cast<char*>(m_block) + KeysAt(m_cap));
+    }
     V* Values() const {
         return reinterpret_cast<V*>(static_cast<char*>(m_block) + ValuesAt(m_cap));
     }
@@ -235,10 +270,10 @@ private:
     }
 
     void DestroyEntries() {
-        K* keys = Keys();
+        Stored* keys = Keys();
         V* values = Values();
         for (size_type i = 0; i < m_size; ++i) {
-            keys[i].~K();
+            keys[i].~Stored();
             values[i].~V();
         }
     }
@@ -246,26 +281,28 @@ private:
     // Puts the key with a value-initialised value at position at (entries from there move up).
     void Insert(size_type at, lookup_type k, std::uint32_t print) {
         // Built before anything moves: a failure leaves the map as it was.
-        K key(k);
+        Stored key(k);
         V value{};
         if (m_size == m_cap) {
             Block b(m_cap ? size_type(m_cap) * 2 : 4);
             for (; b.built < m_size; ++b.built) {
-                new (b.Keys() + b.built) K(std::move(Keys()[b.built]));
+                new (b.Keys() + b.built) Stored(std::move(Keys()[b.built]));
                 new (b.Values() + b.built) V(std::move(Values()[b.built]));
             }
-            if constexpr (TEXT_KEYS)
-                std::memcpy(b.Prints(), Prints(), m_size * sizeof(std::uint32_t));
+            if constexpr (TEXT_KEYS) {
+                if (m_size != 0)
+                    std::memcpy(b.Prints(), Prints(), m_size * sizeof(std::uint32_t));
+            }
             DestroyEntries();
             Adopt(b);
         }
-        K* keys = Keys();
+        Stored* keys = Keys();
         V* values = Values();
         if (at == m_size) {
-            new (keys + at) K(std::move(key));
+            new (keys + at) Stored(std::move(key));
             new (values + at) V(std::move(value));
         } else {
-            new (keys + m_size) K(std::move(keys[m_size - 1]));
+            new (keys + m_size) Stored(std::move(keys[m_size - 1]));
             new (values + m_size) V(std::move(values[m_size - 1]));
             std::move_backward(keys + at, keys + m_size - 1, keys + m_size);
             std::move_backward(values + at, values + m_size - 1, values + m_size);
@@ -305,22 +342,24 @@ private:
     size_type LowerBound(lookup_type k) const {
         // Entries mostly arrive in key order (a planning, a copy of another object's map):
         // appending is then constant time.
-        const K* keys = Keys();
-        if (m_size == 0 || keys[m_size - 1] < k)
+        const Stored* keys = Keys();
+        if (m_size == 0 || KeyOf(keys[m_size - 1]) < k)
             return m_size;
-        return static_cast<size_type>(std::lower_bound(keys, keys + m_size, k) - keys);
+        return static_cast<size_type>(std::lower_bound(keys, keys + m_size, k, Below) - keys);
     }
+
+    static bool Below(const Stored& s, lookup_type k) { return KeyOf(s) < k; }
 
     size_type Position(lookup_type k) const { return Position(k, Print(k)); }
     size_type Position(lookup_type k, std::uint32_t print) const {
         if (!(m_mask & BitOf(print)))
             return NONE;
-        const K* keys = Keys();
+        const Stored* keys = Keys();
         if constexpr (TEXT_KEYS) {
             if (m_size <= SCAN_TEXT_UP_TO) {
                 const std::uint32_t* prints = Prints();
                 for (size_type i = 0; i < m_size; ++i)
-                    if (prints[i] == print && keys[i] == k)
+                    if (prints[i] == print && KeyOf(keys[i]) == k)
                         return i;
                 return NONE;
             }
@@ -333,8 +372,8 @@ private:
                 return NONE;
             }
         }
-        const K* it = std::lower_bound(keys, keys + m_size, k);
-        return it == keys + m_size || *it != k ? NONE : static_cast<size_type>(it - keys);
+        const Stored* it = std::lower_bound(keys, keys + m_size, k, Below);
+        return it == keys + m_size || KeyOf(*it) != k ? NONE : static_cast<size_type>(it - keys);
     }
 
     std::uint64_t m_mask = 0;

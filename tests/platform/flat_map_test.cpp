@@ -1,9 +1,11 @@
 // The sorted-vector map behind object variables and features, checked against std::map.
 #include "ZrSceneLib/ZrFlatMap.h"
+#include "ZrSceneLib/ZrSharedNames.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -76,8 +78,6 @@ TEST(PlatformFlatMap, TextKeysAreFoundByViewWithoutAMatchOnAPrefix) {
     EXPECT_EQ(m.begin()->first, "");
 }
 
-} // namespace
-
 TEST(PlatformFlatMap, HeldTextsSurviveGrowthShiftsCopiesAndMoves) {
     // Values long enough to live on the heap: every move and copy of an entry must carry them.
     auto text = [](int n) { return "a value too long to be kept inline #" + std::to_string(n); };
@@ -109,3 +109,31 @@ TEST(PlatformFlatMap, HeldTextsSurviveGrowthShiftsCopiesAndMoves) {
         ASSERT_EQ(Entries(flat.begin(), flat.end()), Entries(ref.begin(), ref.end()));
     }
 }
+
+TEST(PlatformFlatMap, TextKeysShareOneCopyOfANameThatGoesWithItsLastHolder) {
+    const std::size_t before = platform::SharedNames::Count();
+    const std::string name = "FN_A_NAME_NO_OTHER_TEST_HOLDS_S";
+    {
+        auto a = std::make_unique<platform::FlatMap<std::string, long>>();
+        (*a)[name] = 1;
+        (*a)["FN_A_SECOND_NAME_S"] = 2;
+        EXPECT_EQ(platform::SharedNames::Count(), before + 2);
+        platform::FlatMap<std::string, long> b(*a);
+        platform::FlatMap<std::string, long> c;
+        c[name] = 3;
+        EXPECT_EQ(platform::SharedNames::Count(), before + 2);
+        // Held by b and c still: the name outlives a and a's own erase.
+        a->erase(name);
+        a.reset();
+        EXPECT_EQ(platform::SharedNames::Count(), before + 2);
+        EXPECT_EQ(b.at(name), 1);
+        EXPECT_EQ(c.begin()->first, name);
+        b.erase("FN_A_SECOND_NAME_S");
+        EXPECT_EQ(platform::SharedNames::Count(), before + 1);
+        b = platform::FlatMap<std::string, long>();
+        EXPECT_EQ(platform::SharedNames::Count(), before + 1);
+    }
+    EXPECT_EQ(platform::SharedNames::Count(), before);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 #include "ZrSceneLib/ZrPlacement.h"
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
 namespace {
@@ -34,18 +33,6 @@ long g_nextInstanceId = 1;
 long g_nextGuidNumber = 1;
 unsigned long g_geometryEpoch = 1;
 CZrMc* g_mcIntern = nullptr;
-
-std::unordered_map<std::string, CPO_ZR*>& GuidRegistry() {
-    static std::unordered_map<std::string, CPO_ZR*> reg;
-    return reg;
-}
-
-std::string MakeGuid(long n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "{00000000-0000-0000-0000-%012lX}",
-                  static_cast<unsigned long>(n));
-    return buf;
-}
 
 std::string FeatureAsString(const platform::FeatureValue& v) {
     if (auto* l = std::get_if<long>(&v))
@@ -87,10 +74,8 @@ void DestroyObject(CPO_ZR* obj) {
 CPO_ZR* FindObjectByGuid(const std::string& guid) {
     if (guid.empty())
         return nullptr;
-    auto it = GuidRegistry().find(guid);
-    if (it == GuidRegistry().end() || it->second->IsRemoved())
-        return nullptr;
-    return it->second;
+    CPO_ZR* obj = GuidRegistry::Get().Find(guid);
+    return obj && !obj->IsRemoved() ? obj : nullptr;
 }
 
 void ResetObjectCounters() {
@@ -99,16 +84,10 @@ void ResetObjectCounters() {
 }
 
 void ReserveGuid(const std::string& guid) {
-    // The counter form: a fixed prefix, 12 hex digits, "}".
-    const std::string zero = MakeGuid(0);
-    const std::string prefix = zero.substr(0, zero.size() - 13);
-    if (guid.size() != prefix.size() + 13 || guid.compare(0, prefix.size(), prefix) != 0 ||
-        guid.back() != '}')
+    std::uint64_t number;
+    if (!CounterGuidNumber(guid, number, true))
         return;
-    const std::string digits = guid.substr(prefix.size(), 12);
-    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return;
-    long n = static_cast<long>(std::strtoul(digits.c_str(), nullptr, 16));
+    const long n = static_cast<long>(number);
     if (n >= g_nextGuidNumber)
         g_nextGuidNumber = n + 1;
 }
@@ -118,14 +97,12 @@ void ReserveGuid(const std::string& guid) {
 CPO_ZR::CPO_ZR() : m_genLines(this) {
     m_instanceId = g_nextInstanceId++;
     m_guidNumber = g_nextGuidNumber++;
-    m_guid = MakeGuid(m_guidNumber);
-    GuidRegistry()[m_guid] = this;
+    m_guid = platform::CounterGuid(static_cast<std::uint64_t>(m_guidNumber));
+    platform::GuidRegistry::Get().Set(m_guid, this);
 }
 
 CPO_ZR::~CPO_ZR() {
-    auto it = GuidRegistry().find(m_guid);
-    if (it != GuidRegistry().end() && it->second == this)
-        GuidRegistry().erase(it);
+    platform::GuidRegistry::Get().Forget(m_guid, this);
     // Removed by VzDelete but destroyed before the host got to it (its slot was asked for again,
     // say): the pending entry must go with it, or a later object at the same address would be
     // destroyed in its place.
@@ -479,12 +456,10 @@ long CPO_ZR::GetCftPointCount() const {
 // ---- identity
 
 void CPO_ZR::SetGUID(const std::string& guid) {
-    auto& reg = GuidRegistry();
-    auto it = reg.find(m_guid);
-    if (it != reg.end() && it->second == this)
-        reg.erase(it);
+    auto& reg = platform::GuidRegistry::Get();
+    reg.Forget(m_guid, this);
     m_guid = guid;
-    reg[m_guid] = this;
+    reg.Set(m_guid, this);
 }
 
 std::string CPO_ZR::I(bool) const { return m_typeText + "#" + std::to_string(m_instanceId); }

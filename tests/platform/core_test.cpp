@@ -6,11 +6,13 @@
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -300,6 +302,48 @@ TEST_F(PlatformCore, GuidLookupFindsLiveObjectsOnly) {
     EXPECT_EQ(mc.SearchLObyGuid(guid, -1), nullptr);
     o->SetRemoved(true);
     EXPECT_EQ(mc.SearchLObyGuid("{given}", -1), nullptr);
+}
+
+TEST_F(PlatformCore, AGuidNamesTheLastObjectGivenItUntilThatOneGoes) {
+    platform::ReserveGuid(platform::CounterGuid(0xA9)); // numbers with hex letters from here
+    CPO_ZR* a = Top(1);
+    CPO_ZR* b = Top(1);
+    const std::string ga = a->GetGUID();
+    const std::string gb = b->GetGUID();
+    // b takes a's counter GUID: the GUID names b; b's own names nothing.
+    b->SetGUID(ga);
+    EXPECT_EQ(platform::FindObjectByGuid(ga), b);
+    EXPECT_EQ(platform::FindObjectByGuid(gb), nullptr);
+    // a going does not take b's entry with it.
+    delete mc.RemoveTopLevel(a);
+    EXPECT_EQ(platform::FindObjectByGuid(ga), b);
+    // The lower-case spelling is another GUID.
+    std::string lower = ga;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_NE(lower, ga);
+    EXPECT_EQ(platform::FindObjectByGuid(lower), nullptr);
+    b->SetGUID(lower);
+    EXPECT_EQ(platform::FindObjectByGuid(lower), b);
+    EXPECT_EQ(platform::FindObjectByGuid(ga), nullptr);
+    // A destroyed object leaves the registry, children with it.
+    CPO_ZR* child = mc.CreateOrGetChildLO(1, 0, b, 2, "_global", nullptr);
+    ASSERT_NE(child, nullptr);
+    const std::string gc = child->GetGUID();
+    EXPECT_EQ(platform::FindObjectByGuid(gc), child);
+    delete mc.RemoveTopLevel(b);
+    EXPECT_EQ(platform::FindObjectByGuid(lower), nullptr);
+    EXPECT_EQ(platform::FindObjectByGuid(gc), nullptr);
+}
+
+TEST_F(PlatformCore, ReservedCounterGuidsAreNotMadeAgain) {
+    platform::ReserveGuid("{00000000-0000-0000-0000-00000000010a}"); // either case counts
+    platform::ReserveGuid("{00000000-0000-0000-0000-00000000002A}"); // below: no change
+    platform::ReserveGuid("{not-a-counter-guid}");
+    CPO_ZR* o = Top(1);
+    EXPECT_EQ(o->GetGUID(), "{00000000-0000-0000-0000-00000000010B}");
+    EXPECT_EQ(o->GetGuidNumber(), 0x10B);
+    EXPECT_EQ(platform::FindObjectByGuid(o->GetGUID()), o);
 }
 
 TEST_F(PlatformCore, RemovedHoldsForTheWholeSubtreeAndFollowsMovesAndRestores) {

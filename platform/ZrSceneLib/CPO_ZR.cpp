@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -374,19 +375,35 @@ CZrPoint CPO_ZR::GetP6w() const { return ToWorld(GetCorner(6)); }
 CZrPoint CPO_ZR::GetP7w() const { return ToWorld(GetCorner(7)); }
 CZrPoint CPO_ZR::GetP8w() const { return ToWorld(GetCorner(8)); }
 
+namespace {
+// Whether a placement turns about z only and is finite: then its matrix T * Rz * Ry * Rx has
+// the plain form [Rz2 0 pos; 0 0 1 pos; 0 0 0 1].
+bool TurnsAboutZOnly(const double pos[3], const double rot[3]) {
+    return rot[0] == 0.0 && rot[1] == 0.0 && std::isfinite(rot[2]) && std::isfinite(pos[0]) &&
+           std::isfinite(pos[1]) && std::isfinite(pos[2]);
+}
+
+bool AllFinite(const double m[4][4]) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (!std::isfinite(m[r][c]))
+                return false;
+    return true;
+}
+} // namespace
+
+// In the plain case, every term the full products add besides those written out below is a
+// zero: with finite factors it changes no sum, and each entry is a sum started from +0 as the
+// products' are (so none is -0). The results are the products' bit for bit.
 void CPO_ZR::GetMatrixLocal(double m[4][4]) const {
     double t[4][4], rz[4][4], ry[4][4], rx[4][4], a[4][4], b[4][4];
     CZrMath3D::MatRotZ(rz, m_rot[2]);
-    // Most objects turn about z only. With a finite placement, T * Rz * Ry * Rx then comes to
-    // T * Rz written out: every other term of the products is a zero, which changes no sum, and
-    // each entry is a sum started from +0 as the products' are (so none is -0).
-    if (m_rot[0] == 0.0 && m_rot[1] == 0.0 && std::isfinite(m_rot[2]) && std::isfinite(m_pos[0]) &&
-        std::isfinite(m_pos[1]) && std::isfinite(m_pos[2])) {
-        const double out[4][4] = {{0.0 + rz[0][0], 0.0 + rz[0][1], 0.0, 0.0 + m_pos[0]},
-                                  {0.0 + rz[1][0], 0.0 + rz[1][1], 0.0, 0.0 + m_pos[1]},
-                                  {0.0, 0.0, 1.0, 0.0 + m_pos[2]},
-                                  {0.0, 0.0, 0.0, 1.0}};
-        CZrMath3D::MatCopy(m, out);
+    if (TurnsAboutZOnly(m_pos, m_rot)) {
+        const double plain[4][4] = {{0.0 + rz[0][0], 0.0 + rz[0][1], 0.0, 0.0 + m_pos[0]},
+                                    {0.0 + rz[1][0], 0.0 + rz[1][1], 0.0, 0.0 + m_pos[1]},
+                                    {0.0, 0.0, 1.0, 0.0 + m_pos[2]},
+                                    {0.0, 0.0, 0.0, 1.0}};
+        std::memcpy(m, plain, sizeof plain);
         return;
     }
     CZrMath3D::MatTranslation(t, m_pos[0], m_pos[1], m_pos[2]);
@@ -404,9 +421,22 @@ void CPO_ZR::GetMatrixWorld(double m[4][4]) const {
         CZrMath3D::MatCopy(m, local);
         return;
     }
-    double parent[4][4];
-    m_parent->GetMatrixWorld(parent);
-    CZrMath3D::MatMul(parent, local, m);
+    double p[4][4];
+    m_parent->GetMatrixWorld(p);
+    if (!TurnsAboutZOnly(m_pos, m_rot) || !AllFinite(p)) {
+        CZrMath3D::MatMul(p, local, m);
+        return;
+    }
+    // parent * local with the plain local matrix, as above.
+    const double(&l)[4][4] = local;
+    double r[4][4];
+    for (int i = 0; i < 4; ++i) {
+        r[i][0] = (0.0 + p[i][0] * l[0][0]) + p[i][1] * l[1][0];
+        r[i][1] = (0.0 + p[i][0] * l[0][1]) + p[i][1] * l[1][1];
+        r[i][2] = 0.0 + p[i][2];
+        r[i][3] = (((0.0 + p[i][0] * l[0][3]) + p[i][1] * l[1][3]) + p[i][2] * l[2][3]) + p[i][3];
+    }
+    std::memcpy(m, r, sizeof r);
 }
 
 void CPO_ZR::MovePOLeftRight(double d) {

@@ -16,6 +16,7 @@
 
 #include "ZrCatalogTools/Catalog.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -76,8 +77,21 @@ private:
 
     // Kept answers by key: open addressing over a power-of-two array of slots, the answers in a
     // deque so that a returned reference stays valid while the table grows.
+    //
+    // In front of the slots, a few places remember the answer last found for the texts standing
+    // at given addresses: most questions are asked with the same key texts (constants of the
+    // caller) again and again, and a remembered answer whose texts compare equal is found
+    // without hashing them. The texts are compared in full, so an address that now holds other
+    // texts only misses.
     template <class V> class Table {
     public:
+        // The answer kept under k when a place in front remembers it, or null.
+        V* FindInFront(const Key& k) {
+            const Front& f = m_front[FrontPlace(k)];
+            if (f.a == k.a.data() && f.entry && Matches(*f.entry, k))
+                return &f.entry->value;
+            return nullptr;
+        }
         // The answer kept under k (h = Hash(k)), or null.
         V* Find(const Key& k, uint64_t h) {
             if (m_slots.empty())
@@ -88,10 +102,9 @@ private:
                 const Slot s = m_slots[i];
                 if (!s.entry)
                     return nullptr;
-                if (s.tag == tag) {
-                    Entry& e = *s.entry;
-                    if (e.n == k.n && Is(e.a, k.a) && Is(e.b, k.b) && Is(e.c, k.c))
-                        return &e.value;
+                if (s.tag == tag && Matches(*s.entry, k)) {
+                    Remember(k, *s.entry);
+                    return &s.entry->value;
                 }
             }
         }
@@ -102,12 +115,14 @@ private:
             Entry& e = m_entries.emplace_back(
                 Entry{Keep(k.a), Keep(k.b), Keep(k.c), k.n, h, std::move(v)});
             Place(e);
+            Remember(k, e);
             return e.value;
         }
         void Clear() {
             m_slots.clear();
             m_entries.clear();
             m_text.clear();
+            m_front.fill(Front{});
         }
 
     private:
@@ -128,6 +143,24 @@ private:
         bool Is(Text t, std::string_view s) const {
             return t.size == s.size() && SameBytes(m_text.data() + t.at, s.data(), s.size());
         }
+        bool Matches(const Entry& e, const Key& k) const {
+            return e.n == k.n && Is(e.a, k.a) && Is(e.b, k.b) && Is(e.c, k.c);
+        }
+        // An answer remembered for the texts at the addresses of a key.
+        struct Front {
+            const char* a = nullptr;
+            Entry* entry = nullptr;
+        };
+        static constexpr size_t FRONT_PLACES = 64;
+        static size_t FrontPlace(const Key& k) {
+            const auto at = [](std::string_view s) {
+                return static_cast<size_t>(reinterpret_cast<std::uintptr_t>(s.data()));
+            };
+            const size_t h =
+                (at(k.a) >> 3) ^ (at(k.b) >> 5) ^ (at(k.c) >> 7) ^ static_cast<size_t>(k.n);
+            return (h ^ (h >> 6)) & (FRONT_PLACES - 1);
+        }
+        void Remember(const Key& k, Entry& e) { m_front[FrontPlace(k)] = {k.a.data(), &e}; }
         Text Keep(std::string_view s) {
             const Text t{static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(s.size())};
             m_text.append(s);
@@ -149,6 +182,7 @@ private:
         std::vector<Slot> m_slots;
         std::deque<Entry> m_entries;
         std::string m_text;
+        std::array<Front, FRONT_PLACES> m_front{};
     };
 
     // Folds a text into h a word at a time: keys are short and hashed on every lookup. The
@@ -218,6 +252,8 @@ private:
     // The answer kept under k in answers; compute() gives it on a miss.
     template <class V, class F> V& Memo(Table<V>& answers, const Key& k, F&& compute) {
         Sync();
+        if (V* kept = answers.FindInFront(k))
+            return *kept;
         const uint64_t h = Hash(k);
         if (V* kept = answers.Find(k, h))
             return *kept;

@@ -2,6 +2,7 @@
 
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 #include "ZrSceneLib/ZrPlacement.h"
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
 namespace {
@@ -34,18 +33,6 @@ long g_nextInstanceId = 1;
 long g_nextGuidNumber = 1;
 unsigned long g_geometryEpoch = 1;
 CZrMc* g_mcIntern = nullptr;
-
-std::unordered_map<std::string, CPO_ZR*>& GuidRegistry() {
-    static std::unordered_map<std::string, CPO_ZR*> reg;
-    return reg;
-}
-
-std::string MakeGuid(long n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "{00000000-0000-0000-0000-%012lX}",
-                  static_cast<unsigned long>(n));
-    return buf;
-}
 
 std::string FeatureAsString(const platform::FeatureValue& v) {
     if (auto* l = std::get_if<long>(&v))
@@ -87,10 +74,8 @@ void DestroyObject(CPO_ZR* obj) {
 CPO_ZR* FindObjectByGuid(const std::string& guid) {
     if (guid.empty())
         return nullptr;
-    auto it = GuidRegistry().find(guid);
-    if (it == GuidRegistry().end() || it->second->IsRemoved())
-        return nullptr;
-    return it->second;
+    CPO_ZR* obj = GuidRegistry::Get().Find(guid);
+    return obj && !obj->IsRemoved() ? obj : nullptr;
 }
 
 void ResetObjectCounters() {
@@ -99,16 +84,10 @@ void ResetObjectCounters() {
 }
 
 void ReserveGuid(const std::string& guid) {
-    // The counter form: a fixed prefix, 12 hex digits, "}".
-    const std::string zero = MakeGuid(0);
-    const std::string prefix = zero.substr(0, zero.size() - 13);
-    if (guid.size() != prefix.size() + 13 || guid.compare(0, prefix.size(), prefix) != 0 ||
-        guid.back() != '}')
+    std::uint64_t number;
+    if (!CounterGuidNumber(guid, number, true))
         return;
-    const std::string digits = guid.substr(prefix.size(), 12);
-    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return;
-    long n = static_cast<long>(std::strtoul(digits.c_str(), nullptr, 16));
+    const long n = static_cast<long>(number);
     if (n >= g_nextGuidNumber)
         g_nextGuidNumber = n + 1;
 }
@@ -118,14 +97,12 @@ void ReserveGuid(const std::string& guid) {
 CPO_ZR::CPO_ZR() : m_genLines(this) {
     m_instanceId = g_nextInstanceId++;
     m_guidNumber = g_nextGuidNumber++;
-    m_guid = MakeGuid(m_guidNumber);
-    GuidRegistry()[m_guid] = this;
+    m_guid = platform::CounterGuid(static_cast<std::uint64_t>(m_guidNumber));
+    platform::GuidRegistry::Get().Set(m_guid, this);
 }
 
 CPO_ZR::~CPO_ZR() {
-    auto it = GuidRegistry().find(m_guid);
-    if (it != GuidRegistry().end() && it->second == this)
-        GuidRegistry().erase(it);
+    platform::GuidRegistry::Get().Forget(m_guid, this);
     // Removed by VzDelete but destroyed before the host got to it (its slot was asked for again,
     // say): the pending entry must go with it, or a later object at the same address would be
     // destroyed in its place.
@@ -397,14 +374,30 @@ CZrPoint CPO_ZR::GetP6w() const { return ToWorld(GetCorner(6)); }
 CZrPoint CPO_ZR::GetP7w() const { return ToWorld(GetCorner(7)); }
 CZrPoint CPO_ZR::GetP8w() const { return ToWorld(GetCorner(8)); }
 
+namespace {
+// Whether a placement turns about z only and is finite: then its matrix T * Rz * Ry * Rx has
+// the plain form [Rz2 0 pos; 0 0 1 pos; 0 0 0 1].
+bool TurnsAboutZOnly(const double pos[3], const double rot[3]) {
+    return rot[0] == 0.0 && rot[1] == 0.0 && std::isfinite(rot[2]) && std::isfinite(pos[0]) &&
+           std::isfinite(pos[1]) && std::isfinite(pos[2]);
+}
+
+bool AllFinite(const double m[4][4]) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (!std::isfinite(m[r][c]))
+                return false;
+    return true;
+}
+} // namespace
+
+// In the plain case, every term the full products add besides those written out below is a
+// zero: with finite factors it changes no sum, and each entry is a sum started from +0 as the
+// products' are (so none is -0). The results are the products' bit for bit.
 void CPO_ZR::GetMatrixLocal(double m[4][4]) const {
     double t[4][4], rz[4][4], ry[4][4], rx[4][4], a[4][4], b[4][4];
     CZrMath3D::MatRotZ(rz, m_rot[2]);
-    // Most objects turn about z only. With a finite placement, T * Rz * Ry * Rx then comes to
-    // T * Rz written out: every other term of the products is a zero, which changes no sum, and
-    // each entry is a sum started from +0 as the products' are (so none is -0).
-    if (m_rot[0] == 0.0 && m_rot[1] == 0.0 && std::isfinite(m_rot[2]) && std::isfinite(m_pos[0]) &&
-        std::isfinite(m_pos[1]) && std::isfinite(m_pos[2])) {
+    if (TurnsAboutZOnly(m_pos, m_rot)) {
         const double out[4][4] = {{0.0 + rz[0][0], 0.0 + rz[0][1], 0.0, 0.0 + m_pos[0]},
                                   {0.0 + rz[1][0], 0.0 + rz[1][1], 0.0, 0.0 + m_pos[1]},
                                   {0.0, 0.0, 1.0, 0.0 + m_pos[2]},
@@ -427,9 +420,22 @@ void CPO_ZR::GetMatrixWorld(double m[4][4]) const {
         CZrMath3D::MatCopy(m, local);
         return;
     }
-    double parent[4][4];
-    m_parent->GetMatrixWorld(parent);
-    CZrMath3D::MatMul(parent, local, m);
+    double p[4][4];
+    m_parent->GetMatrixWorld(p);
+    if (!TurnsAboutZOnly(m_pos, m_rot) || !AllFinite(p)) {
+        CZrMath3D::MatMul(p, local, m);
+        return;
+    }
+    // parent * local with the plain local matrix, as above.
+    const double(&l)[4][4] = local;
+    double r[4][4];
+    for (int i = 0; i < 4; ++i) {
+        r[i][0] = (0.0 + p[i][0] * l[0][0]) + p[i][1] * l[1][0];
+        r[i][1] = (0.0 + p[i][0] * l[0][1]) + p[i][1] * l[1][1];
+        r[i][2] = 0.0 + p[i][2];
+        r[i][3] = (((0.0 + p[i][0] * l[0][3]) + p[i][1] * l[1][3]) + p[i][2] * l[2][3]) + p[i][3];
+    }
+    CZrMath3D::MatCopy(m, r);
 }
 
 void CPO_ZR::MovePOLeftRight(double d) {
@@ -479,12 +485,10 @@ long CPO_ZR::GetCftPointCount() const {
 // ---- identity
 
 void CPO_ZR::SetGUID(const std::string& guid) {
-    auto& reg = GuidRegistry();
-    auto it = reg.find(m_guid);
-    if (it != reg.end() && it->second == this)
-        reg.erase(it);
+    auto& reg = platform::GuidRegistry::Get();
+    reg.Forget(m_guid, this);
     m_guid = guid;
-    reg[m_guid] = this;
+    reg.Set(m_guid, this);
 }
 
 std::string CPO_ZR::I(bool) const { return m_typeText + "#" + std::to_string(m_instanceId); }

@@ -184,8 +184,8 @@ public:
     const std::string& GetTypeText() const { return m_typeText; }
     void SetManufacturerName(const std::string& t) { m_manufacturer = t; }
     const std::string& GetManufacturerName() const { return m_manufacturer; }
-    std::string GetGUID() const { return m_guid; }
-    std::string GetHeadDataGuid() const { return m_guid; }
+    const std::string& GetGUID() const { return m_guid; }
+    const std::string& GetHeadDataGuid() const { return m_guid; }
     // (ours) a planning may give the GUID.
     void SetGUID(const std::string& guid);
     long GetGuidNumber() const { return m_guidNumber; }
@@ -273,27 +273,51 @@ private:
     // or parent changed; stops below objects whose value stays.
     static void RefreshRemoved(CPO_ZR* top);
 
-    // What a recompute reads most, kept together at the front of the object.
+    // The fields are ordered by what a pass reads together, so that the walks over many objects
+    // touch few cache lines of each.
+    // First two lines (after the class id and the planning flag): the walk up the tree for
+    // global reads, the flags and key mask a search or run tests on every object it visits, the
+    // children it descends to.
     CPO_ZR* m_parent = nullptr;
     bool m_removed = false;
     // This object or an ancestor is removed (kept current by SetRemoved and every change of
     // parent, so IsRemoved needs no walk up the tree).
     bool m_removedInChain = false;
+    bool m_ueberfluessig = false;
+    bool m_made = false;
+    bool m_markedForDeletion = false;
+    bool m_childRunRequested = false;
     platform::StringVars m_strings;
-    platform::LongVars m_longs;
-    platform::DoubleVars m_doubles;
-    std::vector<long> m_keys;
     // The bits of the keys held (as a long-keyed map's): most objects a search visits lack the
     // key, and this says so without reading the list.
     std::uint64_t m_keyMask = 0;
+    std::vector<platform::ChildSlot> m_children;
     platform::FeatureMap m_features;
+    long m_instanceId = 0;
+
+    // What every run of the object resets or counts, side by side.
+    long m_runCounter = 0;
+    std::vector<std::string> m_redBox;
+    std::vector<std::string> m_erpTexts;
+    std::vector<platform::PickBox> m_pickBoxes;
+    CGraphicObject m_graphic;
+    long m_childRunCount = 0;
+    long m_baseRunCount = 0;
+    CGenLines m_genLines;
+
+    // Placement and the probes' boxes.
+    double m_dim[3] = {0, 0, 0};
+    double m_pos[3] = {0, 0, 0};
+    double m_rot[3] = {0, 0, 0};
+    std::vector<platform::ContactBox> m_contactBoxes;
+
+    platform::LongVars m_longs;
+    platform::DoubleVars m_doubles;
+    std::vector<long> m_keys;
     platform::LongVars m_longTemps;
     platform::DoubleVars m_doubleTemps;
     platform::StringVars m_stringTemps;
 
-    double m_dim[3] = {0, 0, 0};
-    double m_pos[3] = {0, 0, 0};
-    double m_rot[3] = {0, 0, 0};
     bool m_hasP10 = false;
     CZrPoint m_p10;
     std::vector<CZrPoint> m_cftBottom;
@@ -303,9 +327,7 @@ private:
     std::string m_manufacturer;
     std::string m_guid;
     long m_guidNumber = 0;
-    long m_instanceId = 0;
 
-    std::vector<platform::ChildSlot> m_children;
     // The child at each slot, kept once an object has more children than a scan handles well
     // (an assembly may hang thousands under one call); null until then.
     struct ChildIndex;
@@ -314,22 +336,9 @@ private:
     long m_slotMain = 0;
     long m_slotIndex = 0;
     platform::ObjectDeleter m_deleter = nullptr;
-    bool m_ueberfluessig = false;
-    bool m_made = false;
-    bool m_markedForDeletion = false;
-    bool m_childRunRequested = false;
-    long m_runCounter = 0;
-    long m_childRunCount = 0;
-    long m_baseRunCount = 0;
 
-    std::vector<std::string> m_redBox;
     CPolyline m_outline;
-    CGraphicObject m_graphic;
-    CGenLines m_genLines;
     CTableContainerString m_tables;
-    std::vector<platform::PickBox> m_pickBoxes;
-    std::vector<platform::ContactBox> m_contactBoxes;
-    std::vector<std::string> m_erpTexts;
 };
 
 namespace platform {

@@ -165,7 +165,7 @@ void CRangeInList::SortByGroup() {
 void CRangeInList::GetMembersOfMasterGroup(CPO_ZR* obj, CSearchLOList& list) const {
     const size_t first = list.size();
     if (obj) {
-        const std::string guid = obj->GetGUID();
+        const std::string& guid = obj->GetGUID();
         for (const auto& group : m_groups)
             if (std::find(group.begin(), group.end(), guid) != group.end()) {
                 for (const auto& g : group)

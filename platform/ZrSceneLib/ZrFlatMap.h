@@ -1,55 +1,138 @@
-// A map kept as one sorted vector: the object variables and features hold a few dozen entries at
+// A map kept as sorted arrays: the object variables and features hold a few dozen entries at
 // most, read far more often than written, so one contiguous block beats a node per entry (a
 // lookup touches one or two cache lines instead of chasing a pointer per tree level). Iteration
 // runs in key order, as std::map's does; the output and the generated-line mirror rely on it.
+//
+// Keys and values lie in separate arrays of one heap block: a lookup scans the keys alone (eight
+// number keys to a cache line, where whole entries with a text value fill a line with less than
+// two) and reads one value. Text keys also keep a 32-bit fingerprint each, scanned before any
+// name is compared: feature names share long prefixes and lengths, so comparing them character
+// by character was the cost of a feature read.
+//
 // A 64-bit mask of the keys held (one bit per key, shared by many keys) answers most lookups of
-// an absent key without touching the entries: the global readers' walk up the tree passes most
+// an absent key without touching the block: the global readers' walk up the tree passes most
 // ancestors that way. A set bit only means "maybe": the entries decide.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace platform {
 
 template <class K, class V> class FlatMap {
+    static constexpr bool TEXT_KEYS = std::is_same_v<K, std::string>;
+
 public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<K, V>;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
-    using iterator = const_iterator;
     using size_type = std::size_t;
     // Text keys are looked up without building a string.
-    using lookup_type = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, K>;
+    using lookup_type = std::conditional_t<TEXT_KEYS, std::string_view, K>;
+    // An entry as iteration gives it: key and value by reference.
+    using reference = std::pair<const K&, const V&>;
 
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    size_type size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = FlatMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = FlatMap::reference;
+        struct pointer {
+            reference entry;
+            const reference* operator->() const { return &entry; }
+        };
+
+        const_iterator() = default;
+        reference operator*() const { return {*m_key, *m_value}; }
+        pointer operator->() const { return {**this}; }
+        const_iterator& operator++() {
+            ++m_key;
+            ++m_value;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const const_iterator& o) const { return m_key == o.m_key; }
+
+    private:
+        friend class FlatMap;
+        const_iterator(const K* k, const V* v) : m_key(k), m_value(v) {}
+        const K* m_key = nullptr;
+        const V* m_value = nullptr;
+    };
+    using iterator = const_iterator;
+
+    FlatMap() = default;
+    FlatMap(const FlatMap& o) {
+        if (o.m_size == 0)
+            return;
+        Block b(o.m_size);
+        for (; b.built < o.m_size; ++b.built) {
+            new (b.Keys() + b.built) K(o.Keys()[b.built]);
+            try {
+                new (b.Values() + b.built) V(o.Values()[b.built]);
+            } catch (...) {
+                b.Keys()[b.built].~K();
+                throw;
+            }
+        }
+        if constexpr (TEXT_KEYS)
+            std::memcpy(b.Prints(), o.Prints(), o.m_size * sizeof(std::uint32_t));
+        Adopt(b);
+        m_mask = o.m_mask;
+    }
+    FlatMap(FlatMap&& o) noexcept
+        : m_mask(o.m_mask), m_block(o.m_block), m_size(o.m_size), m_cap(o.m_cap) {
+        o.m_mask = 0;
+        o.m_block = nullptr;
+        o.m_size = o.m_cap = 0;
+    }
+    FlatMap& operator=(FlatMap o) noexcept {
+        std::swap(m_mask, o.m_mask);
+        std::swap(m_block, o.m_block);
+        std::swap(m_size, o.m_size);
+        std::swap(m_cap, o.m_cap);
+        return *this;
+    }
+    ~FlatMap() {
+        DestroyEntries();
+        ::operator delete(m_block);
+    }
+
+    const_iterator begin() const { return {Keys(), Values()}; }
+    const_iterator end() const { return {Keys() + m_size, Values() + m_size}; }
+    size_type size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
     void clear() {
-        m_entries.clear();
+        DestroyEntries();
+        m_size = 0;
         m_mask = 0;
     }
 
     const V* Find(lookup_type k) const {
         const size_type at = Position(k);
-        return at == NONE ? nullptr : &m_entries[at].second;
+        return at == NONE ? nullptr : Values() + at;
     }
     V* Find(lookup_type k) {
         const size_type at = Position(k);
-        return at == NONE ? nullptr : &m_entries[at].second;
+        return at == NONE ? nullptr : Values() + at;
     }
     const_iterator find(lookup_type k) const {
         const size_type at = Position(k);
-        return at == NONE ? end() : begin() + static_cast<std::ptrdiff_t>(at);
+        return at == NONE ? end() : const_iterator(Keys() + at, Values() + at);
     }
     size_type count(lookup_type k) const { return Position(k) == NONE ? 0 : 1; }
     const V& at(lookup_type k) const {
@@ -60,87 +143,204 @@ public:
 
     // The value at k, inserted (value-initialised) when absent.
     V& operator[](lookup_type k) {
-        if (const size_type at = Position(k); at != NONE)
-            return m_entries[at].second;
-        m_mask |= KeyBit(k);
-        return m_entries.emplace(LowerBound(k), K(k), V())->second;
+        const std::uint32_t print = Print(k);
+        if (const size_type at = Position(k, print); at != NONE)
+            return Values()[at];
+        const size_type at = LowerBound(k);
+        Insert(at, k, print);
+        m_mask |= BitOf(print);
+        return Values()[at];
     }
     size_type erase(lookup_type k) {
         const size_type at = Position(k);
         if (at == NONE)
             return 0;
-        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
+        K* keys = Keys();
+        V* values = Values();
+        std::move(keys + at + 1, keys + m_size, keys + at);
+        std::move(values + at + 1, values + m_size, values + at);
+        if constexpr (TEXT_KEYS)
+            std::memmove(Prints() + at, Prints() + at + 1,
+                         (m_size - at - 1) * sizeof(std::uint32_t));
+        --m_size;
+        keys[m_size].~K();
+        values[m_size].~V();
         // Other keys may share the bit.
         m_mask = 0;
-        for (const auto& e : m_entries)
-            m_mask |= KeyBit(e.first);
+        for (size_type i = 0; i < m_size; ++i) {
+            if constexpr (TEXT_KEYS)
+                m_mask |= BitOf(Prints()[i]);
+            else
+                m_mask |= KeyBit(keys[i]);
+        }
         return 1;
     }
 
     // The key's bit in the mask of keys held; other sets of keys may use it too.
-    static std::uint64_t KeyBit(lookup_type k) {
-        if constexpr (std::is_same_v<K, std::string>) {
-            // Length and two characters: no pass over the whole name, which is mostly a long
-            // common prefix and a type suffix.
-            const size_t n = k.size();
-            if (n == 0)
-                return 1;
-            const auto c = [&](size_t i) { return static_cast<unsigned char>(k[i]); };
-            return std::uint64_t(1) << ((n * 7 + c(n / 2) * 3 + c(n >= 2 ? n - 2 : 0)) & 63);
-        } else {
-            const auto u = static_cast<std::uint64_t>(k);
-            return std::uint64_t(1) << ((u ^ (u >> 6)) & 63);
-        }
-    }
+    static std::uint64_t KeyBit(lookup_type k) { return BitOf(Print(k)); }
 
 private:
     static constexpr size_type NONE = static_cast<size_type>(-1);
-    // Up to this many text keys a scan is cheaper than a binary search: unequal lengths settle
-    // most comparisons without touching the characters.
-    static constexpr size_type SCAN_UP_TO = 8;
+    // Up to this many keys a forward scan beats a binary search: the keys lie in order in
+    // adjacent cache lines, and a text key's fingerprint settles nearly every comparison.
+    static constexpr size_type SCAN_TEXT_UP_TO = 32;
     static constexpr size_type SCAN_NUMBERS_UP_TO = 48;
 
-    typename std::vector<value_type>::iterator LowerBound(lookup_type k) {
-        // Entries mostly arrive in key order (a planning, a copy of another object's map):
-        // appending is then constant time.
-        if (m_entries.empty() || m_entries.back().first < k)
-            return m_entries.end();
-        return std::lower_bound(m_entries.begin(), m_entries.end(), k,
-                                [](const value_type& e, lookup_type key) { return e.first < key; });
+    // Where the arrays lie in a block for cap entries: fingerprints (text keys only), keys,
+    // values, each at its type's alignment.
+    static constexpr size_type Align(size_type at, size_type a) { return (at + a - 1) / a * a; }
+    static size_type KeysAt(size_type cap) {
+        return TEXT_KEYS ? Align(cap * sizeof(std::uint32_t), alignof(K)) : 0;
+    }
+    static size_type ValuesAt(size_type cap) {
+        return Align(KeysAt(cap) + cap * sizeof(K), alignof(V));
     }
 
-    size_type Position(lookup_type k) const {
-        if (!(m_mask & KeyBit(k)))
+    // A fresh block under construction: frees itself and the entries built so far unless
+    // adopted.
+    struct Block {
+        explicit Block(size_type c) : cap(c), mem(::operator new(ValuesAt(c) + c * sizeof(V))) {}
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        ~Block() {
+            if (!mem)
+                return;
+            for (size_type i = 0; i < built; ++i) {
+                Keys()[i].~K();
+                Values()[i].~V();
+            }
+            ::operator delete(mem);
+        }
+        std::uint32_t* Prints() const { return static_cast<std::uint32_t*>(mem); }
+        K* Keys() const { return reinterpret_cast<K*>(static_cast<char*>(mem) + KeysAt(cap)); }
+        V* Values() const { return reinterpret_cast<V*>(static_cast<char*>(mem) + ValuesAt(cap)); }
+        size_type cap;
+        void* mem;
+        size_type built = 0;
+    };
+
+    std::uint32_t* Prints() const { return static_cast<std::uint32_t*>(m_block); }
+    K* Keys() const { return reinterpret_cast<K*>(static_cast<char*>(m_block) + KeysAt(m_cap)); }
+    V* Values() const {
+        return reinterpret_cast<V*>(static_cast<char*>(m_block) + ValuesAt(m_cap));
+    }
+
+    // Takes over a block whose entries are all built (the old block must be empty or gone).
+    void Adopt(Block& b) {
+        ::operator delete(m_block);
+        m_block = b.mem;
+        m_cap = static_cast<std::uint32_t>(b.cap);
+        m_size = static_cast<std::uint32_t>(b.built);
+        b.mem = nullptr;
+    }
+
+    void DestroyEntries() {
+        K* keys = Keys();
+        V* values = Values();
+        for (size_type i = 0; i < m_size; ++i) {
+            keys[i].~K();
+            values[i].~V();
+        }
+    }
+
+    // Puts the key with a value-initialised value at position at (entries from there move up).
+    void Insert(size_type at, lookup_type k, std::uint32_t print) {
+        // Built before anything moves: a failure leaves the map as it was.
+        K key(k);
+        V value{};
+        if (m_size == m_cap) {
+            Block b(m_cap ? size_type(m_cap) * 2 : 4);
+            for (; b.built < m_size; ++b.built) {
+                new (b.Keys() + b.built) K(std::move(Keys()[b.built]));
+                new (b.Values() + b.built) V(std::move(Values()[b.built]));
+            }
+            if constexpr (TEXT_KEYS)
+                std::memcpy(b.Prints(), Prints(), m_size * sizeof(std::uint32_t));
+            DestroyEntries();
+            Adopt(b);
+        }
+        K* keys = Keys();
+        V* values = Values();
+        if (at == m_size) {
+            new (keys + at) K(std::move(key));
+            new (values + at) V(std::move(value));
+        } else {
+            new (keys + m_size) K(std::move(keys[m_size - 1]));
+            new (values + m_size) V(std::move(values[m_size - 1]));
+            std::move_backward(keys + at, keys + m_size - 1, keys + m_size);
+            std::move_backward(values + at, values + m_size - 1, values + m_size);
+            keys[at] = std::move(key);
+            values[at] = std::move(value);
+        }
+        if constexpr (TEXT_KEYS) {
+            std::memmove(Prints() + at + 1, Prints() + at, (m_size - at) * sizeof(std::uint32_t));
+            Prints()[at] = print;
+        }
+        ++m_size;
+    }
+
+    // A text key's fingerprint from its length and its last and middle eight characters (no
+    // pass over the whole name, which is mostly a long common prefix and a type suffix); a
+    // number key's from its value.
+    static std::uint32_t Print(lookup_type k) {
+        if constexpr (TEXT_KEYS) {
+            const size_t n = k.size();
+            std::uint64_t tail = 0, middle = 0;
+            if (n >= 8) {
+                std::memcpy(&tail, k.data() + n - 8, 8);
+                std::memcpy(&middle, k.data() + (n - 8) / 2, 8);
+            } else if (n > 0) {
+                std::memcpy(&tail, k.data(), n);
+            }
+            const std::uint64_t h =
+                (tail * 0x9E3779B97F4A7C15ull) ^ ((middle + n) * 0xC2B2AE3D27D4EB4Full);
+            return static_cast<std::uint32_t>(h >> 32) ^ static_cast<std::uint32_t>(h);
+        } else {
+            const auto u = static_cast<std::uint64_t>(k);
+            return static_cast<std::uint32_t>(u ^ (u >> 6));
+        }
+    }
+    static std::uint64_t BitOf(std::uint32_t print) { return std::uint64_t(1) << (print & 63); }
+
+    size_type LowerBound(lookup_type k) const {
+        // Entries mostly arrive in key order (a planning, a copy of another object's map):
+        // appending is then constant time.
+        const K* keys = Keys();
+        if (m_size == 0 || keys[m_size - 1] < k)
+            return m_size;
+        return static_cast<size_type>(std::lower_bound(keys, keys + m_size, k) - keys);
+    }
+
+    size_type Position(lookup_type k) const { return Position(k, Print(k)); }
+    size_type Position(lookup_type k, std::uint32_t print) const {
+        if (!(m_mask & BitOf(print)))
             return NONE;
-        if constexpr (std::is_same_v<K, std::string>) {
-            if (m_entries.size() <= SCAN_UP_TO) {
-                for (size_type i = 0; i < m_entries.size(); ++i)
-                    if (m_entries[i].first == k)
+        const K* keys = Keys();
+        if constexpr (TEXT_KEYS) {
+            if (m_size <= SCAN_TEXT_UP_TO) {
+                const std::uint32_t* prints = Prints();
+                for (size_type i = 0; i < m_size; ++i)
+                    if (prints[i] == print && keys[i] == k)
                         return i;
                 return NONE;
             }
-        }
-        if constexpr (std::is_arithmetic_v<K>) {
-            // Number keys: a forward scan that stops at the first key not below k. An object
-            // holds a few dozen entries at most, so this reads a few adjacent cache lines in
-            // order, where a binary search would jump between them.
-            if (m_entries.size() <= SCAN_NUMBERS_UP_TO) {
-                for (size_type i = 0; i < m_entries.size(); ++i)
-                    if (!(m_entries[i].first < k))
-                        return m_entries[i].first == k ? i : NONE;
+        } else {
+            // Number keys: a forward scan that stops at the first key not below k.
+            if (m_size <= SCAN_NUMBERS_UP_TO) {
+                for (size_type i = 0; i < m_size; ++i)
+                    if (!(keys[i] < k))
+                        return keys[i] == k ? i : NONE;
                 return NONE;
             }
         }
-        auto it =
-            std::lower_bound(m_entries.begin(), m_entries.end(), k,
-                             [](const value_type& e, lookup_type key) { return e.first < key; });
-        return it == m_entries.end() || it->first != k
-                   ? NONE
-                   : static_cast<size_type>(it - m_entries.begin());
+        const K* it = std::lower_bound(keys, keys + m_size, k);
+        return it == keys + m_size || *it != k ? NONE : static_cast<size_type>(it - keys);
     }
 
-    std::vector<value_type> m_entries;
     std::uint64_t m_mask = 0;
+    void* m_block = nullptr;
+    std::uint32_t m_size = 0;
+    std::uint32_t m_cap = 0;
 };
 
 } // namespace platform

@@ -113,6 +113,15 @@ HalfPlaneList HalfPlanes(const Poly2& p) {
     return hp;
 }
 
+// Whether every point of p lies in a*x + b*y <= c, as ClipHalfPlane works it out: then the
+// clip would keep p as it is.
+bool InsideHalfPlane(const Poly2& p, double a, double b, double c) {
+    for (const Pt2& q : p)
+        if (!(a * q[0] + b * q[1] - c <= 0.0))
+            return false;
+    return true;
+}
+
 // p cut down by each half-plane in turn, each plane's c moved by grow.
 Poly2 ClipConvex(const Poly2& p, const HalfPlaneList& planes, double grow = 0.0) {
     Poly2 buffers[2];
@@ -121,7 +130,11 @@ Poly2 ClipConvex(const Poly2& p, const HalfPlaneList& planes, double grow = 0.0)
     for (const auto& h : planes) {
         if (cur->empty())
             break;
-        ClipHalfPlane(*cur, h[0], h[1], grow == 0.0 ? h[2] : h[2] + grow, buffers[next]);
+        const double c = grow == 0.0 ? h[2] : h[2] + grow;
+        // Mostly a contact lies within the face along most edges.
+        if (InsideHalfPlane(*cur, h[0], h[1], c))
+            continue;
+        ClipHalfPlane(*cur, h[0], h[1], c, buffers[next]);
         cur = &buffers[next];
         next ^= 1;
     }

@@ -461,21 +461,27 @@ void ProbeIndex::MakeDenseGrid() {
     const std::size_t n = starts[0].size();
     if (n == 0)
         return;
-    // A few boxes far out (a stray part, a piece not yet placed) keep their cells by key rather
-    // than stretching the array over the empty space between.
-    const std::size_t stray = n / kDenseStrayShare;
+    const double most = kDenseCellsPerBox * static_cast<double>(m_live) + kDenseCellsExtra;
+    // The cells from the stray-th lowest box to the stray-th highest along each axis, one more
+    // on every side; whether the array over them is small enough.
+    auto fits = [&](std::size_t stray, long long lo[3], long long hi[3]) {
+        for (int k = 0; k < 3; ++k) {
+            auto first = starts[k].begin() + static_cast<std::ptrdiff_t>(stray);
+            std::nth_element(starts[k].begin(), first, starts[k].end());
+            auto last = ends[k].end() - 1 - static_cast<std::ptrdiff_t>(stray);
+            std::nth_element(ends[k].begin(), last, ends[k].end());
+            lo[k] = std::max(*first - 1, -kCellBias);
+            hi[k] = std::min(*last + 1, kCellBias - 1);
+            if (lo[k] > hi[k])
+                return false;
+        }
+        return CellCount(lo, hi) <= most;
+    };
+    // Over every box; or else without a few boxes far out (a stray part, a piece not yet
+    // placed), which keep their cells by key rather than stretch the array over the empty space
+    // between.
     long long lo[3], hi[3];
-    for (int k = 0; k < 3; ++k) {
-        auto first = starts[k].begin() + static_cast<std::ptrdiff_t>(stray);
-        std::nth_element(starts[k].begin(), first, starts[k].end());
-        auto last = ends[k].end() - 1 - static_cast<std::ptrdiff_t>(stray);
-        std::nth_element(ends[k].begin(), last, ends[k].end());
-        lo[k] = std::max(*first - 1, -kCellBias);
-        hi[k] = std::min(*last + 1, kCellBias - 1);
-        if (lo[k] > hi[k])
-            return;
-    }
-    if (CellCount(lo, hi) > kDenseCellsPerBox * static_cast<double>(m_live) + kDenseCellsExtra)
+    if (!fits(0, lo, hi) && !fits(n / kDenseStrayShare, lo, hi))
         return;
     for (int k = 0; k < 3; ++k) {
         m_denseLo[k] = lo[k];

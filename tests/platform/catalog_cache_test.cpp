@@ -110,6 +110,34 @@ TEST_F(CatalogCache, ParametersFollowTheCatalogueAndTheirSelectors) {
     EXPECT_EQ(s("kranzleiste"), "none");
 }
 
+TEST_F(CatalogCache, TheSameTextsAskedAgainFollowTheCatalogue) {
+    // The very same key and selector texts (one address each, as a caller's constants), asked
+    // before and after each change of the catalogue and of their contents.
+    CZrInfoCenter* info = GetZrInfoCenter();
+    CPO_ZR* w = scene.add(8300130);
+    std::string key = "CTP_X_D";
+    const std::string sel1 = "DT", sel2 = "kranzleiste";
+    auto d = [&] { return info->CtpTableGetInfoValue(w, key, -1.0, sel1, sel2, false); };
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "40.5");
+    scene.ctp("CTP_Y_D", "DT", "kranzleiste", "7");
+    EXPECT_DOUBLE_EQ(d(), 40.5);
+    EXPECT_DOUBLE_EQ(d(), 40.5);
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "60");
+    EXPECT_DOUBLE_EQ(d(), 60.0);
+    platform::GetCatalog().ctp.clear();
+    EXPECT_DOUBLE_EQ(d(), -1.0);
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "70");
+    EXPECT_DOUBLE_EQ(d(), 70.0);
+    // The key's own text changed in place: the question it asks now.
+    key[4] = 'Y';
+    EXPECT_DOUBLE_EQ(d(), -1.0);
+    scene.ctp("CTP_Y_D", "DT", "kranzleiste", "8");
+    EXPECT_DOUBLE_EQ(d(), 8.0);
+    key[4] = 'X';
+    EXPECT_DOUBLE_EQ(d(), 70.0);
+    EXPECT_EQ(info->ProgInfoGetInfoValue(sel1, sel2, key, "none", 0), "none");
+}
+
 TEST_F(CatalogCache, ManyParametersKeepTheirOwnAnswers) {
     // Keys of one length that differ in a single middle character, keys that are prefixes of
     // each other, texts shorter than a word, and a split moved between the selectors: more

@@ -6,11 +6,13 @@
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -125,43 +127,61 @@ TEST_F(PlatformCore, CornerPointsFollowTheWorldMatrixOfParentAndChild) {
     EXPECT_NEAR(parent->GetPosY(), 210, 1e-9);
 }
 
-TEST_F(PlatformCore, PlacementMatrixIsTranslationTimesTheThreeTurnsBitForBit) {
-    // T(pos) * Rz * Ry * Rx by full products, whatever the values: the object's own matrix
-    // must be this, bit for bit (signed zeros, overflow and NaN included).
-    auto product = [](const double pos[3], const double rot[3], double m[4][4]) {
+TEST_F(PlatformCore, PlacementMatricesAreTheFullProductsBitForBit) {
+    // An object's own matrix is T(pos) * Rz * Ry * Rx and its world matrix its parent's world
+    // matrix times it, by full products, whatever the values: bit for bit (signed zeros,
+    // overflow and NaN included).
+    auto local = [](const CPO_ZR* o, double m[4][4]) {
         double t[4][4], rz[4][4], ry[4][4], rx[4][4], a[4][4], b[4][4];
-        CZrMath3D::MatTranslation(t, pos[0], pos[1], pos[2]);
-        CZrMath3D::MatRotZ(rz, rot[2]);
-        CZrMath3D::MatRotY(ry, rot[1]);
-        CZrMath3D::MatRotX(rx, rot[0]);
+        CZrMath3D::MatTranslation(t, o->GetPosX(), o->GetPosY(), o->GetPosZ());
+        CZrMath3D::MatRotZ(rz, o->GetRotZ());
+        CZrMath3D::MatRotY(ry, o->GetRotY());
+        CZrMath3D::MatRotX(rx, o->GetRotX());
         CZrMath3D::MatMul(t, rz, a);
         CZrMath3D::MatMul(a, ry, b);
         CZrMath3D::MatMul(b, rx, m);
     };
+    auto world = [&](const CPO_ZR* o, double m[4][4], auto& self) -> void {
+        local(o, m);
+        if (const CPO_ZR* parent = o->GetParentLO()) {
+            double p[4][4], l[4][4];
+            self(parent, p, self);
+            CZrMath3D::MatCopy(l, m);
+            CZrMath3D::MatMul(p, l, m);
+        }
+    };
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double values[] = {0.0,  -0.0,  1.0,    -250.5,        1e-310, 90.0, -180.0,
-                             30.0, 1e308, -1e308, 123456789.125, inf,    -inf, nan};
+    const double values[] = {0.0,    -0.0, 1.0,   -250.5, 1e-310,        90.0,
+                             -180.0, 30.0, 1e308, -1e308, 1e154,         -3e-5,
+                             inf,    -inf, nan,   1e-160, 123456789.125, 45.0};
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
     std::uniform_int_distribution<int> often(0, 3);
-    CPO_ZR* o = Top(1);
+    CPO_ZR* top = Top(1);
+    CPO_ZR* mid = mc.CreateOrGetChildLO(1, 0, top, 30000, "_global", nullptr);
+    CPO_ZR* low = mc.CreateOrGetChildLO(1, 0, mid, 30000, "_global", nullptr);
     for (int i = 0; i < 4000; ++i) {
-        double pos[3], rot[3];
-        for (int k = 0; k < 3; ++k)
-            pos[k] = values[pick(rng)];
-        // Mostly turned about z only, as objects mostly are.
-        for (int k = 0; k < 3; ++k)
-            rot[k] =
-                (k < 2 && often(rng) != 0) ? (often(rng) == 0 ? -0.0 : 0.0) : values[pick(rng)];
-        o->SetPos(pos[0], pos[1], pos[2]);
-        o->SetRot(rot[0], rot[1], rot[2]);
-        double got[4][4], want[4][4];
-        o->GetMatrixLocal(got);
-        product(pos, rot, want);
-        ASSERT_EQ(std::memcmp(got, want, sizeof got), 0)
-            << "pos " << pos[0] << "," << pos[1] << "," << pos[2] << " rot " << rot[0] << ","
-            << rot[1] << "," << rot[2];
+        for (CPO_ZR* o : {top, mid, low}) {
+            double pos[3], rot[3];
+            // Mostly finite, mostly turned about z only, as objects mostly are.
+            for (int k = 0; k < 3; ++k)
+                pos[k] = often(rng) != 0 ? 100.0 * often(rng) - 50.5 : values[pick(rng)];
+            for (int k = 0; k < 3; ++k)
+                rot[k] =
+                    (k < 2 && often(rng) != 0) ? (often(rng) == 0 ? -0.0 : 0.0) : values[pick(rng)];
+            o->SetPos(pos[0], pos[1], pos[2]);
+            o->SetRot(rot[0], rot[1], rot[2]);
+        }
+        for (const CPO_ZR* o : {top, mid, low}) {
+            double got[4][4], want[4][4];
+            o->GetMatrixLocal(got);
+            local(o, want);
+            ASSERT_EQ(std::memcmp(got, want, sizeof got), 0) << "local, round " << i;
+            o->GetMatrixWorld(got);
+            world(o, want, world);
+            ASSERT_EQ(std::memcmp(got, want, sizeof got), 0) << "world, round " << i;
+        }
     }
 }
 
@@ -300,6 +320,48 @@ TEST_F(PlatformCore, GuidLookupFindsLiveObjectsOnly) {
     EXPECT_EQ(mc.SearchLObyGuid(guid, -1), nullptr);
     o->SetRemoved(true);
     EXPECT_EQ(mc.SearchLObyGuid("{given}", -1), nullptr);
+}
+
+TEST_F(PlatformCore, AGuidNamesTheLastObjectGivenItUntilThatOneGoes) {
+    platform::ReserveGuid(platform::CounterGuid(0xA9)); // numbers with hex letters from here
+    CPO_ZR* a = Top(1);
+    CPO_ZR* b = Top(1);
+    const std::string ga = a->GetGUID();
+    const std::string gb = b->GetGUID();
+    // b takes a's counter GUID: the GUID names b; b's own names nothing.
+    b->SetGUID(ga);
+    EXPECT_EQ(platform::FindObjectByGuid(ga), b);
+    EXPECT_EQ(platform::FindObjectByGuid(gb), nullptr);
+    // a going does not take b's entry with it.
+    delete mc.RemoveTopLevel(a);
+    EXPECT_EQ(platform::FindObjectByGuid(ga), b);
+    // The lower-case spelling is another GUID.
+    std::string lower = ga;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_NE(lower, ga);
+    EXPECT_EQ(platform::FindObjectByGuid(lower), nullptr);
+    b->SetGUID(lower);
+    EXPECT_EQ(platform::FindObjectByGuid(lower), b);
+    EXPECT_EQ(platform::FindObjectByGuid(ga), nullptr);
+    // A destroyed object leaves the registry, children with it.
+    CPO_ZR* child = mc.CreateOrGetChildLO(1, 0, b, 2, "_global", nullptr);
+    ASSERT_NE(child, nullptr);
+    const std::string gc = child->GetGUID();
+    EXPECT_EQ(platform::FindObjectByGuid(gc), child);
+    delete mc.RemoveTopLevel(b);
+    EXPECT_EQ(platform::FindObjectByGuid(lower), nullptr);
+    EXPECT_EQ(platform::FindObjectByGuid(gc), nullptr);
+}
+
+TEST_F(PlatformCore, ReservedCounterGuidsAreNotMadeAgain) {
+    platform::ReserveGuid("{00000000-0000-0000-0000-00000000010a}"); // either case counts
+    platform::ReserveGuid("{00000000-0000-0000-0000-00000000002A}"); // below: no change
+    platform::ReserveGuid("{not-a-counter-guid}");
+    CPO_ZR* o = Top(1);
+    EXPECT_EQ(o->GetGUID(), "{00000000-0000-0000-0000-00000000010B}");
+    EXPECT_EQ(o->GetGuidNumber(), 0x10B);
+    EXPECT_EQ(platform::FindObjectByGuid(o->GetGUID()), o);
 }
 
 TEST_F(PlatformCore, RemovedHoldsForTheWholeSubtreeAndFollowsMovesAndRestores) {

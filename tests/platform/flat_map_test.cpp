@@ -77,3 +77,35 @@ TEST(PlatformFlatMap, TextKeysAreFoundByViewWithoutAMatchOnAPrefix) {
 }
 
 } // namespace
+
+TEST(PlatformFlatMap, HeldTextsSurviveGrowthShiftsCopiesAndMoves) {
+    // Values long enough to live on the heap: every move and copy of an entry must carry them.
+    auto text = [](int n) { return "a value too long to be kept inline #" + std::to_string(n); };
+    platform::FlatMap<long, std::string> flat;
+    std::map<long, std::string> ref;
+    std::mt19937 rng(3);
+    for (int step = 0; step < 3000; ++step) {
+        const long k = static_cast<long>(rng() % 80);
+        if (rng() % 3) {
+            flat[k] = text(step);
+            ref[k] = text(step);
+        } else {
+            ASSERT_EQ(flat.erase(k), ref.erase(k));
+        }
+        if (step % 500 == 250) {
+            // A copy is independent of its source; a moved-from map is empty and usable.
+            platform::FlatMap<long, std::string> copy(flat);
+            flat.clear();
+            EXPECT_TRUE(flat.empty());
+            flat = copy;
+            copy[-1] = "only in the copy";
+            EXPECT_EQ(flat.count(-1), ref.count(-1));
+            platform::FlatMap<long, std::string> moved(std::move(copy));
+            EXPECT_TRUE(copy.empty()); // NOLINT(bugprone-use-after-move): documented state
+            copy[1] = "x";
+            EXPECT_EQ(moved.at(-1), "only in the copy");
+        }
+        using Entries = std::vector<std::pair<long, std::string>>;
+        ASSERT_EQ(Entries(flat.begin(), flat.end()), Entries(ref.begin(), ref.end()));
+    }
+}

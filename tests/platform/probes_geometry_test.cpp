@@ -123,6 +123,18 @@ TEST_F(AlignedContactTest, EqualsTheGeneralConstructionPointForPoint) {
                 << i << ": " << Text(fast) << "/ " << Text(general);
         }
         const auto a = platform::probe::FaceTouch(b, face);
+        // Where the contact starts lies on the face: a contact reaching past the face's edges
+        // is cut back to them.
+        if (a.touches) {
+            double umin = std::numeric_limits<double>::infinity(), wmin = umin;
+            for (const auto& q : fast) {
+                umin = std::min(umin, q[0]);
+                wmin = std::min(wmin, q[1]);
+            }
+            const double reach = 1e-9 * (std::fabs(umin) + std::fabs(wmin) + 1e4);
+            ASSERT_NEAR(a.minU, std::max(umin, 0.0), reach) << i << ": " << Text(fast);
+            ASSERT_NEAR(a.minW, std::max(wmin, 0.0), reach) << i << ": " << Text(fast);
+        }
         touching += a.touches;
         rectangles += fast.size() == 4;
     }
@@ -155,6 +167,27 @@ TEST_F(AlignedContactTest, TurnedBoxesAndFacesTakeTheGeneralWay) {
     EXPECT_FALSE(slanted.axisAligned);
     const Poly2 region = platform::probe::ContactRegion(straight, slanted);
     EXPECT_FALSE(region.empty());
+}
+
+TEST(FaceTouchTest, ContactsReachingPastTheFaceStartAtItsEdge) {
+    // The right face of a box 1000 x 600 x 2000 probed by rectangles that begin a little inside
+    // its outline: the contact is cut back to the rectangle, however little it reaches past.
+    double m[4][4];
+    CZrMath3D::MatIdentity(m);
+    const double offset[3] = {0, 0, 0}, size[3] = {1000, 600, 2000};
+    ProbeBox box;
+    ASSERT_TRUE(platform::PlaceProbeBox(box, m, offset, size));
+    for (double in : {5e-4, 0.3, 0.9, 5.0}) {
+        SCOPED_TRACE(in);
+        // First edge along y from y = in, second along z from z = in.
+        const double p1[3] = {1000, in, in}, p2[3] = {1000, 500, in}, p3[3] = {1000, in, 1500};
+        Face face;
+        ASSERT_TRUE(platform::probe::MakeFace(m, p1, p2, p3, face));
+        const auto touch = platform::probe::FaceTouch(box, face);
+        EXPECT_TRUE(touch.touches);
+        EXPECT_NEAR(touch.minU, 0.0, 1e-9);
+        EXPECT_NEAR(touch.minW, 0.0, 1e-9);
+    }
 }
 
 // Coverage decided by one contact reaching past the whole face must agree with the general

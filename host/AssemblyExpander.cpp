@@ -32,6 +32,11 @@ std::string ItemContext(const std::string& assembly, long seq) {
     return "assembly '" + assembly + "' item " + std::to_string(seq);
 }
 
+// The names an item's rules read: the call's size.
+std::map<std::string, double> RuleNames(const CPO_ZR* call) {
+    return {{"DX", call->GetDimX()}, {"DY", call->GetDimY()}, {"DZ", call->GetDimZ()}};
+}
+
 } // namespace
 
 std::string AssemblyExpander::ExpandedName(const CPO_ZR* call) const {
@@ -63,13 +68,14 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
         auto it = items.find(name);
         if (it == items.end())
             return;
+        const auto names = RuleNames(call);
         for (const Made& m : e.made) {
             CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
             if (!child || child->GetInstanzIdent() != m.instanceId)
                 continue;
             for (const auto& item : it->second)
                 if (item.seq == m.seq)
-                    Place(call, child, item, ItemContext(name, item.seq));
+                    Place(call, child, item, names, name);
         }
         return;
     }
@@ -127,6 +133,7 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
     }
     m_made += static_cast<long>(it->second.size());
     CZrMcHost& mc = m_scene.Mc();
+    const auto names = RuleNames(call);
     for (const auto& item : it->second) {
         const std::string context = ItemContext(name, item.seq);
         const std::string childName = item.name.empty() ? std::string(NAME_ZR_GLOBAL) : item.name;
@@ -138,7 +145,7 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
                          item.indexKey);
             continue;
         }
-        Place(call, child, item, context);
+        Place(call, child, item, names, name);
         child->AddKey(KEY_ZR_BG_TEIL);
         child->AddString(VAR_ZR_TEIL_BG_S, item.subAssembly, true);
         ApplyValues(child, item, context);
@@ -147,12 +154,12 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
 }
 
 void AssemblyExpander::Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
-                             const std::string& context) {
-    const std::map<std::string, double> names = {
-        {"DX", call->GetDimX()}, {"DY", call->GetDimY()}, {"DZ", call->GetDimZ()}};
+                             const std::map<std::string, double>& names,
+                             const std::string& assembly) {
     // An empty size rule gives the call's own size, an empty position or rotation 0.
     auto rule = [&](const std::string& text, const char* column, double def) {
-        return RuleExpression::EvaluateOr(text, names, def, context + " " + column);
+        return RuleExpression::EvaluateOr(
+            text, names, def, [&] { return ItemContext(assembly, item.seq) + " " + column; });
     };
     child->SetDim(rule(item.dx, "dx", call->GetDimX()), rule(item.dy, "dy", call->GetDimY()),
                   rule(item.dz, "dz", call->GetDimZ()));

@@ -52,9 +52,10 @@ private:
     };
 
     void Build(CPO_ZR* call, Expansion& e);
-    // Sizes, position and rotation of one item from its rules over the call's size.
+    // Sizes, position and rotation of one item of the assembly from its rules over the call's
+    // size (names: the call's DX, DY, DZ).
     static void Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
-                      const std::string& context);
+                      const std::map<std::string, double>& names, const std::string& assembly);
 
     void Fail(const std::string& place, const std::string& what);
 

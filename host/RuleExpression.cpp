@@ -3,8 +3,10 @@
 #include "PikrelTrace/Pikrel.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 namespace host {
 
@@ -142,12 +144,22 @@ private:
                     ++m_pos;
             }
         }
-        const std::string text = m_s.substr(start, m_pos - start);
-        char* end = nullptr;
-        double v = std::strtod(text.c_str(), &end);
-        if (text.empty() || !end || *end != '\0') {
+        // Read in place, as strtod reads it in the C locale; strtod itself only for a number
+        // beyond a double's range (an infinity, which the rule then refuses, or zero).
+        const char* first = m_s.data() + start;
+        const char* last = m_s.data() + m_pos;
+        double v = 0.0;
+        auto [end, ec] = std::from_chars(first, last, v);
+        if (ec == std::errc::result_out_of_range) {
+            const std::string text(first, last);
+            char* stop = nullptr;
+            v = std::strtod(text.c_str(), &stop);
+            end = first + (stop - text.c_str());
+            ec = std::errc();
+        }
+        if (ec != std::errc() || end != last) {
             m_pos = start;
-            Fail("bad number '" + text + "'");
+            Fail("bad number '" + std::string(first, last) + "'");
             return 0.0;
         }
         return v;
@@ -184,14 +196,17 @@ RuleExpression::Result RuleExpression::Evaluate(const std::string& text,
 double RuleExpression::EvaluateOr(const std::string& text,
                                   const std::map<std::string, double>& names, double def,
                                   const std::string& context) {
-    if (text.find_first_not_of(" \t") == std::string::npos)
-        return def;
-    Result r = Evaluate(text, names);
-    if (r.ok)
-        return r.value;
+    return EvaluateOr(text, names, def, [&context]() -> const std::string& { return context; });
+}
+
+bool RuleExpression::IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+void RuleExpression::TraceMalformed(const std::string& context, const std::string& text,
+                                    const std::string& error) {
     Pikrel_File2(__LINE__, "brakvel-host RuleExpression", "%s: malformed rule '%s': %s",
-                 context.c_str(), text.c_str(), r.error.c_str());
-    return def;
+                 context.c_str(), text.c_str(), error.c_str());
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 // measures (DX, DY, DZ; L, D for generated-line parts), + - * /, parentheses and unary minus.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <string>
 
@@ -22,6 +23,25 @@ public:
     // reason for a malformed one.
     static double EvaluateOr(const std::string& text, const std::map<std::string, double>& names,
                              double def, const std::string& context);
+    // The same with the context made by makeContext() only for a malformed rule: a rule is
+    // evaluated far more often than it fails, and a context is text put together.
+    template <class MakeContext>
+    requires std::invocable<const MakeContext&>
+    static double EvaluateOr(const std::string& text, const std::map<std::string, double>& names,
+                             double def, const MakeContext& makeContext) {
+        if (IsBlank(text))
+            return def;
+        Result r = Evaluate(text, names);
+        if (r.ok)
+            return r.value;
+        TraceMalformed(makeContext(), text, r.error);
+        return def;
+    }
+
+private:
+    static bool IsBlank(const std::string& text);
+    static void TraceMalformed(const std::string& context, const std::string& text,
+                               const std::string& error);
 };
 
 } // namespace host

@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleValue,
                                            Good{"--5", 5}, Good{"DZ / 4 - 1.5", 498.5},
                                            Good{"1e2 + .5", 100.5}, Good{"-(DX-100)*-1", 500},
                                            Good{"2*(3+(4-1))/3", 4}, Good{"DX-DY-DZ", -1800},
-                                           Good{"+DY", 400}));
+                                           Good{"+DY", 400}, Good{"1.", 1}, Good{"12.5e+1", 125},
+                                           Good{"1E1/4", 2.5}, Good{"1e-400", 0},
+                                           Good{"0.1*3", 0.1 * 3}));
 
 struct Bad {
     const char* rule;
@@ -55,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"DQ", "unknown name 'DQ'"}, Bad{"L", "unknown name 'L'"},
                       Bad{"1/0", "division by zero"}, Bad{"1/(DX-600)", "division by zero"},
                       Bad{"12abc", "unexpected"}, Bad{"2e", "unexpected"},
-                      Bad{"1..2", "bad number"}, Bad{"DX # 2", "unexpected '#'"}));
+                      Bad{"1..2", "bad number"}, Bad{"DX # 2", "unexpected '#'"},
+                      Bad{".", "bad number"}, Bad{"1.2.3", "bad number"},
+                      Bad{"1e999", "not a finite number"}, Bad{"-1e999*0", "not a finite number"}));
 
 TEST(RuleExpression, DeepNestingIsRefusedNotACrash) {
     const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -398,11 +399,11 @@ void CPO_ZR::GetMatrixLocal(double m[4][4]) const {
     double t[4][4], rz[4][4], ry[4][4], rx[4][4], a[4][4], b[4][4];
     CZrMath3D::MatRotZ(rz, m_rot[2]);
     if (TurnsAboutZOnly(m_pos, m_rot)) {
-        const double out[4][4] = {{0.0 + rz[0][0], 0.0 + rz[0][1], 0.0, 0.0 + m_pos[0]},
-                                  {0.0 + rz[1][0], 0.0 + rz[1][1], 0.0, 0.0 + m_pos[1]},
-                                  {0.0, 0.0, 1.0, 0.0 + m_pos[2]},
-                                  {0.0, 0.0, 0.0, 1.0}};
-        CZrMath3D::MatCopy(m, out);
+        const double plain[4][4] = {{0.0 + rz[0][0], 0.0 + rz[0][1], 0.0, 0.0 + m_pos[0]},
+                                    {0.0 + rz[1][0], 0.0 + rz[1][1], 0.0, 0.0 + m_pos[1]},
+                                    {0.0, 0.0, 1.0, 0.0 + m_pos[2]},
+                                    {0.0, 0.0, 0.0, 1.0}};
+        std::memcpy(m, plain, sizeof plain);
         return;
     }
     CZrMath3D::MatTranslation(t, m_pos[0], m_pos[1], m_pos[2]);
@@ -435,7 +436,7 @@ void CPO_ZR::GetMatrixWorld(double m[4][4]) const {
         r[i][2] = 0.0 + p[i][2];
         r[i][3] = (((0.0 + p[i][0] * l[0][3]) + p[i][1] * l[1][3]) + p[i][2] * l[2][3]) + p[i][3];
     }
-    CZrMath3D::MatCopy(m, r);
+    std::memcpy(m, r, sizeof r);
 }
 
 void CPO_ZR::MovePOLeftRight(double d) {

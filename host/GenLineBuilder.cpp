@@ -300,9 +300,12 @@ std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
 } // namespace
 
 std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
-    std::vector<WorldLine> out;
     // Only the objects holding lines are visited, in the order of the scene.
-    for (CPO_ZR* o : m_scene.OutsideLineContainersInOrder(platform::ObjectsWithGenLines())) {
+    const std::vector<CPO_ZR*> holders =
+        m_scene.OutsideLineContainersInOrder(platform::ObjectsWithGenLines());
+    std::vector<WorldLine> out;
+    out.reserve(holders.size()); // most hold one line
+    for (CPO_ZR* o : holders) {
         const CGenLines& lines = o->GetGenLines();
         if (lines.size() == 0 || o->IsRemoved())
             continue;
@@ -313,13 +316,12 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
             // Lines with neither a class nor a key build nothing.
             if (l.m_lClassId == 0 && l.GetPolyIdGuid().empty())
                 continue;
-            WorldLine w;
+            WorldLine& w = out.emplace_back();
             w.owner = o;
             w.line = l;
             CZrMath3D::MatMulPunkt(m, l.A, w.a);
             CZrMath3D::MatMulPunkt(m, l.B, w.b);
             CZrMath3D::MatMulPunkt(m, l.C, w.c);
-            out.push_back(std::move(w));
         }
     }
     return out;

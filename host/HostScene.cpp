@@ -134,9 +134,11 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
     // top-level object's place, then the place among its parent's children at each level below.
     struct Placed {
         CPO_ZR* obj;
-        size_t from, to; // its path in paths
+        size_t top;      // its top-level object's place
+        size_t from, to; // its places below that in paths
     };
     std::vector<Placed> placed;
+    placed.reserve(objs.size());
     std::vector<size_t> paths;
     const TopLevelPlaces& top = PlacesOfTopLevel();
     // Parents with many children: their children's places are read once, not per child.
@@ -171,16 +173,20 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
         auto root = top.place.find(o);
         if (root == top.place.end() || IsLineContainer(o))
             continue; // outside the scene, or in a line container
-        Placed p{obj, paths.size(), 0};
-        paths.push_back(root->second);
+        Placed p{obj, root->second, paths.size(), 0};
         paths.insert(paths.end(), up.rbegin(), up.rend());
         p.to = paths.size();
         placed.push_back(p);
     }
-    std::sort(placed.begin(), placed.end(), [&paths](const Placed& x, const Placed& y) {
+    auto before = [&paths](const Placed& x, const Placed& y) {
+        if (x.top != y.top)
+            return x.top < y.top;
         return std::lexicographical_compare(paths.begin() + x.from, paths.begin() + x.to,
                                             paths.begin() + y.from, paths.begin() + y.to);
-    });
+    };
+    // The objects often come in scene order already.
+    if (!std::is_sorted(placed.begin(), placed.end(), before))
+        std::sort(placed.begin(), placed.end(), before);
     std::vector<CPO_ZR*> out;
     out.reserve(placed.size());
     for (const Placed& p : placed)

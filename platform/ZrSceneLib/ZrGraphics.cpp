@@ -23,60 +23,71 @@ void CGenLine::Reset() {
 
 namespace {
 
-// The owners of non-empty line lists; each list knows its owner's place here, so an owner goes
-// in and out in constant time.
+// The owners listed by their line lists, each at the place its list knows; a null where a
+// destroyed owner was.
 std::vector<CPO_ZR*>& Holders() {
     static std::vector<CPO_ZR*> holders;
     return holders;
 }
 
+// The empty places in Holders.
+size_t g_holes = 0;
+
+// Below this many empty places the list is not compacted before it is read.
+constexpr size_t kHolesKept = 64;
+
 } // namespace
 
 namespace platform {
 
-const std::vector<CPO_ZR*>& ObjectsWithGenLines() { return Holders(); }
+const std::vector<CPO_ZR*>& ObjectsWithGenLines() {
+    // Owners gone or without lines leave the list; the others keep their order.
+    auto& holders = Holders();
+    g_holes = 0;
+    size_t kept = 0;
+    for (CPO_ZR* o : holders) {
+        if (!o)
+            continue;
+        CGenLines& lines = o->GetGenLines();
+        if (lines.m_lines.empty()) {
+            lines.m_listed = CGenLines::kNotListed;
+            continue;
+        }
+        lines.m_listed = kept;
+        holders[kept++] = o;
+    }
+    holders.resize(kept);
+    return holders;
+}
 
 } // namespace platform
 
 CGenLines& CGenLines::operator=(const CGenLines& other) {
     m_lines = other.m_lines;
-    Relist();
+    List();
     return *this;
 }
 
 CGenLines::~CGenLines() {
-    m_lines.clear();
-    Relist();
-}
-
-void CGenLines::Reset() {
-    m_lines.clear();
-    Relist();
+    if (m_listed == kNotListed)
+        return;
+    Holders()[m_listed] = nullptr;
+    // Objects made and destroyed between two reads (many, in a long run without a host) must
+    // not grow the list.
+    if (++g_holes > kHolesKept && g_holes > Holders().size() / 2)
+        platform::ObjectsWithGenLines();
 }
 
 void CGenLines::Add(const CGenLine& l) {
     m_lines.push_back(l);
-    Relist();
+    List();
 }
 
-void CGenLines::Relist() {
-    if (!m_owner)
+void CGenLines::List() {
+    if (!m_owner || m_lines.empty() || m_listed != kNotListed)
         return;
-    auto& holders = Holders();
-    const bool listed = m_listed != kNotListed;
-    if (!m_lines.empty() && !listed) {
-        m_listed = holders.size();
-        holders.push_back(m_owner);
-    } else if (m_lines.empty() && listed) {
-        // The last holder takes the place that comes free.
-        if (m_listed + 1 != holders.size()) {
-            CPO_ZR* last = holders.back();
-            holders[m_listed] = last;
-            last->GetGenLines().m_listed = m_listed;
-        }
-        holders.pop_back();
-        m_listed = kNotListed;
-    }
+    m_listed = Holders().size();
+    Holders().push_back(m_owner);
 }
 
 CGraphicObject::~CGraphicObject() { Clear(); }

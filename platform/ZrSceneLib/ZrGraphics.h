@@ -56,6 +56,13 @@ private:
     std::string m_Manufacturer;
 };
 
+namespace platform {
+// (ours) Every live object that holds at least one generated line (objects outside any scene and
+// removed ones included), in the order each came to hold lines: an object whose lines are reset
+// and filled again keeps its place.
+const std::vector<CPO_ZR*>& ObjectsWithGenLines();
+} // namespace platform
+
 // An object's generated lines. (ours) The list an object holds keeps that object among
 // platform::ObjectsWithGenLines while it holds a line, so the host finds the lines of a scene
 // without visiting every object in it.
@@ -68,28 +75,24 @@ public:
     CGenLines(const CGenLines& other) : m_lines(other.m_lines) {}
     CGenLines& operator=(const CGenLines& other);
     ~CGenLines();
-    void Reset();
+    void Reset() { m_lines.clear(); }
     void Add(const CGenLine& l);
     size_t size() const { return m_lines.size(); }
     const CGenLine& at(size_t i) const { return m_lines.at(i); }
     CGenLine& at(size_t i) { return m_lines.at(i); }
 
 private:
+    friend const std::vector<CPO_ZR*>& platform::ObjectsWithGenLines();
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
-    // Puts the owner among the objects with lines, or takes it out, as the list now holds lines
-    // or not.
-    void Relist();
+    // Puts the owner among the objects with lines when it holds lines and is not there yet. An
+    // owner whose lines were reset stays until the list is next read (most are filled again
+    // before that), and a destroyed one leaves an empty place.
+    void List();
 
     std::vector<CGenLine> m_lines;
     CPO_ZR* m_owner = nullptr;
     size_t m_listed = kNotListed; // the owner's place among the objects with lines
 };
-
-namespace platform {
-// (ours) Every live object that holds at least one generated line, in no particular order
-// (objects outside any scene and removed ones included).
-const std::vector<CPO_ZR*>& ObjectsWithGenLines();
-} // namespace platform
 
 class CGraphicBase {
 public:

@@ -395,14 +395,11 @@ TEST_F(PlatformCore, RemovedHoldsForTheWholeSubtreeAndFollowsMovesAndRestores) {
     other->SetRemoved(false);
 }
 
-// The objects holding generated lines are listed exactly while they hold one, once each, whatever
-// place in the list an object had when it left it.
-TEST_F(PlatformCore, ObjectsWithGenLinesListsEachHolderOnce) {
-    auto listed = [] {
-        const auto& all = platform::ObjectsWithGenLines();
-        return std::multiset<const CPO_ZR*>(all.begin(), all.end());
-    };
-    using Set = std::multiset<const CPO_ZR*>;
+// The objects holding generated lines are listed exactly while they hold one, once each, in the
+// order they came to hold lines: lines reset and filled again keep the place.
+TEST_F(PlatformCore, ObjectsWithGenLinesListsEachHolderOnceInTheOrderTheyCame) {
+    using List = std::vector<CPO_ZR*>;
+    auto listed = [] { return platform::ObjectsWithGenLines(); };
     CGenLine line;
     line.m_lClassId = 8300145;
     CPO_ZR* a = Top(1);
@@ -410,32 +407,43 @@ TEST_F(PlatformCore, ObjectsWithGenLinesListsEachHolderOnce) {
     CPO_ZR* c = Top(1);
     CPO_ZR* child = mc.CreateOrGetChildLO(1, 0, a, 2, "_global", nullptr);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(listed(), Set{});
-    for (CPO_ZR* o : {a, b, c, child})
+    EXPECT_EQ(listed(), List{});
+    for (CPO_ZR* o : {c, a, child, b})
         o->GetGenLines().Add(line);
     a->GetGenLines().Add(line);
-    EXPECT_EQ(listed(), (Set{a, b, c, child}));
-    b->GetGenLines().Reset(); // from the middle of the list
-    EXPECT_EQ(listed(), (Set{a, c, child}));
-    b->GetGenLines().Reset();
-    EXPECT_EQ(listed(), (Set{a, c, child}));
+    EXPECT_EQ(listed(), (List{c, a, child, b}));
+    a->GetGenLines().Reset();
+    a->GetGenLines().Add(line);
+    EXPECT_EQ(listed(), (List{c, a, child, b}));
+    child->GetGenLines().Reset(); // from the middle of the list
+    EXPECT_EQ(listed(), (List{c, a, b}));
+    child->GetGenLines().Reset();
+    child->GetGenLines().Add(line); // back, now last
+    EXPECT_EQ(listed(), (List{c, a, b, child}));
     {
         // A copy belongs to no object.
         CGenLines copy = a->GetGenLines();
         copy.Add(line);
-        EXPECT_EQ(copy.size(), 3u);
+        EXPECT_EQ(copy.size(), 2u);
     }
-    EXPECT_EQ(listed(), (Set{a, c, child}));
-    b->GetGenLines() = a->GetGenLines();
-    c->GetGenLines() = CGenLines();
-    EXPECT_EQ(b->GetGenLines().size(), 2u);
-    EXPECT_EQ(listed(), (Set{a, b, child}));
-    // Destroyed with its child.
+    EXPECT_EQ(listed(), (List{c, a, b, child}));
+    b->GetGenLines() = CGenLines();
+    c->GetGenLines() = a->GetGenLines();
+    EXPECT_EQ(c->GetGenLines().size(), 1u);
+    EXPECT_EQ(listed(), (List{c, a, child}));
+    // Destroyed with its child, without the list being read in between.
+    b->GetGenLines().Add(line);
     mc.RemoveTopLevel(a);
     platform::DestroyObject(a);
-    EXPECT_EQ(listed(), Set{b});
-    b->GetGenLines().Reset();
-    EXPECT_EQ(listed(), Set{});
+    EXPECT_EQ(listed(), (List{c, b}));
+    // Many made and destroyed between two reads.
+    for (int i = 0; i < 1000; ++i) {
+        CPO_ZR* o = CZrMc::CreateGenericObject(1, true);
+        o->GetGenLines().Add(line);
+        platform::DestroyObject(o);
+    }
+    EXPECT_LE(platform::ObjectsWithGenLines().capacity(), 200u);
+    EXPECT_EQ(listed(), (List{c, b}));
 }
 
 TEST_F(PlatformCore, OwningPlanningObjectNearestAndTopmost) {

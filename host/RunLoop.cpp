@@ -31,22 +31,6 @@ void MarkMadeChildren(const CPO_ZR* obj) {
             c.obj->SetIsUeberfluessig(true);
 }
 
-// Asks the memory for the parts of obj that its recompute clears before the run: in a large
-// scene the object has long left the caches, and these parts lie apart from what the run
-// itself reads. Asked while the object before it runs, they arrive meanwhile.
-void PrefetchRecomputeState(const CPO_ZR* obj) {
-    const auto ask = [](const void* p, std::size_t size) {
-        const char* c = static_cast<const char*>(p);
-        __builtin_prefetch(c);
-        __builtin_prefetch(c + size - 1);
-    };
-    ask(obj, sizeof(void*));
-    ask(&obj->GetRedBoxEntries(), sizeof(obj->GetRedBoxEntries()));
-    ask(&obj->GetGraphicObject(), sizeof(obj->GetGraphicObject()));
-    ask(&obj->GetPickBoxes(), sizeof(obj->GetPickBoxes()));
-    ask(&obj->GetErpTexts(), sizeof(obj->GetErpTexts()));
-}
-
 } // namespace
 
 RunLoop::RunLoop(HostScene& scene) : m_scene(scene), m_assemblies(scene), m_genLines(scene) {
@@ -156,10 +140,8 @@ void RunLoop::RunChildren(CPO_ZR* obj) {
     // no allocation; it is read by position, as the nested calls may move it.
     const SnapshotFrame frame(m_snapshots);
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (CPO_ZR* child = children[i].obj) {
+        if (CPO_ZR* child = children[i].obj)
             m_snapshots.push_back({children[i], child->GetInstanzIdent(), i});
-            PrefetchRecomputeState(child);
-        }
     for (std::size_t k = frame.Base(); k < m_snapshots.size(); ++k) {
         const Snapshot s = m_snapshots[k];
         // A child still marked superfluous was not asked for (yet): it is not recomputed.
@@ -238,8 +220,7 @@ void RunLoop::Pass() {
     // starts there and wraps round (an object stands once at most), so a pass does not scan the
     // whole top level for each object.
     size_t from = 0;
-    for (size_t at = 0; at < snapshot.size(); ++at) {
-        const auto [obj, id] = snapshot[at];
+    for (const auto& [obj, id] : snapshot) {
         const auto& top = m_scene.Mc().GetTopLevel();
         const size_t n = top.size();
         if (from >= n)
@@ -253,10 +234,6 @@ void RunLoop::Pass() {
                 break;
             }
         }
-        // The next object normally stands right after this one: while it is there (so alive),
-        // its state is asked for now and arrives while this one runs.
-        if (at + 1 < snapshot.size() && from < n && top[from] == snapshot[at + 1].first)
-            PrefetchRecomputeState(top[from]);
         if (live)
             Recompute(obj);
     }

@@ -17,7 +17,8 @@ namespace {
 // Grown onto every box's world bounds so that a probe's own face tolerance never falls
 // between two cells.
 constexpr double kBoundsMargin = 0.01;
-// Cells are about as large as a typical box, within these limits (mm).
+// Cells are about as large as a typical box, with this much room, within these limits (mm).
+constexpr double kCellRoom = 1.01;
 constexpr double kMinCell = 100.0;
 constexpr double kMaxCell = 10000.0;
 // A box spanning more cells than this is looked at by every probe instead.
@@ -184,18 +185,30 @@ void ProbeIndex::Build(const std::vector<CPO_ZR*>& topLevel) {
             Collect(o, identity);
         }
 
-    // Cell size: the median of the boxes' largest extents, so a typical box spans a cell or two.
-    std::vector<double> extents;
+    // Cell size: a little more than the median of the boxes' largest extents, so a typical box
+    // spans a cell or two. The cells start where the boxes do (but for a few far out), so that
+    // furniture standing on the floor lies in one layer of cells.
+    std::vector<double> extents, starts[3];
     extents.reserve(m_boxes.size());
     for (const auto& b : m_boxes)
-        if (Finite(b.wmin) && Finite(b.wmax))
+        if (Finite(b.wmin) && Finite(b.wmax)) {
             extents.push_back(
                 std::max({b.wmax[0] - b.wmin[0], b.wmax[1] - b.wmin[1], b.wmax[2] - b.wmin[2]}));
+            for (int k = 0; k < 3; ++k)
+                starts[k].push_back(b.wmin[k]);
+        }
     m_cell = kMinCell;
+    for (double& o : m_origin)
+        o = 0.0;
     if (!extents.empty()) {
         auto mid = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
         std::nth_element(extents.begin(), mid, extents.end());
-        m_cell = std::clamp(*mid, kMinCell, kMaxCell);
+        m_cell = std::clamp(*mid * kCellRoom, kMinCell, kMaxCell);
+        const auto stray = static_cast<std::ptrdiff_t>(extents.size() / kDenseStrayShare);
+        for (int k = 0; k < 3; ++k) {
+            std::nth_element(starts[k].begin(), starts[k].begin() + stray, starts[k].end());
+            m_origin[k] = starts[k][static_cast<std::size_t>(stray)];
+        }
     }
     m_perCell = 1.0 / m_cell;
     for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
@@ -436,8 +449,8 @@ inline bool ProbeIndex::CellRange(const double min[3], const double max[3], long
     for (int k = 0; k < 3; ++k) {
         if (std::isnan(min[k]) || std::isnan(max[k]) || min[k] > max[k])
             return false;
-        lo[k] = ClampCell(std::floor(min[k] * m_perCell));
-        hi[k] = ClampCell(std::floor(max[k] * m_perCell));
+        lo[k] = ClampCell(std::floor((min[k] - m_origin[k]) * m_perCell));
+        hi[k] = ClampCell(std::floor((max[k] - m_origin[k]) * m_perCell));
     }
     return true;
 }

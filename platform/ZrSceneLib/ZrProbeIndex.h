@@ -144,6 +144,7 @@ private:
     std::unordered_map<const CPO_ZR*, std::vector<std::uint32_t>> m_byObj;
     double m_cell = 1000.0;
     double m_perCell = 1.0 / 1000.0;
+    double m_origin[3] = {}; // where the cells start
     bool m_haveBounds = false;
     double m_bmin[3] = {};
     double m_bmax[3] = {};

@@ -125,16 +125,13 @@ void RunLoop::RunAndAskChildren(CPO_ZR* obj) {
 void RunLoop::RunChildren(CPO_ZR* obj) {
     GetPikrel()->m_LastChildRunInstanceIdent = obj->GetInstanzIdent();
     const auto& children = obj->GetChildren();
-    if (std::any_of(children.begin(), children.end(), [](const platform::ChildSlot& c) {
-            return c.obj && c.obj->IsMarkedForDeletion();
-        })) {
-        std::vector<CPO_ZR*> marked;
-        for (const auto& c : children)
-            if (c.obj && c.obj->IsMarkedForDeletion())
-                marked.push_back(c.obj);
-        for (CPO_ZR* m : marked)
-            obj->DeleteChild(m);
-    }
+    // An empty list allocates nothing, so the usual pass without marked children costs one scan.
+    std::vector<CPO_ZR*> marked;
+    for (const auto& c : children)
+        if (c.obj && c.obj->IsMarkedForDeletion())
+            marked.push_back(c.obj);
+    for (CPO_ZR* m : marked)
+        obj->DeleteChild(m);
     // Children made while these run wait for the next pass. The snapshot goes on a stack shared
     // by the nested calls (a child's children stand above its parent's), so a recompute costs
     // no allocation; it is read by position, as the nested calls may move it.

@@ -82,16 +82,28 @@ ClTools* GetClTools() {
     return &tools;
 }
 
+namespace {
+// Finish lookups run dozens of times per object and recompute: the record and the miss stay out
+// of the lookup's own code, which then needs no frame for them.
+[[gnu::noinline, gnu::cold]] void RecordFinishKey(const CPO_ZR* obj, long n, long r) {
+    platform::Rec("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r),
+                  obj ? obj->I(false) : "null", Zr2String(n));
+}
+[[gnu::noinline]] long FinishIndexOf(const std::string* m, const std::string* p, long n) {
+    return FinishIndex(*m, *p, n);
+}
+} // namespace
+
 long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
     long r = 0;
     if (obj) {
         const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
         // The answer depends on the catalogue, the manufacturer, the programme and n only.
         r = platform::GetCatalogCache().Finish(*mp.m, *mp.p, n,
-                                               [&] { return FinishIndex(*mp.m, *mp.p, n); });
+                                               [&] { return FinishIndexOf(mp.m, mp.p, n); });
     }
-    ZR_REC("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
-           Zr2String(n));
+    if (platform::Hooks().callLog)
+        RecordFinishKey(obj, n, r);
     return r;
 }
 

@@ -610,6 +610,7 @@ void CPO_ZR::RefreshRemoved(CPO_ZR* top) {
         if (now == o->m_removedInChain)
             continue;
         o->m_removedInChain = now;
+        platform::JournalRemovalChange();
         for (const auto& c : o->m_children)
             if (c.obj)
                 todo.push_back(c.obj);

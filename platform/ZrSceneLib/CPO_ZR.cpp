@@ -579,6 +579,16 @@ void CPO_ZR::ChildRun(long) {
     ZR_REC("CPO_ZR::ChildRun", "", I(false));
 }
 
+void CPO_ZR::ClearRunOutputs() {
+    if (!m_runOutputsHeld)
+        return;
+    m_redBox.clear();
+    m_erpTexts.clear();
+    m_pickBoxes.clear();
+    m_graphic.Clear();
+    m_runOutputsHeld = false;
+}
+
 void CPO_ZR::SetRemoved(bool b) {
     m_removed = b;
     RefreshRemoved(this);

@@ -4,14 +4,11 @@
 
 #include "PikrelTrace/Pikrel.h"
 #include "PikrelTrace/Sinks.h"
-#include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -41,15 +38,8 @@ RunLoop::~RunLoop() { m_scene.Mc().SetRecomputeHook(nullptr); }
 
 bool RunLoop::SweepsChildren(const CPO_ZR* obj) {
     // Library objects rebuild their children; the platform's generic objects (assembly calls,
-    // line containers, groups, plain neighbours) leave theirs to whoever made them. The answer
-    // is one per class: the casts run once per class, not once per object and pass.
-    const std::type_info* type = &typeid(*obj);
-    SweepsOfType& kept =
-        m_sweepsByType[(reinterpret_cast<std::uintptr_t>(type) >> 4) % m_sweepsByType.size()];
-    if (kept.type != type)
-        kept = {type, !dynamic_cast<const CPO_GENERIC*>(obj) &&
-                          !dynamic_cast<const CPO_GENERIC_MASTERPO*>(obj)};
-    return kept.sweeps;
+    // line containers, groups, plain neighbours) leave theirs to whoever made them.
+    return !obj->IsGenericObject();
 }
 
 bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn) {
@@ -102,12 +92,9 @@ void RunLoop::RunOne(CPO_ZR* obj) {
 }
 
 void RunLoop::RunAndAskChildren(CPO_ZR* obj) {
-    obj->ClearRedBox();
-    obj->GetErpTexts().clear();
-    obj->GetPickBoxes().clear();
-    // The print graphic is output of the recompute like the texts above: a recompute draws it
-    // anew, so a text drawn in every pass does not pile up.
-    obj->InitGrafic();
+    // Message keys, ERP texts, pick boxes and the print graphic are output of the recompute: it
+    // makes them anew, so a text drawn in every pass does not pile up.
+    obj->ClearRunOutputs();
     obj->SetRunCounter(obj->RunCounterGetRunCounterThisSession() + 1);
     GetPikrel()->m_LastRunInstanceIdent = obj->GetInstanzIdent();
     obj->SetChildRunRequested(false);

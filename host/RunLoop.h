@@ -9,11 +9,9 @@
 #include "GenLineBuilder.h"
 #include "HostScene.h"
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace host {
@@ -47,7 +45,7 @@ public:
 
 private:
     // Whether a recompute of obj removes the made children its run no longer asks for.
-    bool SweepsChildren(const CPO_ZR* obj);
+    static bool SweepsChildren(const CPO_ZR* obj);
     void RunOne(CPO_ZR* obj);
     void RunAndAskChildren(CPO_ZR* obj);
     void RunChildren(CPO_ZR* obj);
@@ -88,15 +86,6 @@ private:
     GenLineBuilder m_genLines;
     // The objects being recomputed, outermost first (recomputes nest).
     std::vector<const CPO_ZR*> m_running;
-    // SweepsChildren by class, in a small table indexed by the class's type: an entry holds the
-    // answer of the class last seen there. A class's bases never change while the plug-in is
-    // loaded, and the loop does not outlive the plug-in, so an entry is never stale; a class
-    // that meets another in its entry asks again.
-    struct SweepsOfType {
-        const std::type_info* type = nullptr;
-        bool sweeps = false;
-    };
-    std::array<SweepsOfType, 64> m_sweepsByType{};
     // The children snapshots of the RunChildren calls under way, innermost last.
     std::vector<Snapshot> m_snapshots;
     int m_depth = 0;

@@ -3,19 +3,19 @@
 #include "BrakvelKorpus.h"
 #include "BrakvelTrace.h"
 
-BrakvelCarcassPart::BrakvelCarcassPart(long classId, const char* typeText, const char* runName)
-    : m_runName(runName) {
+// The part's class gives the recompute's name (RunName).
+BrakvelCarcassPart::BrakvelCarcassPart(long classId, const char* typeText) {
     m_ClassId = classId;
     SetTypeText(typeText);
 }
 
 void BrakvelCarcassPart::Run() {
-    BRAKVEL_TRACE_ENTER_NAMED(m_runName);
+    BRAKVEL_TRACE_ENTER_NAMED(RunName());
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
-        if (!brakvel_da::KorpusBaugruppe(*this, GetDimZ()))
+        if (!brakvel_da::KorpusBaugruppe(*this))
             return;
         BRAKVEL_TRACE_MARK();
         ChildRun(0);

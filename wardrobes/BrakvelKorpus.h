@@ -11,5 +11,8 @@ namespace brakvel_da {
 // False only when the call was asked for and the scene controller gave none: the recompute then
 // ends without running its children. A part without an assembly name builds nothing.
 bool KorpusBaugruppe(CPO_ZR& part, double height);
+// The same with the part's own height, read only when the call is asked for: a part that names
+// no assembly reads none of its sizes.
+bool KorpusBaugruppe(CPO_ZR& part);
 
 } // namespace brakvel_da

@@ -6,4 +6,7 @@
 class C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN();
+
+protected:
+    const char* RunName() const override;
 };

@@ -6,4 +6,7 @@
 class C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI();
+
+protected:
+    const char* RunName() const override;
 };

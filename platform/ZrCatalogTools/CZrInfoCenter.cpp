@@ -17,10 +17,20 @@ namespace {
 
 // Every lookup checks for an injected failure; with none armed (always, outside tests) the check
 // must not cost a copy of the operation's name.
-void MaybeThrow(const char* op) {
-    auto& hooks = platform::Hooks();
-    if (!hooks.throwing.empty())
-        hooks.MaybeThrow(op);
+[[gnu::noinline, gnu::cold]] void ThrowIfArmed(const char* op) { platform::Hooks().MaybeThrow(op); }
+inline void MaybeThrow(const char* op) {
+    if (!platform::Hooks().throwing.empty()) [[unlikely]]
+        ThrowIfArmed(op);
+}
+
+// The parameter lookups run dozens of times per object and recompute: their records stay out of
+// the lookups' own code, which then needs no frame for them.
+[[gnu::noinline, gnu::cold]] void RecordCtp(const CPO_ZR* obj, const std::string& key,
+                                            const std::string& def, const std::string& sel1,
+                                            const std::string& sel2, bool flag,
+                                            const std::string& r) {
+    platform::Rec("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def,
+                  sel1, sel2, flag ? "true" : "false");
 }
 
 std::string RangeLookup(
@@ -98,8 +108,8 @@ std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& 
     MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const std::string* v = platform::GetCatalogCache().Ctp(key, sel1, sel2).text;
     std::string r = v ? *v : def;
-    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", r, obj ? obj->I(false) : "null", key, def, sel1,
-           sel2, flag ? "true" : "false");
+    if (platform::Hooks().callLog) [[unlikely]]
+        RecordCtp(obj, key, def, sel1, sel2, flag, r);
     return r;
 }
 
@@ -109,8 +119,8 @@ double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, 
     MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
     double r = (v.text && !v.text->empty()) ? v.asDouble : def;
-    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
-           Zr2String(def), sel1, sel2, flag ? "true" : "false");
+    if (platform::Hooks().callLog) [[unlikely]]
+        RecordCtp(obj, key, Zr2String(def), sel1, sel2, flag, Zr2String(r));
     return r;
 }
 
@@ -120,8 +130,8 @@ long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, lo
     MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
     const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
     long r = (v.text && !v.text->empty()) ? v.asLong : def;
-    ZR_REC("CZrInfoCenter::CtpTableGetInfoValue", Zr2String(r), obj ? obj->I(false) : "null", key,
-           Zr2String(def), sel1, sel2, flag ? "true" : "false");
+    if (platform::Hooks().callLog) [[unlikely]]
+        RecordCtp(obj, key, Zr2String(def), sel1, sel2, flag, Zr2String(r));
     return r;
 }
 

@@ -42,11 +42,9 @@ public:
     // object holds them); compute() gives it on a miss.
     template <class F> long Finish(std::string_view m, std::string_view p, long n, F&& compute) {
         FinishList& list = FinishesOf(m, p);
-        if (const long* index = list.Find(n))
+        if (const long* index = list.Find(n)) [[likely]]
             return *index;
-        const long index = std::forward<F>(compute)();
-        list.Add(n, index);
-        return index;
+        return FinishMissed(list, n, std::forward<F>(compute));
     }
 
     // The per-object parameter (key, sel1, sel2).
@@ -82,14 +80,18 @@ private:
     // at given addresses: most questions are asked with the same key texts (constants of the
     // caller) again and again, and a remembered answer whose texts compare equal is found
     // without hashing them. The texts are compared in full, so an address that now holds other
-    // texts only misses.
+    // texts only misses. The places come in pairs, the latest first: two call sites whose
+    // addresses meet in one pair do not push each other out on every call.
     template <class V> class Table {
     public:
         // The answer kept under k when a place in front remembers it, or null.
         V* FindInFront(const Key& k) {
-            const Front& f = m_front[FrontPlace(k)];
-            if (f.a == k.a.data() && f.entry && Matches(*f.entry, k))
-                return &f.entry->value;
+            const Front* pair = &m_front[FrontPair(k)];
+            for (int w = 0; w < 2; ++w) {
+                const Front& f = pair[w];
+                if (f.a == k.a.data() && f.entry && Matches(*f.entry, k))
+                    return &f.entry->value;
+            }
             return nullptr;
         }
         // The answer kept under k (h = Hash(k)), or null.
@@ -151,16 +153,24 @@ private:
             const char* a = nullptr;
             Entry* entry = nullptr;
         };
-        static constexpr size_t FRONT_PLACES = 64;
-        static size_t FrontPlace(const Key& k) {
+        static constexpr size_t FRONT_PAIRS = 64;
+        static constexpr size_t FRONT_PLACES = 2 * FRONT_PAIRS;
+        // The first place of k's pair: the addresses of its texts and n, mixed by one multiply
+        // whose top bits pick the pair.
+        static size_t FrontPair(const Key& k) {
             const auto at = [](std::string_view s) {
-                return static_cast<size_t>(reinterpret_cast<std::uintptr_t>(s.data()));
+                return static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(s.data()));
             };
-            const size_t h =
-                (at(k.a) >> 3) ^ (at(k.b) >> 5) ^ (at(k.c) >> 7) ^ static_cast<size_t>(k.n);
-            return (h ^ (h >> 6)) & (FRONT_PLACES - 1);
+            const uint64_t h =
+                (at(k.a) ^ (at(k.b) << 7) ^ (at(k.c) << 14) ^ static_cast<uint64_t>(k.n)) * kMul;
+            return 2 * static_cast<size_t>(h >> (64 - 6));
         }
-        void Remember(const Key& k, Entry& e) { m_front[FrontPlace(k)] = {k.a.data(), &e}; }
+        void Remember(const Key& k, Entry& e) {
+            Front* pair = &m_front[FrontPair(k)];
+            if (pair[0].entry != &e || pair[0].a != k.a.data())
+                pair[1] = pair[0];
+            pair[0] = {k.a.data(), &e};
+        }
         Text Keep(std::string_view s) {
             const Text t{static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(s.size())};
             m_text.append(s);
@@ -321,6 +331,13 @@ private:
         return FinishesOfOther(m, p);
     }
     FinishList& FinishesOfOther(std::string_view m, std::string_view p);
+    // A finish not kept yet: out of the hit's way, which then needs no frame of its own.
+    template <class F>
+    [[gnu::noinline]] static long FinishMissed(FinishList& list, long n, F&& compute) {
+        const long index = std::forward<F>(compute)();
+        list.Add(n, index);
+        return index;
+    }
 
     unsigned long m_generation = 0;
     Table<FinishList> m_finishes;

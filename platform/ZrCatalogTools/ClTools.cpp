@@ -82,16 +82,25 @@ ClTools* GetClTools() {
     return &tools;
 }
 
+namespace {
+// Finish lookups run dozens of times per object and recompute: the record and the miss stay out
+// of the lookup's own code, which then needs no frame for them.
+[[gnu::noinline, gnu::cold]] void RecordFinishKey(const CPO_ZR* obj, long n, long r) {
+    platform::Rec("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r),
+                  obj ? obj->I(false) : "null", Zr2String(n));
+}
+// The answer depends on the catalogue, the manufacturer, the programme and n only.
+long FinishKey(const CPO_ZR* obj, long n) {
+    const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
+    return platform::GetCatalogCache().Finish(*mp.m, *mp.p, n,
+                                              [mp, n] { return FinishIndex(*mp.m, *mp.p, n); });
+}
+} // namespace
+
 long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
-    long r = 0;
-    if (obj) {
-        const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
-        // The answer depends on the catalogue, the manufacturer, the programme and n only.
-        r = platform::GetCatalogCache().Finish(*mp.m, *mp.p, n,
-                                               [&] { return FinishIndex(*mp.m, *mp.p, n); });
-    }
-    ZR_REC("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r), obj ? obj->I(false) : "null",
-           Zr2String(n));
+    const long r = obj ? FinishKey(obj, n) : 0;
+    if (platform::Hooks().callLog) [[unlikely]]
+        RecordFinishKey(obj, n, r);
     return r;
 }
 

@@ -18,6 +18,7 @@ void CQ_FITTING_MASTER::Run() {
 }
 
 CPO_GENERIC::CPO_GENERIC(long classId) {
+    m_isGenericObject = true;
     m_ClassId = classId;
     if (classId != 0)
         AddKey(classId);
@@ -29,6 +30,7 @@ void CPO_GENERIC::Run() {
 }
 
 CPO_GENERIC_MASTERPO::CPO_GENERIC_MASTERPO(long classId) {
+    m_isGenericObject = true;
     m_ClassId = classId;
     if (classId != 0)
         AddKey(classId);

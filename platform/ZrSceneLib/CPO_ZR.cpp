@@ -554,6 +554,16 @@ void CPO_ZR::ChildRun(long) {
     ZR_REC("CPO_ZR::ChildRun", "", I(false));
 }
 
+void CPO_ZR::ClearRunOutputs() {
+    if (!m_runOutputsHeld)
+        return;
+    m_redBox.clear();
+    m_erpTexts.clear();
+    m_pickBoxes.clear();
+    m_graphic.Clear();
+    m_runOutputsHeld = false;
+}
+
 void CPO_ZR::SetRemoved(bool b) {
     m_removed = b;
     RefreshRemoved(this);
@@ -575,6 +585,7 @@ void CPO_ZR::RefreshRemoved(CPO_ZR* top) {
         if (now == o->m_removedInChain)
             continue;
         o->m_removedInChain = now;
+        platform::JournalRemovalChange();
         for (const auto& c : o->m_children)
             if (c.obj)
                 todo.push_back(c.obj);

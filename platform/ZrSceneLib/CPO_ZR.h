@@ -228,7 +228,10 @@ public:
     void HSRun(long);
     long RunCounterGetRunCounterThisSession() const { return m_runCounter; }
     void SetRunCounter(long n) { m_runCounter = n; }
-    void RedBoxAddEntry(const std::string& key) { m_redBox.push_back(key); }
+    void RedBoxAddEntry(const std::string& key) {
+        m_runOutputsHeld = true;
+        m_redBox.push_back(key);
+    }
     const std::vector<std::string>& GetRedBoxEntries() const { return m_redBox; }
     void ClearRedBox() { m_redBox.clear(); }
 
@@ -252,14 +255,23 @@ public:
 
     // ---- object-held outputs
     CPolyline& GetOutlinePolyline() { return m_outline; }
-    CGraphicObject& GetGraphicObject() { return m_graphic; }
+    CGraphicObject& GetGraphicObject() {
+        m_runOutputsHeld = true;
+        return m_graphic;
+    }
     void InitGrafic() { m_graphic.Clear(); }
     void CopyGeometry2GraphicObject(CZrExportViewData& view, long);
     CGenLines& GetGenLines() { return m_genLines; }
     CTableContainerString& GetTableContainerString() { return m_tables; }
-    std::vector<platform::PickBox>& GetPickBoxes() { return m_pickBoxes; }
+    std::vector<platform::PickBox>& GetPickBoxes() {
+        m_runOutputsHeld = true;
+        return m_pickBoxes;
+    }
     std::vector<platform::ContactBox>& GetContactBoxes() { return m_contactBoxes; }
-    std::vector<std::string>& GetErpTexts() { return m_erpTexts; }
+    std::vector<std::string>& GetErpTexts() {
+        m_runOutputsHeld = true;
+        return m_erpTexts;
+    }
     const CPolyline& GetOutlinePolyline() const { return m_outline; }
     const CGraphicObject& GetGraphicObject() const { return m_graphic; }
     const CGenLines& GetGenLines() const { return m_genLines; }
@@ -267,13 +279,22 @@ public:
     const std::vector<platform::PickBox>& GetPickBoxes() const { return m_pickBoxes; }
     const std::vector<platform::ContactBox>& GetContactBoxes() const { return m_contactBoxes; }
     const std::vector<std::string>& GetErpTexts() const { return m_erpTexts; }
+    // (ours) Empties what a recompute produces anew: the message keys, ERP additional texts, pick
+    // boxes and print graphic. Objects that were given none since the last call (most, on every
+    // pass) are told by one flag, without reading the four lists.
+    void ClearRunOutputs();
     // Marks a change of placement, size, contact boxes or children for the probe index;
     // `changed` names the object concerned (its subtree moves with it), null when the change is
     // not tied to one object.
     static void TouchGeometry(const CPO_ZR* changed = nullptr);
 
+    // (ours) A generic platform object (CPO_GENERIC, CPO_GENERIC_MASTERPO and classes built on
+    // them): its children are left to whoever made them.
+    bool IsGenericObject() const { return m_isGenericObject; }
+
 protected:
     bool m_isPlanningObject = false;
+    bool m_isGenericObject = false;
 
 private:
     // Gives every object in the subtree of `top` its m_removedInChain again after top's own flag
@@ -299,6 +320,9 @@ private:
     bool m_made = false;
     bool m_markedForDeletion = false;
     bool m_childRunRequested = false;
+    // Set by every way of writing a run output (see ClearRunOutputs); may be set with all of
+    // them empty, never clear with one of them filled.
+    bool m_runOutputsHeld = false;
     platform::StringVars m_strings;
     // The bits of the keys held (as a long-keyed map's): most objects a search visits lack the
     // key, and this says so without reading the list.
@@ -312,14 +336,16 @@ private:
     platform::FeatureMap m_features;
     long m_instanceId = 0;
 
-    // What every run of the object resets or counts, side by side.
+    // What every run of the object counts, beside the instance id the run loop reads: the
+    // recompute of an object with nothing to reset touches no line further down.
     long m_runCounter = 0;
+    long m_childRunCount = 0;
+    long m_baseRunCount = 0;
+    // What a run resets (read only when m_runOutputsHeld says so).
     std::vector<std::string> m_redBox;
     std::vector<std::string> m_erpTexts;
     std::vector<platform::PickBox> m_pickBoxes;
     CGraphicObject m_graphic;
-    long m_childRunCount = 0;
-    long m_baseRunCount = 0;
     CGenLines m_genLines;
 
     // Placement and the probes' boxes.

@@ -7,6 +7,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrProbeGeometry.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
+#include "ZrSceneLib/ZrProbeMemo.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +64,7 @@ private:
     std::uint32_t m_now = 0;
 };
 
-struct RayAnswer {
+struct RayShapeAnswer {
     bool meets = false;
     RayHit hit;
 };
@@ -103,16 +104,23 @@ struct CZrMc::ProbeState {
     };
     double rectWorld[4][4] = {};
     double rectPoints[3][3] = {};
-    bool haveRectFace = false;
+    // The face is built only when a coverage test needs it, for a query answered from the memo.
+    // A query with contacts always had one.
+    bool rectFaceBuilt = false;
     Face rectFace;
+    // The memo's answer to the last rectangle query, while the memo keeps it (its drop count
+    // then).
+    std::uint32_t rectAnswer = platform::ProbeMemo::kNone;
+    unsigned long rectAnswerDrops = 0;
     // contacts[0, contactCount) are the last query's; the rest keep their buffers for the next.
     std::vector<Contact> contacts;
     std::size_t contactCount = 0;
     // The contact of each object, once a query has many.
     std::unordered_map<const CPO_ZR*, std::size_t> contactOf;
-    ShapeMemo<RayAnswer> rays;
+    ShapeMemo<RayShapeAnswer> rays;
     ShapeMemo<Touch> touches;
     platform::probe::CoverScratch cover;
+    platform::ProbeMemo memo;
     // The last probing object's world placement: an object mostly probes several times in a row,
     // and its placement holds until the scene's geometry changes (which a destroyed object's
     // does too).
@@ -167,6 +175,37 @@ struct CZrMc::ProbeState {
         return c;
     }
 
+    // Takes the contacts of a rectangle query from the memo.
+    void RestoreContacts(std::uint32_t rect) {
+        const platform::ProbeMemo::RectAnswer& answer = memo.Rect(rect);
+        contactCount = 0;
+        for (std::uint32_t k = 0; k < answer.contactCount; ++k) {
+            const platform::ProbeMemo::Contact& kept = memo.Contacts()[answer.firstContact + k];
+            if (contactCount == contacts.size())
+                contacts.emplace_back();
+            Contact& c = contacts[contactCount++];
+            c.obj = kept.obj;
+            c.guid = kept.obj->GetGUID();
+            c.minU = kept.minU;
+            c.minW = kept.minW;
+            c.order = kept.order;
+            const auto first = memo.Slots().begin() + kept.firstSlot;
+            c.slots.assign(first, first + kept.slotCount);
+            c.copied = false;
+            c.boxes.clear();
+        }
+    }
+
+    // The nearest box along the ray (in obj's coordinates) that the filter wants and the
+    // exclusions allow.
+    platform::ProbeMemo::RayAnswer SearchRay(CPO_ZR* obj, const Vec& start, const Vec& dir,
+                                             double maxLen, const std::vector<long>& filter);
+
+    // The contacts of the rectangle p1 + s(p2 - p1) + t(p3 - p1) in obj's coordinates (its
+    // placement in rectWorld), in order, and the rectangle's face.
+    void SearchRect(CPO_ZR* obj, const double p1[3], const double p2[3], const double p3[3],
+                    const std::vector<long>& filter);
+
     // Copies the last query's contact boxes out of the index, which is about to change.
     void KeepContactBoxes() {
         for (std::size_t k = 0; k < contactCount; ++k) {
@@ -183,10 +222,13 @@ struct CZrMc::ProbeState {
 CZrMc::ProbeState& CZrMc::Probes() {
     if (!m_probes)
         m_probes = std::make_shared<ProbeState>();
-    if (!m_probes->index.Current())
-        m_probes->KeepContactBoxes();
-    m_probes->index.Refresh(m_topLevel);
-    return *m_probes;
+    ProbeState& st = *m_probes;
+    if (!st.index.Current()) {
+        st.KeepContactBoxes();
+        st.index.Refresh(m_topLevel);
+    }
+    st.memo.Follow(CPO_ZR::GeometryEpoch(), platform::RemovalCount());
+    return st;
 }
 
 unsigned long CZrMc::TouchInfoIndexBuildCount() { return Probes().index.BuildCount(); }
@@ -230,24 +272,19 @@ std::string FilterText(const std::vector<long>& filter) {
 
 // ---- rays
 
-CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double start[3],
-                                                    const double dir[3], double hit[3],
-                                                    double& maxLen, long, const char*) {
-    // Copies first: a caller may pass the same array as start and hit point.
-    const Vec startIn = V(start), dirIn = V(dir);
-    const double lenIn = maxLen;
-    ProbeState& st = Probes();
+platform::ProbeMemo::RayAnswer CZrMc::ProbeState::SearchRay(CPO_ZR* obj, const Vec& start,
+                                                            const Vec& dir, double maxLen,
+                                                            const std::vector<long>& filter) {
     double m[4][4];
-    st.WorldMatrix(obj, m);
-    Vec S = Transform(m, startIn), D = Rotate(m, dirIn);
+    WorldMatrix(obj, m);
+    Vec S = Transform(m, start), D = Rotate(m, dir);
     double len = Norm(D);
-    CPO_ZR* best = nullptr;
+    platform::ProbeMemo::RayAnswer answer;
     RayHit bestHit;
     long bestOrder = 0;
     if (len > kTiny && std::isfinite(len) && maxLen >= 0.0) {
         D = Scale(D, 1.0 / len);
-        auto& index = st.index;
-        st.rays.Start(index.ShapeCount());
+        rays.Start(index.ShapeCount());
         double qmin[3], qmax[3];
         for (int k = 0; k < 3; ++k) {
             double end = D[k] == 0.0 ? S[k] : S[k] + D[k] * maxLen;
@@ -260,13 +297,13 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
         const auto& heads = index.Heads();
         for (std::uint32_t i : index.Near(qmin, qmax)) {
             const platform::ProbeHead& b = heads[i];
-            auto [answer, first] = st.rays.Find(b.shape);
+            auto [known, first] = rays.Find(b.shape);
             if (first)
-                answer->meets =
-                    platform::probe::RayBox(index.Boxes()[i], S, D, maxLen, answer->hit);
-            if (!answer->meets)
+                known->meets = platform::probe::RayBox(index.Boxes()[i], S, D, maxLen, known->hit);
+            if (!known->meets)
                 continue;
-            const RayHit& h = answer->hit;
+            const RayHit& h = known->hit;
+            CPO_ZR* best = answer.best;
             bool better = !best || h.t < bestHit.t - kTiny;
             if (best && !better && h.t <= bestHit.t + kTiny) {
                 // Equal distance: a box the ray goes into before one it only grazes.
@@ -274,17 +311,41 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
                 bool entersBest = bestHit.exit > bestHit.t + kFaceTolerance;
                 better = entersNew != entersBest ? entersNew : b.order < bestOrder;
             }
-            if (!better || !FilterWants(m_touchFilter, b.tag) || Excluded(b.obj, obj))
+            if (!better || !FilterWants(filter, b.tag) || Excluded(b.obj, obj))
                 continue;
-            best = b.obj;
+            answer.best = b.obj;
             bestHit = h;
             bestOrder = b.order;
         }
     }
-    if (best) {
-        maxLen = bestHit.t;
+    if (answer.best) {
+        answer.length = bestHit.t;
         for (int k = 0; k < 3; ++k)
-            hit[k] = S[k] + D[k] * bestHit.t;
+            answer.hit[k] = S[k] + D[k] * bestHit.t;
+    }
+    return answer;
+}
+
+CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double start[3],
+                                                    const double dir[3], double hit[3],
+                                                    double& maxLen, long, const char*) {
+    // Copies first: a caller may pass the same array as start and hit point.
+    const Vec startIn = V(start), dirIn = V(dir);
+    const double lenIn = maxLen;
+    ProbeState& st = Probes();
+    const auto key = platform::ProbeMemo::MakeRayKey(obj, st.memo.FilterId(m_touchFilter),
+                                                     startIn.data(), dirIn.data(), lenIn);
+    platform::ProbeMemo::RayAnswer answer;
+    if (const auto* known = st.memo.FindRay(key)) {
+        answer = *known;
+    } else {
+        answer = st.SearchRay(obj, startIn, dirIn, lenIn, m_touchFilter);
+        st.memo.KeepRay(key, answer);
+    }
+    CPO_ZR* best = answer.best;
+    if (best) {
+        maxLen = answer.length;
+        std::copy(answer.hit, answer.hit + 3, hit);
     }
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchInfoGetIntersectionLineWithPoly", ObjText(best), ObjText(obj),
@@ -296,6 +357,54 @@ CPO_ZR* CZrMc::TouchInfoGetIntersectionLineWithPoly(CPO_ZR* obj, const double st
 
 // ---- rectangles
 
+void CZrMc::ProbeState::SearchRect(CPO_ZR* obj, const double p1[3], const double p2[3],
+                                   const double p3[3], const std::vector<long>& filter) {
+    Face& face = rectFace;
+    rectFaceBuilt = true;
+    if (!platform::probe::MakeFace(rectWorld, p1, p2, p3, face))
+        return;
+    std::array<Vec, 4> corners;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Pt2& q = face.target[k];
+        corners[k] = Add(face.o, Add(Scale(face.u, q[0]), Scale(face.w, q[1])));
+    }
+    double qmin[3], qmax[3];
+    Bounds(corners, kTouchDistance, qmin, qmax);
+    touches.Start(index.ShapeCount());
+    const auto& heads = index.Heads();
+    for (std::uint32_t i : index.Near(qmin, qmax)) {
+        const platform::ProbeHead& b = heads[i];
+        if (!FilterWants(filter, b.tag))
+            continue;
+        auto [known, first] = touches.Find(b.shape);
+        if (first)
+            *known = platform::probe::FaceTouch(index.Boxes()[i], face);
+        if (!known->touches || Excluded(b.obj, obj))
+            continue;
+        const double umin = known->minU, wmin = known->minW;
+        // One contact per object: an object can have several boxes.
+        bool fresh = false;
+        Contact& c = ContactOf(b.obj, fresh);
+        if (fresh) {
+            c.guid = b.obj->GetGUID();
+            c.minU = umin;
+            c.minW = wmin;
+            c.order = b.order;
+        }
+        c.minU = std::min(c.minU, umin);
+        c.minW = std::min(c.minW, wmin);
+        c.slots.push_back(i);
+    }
+    std::sort(contacts.begin(), contacts.begin() + static_cast<std::ptrdiff_t>(contactCount),
+              [](const Contact& a, const Contact& b) {
+                  if (a.minU != b.minU)
+                      return a.minU < b.minU;
+                  if (a.minW != b.minW)
+                      return a.minW < b.minW;
+                  return a.order < b.order;
+              });
+}
+
 long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const double p2[3],
                                       const double p3[3], long mode, void*, const char*) {
     ProbeState& st = Probes();
@@ -306,51 +415,22 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
         st.rectPoints[1][k] = p2[k];
         st.rectPoints[2][k] = p3[k];
     }
-    Face& face = st.rectFace;
-    st.haveRectFace = platform::probe::MakeFace(st.rectWorld, p1, p2, p3, face);
-    if (st.haveRectFace) {
-        std::array<Vec, 4> corners;
-        for (std::size_t k = 0; k < corners.size(); ++k) {
-            const Pt2& q = face.target[k];
-            corners[k] = Add(face.o, Add(Scale(face.u, q[0]), Scale(face.w, q[1])));
+    const auto key =
+        platform::ProbeMemo::MakeRectKey(obj, st.memo.FilterId(m_touchFilter), p1, p2, p3);
+    std::uint32_t rect = st.memo.FindRect(key);
+    if (rect != platform::ProbeMemo::kNone) {
+        st.RestoreContacts(rect);
+        st.rectFaceBuilt = false;
+    } else {
+        st.SearchRect(obj, p1, p2, p3, m_touchFilter);
+        rect = st.memo.KeepRect(key);
+        for (std::size_t k = 0; k < st.contactCount; ++k) {
+            const ProbeState::Contact& c = st.contacts[k];
+            st.memo.AddContact(rect, c.obj, c.minU, c.minW, c.order, c.slots);
         }
-        double qmin[3], qmax[3];
-        Bounds(corners, kTouchDistance, qmin, qmax);
-        st.touches.Start(st.index.ShapeCount());
-        const auto& heads = st.index.Heads();
-        for (std::uint32_t i : st.index.Near(qmin, qmax)) {
-            const platform::ProbeHead& b = heads[i];
-            if (!FilterWants(m_touchFilter, b.tag))
-                continue;
-            auto [known, first] = st.touches.Find(b.shape);
-            if (first)
-                *known = platform::probe::FaceTouch(st.index.Boxes()[i], face);
-            if (!known->touches || Excluded(b.obj, obj))
-                continue;
-            const double umin = known->minU, wmin = known->minW;
-            // One contact per object: an object can have several boxes.
-            bool fresh = false;
-            ProbeState::Contact& c = st.ContactOf(b.obj, fresh);
-            if (fresh) {
-                c.guid = b.obj->GetGUID();
-                c.minU = umin;
-                c.minW = wmin;
-                c.order = b.order;
-            }
-            c.minU = std::min(c.minU, umin);
-            c.minW = std::min(c.minW, wmin);
-            c.slots.push_back(i);
-        }
-        std::sort(st.contacts.begin(),
-                  st.contacts.begin() + static_cast<std::ptrdiff_t>(st.contactCount),
-                  [](const ProbeState::Contact& a, const ProbeState::Contact& b) {
-                      if (a.minU != b.minU)
-                          return a.minU < b.minU;
-                      if (a.minW != b.minW)
-                          return a.minW < b.minW;
-                      return a.order < b.order;
-                  });
     }
+    st.rectAnswer = rect;
+    st.rectAnswerDrops = st.memo.Drops();
     long n = static_cast<long>(st.contactCount);
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchInfoGetRectangleInfo", Zr2String(n), ObjText(obj),
@@ -382,20 +462,30 @@ bool CZrMc::TouchInfoContactsCoverFace(long n, const double p1[3], const double 
     if (n <= 0 || !m_probes || m_probes->contactCount == 0)
         return false;
     ProbeState& st = *m_probes;
-    // The rectangle of the last query, as it mostly is, has its face already.
+    // The rectangle of the last query, as it mostly is, has its face (a query with contacts
+    // always has one), and its answer may be in the memo.
     Face own;
     const Face* face = &st.rectFace;
     const double* points[3] = {p1, p2, p3};
-    bool same = st.haveRectFace;
+    bool same = true;
     for (int j = 0; j < 3 && same; ++j)
         same = std::memcmp(points[j], st.rectPoints[j], sizeof st.rectPoints[j]) == 0;
+    const std::size_t count = std::min(static_cast<std::size_t>(n), st.contactCount);
+    const bool memo = same && st.rectAnswer != platform::ProbeMemo::kNone &&
+                      st.rectAnswerDrops == st.memo.Drops() &&
+                      st.memo.Holds(CPO_ZR::GeometryEpoch(), platform::RemovalCount());
+    if (memo)
+        if (const bool* covered = st.memo.Covered(st.rectAnswer, count))
+            return *covered;
     if (!same) {
         if (!platform::probe::MakeFace(st.rectWorld, p1, p2, p3, own))
             return false;
         face = &own;
+    } else if (!st.rectFaceBuilt) {
+        platform::probe::MakeFace(st.rectWorld, p1, p2, p3, st.rectFace);
+        st.rectFaceBuilt = true;
     }
     st.cover.boxes.clear();
-    std::size_t count = std::min(static_cast<std::size_t>(n), st.contactCount);
     for (std::size_t k = 0; k < count; ++k) {
         const ProbeState::Contact& c = st.contacts[k];
         if (c.copied) {
@@ -406,7 +496,10 @@ bool CZrMc::TouchInfoContactsCoverFace(long n, const double p1[3], const double 
                 st.cover.boxes.push_back(&st.index.Boxes()[slot]);
         }
     }
-    return platform::probe::FaceCovered(*face, st.cover);
+    const bool covered = platform::probe::FaceCovered(*face, st.cover);
+    if (memo)
+        st.memo.KeepCovered(st.rectAnswer, count, covered);
+    return covered;
 }
 
 // ---- volumes

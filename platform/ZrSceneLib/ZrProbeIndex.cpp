@@ -136,6 +136,14 @@ void JournalTopLevelChange(const CPO_ZR* obj, bool added) {
     CPO_ZR::TouchGeometry();
 }
 
+namespace {
+unsigned long g_removalCount = 0;
+} // namespace
+
+void JournalRemovalChange() { ++g_removalCount; }
+
+unsigned long RemovalCount() { return g_removalCount; }
+
 bool ModeratePoint(const double p[3]) {
     constexpr double kLimit = 1e100;
     return std::fabs(p[0]) < kLimit && std::fabs(p[1]) < kLimit && std::fabs(p[2]) < kLimit;

@@ -28,6 +28,11 @@ void JournalGeometryChange(unsigned long epoch, const CPO_ZR* obj, bool destroye
 // Called by the controller right after the geometry change it records for obj when obj joins
 // (added) or leaves the top level of the scene.
 void JournalTopLevelChange(const CPO_ZR* obj, bool added);
+// Called by CPO_ZR whenever an object's removed state, its own or inherited, changes; probes
+// pass over removed objects, so what they found before may no longer hold.
+void JournalRemovalChange();
+// How many such changes there were so far.
+unsigned long RemovalCount();
 
 // One candidate box: the oriented box [lo, hi] in its frame (the owner's world placement),
 // found by the filter key `tag`: FILTER_ZR_PLANUNGSOBJEKTE for a planning object's own box,

@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +77,8 @@ TEST_F(RunLoopTest, EachRecomputeCountsAndClearsTheObjectsMessagesAndBoxes) {
         self->RedBoxAddEntry("Message" + std::to_string(counterDuringRun));
         GetClTools()->ErpVortikPutAdditonalArticleText(self, "text", nullptr);
         CClPolygonHelper::PPQuader11(self, 1, 63, false, 50010, 0);
+        const double p[3] = {0, 0, 0};
+        self->GetGraphicObject().AddText(p, p, p, "text", 5, 5);
     };
     scene.recompute(top);
     EXPECT_EQ(counterDuringRun, 1); // 1 during the first recompute
@@ -88,6 +91,41 @@ TEST_F(RunLoopTest, EachRecomputeCountsAndClearsTheObjectsMessagesAndBoxes) {
     EXPECT_EQ(child->GetRedBoxEntries(), std::vector<std::string>{"Message3"});
     EXPECT_EQ(child->GetErpTexts().size(), 1u);
     EXPECT_EQ(child->GetPickBoxes().size(), 1u);
+    EXPECT_EQ(child->GetGraphicObject().Texts().size(), 1u);
+}
+
+TEST_F(RunLoopTest, ARecomputeClearsOutputsWrittenByAnEarlierRunOrBetweenRuns) {
+    const double p[3] = {0, 0, 0};
+    const std::vector<std::pair<std::string, std::function<void(CPO_ZR*)>>> writers = {
+        {"message", [](CPO_ZR* o) { o->RedBoxAddEntry("Message"); }},
+        {"erp text", [](CPO_ZR* o) { o->GetErpTexts().push_back("text"); }},
+        {"pick box", [](CPO_ZR* o) { CClPolygonHelper::PPQuader11(o, 1, 63, false, 50010, 0); }},
+        {"graphic", [&](CPO_ZR* o) { o->GetGraphicObject().AddText(p, p, p, "text", 5, 5); }},
+    };
+    auto empty = [](const CPO_ZR* o) {
+        return o->GetRedBoxEntries().empty() && o->GetErpTexts().empty() &&
+               o->GetPickBoxes().empty() && o->GetGraphicObject().Empty();
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        Probe* top = Top("top-" + name);
+        bool writeInRun = true;
+        top->onRun = [&](Probe* self) {
+            if (writeInRun)
+                write(self);
+        };
+        scene.recompute(top);
+        EXPECT_FALSE(empty(top));
+        // A run that writes nothing leaves nothing of the run before.
+        writeInRun = false;
+        scene.recompute(top);
+        EXPECT_TRUE(empty(top));
+        // Written outside any run (after the clear above): the next recompute clears it too.
+        write(top);
+        EXPECT_FALSE(empty(top));
+        scene.recompute(top);
+        EXPECT_TRUE(empty(top));
+    }
 }
 
 TEST_F(RunLoopTest, MarkedChildrenGoWhenTheParentAsksForItsChildren) {

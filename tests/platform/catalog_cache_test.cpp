@@ -135,6 +135,23 @@ TEST_F(CatalogCache, TheSameTextsAskedAgainFollowTheCatalogue) {
     EXPECT_DOUBLE_EQ(d(), 8.0);
     key[4] = 'X';
     EXPECT_DOUBLE_EQ(d(), 70.0);
+    // Both texts asked in turn from the one address keep their own answers, and a change of the
+    // catalogue drops both.
+    for (int i = 0; i < 3; ++i) {
+        key[4] = 'Y';
+        EXPECT_DOUBLE_EQ(d(), 8.0);
+        key[4] = 'X';
+        EXPECT_DOUBLE_EQ(d(), 70.0);
+    }
+    scene.ctp("CTP_Y_D", "DT", "kranzleiste", "9");
+    key[4] = 'Y';
+    EXPECT_DOUBLE_EQ(d(), 9.0);
+    scene.ctp("CTP_X_D", "DT", "kranzleiste", "71");
+    key[4] = 'X';
+    EXPECT_DOUBLE_EQ(d(), 71.0);
+    key[4] = 'Y';
+    EXPECT_DOUBLE_EQ(d(), 9.0);
+    key[4] = 'X';
     EXPECT_EQ(info->ProgInfoGetInfoValue(sel1, sel2, key, "none", 0), "none");
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -648,6 +649,137 @@ TEST_F(ProbeTest, EveryProbeIsRecorded) {
     EXPECT_EQ(volumes[0].result, "0");
     EXPECT_EQ(volumes[0].args, (std::vector<std::string>{"0,0,2000", "1000,0,2000", "0,600,2000",
                                                          "80", "row#1", "10,20"}));
+}
+
+// ---- probes asked again
+
+// A recompute pass over an unchanged scene asks its probes again with the same arguments; every
+// change that can alter an answer must be seen by the next probe all the same.
+struct AgainCase {
+    const char* what;
+    std::function<void(CPO_ZR* row, CPO_ZR* right)> change;
+    const char* ray; // what the ray from the row's right face finds
+    long contacts;   // on the row's right face
+    bool whole;
+};
+
+TEST_F(ProbeTest, ProbesAskedAgainSeeEveryChangeInBetween) {
+    const AgainCase cases[] = {
+        {"nothing changed", [](CPO_ZR*, CPO_ZR*) {}, "right", 1, true},
+        {"values set again", [](CPO_ZR*, CPO_ZR* right) { right->SetPos(-4000, 0, 0); }, "right", 1,
+         true},
+        {"neighbour moved away", [](CPO_ZR*, CPO_ZR* right) { right->SetPos(-3900, 0, 0); }, "none",
+         0, false},
+        {"neighbour lower", [](CPO_ZR*, CPO_ZR* right) { right->SetDimZ(1000); }, "none", 1, false},
+        {"prober moved", [](CPO_ZR* row, CPO_ZR*) { row->SetPos(0, -700, 0); }, "none", 0, false},
+        {"prober turned", [](CPO_ZR* row, CPO_ZR*) { row->SetRotZ(180); }, "none", 0, false},
+        {"neighbour removed",
+         [](CPO_ZR*, CPO_ZR* right) { GetClTools()->VzDelete(right, "", 0, false, false); }, "none",
+         0, false},
+        {"neighbour's parent removed",
+         [](CPO_ZR*, CPO_ZR* right) { right->GetParentLO()->SetRemoved(true); }, "none", 0, false},
+        {"neighbour made a part of the prober",
+         [](CPO_ZR* row, CPO_ZR* right) {
+             row->AddLO(right, 99, 0);
+             right->SetPos(1000, 0, 0);
+         },
+         "none", 0, false},
+        {"neighbour destroyed",
+         [](CPO_ZR*, CPO_ZR* right) { right->GetParentLO()->DeleteChild(right); }, "none", 0,
+         false},
+        {"other filter", [this](CPO_ZR*, CPO_ZR*) { Filter({FILTER_ZR_WAENDE}); }, "none", 0,
+         false},
+    };
+    for (const AgainCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ResetAll();
+        mc.Clear();
+        Filter({FILTER_ZR_PLANUNGSOBJEKTE});
+        CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+        // The neighbour is a part of an object far away.
+        CPO_ZR* holder = Planning("holder", {5000, 0, 0}, {10, 10, 10});
+        CPO_ZR* right = Planning("right", {-4000, 0, 0}, {500, 600, 2000}, 0.0, holder);
+        auto ask = [&] {
+            double len = 50;
+            Vec hit{};
+            std::string found = Name(Ray(row, {1000, 300, 1500}, {1, 0, 0}, len, hit));
+            long n = Rect(row, row->GetP3(), row->GetP7(), row->GetP2());
+            const bool whole = CClPolygonHelper::ContactInfoWholeFace(n, row->GetP3(), row->GetP7(),
+                                                                      row->GetP2(), 0);
+            return found + " " + std::to_string(n) + (whole ? " whole" : " open");
+        };
+        const std::string before = ask();
+        ASSERT_EQ(before, "right 1 whole");
+        ASSERT_EQ(ask(), before);
+        c.change(row, right);
+        const std::string expected =
+            std::string(c.ray) + " " + std::to_string(c.contacts) + (c.whole ? " whole" : " open");
+        EXPECT_EQ(ask(), expected);
+        EXPECT_EQ(ask(), expected);
+    }
+}
+
+TEST_F(ProbeTest, ProbesAskedAgainFollowRemovedFlagsAndFilters) {
+    CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    auto ask = [&] {
+        double len = 50;
+        Vec hit{};
+        return Name(Ray(row, {1000, 300, 1500}, {1, 0, 0}, len, hit)) + " " +
+               std::to_string(Rect(row, row->GetP3(), row->GetP7(), row->GetP2()));
+    };
+    EXPECT_EQ(ask(), "right 1");
+    right->SetRemoved(true);
+    EXPECT_EQ(ask(), "none 0");
+    right->SetRemoved(false);
+    EXPECT_EQ(ask(), "right 1");
+    // The filter changed and changed back: the answers for each filter are its own.
+    Filter({FILTER_ZR_WAENDE});
+    EXPECT_EQ(ask(), "none 0");
+    Filter({FILTER_ZR_PLANUNGSOBJEKTE});
+    EXPECT_EQ(ask(), "right 1");
+    Filter({});
+    EXPECT_EQ(ask(), "right 1");
+    Filter({KEY_INSERT, FILTER_ZR_WAENDE});
+    EXPECT_EQ(ask(), "none 0");
+    Filter({KEY_INSERT, FILTER_ZR_PLANUNGSOBJEKTE});
+    EXPECT_EQ(ask(), "right 1");
+}
+
+TEST_F(ProbeTest, ProbesAskedAgainAreRecordedAgainAndAnswerEveryCount) {
+    CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    Planning("top", {1000, 0, 1400}, {500, 600, 600});
+    Planning("middle", {1000, 0, 700}, {500, 600, 700});
+    Planning("bottom", {1000, 0, 0}, {500, 600, 700});
+    auto& hooks = platform::TestHooks::Get();
+    hooks.callLog = true;
+    auto whole = [&](long n) {
+        return CClPolygonHelper::ContactInfoWholeFace(n, row->GetP3(), row->GetP7(), row->GetP2(),
+                                                      0);
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        double len = 50, p[3] = {1000, 300, 100}, dir[3] = {1, 0, 0};
+        // The hit point written over the start: the next round asks with the same start again.
+        EXPECT_EQ(Name(mc.TouchInfoGetIntersectionLineWithPoly(row, p, dir, p, len, 1, "")),
+                  "bottom");
+        EXPECT_EQ(len, 0.0);
+        ASSERT_EQ(Rect(row, row->GetP3(), row->GetP7(), row->GetP2()), 3);
+        EXPECT_EQ(Name(Contact(0)), "bottom");
+        EXPECT_EQ(Name(Contact(2)), "top");
+        EXPECT_FALSE(whole(2));
+        EXPECT_TRUE(whole(3));
+        EXPECT_FALSE(whole(1));
+        EXPECT_TRUE(whole(4));
+    }
+    auto rays = hooks.CallsOf("CZrMc::TouchInfoGetIntersectionLineWithPoly");
+    ASSERT_EQ(rays.size(), 3u);
+    EXPECT_EQ(rays[2].result, rays[0].result);
+    EXPECT_EQ(rays[2].args, rays[0].args);
+    auto rects = hooks.CallsOf("CZrMc::TouchInfoGetRectangleInfo");
+    ASSERT_EQ(rects.size(), 3u);
+    EXPECT_EQ(rects[2].args, rects[0].args);
+    EXPECT_EQ(hooks.CallsOf("CZrMc::TouchInfoGetRectangleContactdata").size(), 6u);
 }
 
 // ---- the probe index

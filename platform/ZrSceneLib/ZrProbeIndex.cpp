@@ -47,12 +47,16 @@ std::vector<GeometryChange>& Journal() {
     return *journal;
 }
 
-long long ClampCell(double v) {
+// The cell of a coordinate in cell units (not NaN): its floor, held within the cell range.
+// Within the range the floor follows from the truncation, which costs far less than std::floor
+// on every probe.
+long long CellOf(double v) {
     if (v < -static_cast<double>(kCellBias))
         return -kCellBias;
-    if (v > static_cast<double>(kCellBias - 1))
+    if (v >= static_cast<double>(kCellBias))
         return kCellBias - 1;
-    return static_cast<long long>(v);
+    const auto t = static_cast<long long>(v);
+    return v < static_cast<double>(t) ? t - 1 : t;
 }
 
 std::uint64_t CellKey(long long x, long long y, long long z) {
@@ -490,8 +494,8 @@ inline bool ProbeIndex::CellRange(const double min[3], const double max[3], long
     for (int k = 0; k < 3; ++k) {
         if (std::isnan(min[k]) || std::isnan(max[k]) || min[k] > max[k])
             return false;
-        lo[k] = ClampCell(std::floor((min[k] - m_origin[k]) * m_perCell));
-        hi[k] = ClampCell(std::floor((max[k] - m_origin[k]) * m_perCell));
+        lo[k] = CellOf((min[k] - m_origin[k]) * m_perCell);
+        hi[k] = CellOf((max[k] - m_origin[k]) * m_perCell);
     }
     return true;
 }

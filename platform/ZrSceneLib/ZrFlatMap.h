@@ -140,7 +140,7 @@ public:
     }
     ~FlatMap() {
         DestroyEntries();
-        ::operator delete(m_block);
+        ::operator delete(m_block, BLOCK_ALIGN);
     }
 
     const_iterator begin() const { return {Keys(), Values()}; }
@@ -217,6 +217,11 @@ private:
     static constexpr size_type SCAN_TEXT_UP_TO = 32;
     static constexpr size_type SCAN_NUMBERS_UP_TO = 48;
 
+    // Blocks start on a cache line: a small map's keys, and its first values, then lie in one
+    // line instead of straddling two (a pass over a large scene finds most of them out of the
+    // cache, one miss per line).
+    static constexpr std::align_val_t BLOCK_ALIGN{64};
+
     // Where the arrays lie in a block for cap entries: fingerprints (text keys only), keys,
     // values, each at its type's alignment.
     static constexpr size_type Align(size_type at, size_type a) { return (at + a - 1) / a * a; }
@@ -230,7 +235,8 @@ private:
     // A fresh block under construction: frees itself and the entries built so far unless
     // adopted.
     struct Block {
-        explicit Block(size_type c) : cap(c), mem(::operator new(ValuesAt(c) + c * sizeof(V))) {}
+        explicit Block(size_type c)
+            : cap(c), mem(::operator new(ValuesAt(c) + c * sizeof(V), BLOCK_ALIGN)) {}
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
         ~Block() {
@@ -240,7 +246,7 @@ private:
                 Keys()[i].~Stored();
                 Values()[i].~V();
             }
-            ::operator delete(mem);
+            ::operator delete(mem, BLOCK_ALIGN);
         }
         std::uint32_t* Prints() const { return static_cast<std::uint32_t*>(mem); }
         Stored* Keys() const {
@@ -262,7 +268,7 @@ private:
 
     // Takes over a block whose entries are all built (the old block must be empty or gone).
     void Adopt(Block& b) {
-        ::operator delete(m_block);
+        ::operator delete(m_block, BLOCK_ALIGN);
         m_block = b.mem;
         m_cap = static_cast<std::uint32_t>(b.cap);
         m_size = static_cast<std::uint32_t>(b.built);

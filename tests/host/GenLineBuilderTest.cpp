@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -501,6 +503,52 @@ TEST_F(GenLineStepTest, RowsThatPartGetTheirOwnContainersAndVanishedOnesLoseThei
     scene.pass();
     ASSERT_EQ(Containers().size(), 1u);
     EXPECT_EQ(Containers()[0]->GetInstanzIdent(), kept);
+}
+
+// A step over lines that did not change takes the runs of the step before; each change of what
+// a merge reads, made with nothing else changed, is seen by the very next step.
+TEST_F(GenLineStepTest, AStepSeesEveryChangeOfTheLinesSinceTheStepBefore) {
+    struct Change {
+        const char* what;
+        std::function<void(CPO_ZR*, CPO_ZR*)> make;
+        std::vector<double> lengths; // of the cornice objects after the next step
+    };
+    const Change changes[] = {
+        {"nothing", [](CPO_ZR*, CPO_ZR*) {}, {2000}},
+        {"a line longer where it is",
+         [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().at(0).B[0] += 200; },
+         {2200}},
+        {"an owner moved", [](CPO_ZR*, CPO_ZR* b) { b->SetPos(1500, 0, 0); }, {1000, 1000}},
+        {"a profile deeper",
+         [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().at(0).m_dProfileDepth += 1; },
+         {1000, 1000}},
+        {"another key",
+         [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().at(0).SetPolyIdGuid("other"); },
+         {1000, 1000}},
+        {"lines reset", [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().Reset(); }, {1000}},
+    };
+    auto lengths = [this] {
+        std::vector<double> out;
+        for (CPO_ZR* c : Containers())
+            out.push_back(Cornice(c)->GetDimX());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    int n = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        CPO_ZR* a = Wardrobe(0, "a" + std::to_string(n));
+        CPO_ZR* b = Wardrobe(1000, "b" + std::to_string(n++));
+        scene.pass(2);
+        ASSERT_EQ(lengths(), std::vector<double>{2000});
+        change.make(a, b);
+        scene.loop().GenLineStep();
+        EXPECT_EQ(lengths(), change.lengths);
+        scene.hostScene().DestroyTopLevel(a);
+        scene.hostScene().DestroyTopLevel(b);
+        scene.loop().GenLineStep();
+        EXPECT_TRUE(Containers().empty());
+    }
 }
 
 TEST_F(GenLineStepTest, KeyedLinesGetTheCataloguesPartsWithTheirOwners) {

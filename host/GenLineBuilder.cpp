@@ -461,25 +461,17 @@ bool GenLineBuilder::HasNoDirection(const WorldLine& w) {
 const std::vector<GenLineBuilder::Run>& GenLineBuilder::MergedRuns() {
     std::vector<WorldLine> lines = CollectLines();
     LastMerge& last = m_lastMerge;
-    // The owners are live (they were just collected): only their addresses are compared with
-    // the kept ones, never a kept pointer followed.
+    // Owners are compared by address only, never a kept pointer followed. A merge reads nothing
+    // of an owner but its address, so when an object made where a destroyed owner stood holds
+    // the same lines, the kept runs name it, a live object, just as a new merge would.
     bool same = last.kept && lines.size() == last.lines.size();
     for (size_t k = 0; same && k < lines.size(); ++k)
-        same = SameLine(lines[k], last.lines[k]) &&
-               lines[k].owner->GetInstanzIdent() == last.ownerIds[k];
+        same = SameLine(lines[k], last.lines[k]);
     if (same)
         return last.runs;
     last.kept = std::none_of(lines.begin(), lines.end(), HasNoDirection);
-    last.ownerIds.clear();
-    for (const WorldLine& w : lines)
-        last.ownerIds.push_back(w.owner->GetInstanzIdent());
-    last.lines = lines;
+    last.lines = last.kept ? lines : std::vector<WorldLine>();
     last.runs = Merge(std::move(lines));
-    if (!last.kept) {
-        // Nothing of a merge that is not kept stays behind.
-        last.lines.clear();
-        last.ownerIds.clear();
-    }
     return last.runs;
 }
 

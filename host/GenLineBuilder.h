@@ -59,15 +59,13 @@ public:
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
-    // The runs of the last merge with the lines they were merged from and each line's owner's
-    // instance id (an object made where a destroyed owner stood is another owner). A step whose
-    // lines equal these bit for bit, in the same order and of the same owners, takes the runs
-    // again; any other difference drops them. Merges that trace (a line without direction) are not
-    // kept, so their trace line comes again in every step.
+    // The runs of the last merge with the lines they were merged from. A step whose lines equal
+    // these bit for bit, in the same order and of owners at the same addresses, takes the runs
+    // again; any other difference drops them. Merges that trace (a line without direction) are
+    // not kept, so their trace line comes again in every step.
     struct LastMerge {
         bool kept = false;
         std::vector<WorldLine> lines;
-        std::vector<long> ownerIds;
         std::vector<Run> runs;
     };
     // The runs of the lines of the scene now: the last ones when their lines did not change.

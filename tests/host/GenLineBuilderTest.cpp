@@ -5,6 +5,7 @@
 
 #include "HostNumbers.h"
 
+#include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/ClGenTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
@@ -549,6 +550,25 @@ TEST_F(GenLineStepTest, AStepSeesEveryChangeOfTheLinesSinceTheStepBefore) {
         scene.loop().GenLineStep();
         EXPECT_TRUE(Containers().empty());
     }
+}
+
+TEST_F(GenLineStepTest, ALineWithoutLengthIsTracedInEveryStep) {
+    CPO_ZR* a = Wardrobe(0, "a");
+    Wardrobe(1000, "b");
+    scene.pass();
+    CGenLine& line = a->GetGenLines().at(0);
+    std::copy(line.A, line.A + 3, line.B);
+    auto traced = [] {
+        return std::count_if(platform::GetSinks().trace.begin(), platform::GetSinks().trace.end(),
+                             [](const platform::TraceEntry& e) {
+                                 return e.text.find("has no length") != std::string::npos;
+                             });
+    };
+    for (long step = 1; step <= 3; ++step) {
+        scene.loop().GenLineStep();
+        EXPECT_EQ(traced(), step);
+    }
+    EXPECT_EQ(Containers().size(), 1u); // the other wardrobe's line alone
 }
 
 TEST_F(GenLineStepTest, KeyedLinesGetTheCataloguesPartsWithTheirOwners) {

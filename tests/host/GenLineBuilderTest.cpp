@@ -554,7 +554,7 @@ TEST_F(GenLineStepTest, AStepSeesEveryChangeOfTheLinesSinceTheStepBefore) {
 
 TEST_F(GenLineStepTest, ALineWithoutLengthIsTracedInEveryStep) {
     CPO_ZR* a = Wardrobe(0, "a");
-    Wardrobe(1000, "b");
+    CPO_ZR* b = Wardrobe(1000, "b");
     scene.pass();
     CGenLine& line = a->GetGenLines().at(0);
     std::copy(line.A, line.A + 3, line.B);
@@ -569,6 +569,11 @@ TEST_F(GenLineStepTest, ALineWithoutLengthIsTracedInEveryStep) {
         EXPECT_EQ(traced(), step);
     }
     EXPECT_EQ(Containers().size(), 1u); // the other wardrobe's line alone
+    // Then no lines at all: nothing of that merge is taken for them.
+    a->GetGenLines().Reset();
+    b->GetGenLines().Reset();
+    scene.loop().GenLineStep();
+    EXPECT_TRUE(Containers().empty());
 }
 
 TEST_F(GenLineStepTest, KeyedLinesGetTheCataloguesPartsWithTheirOwners) {

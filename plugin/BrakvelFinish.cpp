@@ -1,6 +1,5 @@
 #include "BrakvelFinish.h"
 
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_ZR.h"
 
 namespace brakvel_da {
@@ -9,16 +8,6 @@ namespace {
 // The platform's answer for a finish the programme does not define.
 constexpr long AUSF_NICHT_DEFINIERT = 0;
 } // namespace
-
-long AusfIndex(CPO_ZR* obj, long n) {
-    return GetClTools()->GetAusfKey_Von_VI_Mit_DaModellNr(obj, n, false, false);
-}
-
-std::string AusfWert(const CPO_ZR* obj, long idx) {
-    return obj ? obj->GetStringGlobal(idx, "", 0) : std::string();
-}
-
-std::string AusfWertVonVI(CPO_ZR* obj, long n) { return AusfWert(obj, AusfIndex(obj, n)); }
 
 bool AusfSchreiben(CPO_ZR* obj, long idx, const std::string& value) {
     if (!obj || idx == AUSF_NICHT_DEFINIERT)

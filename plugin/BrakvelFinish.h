@@ -7,20 +7,28 @@
 // a key go through the two helpers below, which leave index 0 alone.
 #pragma once
 
-#include <string>
+#include "ZrCatalogTools/ClTools.h"
+#include "ZrSceneLib/CPO_ZR.h"
 
-class CPO_ZR;
+#include <string>
 
 namespace brakvel_da {
 
+// The three readers run dozens of times per wardrobe and recompute: inline, they cost the
+// platform's calls alone.
+
 // Index of the string variable that holds finish n on obj; 0 when the finish is not defined.
-long AusfIndex(CPO_ZR* obj, long n);
+inline long AusfIndex(CPO_ZR* obj, long n) {
+    return GetClTools()->GetAusfKey_Von_VI_Mit_DaModellNr(obj, n, false, false);
+}
 
 // The value held at index idx as obj sees it (its own, else its nearest ancestor's).
-std::string AusfWert(const CPO_ZR* obj, long idx);
+inline std::string AusfWert(const CPO_ZR* obj, long idx) {
+    return obj ? obj->GetStringGlobal(idx, "", 0) : std::string();
+}
 
 // The value of finish n: AusfWert(obj, AusfIndex(obj, n)).
-std::string AusfWertVonVI(CPO_ZR* obj, long n);
+inline std::string AusfWertVonVI(CPO_ZR* obj, long n) { return AusfWert(obj, AusfIndex(obj, n)); }
 
 // Writes value into the finish variable idx; false (nothing written) for an undefined finish.
 bool AusfSchreiben(CPO_ZR* obj, long idx, const std::string& value);

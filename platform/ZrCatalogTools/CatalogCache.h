@@ -42,11 +42,9 @@ public:
     // object holds them); compute() gives it on a miss.
     template <class F> long Finish(std::string_view m, std::string_view p, long n, F&& compute) {
         FinishList& list = FinishesOf(m, p);
-        if (const long* index = list.Find(n))
+        if (const long* index = list.Find(n)) [[likely]]
             return *index;
-        const long index = std::forward<F>(compute)();
-        list.Add(n, index);
-        return index;
+        return FinishMissed(list, n, std::forward<F>(compute));
     }
 
     // The per-object parameter (key, sel1, sel2).
@@ -333,6 +331,13 @@ private:
         return FinishesOfOther(m, p);
     }
     FinishList& FinishesOfOther(std::string_view m, std::string_view p);
+    // A finish not kept yet: out of the hit's way, which then needs no frame of its own.
+    template <class F>
+    [[gnu::noinline]] static long FinishMissed(FinishList& list, long n, F&& compute) {
+        const long index = std::forward<F>(compute)();
+        list.Add(n, index);
+        return index;
+    }
 
     unsigned long m_generation = 0;
     Table<FinishList> m_finishes;

@@ -89,20 +89,17 @@ namespace {
     platform::Rec("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r),
                   obj ? obj->I(false) : "null", Zr2String(n));
 }
-[[gnu::noinline]] long FinishIndexOf(const std::string* m, const std::string* p, long n) {
-    return FinishIndex(*m, *p, n);
+// The answer depends on the catalogue, the manufacturer, the programme and n only.
+long FinishKey(const CPO_ZR* obj, long n) {
+    const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
+    return platform::GetCatalogCache().Finish(*mp.m, *mp.p, n,
+                                              [mp, n] { return FinishIndex(*mp.m, *mp.p, n); });
 }
 } // namespace
 
 long ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_ZR* obj, long n, bool, bool) {
-    long r = 0;
-    if (obj) {
-        const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
-        // The answer depends on the catalogue, the manufacturer, the programme and n only.
-        r = platform::GetCatalogCache().Finish(*mp.m, *mp.p, n,
-                                               [&] { return FinishIndexOf(mp.m, mp.p, n); });
-    }
-    if (platform::Hooks().callLog)
+    const long r = obj ? FinishKey(obj, n) : 0;
+    if (platform::Hooks().callLog) [[unlikely]]
         RecordFinishKey(obj, n, r);
     return r;
 }

@@ -222,11 +222,13 @@ struct CZrMc::ProbeState {
 CZrMc::ProbeState& CZrMc::Probes() {
     if (!m_probes)
         m_probes = std::make_shared<ProbeState>();
-    if (!m_probes->index.Current())
-        m_probes->KeepContactBoxes();
-    m_probes->index.Refresh(m_topLevel);
-    m_probes->memo.Follow(CPO_ZR::GeometryEpoch(), platform::RemovalCount());
-    return *m_probes;
+    ProbeState& st = *m_probes;
+    if (!st.index.Current()) {
+        st.KeepContactBoxes();
+        st.index.Refresh(m_topLevel);
+    }
+    st.memo.Follow(CPO_ZR::GeometryEpoch(), platform::RemovalCount());
+    return st;
 }
 
 unsigned long CZrMc::TouchInfoIndexBuildCount() { return Probes().index.BuildCount(); }

@@ -88,8 +88,11 @@ std::string ZRSubstr(const std::string& s, long start, long count, const std::st
 long atol_ZR(const std::string& s, long, const char*) { return platform::TextToLong(s); }
 
 std::string ZRStringToUpper_(std::string& s) {
+    // ASCII only, whatever the locale; without a library call per character (programme codes
+    // are upper-cased on every recompute).
     for (auto& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 

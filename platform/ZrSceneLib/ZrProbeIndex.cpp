@@ -47,12 +47,16 @@ std::vector<GeometryChange>& Journal() {
     return *journal;
 }
 
-long long ClampCell(double v) {
+// The cell of a coordinate in cell units (not NaN): its floor, held within the cell range.
+// Within the range the floor follows from the truncation, which costs far less than std::floor
+// on every probe.
+long long CellOf(double v) {
     if (v < -static_cast<double>(kCellBias))
         return -kCellBias;
-    if (v > static_cast<double>(kCellBias - 1))
+    if (v >= static_cast<double>(kCellBias))
         return kCellBias - 1;
-    return static_cast<long long>(v);
+    const auto t = static_cast<long long>(v);
+    return v < static_cast<double>(t) ? t - 1 : t;
 }
 
 std::uint64_t CellKey(long long x, long long y, long long z) {
@@ -370,41 +374,70 @@ bool ProbeIndex::Update(unsigned long since) {
         journal.begin(), journal.end(), since + 1,
         [](const GeometryChange& e, unsigned long epoch) { return e.epoch < epoch; });
     // The last word on each object decides: destroyed, or changed (and so alive); and the last
-    // word on its place in the top level.
-    struct LastWord {
-        bool destroyed = false;
-        int topLevel = 0;
-    };
-    std::unordered_map<const CPO_ZR*, LastWord> last;
-    for (; it != journal.end(); ++it) {
+    // word on its place in the top level. The changes are grouped by object (kept in buffers of
+    // the index: a scene being recomputed changes a few objects between every two probes), and
+    // the objects then taken in the order they first changed.
+    auto& words = m_words;
+    words.clear();
+    for (auto first = it; it != journal.end(); ++it) {
         if (!it->obj)
             return false;
-        LastWord& word = last[it->obj];
-        word.destroyed = it->destroyed;
-        if (it->topLevel != 0)
-            word.topLevel = it->topLevel;
-        if (last.size() > m_live / 2 + 256)
-            return false; // so much changed that a whole build is cheaper
+        words.push_back(
+            {it->obj, static_cast<std::size_t>(it - first), it->destroyed, it->topLevel});
     }
-    std::vector<const CPO_ZR*> changed;
-    for (const auto& [obj, word] : last) {
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return a.obj != b.obj ? std::less<>()(a.obj, b.obj) : a.first < b.first;
+    });
+    std::size_t objects = 0;
+    for (std::size_t i = 0; i < words.size();) {
+        Word last = words[i];
+        std::size_t j = i + 1;
+        for (; j < words.size() && words[j].obj == last.obj; ++j) {
+            last.destroyed = words[j].destroyed;
+            if (words[j].topLevel != 0)
+                last.topLevel = words[j].topLevel;
+        }
+        words[objects++] = last;
+        i = j;
+    }
+    words.resize(objects);
+    if (objects > m_live / 2 + 256)
+        return false; // so much changed that a whole build is cheaper
+    // Still sorted by object, for the lookups below.
+    auto changedObj = [&words](const CPO_ZR* obj) {
+        auto w =
+            std::lower_bound(words.begin(), words.end(), obj, [](const Word& a, const CPO_ZR* o) {
+                return std::less<>()(a.obj, o);
+            });
+        return w != words.end() && w->obj == obj && !w->destroyed;
+    };
+    auto& order = m_wordOrder;
+    order.clear();
+    for (std::size_t i = 0; i < words.size(); ++i)
+        order.push_back(static_cast<std::uint32_t>(i));
+    std::sort(order.begin(), order.end(), [&words](std::uint32_t a, std::uint32_t b) {
+        return words[a].first < words[b].first;
+    });
+    for (std::uint32_t w : order) {
+        const Word& word = words[w];
         if (word.destroyed) {
-            RemoveBoxesOf(obj);
-            m_roots.erase(obj);
+            RemoveBoxesOf(word.obj, true);
+            m_roots.erase(word.obj);
             continue;
         }
         if (word.topLevel > 0)
-            m_roots.insert(obj);
+            m_roots.insert(word.obj);
         else if (word.topLevel < 0)
-            m_roots.erase(obj);
-        changed.push_back(obj);
+            m_roots.erase(word.obj);
     }
-    std::unordered_set<const CPO_ZR*> changedSet(changed.begin(), changed.end());
-    for (const CPO_ZR* obj : changed) {
+    for (std::uint32_t w : order) {
+        const CPO_ZR* obj = words[w].obj;
+        if (words[w].destroyed)
+            continue;
         // A changed ancestor takes its whole subtree along already.
         bool covered = false;
         for (const CPO_ZR* a = obj->GetParentLO(); a && !covered; a = a->GetParentLO())
-            covered = changedSet.count(a) != 0;
+            covered = changedObj(a);
         if (covered)
             continue;
         RemoveSubtree(obj);
@@ -421,7 +454,7 @@ bool ProbeIndex::Update(unsigned long since) {
     return true;
 }
 
-void ProbeIndex::RemoveBoxesOf(const CPO_ZR* obj) {
+void ProbeIndex::RemoveBoxesOf(const CPO_ZR* obj, bool destroyed) {
     auto it = m_byObj.find(obj);
     if (it == m_byObj.end())
         return;
@@ -433,11 +466,15 @@ void ProbeIndex::RemoveBoxesOf(const CPO_ZR* obj) {
         m_free.push_back(i);
         --m_live;
     }
-    m_byObj.erase(it);
+    // An object still alive mostly gets its boxes back at once: its list stays for them.
+    if (destroyed)
+        m_byObj.erase(it);
+    else
+        it->second.clear();
 }
 
 void ProbeIndex::RemoveSubtree(const CPO_ZR* obj) {
-    RemoveBoxesOf(obj);
+    RemoveBoxesOf(obj, false);
     for (const auto& c : obj->GetChildren())
         if (c.obj)
             RemoveSubtree(c.obj);
@@ -457,8 +494,8 @@ inline bool ProbeIndex::CellRange(const double min[3], const double max[3], long
     for (int k = 0; k < 3; ++k) {
         if (std::isnan(min[k]) || std::isnan(max[k]) || min[k] > max[k])
             return false;
-        lo[k] = ClampCell(std::floor((min[k] - m_origin[k]) * m_perCell));
-        hi[k] = ClampCell(std::floor((max[k] - m_origin[k]) * m_perCell));
+        lo[k] = CellOf((min[k] - m_origin[k]) * m_perCell);
+        hi[k] = CellOf((max[k] - m_origin[k]) * m_perCell);
     }
     return true;
 }

@@ -108,7 +108,7 @@ private:
     void Collect(CPO_ZR* obj, const double parentWorld[4][4]);
     void AddBox(CPO_ZR* obj, long tag, const double world[4][4], const double offset[3],
                 const double size[3]);
-    void RemoveBoxesOf(const CPO_ZR* obj);
+    void RemoveBoxesOf(const CPO_ZR* obj, bool destroyed);
     void RemoveSubtree(const CPO_ZR* obj);
     bool InScene(const CPO_ZR* obj) const;
     void PlaceInGrid(std::uint32_t i);
@@ -176,6 +176,16 @@ private:
     std::unordered_map<std::uint64_t, Cell> m_sparse;
     std::size_t m_occupied = 0; // cells holding a box
     std::vector<std::uint32_t> m_result;
+    // What Update makes of the journal: each changed object with its last word, and the order
+    // in which the objects first changed.
+    struct Word {
+        const CPO_ZR* obj = nullptr;
+        std::size_t first = 0;
+        bool destroyed = false;
+        int topLevel = 0;
+    };
+    std::vector<Word> m_words;
+    std::vector<std::uint32_t> m_wordOrder;
 };
 
 // Whether a point lies far enough from overflow that sums and products of its coordinates with

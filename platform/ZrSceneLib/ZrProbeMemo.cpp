@@ -34,9 +34,7 @@ template <std::size_t N> std::size_t Hash(const std::array<std::uint64_t, N>& ke
 
 } // namespace
 
-void ProbeMemo::Follow(unsigned long geometryEpoch, unsigned long removals) {
-    if (Holds(geometryEpoch, removals))
-        return;
+void ProbeMemo::Restart(unsigned long geometryEpoch, unsigned long removals) {
     Forget();
     m_epoch = geometryEpoch;
     m_removals = removals;
@@ -46,30 +44,20 @@ void ProbeMemo::Forget() {
     if (m_rays.empty() && m_rects.empty())
         return;
     ++m_drops;
-    // Only the slots in use are cleared: a scene that changes between every few probes forgets
-    // often, and most of a table sized for a whole pass is free.
-    auto clear = [](Table& table, const auto& entries) {
-        if (table.slots.empty())
-            return;
-        const std::size_t mask = table.slots.size() - 1;
-        for (const auto& e : entries) {
-            std::size_t i = Hash(e.key) & mask;
-            while (table.slots[i] != 0) {
-                table.slots[i] = 0;
-                i = (i + 1) & mask;
-            }
-        }
-        table.used = 0;
-    };
-    clear(m_rayTable, m_rays);
-    clear(m_rectTable, m_rects);
+    if (++m_stamp == 0) {
+        // The stamps went round: no slot may keep an old one that looks current.
+        for (Table* table : {&m_rayTable, &m_rectTable})
+            std::fill(table->slots.begin(), table->slots.end(), Slot{});
+        m_stamp = 1;
+    }
     m_rays.clear();
     m_rects.clear();
+    m_rayTable.next = m_rectTable.next = 0;
     m_contacts.clear();
     m_slots.clear();
 }
 
-std::uint64_t ProbeMemo::FilterId(const std::vector<long>& filter) {
+std::uint64_t ProbeMemo::Listed(const std::vector<long>& filter) {
     // Probes mostly ask with the filter of the probe before.
     if (m_lastFilter < m_filters.size() && m_filters[m_lastFilter] == filter)
         return m_lastFilter;
@@ -94,39 +82,41 @@ ProbeMemo::RectKey ProbeMemo::MakeRectKey(const CPO_ZR* obj, std::uint64_t filte
 }
 
 template <class Entries, class Key>
-std::uint32_t ProbeMemo::Find(const Table& table, const Entries& entries, const Key& key) {
-    if (table.slots.empty())
+std::uint32_t ProbeMemo::Find(Table& table, const Entries& entries, const Key& key) const {
+    if (entries.empty())
         return kNone;
+    if (table.next < entries.size() && entries[table.next].key == key)
+        return table.next++;
     const std::size_t mask = table.slots.size() - 1;
-    for (std::size_t i = Hash(key) & mask; table.slots[i] != 0; i = (i + 1) & mask) {
-        const std::uint32_t e = table.slots[i] - 1;
-        if (entries[e].key == key)
+    for (std::size_t i = Hash(key) & mask; table.slots[i].stamp == m_stamp; i = (i + 1) & mask) {
+        const std::uint32_t e = table.slots[i].entry;
+        if (entries[e].key == key) {
+            table.next = e + 1;
             return e;
+        }
     }
     return kNone;
 }
 
-template <class Entries, class Key>
-void ProbeMemo::Insert(Table& table, const Entries& entries, const Key& key, std::uint32_t entry) {
-    if (2 * (table.used + 1) > table.slots.size()) {
-        table.slots.assign(std::max(kMinSlots, 2 * table.slots.size()), 0);
+// Enters the last of entries into the table.
+template <class Entries> void ProbeMemo::Insert(Table& table, const Entries& entries) {
+    const auto last = static_cast<std::uint32_t>(entries.size() - 1);
+    auto place = [this, &table](const auto& key, std::uint32_t entry) {
         const std::size_t mask = table.slots.size() - 1;
-        for (std::uint32_t e = 0; e < entry; ++e) {
-            std::size_t i = Hash(entries[e].key) & mask;
-            while (table.slots[i] != 0)
-                i = (i + 1) & mask;
-            table.slots[i] = e + 1;
-        }
+        std::size_t i = Hash(key) & mask;
+        while (table.slots[i].stamp == m_stamp)
+            i = (i + 1) & mask;
+        table.slots[i] = {m_stamp, entry};
+    };
+    if (2 * entries.size() > table.slots.size()) {
+        table.slots.assign(std::max(kMinSlots, 2 * table.slots.size()), Slot{});
+        for (std::uint32_t e = 0; e < last; ++e)
+            place(entries[e].key, e);
     }
-    const std::size_t mask = table.slots.size() - 1;
-    std::size_t i = Hash(key) & mask;
-    while (table.slots[i] != 0)
-        i = (i + 1) & mask;
-    table.slots[i] = entry + 1;
-    table.used = entry + 1;
+    place(entries[last].key, last);
 }
 
-const ProbeMemo::RayAnswer* ProbeMemo::FindRay(const RayKey& key) const {
+const ProbeMemo::RayAnswer* ProbeMemo::FindRay(const RayKey& key) {
     const std::uint32_t e = Find(m_rayTable, m_rays, key);
     return e == kNone ? nullptr : &m_rays[e].answer;
 }
@@ -135,12 +125,10 @@ void ProbeMemo::KeepRay(const RayKey& key, const RayAnswer& answer) {
     if (m_rays.size() >= kMaxEntries)
         Forget();
     m_rays.push_back({key, answer});
-    Insert(m_rayTable, m_rays, key, static_cast<std::uint32_t>(m_rays.size() - 1));
+    Insert(m_rayTable, m_rays);
 }
 
-std::uint32_t ProbeMemo::FindRect(const RectKey& key) const {
-    return Find(m_rectTable, m_rects, key);
-}
+std::uint32_t ProbeMemo::FindRect(const RectKey& key) { return Find(m_rectTable, m_rects, key); }
 
 std::uint32_t ProbeMemo::KeepRect(const RectKey& key) {
     if (m_rects.size() >= kMaxEntries)
@@ -148,9 +136,8 @@ std::uint32_t ProbeMemo::KeepRect(const RectKey& key) {
     RectAnswer answer;
     answer.firstContact = static_cast<std::uint32_t>(m_contacts.size());
     m_rects.push_back({key, answer});
-    const auto rect = static_cast<std::uint32_t>(m_rects.size() - 1);
-    Insert(m_rectTable, m_rects, key, rect);
-    return rect;
+    Insert(m_rectTable, m_rects);
+    return static_cast<std::uint32_t>(m_rects.size() - 1);
 }
 
 void ProbeMemo::AddContact(std::uint32_t rect, CPO_ZR* obj, double minU, double minW, long order,

@@ -54,7 +54,10 @@ public:
 
     // Forgets every answer when the geometry epoch or the removal count is not the one the
     // answers were kept at.
-    void Follow(unsigned long geometryEpoch, unsigned long removals);
+    void Follow(unsigned long geometryEpoch, unsigned long removals) {
+        if (!Holds(geometryEpoch, removals))
+            Restart(geometryEpoch, removals);
+    }
     // Whether the answers kept are those of this geometry epoch and removal count.
     bool Holds(unsigned long geometryEpoch, unsigned long removals) const {
         return m_epoch == geometryEpoch && m_removals == removals;
@@ -62,21 +65,26 @@ public:
     // How often the memo forgot its answers (for tests).
     unsigned long Drops() const { return m_drops; }
 
-    // The number of a filter list: equal lists get the same number.
-    std::uint64_t FilterId(const std::vector<long>& filter);
+    // The number of a filter list: equal lists get the same number. A list of one key, as
+    // probes mostly ask with, is its own number; other lists are numbered as they come.
+    std::uint64_t FilterId(const std::vector<long>& filter) {
+        if (filter.size() == 1 && filter[0] > 0)
+            return static_cast<std::uint64_t>(filter[0]);
+        return kListedFilter | Listed(filter);
+    }
 
     static RayKey MakeRayKey(const CPO_ZR* obj, std::uint64_t filter, const double start[3],
                              const double dir[3], double length);
     static RectKey MakeRectKey(const CPO_ZR* obj, std::uint64_t filter, const double p1[3],
                                const double p2[3], const double p3[3]);
 
-    const RayAnswer* FindRay(const RayKey& key) const;
+    const RayAnswer* FindRay(const RayKey& key);
     void KeepRay(const RayKey& key, const RayAnswer& answer);
 
     // The answer kept for the rectangle, as a number valid until the memo next forgets, or
     // kNone.
     static constexpr std::uint32_t kNone = 0xffffffffu;
-    std::uint32_t FindRect(const RectKey& key) const;
+    std::uint32_t FindRect(const RectKey& key);
     // Starts the answer to a rectangle probe; its contacts follow with AddContact in order.
     std::uint32_t KeepRect(const RectKey& key);
     void AddContact(std::uint32_t rect, CPO_ZR* obj, double minU, double minW, long order,
@@ -93,21 +101,31 @@ private:
         Key key;
         Value answer;
     };
-    // Open addressing: a slot holds an entry's number plus one, or 0 when free; each table has
-    // twice as many slots as it may hold entries.
+    // Open addressing: a slot holds an entry's number, and is in use when its stamp is the
+    // memo's; each table has at least twice as many slots as it holds entries. Forgetting takes
+    // a new stamp, so it costs nothing however many answers were kept.
+    struct Slot {
+        std::uint32_t stamp = 0;
+        std::uint32_t entry = 0;
+    };
     struct Table {
-        std::vector<std::uint32_t> slots;
-        std::size_t used = 0;
+        std::vector<Slot> slots;
+        // The entry after the one found last: a pass asks its probes in the order of the pass
+        // before.
+        std::uint32_t next = 0;
     };
     template <class Entries, class Key>
-    static std::uint32_t Find(const Table& table, const Entries& entries, const Key& key);
-    template <class Entries, class Key>
-    static void Insert(Table& table, const Entries& entries, const Key& key, std::uint32_t entry);
+    std::uint32_t Find(Table& table, const Entries& entries, const Key& key) const;
+    template <class Entries> void Insert(Table& table, const Entries& entries);
     void Forget();
+    static constexpr std::uint64_t kListedFilter = std::uint64_t{1} << 63;
+    std::uint64_t Listed(const std::vector<long>& filter);
+    void Restart(unsigned long geometryEpoch, unsigned long removals);
 
     unsigned long m_epoch = 0;
     unsigned long m_removals = 0;
     unsigned long m_drops = 0;
+    std::uint32_t m_stamp = 1;
     std::vector<std::vector<long>> m_filters;
     std::size_t m_lastFilter = 0;
     Table m_rayTable;

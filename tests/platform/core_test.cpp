@@ -469,6 +469,9 @@ TEST(PlatformText, NumbersAsTextAndBack) {
     std::string s = "vq50";
     EXPECT_EQ(ZRStringToUpper_(s), "VQ50");
     EXPECT_EQ(s, "VQ50");
+    // ASCII letters only: the characters beside 'a'..'z' and bytes above 127 stay.
+    s = "`az{@AZ[\xe4\xfc-1";
+    EXPECT_EQ(ZRStringToUpper_(s), "`AZ{@AZ[\xe4\xfc-1");
 }
 
 TEST(PlatformText, SubstringsFromEitherEnd) {

@@ -719,7 +719,7 @@ TEST_F(ProbeTest, ProbesAskedAgainSeeEveryChangeInBetween) {
     }
 }
 
-TEST_F(ProbeTest, RemovedNeighbourRestoredIsFoundAgain) {
+TEST_F(ProbeTest, ProbesAskedAgainFollowRemovedFlagsAndFilters) {
     CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
     CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
     auto ask = [&] {
@@ -737,6 +737,12 @@ TEST_F(ProbeTest, RemovedNeighbourRestoredIsFoundAgain) {
     Filter({FILTER_ZR_WAENDE});
     EXPECT_EQ(ask(), "none 0");
     Filter({FILTER_ZR_PLANUNGSOBJEKTE});
+    EXPECT_EQ(ask(), "right 1");
+    Filter({});
+    EXPECT_EQ(ask(), "right 1");
+    Filter({KEY_INSERT, FILTER_ZR_WAENDE});
+    EXPECT_EQ(ask(), "none 0");
+    Filter({KEY_INSERT, FILTER_ZR_PLANUNGSOBJEKTE});
     EXPECT_EQ(ask(), "right 1");
 }
 

@@ -222,32 +222,6 @@ std::string CPO_ZR::GetStringLocalTemp(long i, const std::string& def) const {
     return LocalOr(m_stringTemps, i, def);
 }
 
-// ---- keys
-
-namespace {
-std::uint64_t KeyBit(long k) { return platform::LongVars::KeyBit(k); }
-} // namespace
-
-void CPO_ZR::AddKey(long k) {
-    if (IfIsKey(k))
-        return;
-    m_keys.push_back(k);
-    m_keyMask |= KeyBit(k);
-}
-
-void CPO_ZR::DelKey(long k) {
-    if (!IfIsKey(k))
-        return;
-    m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end());
-    m_keyMask = 0;
-    for (long held : m_keys)
-        m_keyMask |= KeyBit(held);
-}
-
-bool CPO_ZR::IfIsKey(long k) const {
-    return (m_keyMask & KeyBit(k)) && std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end();
-}
-
 // ---- features
 
 void CPO_ZR::F_SS(std::string_view name, const std::string& v) { m_features[name] = v; }
@@ -540,6 +514,7 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
     child->m_slotMain = main;
     child->m_slotIndex = index;
     m_children.push_back({main, index, child});
+    SpreadKeysUp(this, child->m_keyMask | child->m_keyMaskBelow);
     if (m_childIndex) {
         m_childIndex->bySlot[{main, index}] = child;
     } else if (m_children.size() > CHILD_INDEX_FROM) {

@@ -113,6 +113,13 @@ public:
     void DelKey(long k);
     bool IfIsKey(long k) const;
     const std::vector<long>& GetKeys() const { return m_keys; }
+    // (ours) The objects below this one that hold key k, appended depth-first in pre-order;
+    // removed objects and everything below them are passed over (the subtree searches).
+    void CollectKeyBelow(long k, std::vector<CPO_ZR*>& out);
+    // (ours) Whether an object below this one may hold key k: false means none does.
+    bool MayHaveKeyBelow(long k) const {
+        return (m_keyMaskBelow & platform::LongVars::KeyBit(k)) != 0;
+    }
 
     // ---- features
     // Names are taken as views: callers pass key-name constants, which then need no string.
@@ -293,6 +300,11 @@ private:
     // Gives every object in the subtree of `top` its m_removedInChain again after top's own flag
     // or parent changed; stops below objects whose value stays.
     static void RefreshRemoved(CPO_ZR* top);
+    // Adds key bits to the summaries of `from` and its ancestors, up to the first that has them.
+    static void SpreadKeysUp(CPO_ZR* from, std::uint64_t bits);
+    // CollectKeyBelow's walk below o (whose summary has the key's bit); sets o's summary anew
+    // from its children's.
+    static void CollectBelow(CPO_ZR* o, long k, std::uint64_t bit, std::vector<CPO_ZR*>& out);
 
     // The fields are ordered by what a pass reads together, so that the walks over many objects
     // touch few cache lines of each.
@@ -315,6 +327,11 @@ private:
     // The bits of the keys held (as a long-keyed map's): most objects a search visits lack the
     // key, and this says so without reading the list.
     std::uint64_t m_keyMask = 0;
+    // The bits of the keys held anywhere below this object, a superset: keys and children
+    // coming add their bits at once; keys and children going leave them until a subtree search
+    // walks this object's children, which sets it anew from theirs. A search passes over
+    // subtrees whose summary lacks its key's bit.
+    std::uint64_t m_keyMaskBelow = 0;
     std::vector<platform::ChildSlot> m_children;
     platform::FeatureMap m_features;
     long m_instanceId = 0;

@@ -3,18 +3,6 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/TestHooks.h"
 
-namespace {
-void CollectDown(CPO_ZR* o, long key, std::vector<CPO_ZR*>& out) {
-    for (const auto& c : o->GetChildren()) {
-        if (!c.obj || c.obj->IsRemoved())
-            continue;
-        if (c.obj->IfIsKey(key))
-            out.push_back(c.obj);
-        CollectDown(c.obj, key, out);
-    }
-}
-} // namespace
-
 void CSearchLOList::Append(CPO_ZR* obj) { m_entries.push_back({obj, obj ? obj->GetGUID() : ""}); }
 
 void CSearchLOList::AppendGuid(const std::string& guid) {
@@ -42,7 +30,7 @@ void CSearchLOList::SearchKey(CPO_ZR* start, long key, long mode) {
                     Append(o);
         if (mode & SUCHMODUS_ZR_NACHKOMMEN) {
             std::vector<CPO_ZR*> found;
-            CollectDown(start, key, found);
+            start->CollectKeyBelow(key, found);
             for (auto* o : found)
                 Append(o);
         }
@@ -54,7 +42,7 @@ void CSearchLOList::SearchKeyRecursivDown(long key, CPO_ZR* start, bool, bool) {
     size_t first = m_entries.size();
     if (start) {
         std::vector<CPO_ZR*> found;
-        CollectDown(start, key, found);
+        start->CollectKeyBelow(key, found);
         for (auto* o : found)
             Append(o);
     }

@@ -46,6 +46,25 @@ constexpr double kSameProfile = 1e-9;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+bool SameBits(const double* a, const double* b, size_t n) {
+    return std::memcmp(a, b, n * sizeof(double)) == 0;
+}
+
+// Whether two lines are alike in everything Merge reads or hands on, bit for bit.
+bool SameLine(const GenLineBuilder::WorldLine& x, const GenLineBuilder::WorldLine& y) {
+    const CGenLine& l = x.line;
+    const CGenLine& m = y.line;
+    return x.owner == y.owner && SameBits(x.a, y.a, 3) && SameBits(x.b, y.b, 3) &&
+           SameBits(x.c, y.c, 3) && SameBits(l.A, m.A, 3) && SameBits(l.B, m.B, 3) &&
+           SameBits(l.C, m.C, 3) && l.m_lFlag1 == m.m_lFlag1 && l.m_lFlag2 == m.m_lFlag2 &&
+           l.m_lFlag3 == m.m_lFlag3 && l.m_pOwner == m.m_pOwner && l.m_lKind == m.m_lKind &&
+           l.m_lClassId == m.m_lClassId && SameBits(l.m_d, m.m_d, 6) &&
+           SameBits(&l.m_dProfileDepth, &m.m_dProfileDepth, 1) &&
+           SameBits(&l.m_dProfileHeight, &m.m_dProfileHeight, 1) && l.m_lFlag4 == m.m_lFlag4 &&
+           l.GetPolyIdGuid() == m.GetPolyIdGuid() && l.GetGuidName() == m.GetGuidName() &&
+           l.GetManufacturer() == m.GetManufacturer();
+}
+
 bool SameValue(long a, long b) { return a == b; }
 bool SameValue(double a, double b) { return SameBits(a, b); }
 bool SameValue(const std::string& a, const std::string& b) { return a == b; }
@@ -373,15 +392,15 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(std::vector<WorldLine> li
         if (used[i])
             continue;
         const WorldLine& seed = lines[i];
-        double u[3] = {seed.b[0] - seed.a[0], seed.b[1] - seed.a[1], seed.b[2] - seed.a[2]};
-        const double len = std::sqrt(Dot(u, u));
-        if (len < 1e-9) {
-            // No direction: it cannot be placed along anything.
+        if (HasNoDirection(seed)) {
+            // It cannot be placed along anything.
             used[i] = true;
             Pikrel_File2(__LINE__, kGenLines, "generated line of %s has no length: ignored",
                          seed.owner->I(false).c_str());
             continue;
         }
+        double u[3] = {seed.b[0] - seed.a[0], seed.b[1] - seed.a[1], seed.b[2] - seed.a[2]};
+        const double len = std::sqrt(Dot(u, u));
         for (double& x : u)
             x /= len;
         std::vector<size_t> members;
@@ -434,6 +453,28 @@ std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(std::vector<WorldLine> li
     return runs;
 }
 
+bool GenLineBuilder::HasNoDirection(const WorldLine& w) {
+    const double u[3] = {w.b[0] - w.a[0], w.b[1] - w.a[1], w.b[2] - w.a[2]};
+    return std::sqrt(Dot(u, u)) < 1e-9;
+}
+
+const std::vector<GenLineBuilder::Run>& GenLineBuilder::MergedRuns() {
+    std::vector<WorldLine> lines = CollectLines();
+    LastMerge& last = m_lastMerge;
+    // Owners are compared by address only, never a kept pointer followed. A merge reads nothing
+    // of an owner but its address, so when an object made where a destroyed owner stood holds
+    // the same lines, the kept runs name it, a live object, just as a new merge would.
+    bool same = last.kept && lines.size() == last.lines.size();
+    for (size_t k = 0; same && k < lines.size(); ++k)
+        same = SameLine(lines[k], last.lines[k]);
+    if (same)
+        return last.runs;
+    last.kept = std::none_of(lines.begin(), lines.end(), HasNoDirection);
+    last.lines = last.kept ? lines : std::vector<WorldLine>();
+    last.runs = Merge(std::move(lines));
+    return last.runs;
+}
+
 CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& state) {
     auto it = index.find(state.instanceId);
     if (it != index.end())
@@ -456,7 +497,7 @@ GenLineBuilder::ContainerIndex GenLineBuilder::IndexContainers() const {
 }
 
 void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
-    std::vector<Run> runs = Merge(CollectLines());
+    const std::vector<Run>& runs = MergedRuns();
     ContainerIndex index = IndexContainers();
     ++m_step;
     std::vector<long> order;

@@ -54,9 +54,22 @@ public:
     // 20.0 mm after the end of the ones before it; each run ordered along its direction.
     // The lines are taken over: each goes into its run.
     static std::vector<Run> Merge(std::vector<WorldLine> lines);
+    // A line without direction (A and B at one point), which no run takes.
+    static bool HasNoDirection(const WorldLine& w);
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
+    // The runs of the last merge with the lines they were merged from. A step whose lines equal
+    // these bit for bit, in the same order and of owners at the same addresses, takes the runs
+    // again; any other difference drops them. Merges that trace (a line without direction) are
+    // not kept, so their trace line comes again in every step.
+    struct LastMerge {
+        bool kept = false;
+        std::vector<WorldLine> lines;
+        std::vector<Run> runs;
+    };
+    // The runs of the lines of the scene now: the last ones when their lines did not change.
+    const std::vector<Run>& MergedRuns();
     // A cornice run's texts: its signature and its stretches as the owner table holds them,
     // with the numbers and owners they were made from. A run alike bit for bit has the same
     // texts, so they are formatted again only when the run changed.
@@ -88,6 +101,7 @@ private:
 
     HostScene& m_scene;
     std::map<ContainerKey, ContainerState> m_containers;
+    LastMerge m_lastMerge;
     unsigned long m_step = 0; // steps so far
 };
 

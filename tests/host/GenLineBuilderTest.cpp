@@ -5,14 +5,17 @@
 
 #include "HostNumbers.h"
 
+#include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/ClGenTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -501,6 +504,76 @@ TEST_F(GenLineStepTest, RowsThatPartGetTheirOwnContainersAndVanishedOnesLoseThei
     scene.pass();
     ASSERT_EQ(Containers().size(), 1u);
     EXPECT_EQ(Containers()[0]->GetInstanzIdent(), kept);
+}
+
+// A step over lines that did not change takes the runs of the step before; each change of what
+// a merge reads, made with nothing else changed, is seen by the very next step.
+TEST_F(GenLineStepTest, AStepSeesEveryChangeOfTheLinesSinceTheStepBefore) {
+    struct Change {
+        const char* what;
+        std::function<void(CPO_ZR*, CPO_ZR*)> make;
+        std::vector<double> lengths; // of the cornice objects after the next step
+    };
+    const Change changes[] = {
+        {"nothing", [](CPO_ZR*, CPO_ZR*) {}, {2000}},
+        {"a line longer where it is",
+         [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().at(0).B[0] += 200; },
+         {2200}},
+        {"an owner moved", [](CPO_ZR*, CPO_ZR* b) { b->SetPos(1500, 0, 0); }, {1000, 1000}},
+        {"a profile deeper",
+         [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().at(0).m_dProfileDepth += 1; },
+         {1000, 1000}},
+        {"another key",
+         [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().at(0).SetPolyIdGuid("other"); },
+         {1000, 1000}},
+        {"lines reset", [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().Reset(); }, {1000}},
+    };
+    auto lengths = [this] {
+        std::vector<double> out;
+        for (CPO_ZR* c : Containers())
+            out.push_back(Cornice(c)->GetDimX());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    int n = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        CPO_ZR* a = Wardrobe(0, "a" + std::to_string(n));
+        CPO_ZR* b = Wardrobe(1000, "b" + std::to_string(n++));
+        scene.pass(2);
+        ASSERT_EQ(lengths(), std::vector<double>{2000});
+        change.make(a, b);
+        scene.loop().GenLineStep();
+        EXPECT_EQ(lengths(), change.lengths);
+        scene.hostScene().DestroyTopLevel(a);
+        scene.hostScene().DestroyTopLevel(b);
+        scene.loop().GenLineStep();
+        EXPECT_TRUE(Containers().empty());
+    }
+}
+
+TEST_F(GenLineStepTest, ALineWithoutLengthIsTracedInEveryStep) {
+    CPO_ZR* a = Wardrobe(0, "a");
+    CPO_ZR* b = Wardrobe(1000, "b");
+    scene.pass();
+    CGenLine& line = a->GetGenLines().at(0);
+    std::copy(line.A, line.A + 3, line.B);
+    auto traced = [] {
+        return std::count_if(platform::GetSinks().trace.begin(), platform::GetSinks().trace.end(),
+                             [](const platform::TraceEntry& e) {
+                                 return e.text.find("has no length") != std::string::npos;
+                             });
+    };
+    for (long step = 1; step <= 3; ++step) {
+        scene.loop().GenLineStep();
+        EXPECT_EQ(traced(), step);
+    }
+    EXPECT_EQ(Containers().size(), 1u); // the other wardrobe's line alone
+    // Then no lines at all: nothing of that merge is taken for them.
+    a->GetGenLines().Reset();
+    b->GetGenLines().Reset();
+    scene.loop().GenLineStep();
+    EXPECT_TRUE(Containers().empty());
 }
 
 TEST_F(GenLineStepTest, KeyedLinesGetTheCataloguesPartsWithTheirOwners) {

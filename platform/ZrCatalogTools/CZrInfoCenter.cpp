@@ -23,8 +23,17 @@ inline void MaybeThrow(const char* op) {
         ThrowIfArmed(op);
 }
 
-// The parameter lookups run dozens of times per object and recompute: their records stay out of
-// the lookups' own code, which then needs no frame for them.
+// The parameter lookups run dozens of times per object and recompute: the hooks are fetched once
+// per lookup, and the records stay out of the lookups' own code, which then needs no frame for
+// them.
+const platform::CatalogCache::Parameter& CtpParameter(const platform::TestHooks& hooks,
+                                                      const std::string& key,
+                                                      const std::string& sel1,
+                                                      const std::string& sel2) {
+    if (!hooks.throwing.empty()) [[unlikely]]
+        ThrowIfArmed("CZrInfoCenter::CtpTableGetInfoValue");
+    return platform::GetCatalogCache().Ctp(key, sel1, sel2);
+}
 [[gnu::noinline, gnu::cold]] void RecordCtp(const CPO_ZR* obj, const std::string& key,
                                             const std::string& def, const std::string& sel1,
                                             const std::string& sel2, bool flag,
@@ -105,10 +114,10 @@ CZrInfoCenter* GetZrInfoCenter() {
 std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key,
                                                 const std::string& def, const std::string& sel1,
                                                 const std::string& sel2, bool flag) {
-    MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
-    const std::string* v = platform::GetCatalogCache().Ctp(key, sel1, sel2).text;
+    const platform::TestHooks& hooks = platform::Hooks();
+    const std::string* v = CtpParameter(hooks, key, sel1, sel2).text;
     std::string r = v ? *v : def;
-    if (platform::Hooks().callLog) [[unlikely]]
+    if (hooks.callLog) [[unlikely]]
         RecordCtp(obj, key, def, sel1, sel2, flag, r);
     return r;
 }
@@ -116,10 +125,10 @@ std::string CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& 
 double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, double def,
                                            const std::string& sel1, const std::string& sel2,
                                            bool flag) {
-    MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
-    const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
+    const platform::TestHooks& hooks = platform::Hooks();
+    const auto& v = CtpParameter(hooks, key, sel1, sel2);
     double r = (v.text && !v.text->empty()) ? v.asDouble : def;
-    if (platform::Hooks().callLog) [[unlikely]]
+    if (hooks.callLog) [[unlikely]]
         RecordCtp(obj, key, Zr2String(def), sel1, sel2, flag, Zr2String(r));
     return r;
 }
@@ -127,10 +136,10 @@ double CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, 
 long CZrInfoCenter::CtpTableGetInfoValue(CPO_ZR* obj, const std::string& key, long def,
                                          const std::string& sel1, const std::string& sel2,
                                          bool flag) {
-    MaybeThrow("CZrInfoCenter::CtpTableGetInfoValue");
-    const auto& v = platform::GetCatalogCache().Ctp(key, sel1, sel2);
+    const platform::TestHooks& hooks = platform::Hooks();
+    const auto& v = CtpParameter(hooks, key, sel1, sel2);
     long r = (v.text && !v.text->empty()) ? v.asLong : def;
-    if (platform::Hooks().callLog) [[unlikely]]
+    if (hooks.callLog) [[unlikely]]
         RecordCtp(obj, key, Zr2String(def), sel1, sel2, flag, Zr2String(r));
     return r;
 }

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+CatalogCache g_catalogCache;
+
 void CatalogCache::Drop() {
     m_finishes.Clear();
     m_lastFinishes = nullptr;

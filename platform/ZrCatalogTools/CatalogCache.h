@@ -38,13 +38,14 @@ public:
         long asLong = 0;
     };
 
-    // The finish index of finish n for an object of manufacturer m and programme p (as the
-    // object holds them); compute() gives it on a miss.
-    template <class F> long Finish(std::string_view m, std::string_view p, long n, F&& compute) {
-        FinishList& list = FinishesOf(m, p);
-        if (const long* index = list.Find(n)) [[likely]]
-            return *index;
-        return FinishMissed(list, n, std::forward<F>(compute));
+    // The finish index kept for finish n of an object of manufacturer m and programme p (as the
+    // object holds them); null when none is kept yet.
+    const long* FindFinish(std::string_view m, std::string_view p, long n) {
+        return FinishesOf(m, p).Find(n);
+    }
+    // Keeps index as that answer (FindFinish gave none).
+    void KeepFinish(std::string_view m, std::string_view p, long n, long index) {
+        FinishesOf(m, p).Add(n, index);
     }
 
     // The per-object parameter (key, sel1, sel2).
@@ -153,7 +154,7 @@ private:
             const char* a = nullptr;
             Entry* entry = nullptr;
         };
-        static constexpr size_t FRONT_PAIRS = 64;
+        static constexpr size_t FRONT_PAIRS = 256;
         static constexpr size_t FRONT_PLACES = 2 * FRONT_PAIRS;
         // The first place of k's pair: the addresses of its texts and n, mixed by one multiply
         // whose top bits pick the pair.
@@ -163,7 +164,7 @@ private:
             };
             const uint64_t h =
                 (at(k.a) ^ (at(k.b) << 7) ^ (at(k.c) << 14) ^ static_cast<uint64_t>(k.n)) * kMul;
-            return 2 * static_cast<size_t>(h >> (64 - 6));
+            return 2 * static_cast<size_t>(h >> (64 - 8));
         }
         void Remember(const Key& k, Entry& e) {
             Front* pair = &m_front[FrontPair(k)];
@@ -283,11 +284,11 @@ private:
     class FinishList {
     public:
         const long* Find(long n) const {
-            if (m_slots.empty())
+            if (m_count == 0)
                 return nullptr;
-            const size_t mask = m_slots.size() - 1;
-            for (size_t i = static_cast<size_t>(n) & mask;; i = (i + 1) & mask) {
-                const Slot& s = m_slots[i];
+            const Slot* slots = m_slots.data();
+            for (size_t i = static_cast<size_t>(n) & m_mask;; i = (i + 1) & m_mask) {
+                const Slot& s = slots[i];
                 if (!s.used)
                     return nullptr;
                 if (s.n == n)
@@ -298,6 +299,7 @@ private:
             if (2 * (m_count + 1) > m_slots.size()) {
                 std::vector<Slot> old(m_slots.empty() ? 32 : 2 * m_slots.size());
                 old.swap(m_slots);
+                m_mask = m_slots.size() - 1;
                 for (const Slot& s : old)
                     if (s.used)
                         Place(s.n, s.index);
@@ -313,13 +315,13 @@ private:
             bool used = false;
         };
         void Place(long n, long index) {
-            const size_t mask = m_slots.size() - 1;
-            size_t i = static_cast<size_t>(n) & mask;
+            size_t i = static_cast<size_t>(n) & m_mask;
             while (m_slots[i].used)
-                i = (i + 1) & mask;
+                i = (i + 1) & m_mask;
             m_slots[i] = {n, index, true};
         }
         std::vector<Slot> m_slots;
+        size_t m_mask = 0; // m_slots.size() - 1 once there are slots
         size_t m_count = 0;
     };
     FinishList& FinishesOf(std::string_view m, std::string_view p) {
@@ -331,13 +333,6 @@ private:
         return FinishesOfOther(m, p);
     }
     FinishList& FinishesOfOther(std::string_view m, std::string_view p);
-    // A finish not kept yet: out of the hit's way, which then needs no frame of its own.
-    template <class F>
-    [[gnu::noinline]] static long FinishMissed(FinishList& list, long n, F&& compute) {
-        const long index = std::forward<F>(compute)();
-        list.Add(n, index);
-        return index;
-    }
 
     unsigned long m_generation = 0;
     Table<FinishList> m_finishes;
@@ -351,10 +346,9 @@ private:
     Table<const std::vector<ArticleRule>*> m_articleRules;
 };
 
-// The cache over the catalogue GetCatalog() returns (inline: every kept lookup starts here).
-inline CatalogCache& GetCatalogCache() {
-    static CatalogCache cache;
-    return cache;
-}
+// The cache over the catalogue GetCatalog() returns. Every kept lookup starts here: one object
+// made when the library loads, so a lookup does not first test whether it was made.
+extern CatalogCache g_catalogCache;
+inline CatalogCache& GetCatalogCache() { return g_catalogCache; }
 
 } // namespace platform

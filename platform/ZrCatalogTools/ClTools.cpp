@@ -35,6 +35,8 @@ long FinishIndexIn(const CQsStringDataTable* t, long n) {
 // both on every call. The programme's index follows the manufacturer's and an object's
 // strings stand in index order, so where the manufacturer is found the programme, when the
 // object holds it, is the next entry.
+const std::string kNone;
+
 struct MakerAndProgramme {
     const std::string* m = nullptr;
     const std::string* p = nullptr;
@@ -56,11 +58,10 @@ MakerAndProgramme MakerAndProgrammeOf(const CPO_ZR* obj) {
         if (!r.p)
             r.p = strings.Find(VAR_ZR_PROGRAMM_S);
     }
-    static const std::string none;
     if (!r.m)
-        r.m = &none;
+        r.m = &kNone;
     if (!r.p)
-        r.p = &none;
+        r.p = &kNone;
     return r;
 }
 
@@ -89,11 +90,19 @@ namespace {
     platform::Rec("ClTools::GetAusfKey_Von_VI_Mit_DaModellNr", Zr2String(r),
                   obj ? obj->I(false) : "null", Zr2String(n));
 }
+// A finish not kept yet: out of the kept answer's way, which then needs no frame of its own.
+[[gnu::noinline]] long KeepFinishKey(const std::string& m, const std::string& p, long n) {
+    const long index = FinishIndex(m, p, n);
+    platform::GetCatalogCache().KeepFinish(m, p, n, index);
+    return index;
+}
+
 // The answer depends on the catalogue, the manufacturer, the programme and n only.
 long FinishKey(const CPO_ZR* obj, long n) {
     const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
-    return platform::GetCatalogCache().Finish(*mp.m, *mp.p, n,
-                                              [mp, n] { return FinishIndex(*mp.m, *mp.p, n); });
+    if (const long* kept = platform::GetCatalogCache().FindFinish(*mp.m, *mp.p, n)) [[likely]]
+        return *kept;
+    return KeepFinishKey(*mp.m, *mp.p, n);
 }
 } // namespace
 

@@ -223,11 +223,17 @@ CZrMc::ProbeState& CZrMc::Probes() {
     if (!m_probes)
         m_probes = std::make_shared<ProbeState>();
     ProbeState& st = *m_probes;
-    if (!st.index.Current()) {
-        st.KeepContactBoxes();
-        st.index.Refresh(m_topLevel);
+    const unsigned long epoch = CPO_ZR::GeometryEpoch();
+    const unsigned long removals = platform::RemovalCount();
+    // The memo follows the scene here only, after the index: while it holds, the index is
+    // current too.
+    if (!st.memo.Holds(epoch, removals)) {
+        if (!st.index.Current()) {
+            st.KeepContactBoxes();
+            st.index.Refresh(m_topLevel);
+        }
+        st.memo.Follow(epoch, removals);
     }
-    st.memo.Follow(CPO_ZR::GeometryEpoch(), platform::RemovalCount());
     return st;
 }
 

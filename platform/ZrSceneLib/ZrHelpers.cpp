@@ -105,6 +105,22 @@ void ZRMSGB(long line, const char* name, long, bool, const char* fmt, ...) {
 }
 
 namespace platform {
-double TextToDouble(const std::string& s) { return std::atof(s.c_str()); }
+double TextToDouble(const std::string& s) {
+    // Tables and the catalogue hold plain decimals ("600", "-12.5"), read on every recompute:
+    // those are read without the C library's general parse. from_chars rounds exactly as atof
+    // does in the "C" locale, the notation Zr2String writes; anything else (spaces, a sign '+',
+    // an exponent, hexadecimal, inf, nan) goes to atof itself.
+    const char* p = s.data();
+    const char* end = p + s.size();
+    const char* digits = (p != end && *p == '-') ? p + 1 : p;
+    if (digits != end && *digits >= '0' && *digits <= '9') {
+        double v = 0.0;
+        const auto r = std::from_chars(p, end, v, std::chars_format::fixed);
+        if (r.ec == std::errc() &&
+            (r.ptr == end || (*r.ptr != 'e' && *r.ptr != 'E' && *r.ptr != 'x' && *r.ptr != 'X')))
+            return v;
+    }
+    return std::atof(s.c_str());
+}
 long TextToLong(const std::string& s) { return std::atol(s.c_str()); }
 } // namespace platform

@@ -100,9 +100,9 @@ void ClipHalfPlane(const Poly2& p, double a, double b, double c, Poly2& out) {
 }
 
 // The half-planes a*x + b*y <= c whose intersection is a counter-clockwise convex polygon
-// (outward unit normals).
-HalfPlaneList HalfPlanes(const Poly2& p) {
-    HalfPlaneList hp;
+// (outward unit normals), into hp.
+void HalfPlanes(const Poly2& p, HalfPlaneList& hp) {
+    hp.clear();
     ForEachEdge(p, [&hp](const Pt2& P, const Pt2& Q) {
         double dx = Q[0] - P[0], dy = Q[1] - P[1], len = EdgeLength(dx, dy);
         if (len <= kTiny)
@@ -110,6 +110,11 @@ HalfPlaneList HalfPlanes(const Poly2& p) {
         double a = dy / len, b = -dx / len;
         hp.push_back({a, b, a * P[0] + b * P[1]});
     });
+}
+
+HalfPlaneList HalfPlanes(const Poly2& p) {
+    HalfPlaneList hp;
+    HalfPlanes(p, hp);
     return hp;
 }
 
@@ -267,8 +272,13 @@ bool MakeFace(const double m[4][4], const double p1[3], const double p2[3], cons
     f.n = Scale(n, 1.0 / ln);
     f.w = Cross(f.n, f.u);
     Pt2 q2 = {Dot(e2, f.u), Dot(e2, f.w)};
-    f.target = {{0.0, 0.0}, {l1, 0.0}, {l1 + q2[0], q2[1]}, q2};
-    f.targetPlanes = HalfPlanes(f.target);
+    // Filled in place: a face is made for every rectangle probe.
+    f.target.clear();
+    f.target.push_back({0.0, 0.0});
+    f.target.push_back({l1, 0.0});
+    f.target.push_back({l1 + q2[0], q2[1]});
+    f.target.push_back(q2);
+    HalfPlanes(f.target, f.targetPlanes);
     f.normalAxis = ExactAxis(f.n);
     f.axisAligned = f.normalAxis >= 0 && ExactAxis(f.u) >= 0 && ExactAxis(f.w) >= 0 &&
                     ModeratePoint(f.o.data());

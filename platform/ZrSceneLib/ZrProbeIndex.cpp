@@ -430,6 +430,8 @@ bool ProbeIndex::Update(unsigned long since) {
         else if (word.topLevel < 0)
             m_roots.erase(word.obj);
     }
+    double parentWorld[4][4];
+    const CPO_ZR* placedParent = nullptr;
     for (std::uint32_t w : order) {
         const CPO_ZR* obj = words[w].obj;
         if (words[w].destroyed)
@@ -443,11 +445,14 @@ bool ProbeIndex::Update(unsigned long since) {
         RemoveSubtree(obj);
         if (!InScene(obj))
             continue;
-        double parentWorld[4][4];
-        if (const CPO_ZR* parent = obj->GetParentLO())
-            parent->GetMatrixWorld(parentWorld);
-        else
+        // The objects changed together are mostly parts of one parent: its placement is looked
+        // up once (nothing moves while the index follows).
+        const CPO_ZR* parent = obj->GetParentLO();
+        if (!parent)
             CZrMath3D::MatIdentity(parentWorld);
+        else if (parent != placedParent)
+            parent->GetMatrixWorld(parentWorld);
+        placedParent = parent;
         Collect(const_cast<CPO_ZR*>(obj), parentWorld);
     }
     ++m_updates;

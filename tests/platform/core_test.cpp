@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -472,6 +473,43 @@ TEST(PlatformText, NumbersAsTextAndBack) {
     // ASCII letters only: the characters beside 'a'..'z' and bytes above 127 stay.
     s = "`az{@AZ[\xe4\xfc-1";
     EXPECT_EQ(ZRStringToUpper_(s), "`AZ{@AZ[\xe4\xfc-1");
+}
+
+// Text read as a number gives what atof gives, for plain decimals and for every other form.
+TEST(PlatformText, TextReadAsANumberAsAtofReadsIt) {
+    const char* texts[] = {"600",
+                           "-12.5",
+                           "0.1",
+                           "-0",
+                           "12abc",
+                           "1.5.3",
+                           "7.",
+                           "0x1A",
+                           "1e3",
+                           "1E2x",
+                           "2e",
+                           " 7",
+                           "+3",
+                           "-",
+                           "",
+                           "abc",
+                           ".5",
+                           "-.5",
+                           "inf",
+                           "-nan",
+                           "1e999",
+                           "0.000000000000000000000000000000000000000000000000000000000001",
+                           "123456789012345678901234567890.123456789"};
+    for (const char* t : texts) {
+        const double got = platform::TextToDouble(t);
+        const double want = std::atof(t);
+        if (std::isnan(want)) {
+            EXPECT_TRUE(std::isnan(got)) << t;
+            continue;
+        }
+        EXPECT_EQ(got, want) << t;
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << t;
+    }
 }
 
 TEST(PlatformText, SubstringsFromEitherEnd) {

@@ -50,16 +50,16 @@ bool SameBits(const double* a, const double* b, size_t n) {
     return std::memcmp(a, b, n * sizeof(double)) == 0;
 }
 
-// Whether two lines are alike in everything Merge reads or hands on, bit for bit.
-bool SameLine(const GenLineBuilder::WorldLine& x, const GenLineBuilder::WorldLine& y) {
-    const CGenLine& l = x.line;
+// Whether a line of owner with world points a, b, c is alike to y in everything Merge reads or
+// hands on, bit for bit.
+bool SameLine(const CPO_ZR* owner, const CGenLine& l, const double a[3], const double b[3],
+              const double c[3], const GenLineBuilder::WorldLine& y) {
     const CGenLine& m = y.line;
-    return x.owner == y.owner && SameBits(x.a, y.a, 3) && SameBits(x.b, y.b, 3) &&
-           SameBits(x.c, y.c, 3) && SameBits(l.A, m.A, 3) && SameBits(l.B, m.B, 3) &&
-           SameBits(l.C, m.C, 3) && l.m_lFlag1 == m.m_lFlag1 && l.m_lFlag2 == m.m_lFlag2 &&
-           l.m_lFlag3 == m.m_lFlag3 && l.m_pOwner == m.m_pOwner && l.m_lKind == m.m_lKind &&
-           l.m_lClassId == m.m_lClassId && SameBits(l.m_d, m.m_d, 6) &&
-           SameBits(&l.m_dProfileDepth, &m.m_dProfileDepth, 1) &&
+    return owner == y.owner && SameBits(a, y.a, 3) && SameBits(b, y.b, 3) && SameBits(c, y.c, 3) &&
+           SameBits(l.A, m.A, 3) && SameBits(l.B, m.B, 3) && SameBits(l.C, m.C, 3) &&
+           l.m_lFlag1 == m.m_lFlag1 && l.m_lFlag2 == m.m_lFlag2 && l.m_lFlag3 == m.m_lFlag3 &&
+           l.m_pOwner == m.m_pOwner && l.m_lKind == m.m_lKind && l.m_lClassId == m.m_lClassId &&
+           SameBits(l.m_d, m.m_d, 6) && SameBits(&l.m_dProfileDepth, &m.m_dProfileDepth, 1) &&
            SameBits(&l.m_dProfileHeight, &m.m_dProfileHeight, 1) && l.m_lFlag4 == m.m_lFlag4 &&
            l.GetPolyIdGuid() == m.GetPolyIdGuid() && l.GetGuidName() == m.GetGuidName() &&
            l.GetManufacturer() == m.GetManufacturer();
@@ -318,12 +318,10 @@ std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
 
 } // namespace
 
-std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
+template <class Fn> void GenLineBuilder::ForEachLine(Fn&& fn) const {
     // Only the objects holding lines are visited, in the order of the scene.
     const std::vector<CPO_ZR*> holders =
         m_scene.OutsideLineContainersInOrder(platform::ObjectsWithGenLines());
-    std::vector<WorldLine> out;
-    out.reserve(holders.size()); // most hold one line
     for (CPO_ZR* o : holders) {
         const CGenLines& lines = o->GetGenLines();
         if (lines.size() == 0 || o->IsRemoved())
@@ -335,15 +333,42 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
             // Lines with neither a class nor a key build nothing.
             if (l.m_lClassId == 0 && l.GetPolyIdGuid().empty())
                 continue;
-            WorldLine& w = out.emplace_back();
-            w.owner = o;
-            w.line = l;
-            CZrMath3D::MatMulPunkt(m, l.A, w.a);
-            CZrMath3D::MatMulPunkt(m, l.B, w.b);
-            CZrMath3D::MatMulPunkt(m, l.C, w.c);
+            double a[3], b[3], c[3];
+            CZrMath3D::MatMulPunkt(m, l.A, a);
+            CZrMath3D::MatMulPunkt(m, l.B, b);
+            CZrMath3D::MatMulPunkt(m, l.C, c);
+            if (!fn(o, l, a, b, c))
+                return;
         }
     }
+}
+
+std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
+    std::vector<WorldLine> out;
+    ForEachLine([&out](CPO_ZR* o, const CGenLine& l, const double a[3], const double b[3],
+                       const double c[3]) {
+        WorldLine& w = out.emplace_back();
+        w.owner = o;
+        w.line = l;
+        std::copy(a, a + 3, w.a);
+        std::copy(b, b + 3, w.b);
+        std::copy(c, c + 3, w.c);
+        return true;
+    });
     return out;
+}
+
+bool GenLineBuilder::LinesAre(const std::vector<WorldLine>& lines) const {
+    // Read where they are: an unchanged scene copies no line.
+    size_t k = 0;
+    bool same = true;
+    ForEachLine(
+        [&](CPO_ZR* o, const CGenLine& l, const double a[3], const double b[3], const double c[3]) {
+            same = k < lines.size() && SameLine(o, l, a, b, c, lines[k]);
+            ++k;
+            return same;
+        });
+    return same && k == lines.size();
 }
 
 std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(std::vector<WorldLine> lines) {
@@ -459,16 +484,13 @@ bool GenLineBuilder::HasNoDirection(const WorldLine& w) {
 }
 
 const std::vector<GenLineBuilder::Run>& GenLineBuilder::MergedRuns() {
-    std::vector<WorldLine> lines = CollectLines();
     LastMerge& last = m_lastMerge;
     // Owners are compared by address only, never a kept pointer followed. A merge reads nothing
     // of an owner but its address, so when an object made where a destroyed owner stood holds
     // the same lines, the kept runs name it, a live object, just as a new merge would.
-    bool same = last.kept && lines.size() == last.lines.size();
-    for (size_t k = 0; same && k < lines.size(); ++k)
-        same = SameLine(lines[k], last.lines[k]);
-    if (same)
+    if (last.kept && LinesAre(last.lines))
         return last.runs;
+    std::vector<WorldLine> lines = CollectLines();
     last.kept = std::none_of(lines.begin(), lines.end(), HasNoDirection);
     last.lines = last.kept ? lines : std::vector<WorldLine>();
     last.runs = Merge(std::move(lines));

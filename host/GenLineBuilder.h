@@ -70,6 +70,11 @@ private:
     };
     // The runs of the lines of the scene now: the last ones when their lines did not change.
     const std::vector<Run>& MergedRuns();
+    // Calls fn(owner, line, a, b, c) for each line CollectLines takes, in its order, with the
+    // line's world points, until fn returns false.
+    template <class Fn> void ForEachLine(Fn&& fn) const;
+    // Whether the scene's lines are these (as CollectLines would give them).
+    bool LinesAre(const std::vector<WorldLine>& lines) const;
     // A cornice run's texts: its signature and its stretches as the owner table holds them,
     // with the numbers and owners they were made from. A run alike bit for bit has the same
     // texts, so they are formatted again only when the run changed.

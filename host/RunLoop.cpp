@@ -42,11 +42,11 @@ bool RunLoop::SweepsChildren(const CPO_ZR* obj) {
     return !obj->IsGenericObject();
 }
 
-bool RunLoop::Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn) {
+bool RunLoop::GuardedCall(const CPO_ZR* obj, const char* op, void (*call)(void*), void* fn) {
     // The description is made only when something escaped: this runs on every recompute.
     auto who = [&] { return (obj ? obj->I(false) : std::string("null")) + " " + op; };
     try {
-        fn();
+        call(fn);
         return true;
     } catch (const std::exception& e) {
         SendCatchInfoToListener(who() + ": " + e.what(), __LINE__, kRecompute);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -35,8 +36,13 @@ public:
     void GenLineStep();
 
     // Calls fn for an operation of obj; an exception escaping it goes to the catch sink (naming
-    // obj and op) and gives false.
-    bool Guarded(const CPO_ZR* obj, const std::string& op, const std::function<void()>& fn);
+    // obj and op) and gives false. (It runs on every recompute: fn is called through a plain
+    // function pointer, with nothing made on the way.)
+    template <class Fn> bool Guarded(const CPO_ZR* obj, const char* op, Fn&& fn) {
+        return GuardedCall(
+            obj, op, [](void* f) { (*static_cast<std::remove_reference_t<Fn>*>(f))(); },
+            static_cast<void*>(&fn));
+    }
     // Exceptions the host caught so far (the library's frames normally catch first).
     long EscapedCount() const { return m_escaped; }
 
@@ -44,6 +50,7 @@ public:
     GenLineBuilder& GenLines() { return m_genLines; }
 
 private:
+    bool GuardedCall(const CPO_ZR* obj, const char* op, void (*call)(void*), void* fn);
     // Whether a recompute of obj removes the made children its run no longer asks for.
     static bool SweepsChildren(const CPO_ZR* obj);
     void RunOne(CPO_ZR* obj);

@@ -185,10 +185,11 @@ void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::st
         const double leftDir[3] = {-1.0, 0.0, 0.0};
         double leftDistance = 0.0;
         CPO_ZR* left = ProbeNeighbour(wardrobe, leftStart, leftDir, leftDistance);
+        // Read once: both the neighbour rule and the shelf-element gap below ask for it.
+        const bool leftIsShelf = left && ConstructionType(left) == KONSTRUKTION_REGAL;
         const bool leftCounts =
             left && (!programmeWithRules ||
-                     (CabinetForm(left).empty() &&
-                      (ConstructionType(left) != KONSTRUKTION_REGAL || isHingedDoorWardrobe)));
+                     (CabinetForm(left).empty() && (!leftIsShelf || isHingedDoorWardrobe)));
         if (!leftCounts && k.typ == KRANZ_TYP_AUFGESETZT)
             MakeTopEndPiece(wardrobe, true, k, outerSide, kranzType);
 
@@ -224,8 +225,7 @@ void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::st
 
         const double fullSide =
             wardrobe->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO ? 0.0 : outerSideFull;
-        const double leftShelfSide =
-            (left && ConstructionType(left) == KONSTRUKTION_REGAL) ? outerSide : 0.0;
+        const double leftShelfSide = leftIsShelf ? outerSide : 0.0;
         const double rightOuterGap =
             rightDistance == ABSTAND_AUSSENSEITE_RECHTS ? outerSideFull : 0.0;
         bool shift = true;

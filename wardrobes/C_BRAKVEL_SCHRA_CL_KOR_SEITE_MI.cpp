@@ -51,7 +51,7 @@ void C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::Run() {
             if (place.doors == doors && place.modules == modules && place.index == index)
                 F_SL(FN_BRAKVEL_FI_INNEN_ZUBEHOER_NICHT_AN_MS_L, 1);
 
-        if (!KorpusBaugruppe(*this, GetDimZ()))
+        if (!KorpusBaugruppe(*this))
             return;
         BRAKVEL_TRACE_MARK();
         ChildRun(0);

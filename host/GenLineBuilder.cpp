@@ -67,7 +67,7 @@ bool SameLine(const CPO_ZR* owner, const CGenLine& l, const double a[3], const d
 
 bool SameValue(long a, long b) { return a == b; }
 bool SameValue(double a, double b) { return SameBits(a, b); }
-bool SameValue(const std::string& a, const std::string& b) { return a == b; }
+bool SameValue(const platform::HeldText& a, const platform::HeldText& b) { return a == b; }
 bool SameValue(const platform::FeatureValue& a, const platform::FeatureValue& b) {
     if (a.index() != b.index())
         return false;
@@ -141,7 +141,7 @@ void Mirror(CPO_ZR* container, const CPO_ZR* owner) {
                 container->AddDouble(i, v, true);
         for (const auto& [i, v] : o->Strings())
             if (!container->HasString(i))
-                container->AddString(i, v, true);
+                container->AddString(i, v.Str(), true);
         for (const auto& [name, v] : o->Features()) {
             if (container->HasLocalFeature(name))
                 continue;

@@ -24,6 +24,9 @@ Json Matrix(const double m[4][4]) {
     return rows;
 }
 
+template <class V> const V& JsonValue(const V& v) { return v; }
+std::string_view JsonValue(const platform::HeldText& v) { return v.View(); }
+
 template <class Map> Json VarMap(const Map& m) {
     Json out = Json::object();
     // The indices are unique already: appended without the insertion-ordered object's search
@@ -32,7 +35,7 @@ template <class Map> Json VarMap(const Map& m) {
         out.get_ref<Json::object_t&>());
     entries.reserve(m.size());
     for (const auto& [i, v] : m)
-        entries.emplace_back(std::to_string(i), v);
+        entries.emplace_back(std::to_string(i), JsonValue(v));
     return out;
 }
 

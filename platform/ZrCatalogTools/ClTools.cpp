@@ -35,11 +35,11 @@ long FinishIndexIn(const CQsStringDataTable* t, long n) {
 // both on every call. The programme's index follows the manufacturer's and an object's
 // strings stand in index order, so where the manufacturer is found the programme, when the
 // object holds it, is the next entry.
-const std::string kNone;
+const platform::HeldText kNone;
 
 struct MakerAndProgramme {
-    const std::string* m = nullptr;
-    const std::string* p = nullptr;
+    const platform::HeldText* m = nullptr;
+    const platform::HeldText* p = nullptr;
 };
 MakerAndProgramme MakerAndProgrammeOf(const CPO_ZR* obj) {
     static_assert(VAR_ZR_PROGRAMM_S == VAR_ZR_HERSTELLER_S + 1);
@@ -100,9 +100,10 @@ namespace {
 // The answer depends on the catalogue, the manufacturer, the programme and n only.
 long FinishKey(const CPO_ZR* obj, long n) {
     const MakerAndProgramme mp = MakerAndProgrammeOf(obj);
-    if (const long* kept = platform::GetCatalogCache().FindFinish(*mp.m, *mp.p, n)) [[likely]]
+    if (const long* kept = platform::GetCatalogCache().FindFinish(mp.m->View(), mp.p->View(), n))
+        [[likely]]
         return *kept;
-    return KeepFinishKey(*mp.m, *mp.p, n);
+    return KeepFinishKey(mp.m->Str(), mp.p->Str(), n);
 }
 } // namespace
 

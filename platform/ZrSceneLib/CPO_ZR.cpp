@@ -177,12 +177,18 @@ template <class Map, class T> T LocalOr(const Map& vars, long i, const T& def) {
 
 bool CPO_ZR::AddLong(long i, long v, bool) { return SetIfChanged(m_longs, i, v); }
 bool CPO_ZR::AddDouble(long i, double v, bool) { return SetIfChanged(m_doubles, i, v); }
-bool CPO_ZR::AddString(long i, const std::string& v, bool) { return SetIfChanged(m_strings, i, v); }
+bool CPO_ZR::AddString(long i, const std::string& v, bool) {
+    if (auto* held = m_strings.Find(i))
+        return held->Assign(v);
+    m_strings[i].Assign(v);
+    return true;
+}
 
 long CPO_ZR::GetLongLocal(long i, long def) const { return LocalOr(m_longs, i, def); }
 double CPO_ZR::GetDoubleLocal(long i, double def) const { return LocalOr(m_doubles, i, def); }
 std::string CPO_ZR::GetStringLocal(long i, const std::string& def) const {
-    return LocalOr(m_strings, i, def);
+    const platform::HeldText* held = m_strings.Find(i);
+    return held ? held->Str() : def;
 }
 
 long CPO_ZR::GetLongGlobal(long i, long def, long) const {
@@ -201,8 +207,8 @@ double CPO_ZR::GetDoubleGlobal(long i, double def, long) const {
 
 std::string CPO_ZR::GetStringGlobal(long i, const std::string& def, long) const {
     for (const CPO_ZR* o = this; o; o = o->m_parent)
-        if (const std::string* v = o->m_strings.Find(i))
-            return *v;
+        if (const platform::HeldText* v = o->m_strings.Find(i))
+            return v->Str();
     return def;
 }
 
@@ -212,14 +218,15 @@ bool CPO_ZR::DelString(long i) { return m_strings.erase(i) != 0; }
 
 void CPO_ZR::AddLongTemp(long i, long v) { m_longTemps[i] = v; }
 void CPO_ZR::AddDoubleTemp(long i, double v) { m_doubleTemps[i] = v; }
-void CPO_ZR::AddStringTemp(long i, const std::string& v) { m_stringTemps[i] = v; }
+void CPO_ZR::AddStringTemp(long i, const std::string& v) { m_stringTemps[i].Assign(v); }
 
 long CPO_ZR::GetLongLocalTemp(long i, long def) const { return LocalOr(m_longTemps, i, def); }
 double CPO_ZR::GetDoubleLocalTemp(long i, double def) const {
     return LocalOr(m_doubleTemps, i, def);
 }
 std::string CPO_ZR::GetStringLocalTemp(long i, const std::string& def) const {
-    return LocalOr(m_stringTemps, i, def);
+    const platform::HeldText* held = m_stringTemps.Find(i);
+    return held ? held->Str() : def;
 }
 
 // ---- features

@@ -9,6 +9,7 @@
 #include "ZrSceneApi/IZR_DAInfo.h"
 #include "ZrSceneLib/ZrFlatMap.h"
 #include "ZrSceneLib/ZrGraphics.h"
+#include "ZrSceneLib/ZrHeldText.h"
 #include "ZrSceneLib/ZrTables.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ using FeatureValue = std::variant<long, double, std::string>;
 // An object's variables of one type by index, and its features by name (iterated in key order).
 using LongVars = FlatMap<long, long>;
 using DoubleVars = FlatMap<long, double>;
-using StringVars = FlatMap<long, std::string>;
+using StringVars = FlatMap<long, HeldText>;
 using FeatureMap = FlatMap<std::string, FeatureValue>;
 
 struct PickBox {

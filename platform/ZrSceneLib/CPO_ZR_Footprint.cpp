@@ -10,8 +10,9 @@ template <class T> void AddArray(platform::Footprint& out, const std::vector<T>&
     out.Add(v.data(), v.size() * sizeof(T));
 }
 
-// A text longer than the string's own buffer lies in a heap block of its own.
-void AddText(platform::Footprint& out, const std::string& s) {
+// A text longer than the value's own buffer lies in a heap block (of its own for a string, shared
+// by its holders for a text variable).
+template <class Text> void AddText(platform::Footprint& out, const Text& s) {
     const char* own = reinterpret_cast<const char*>(&s);
     if (s.data() < own || s.data() >= own + sizeof(s))
         out.Add(s.data(), s.size() + 1);

@@ -393,6 +393,33 @@ TEST_F(GenLineStepTest, AnUnchangedLineKeepsItsCorniceObjectAChangedOneMakesItAn
     EXPECT_EQ(renewed->GetStringLocal(777, ""), "");
 }
 
+// A line that changed in no way its texts show (a zero's sign) keeps its cornice object; the
+// next real change still makes it anew.
+TEST_F(GenLineStepTest, ALineChangedOnlyBelowItsTextsKeepsItsCorniceObject) {
+    CPO_ZR* holder = scene.add(1);
+    CGenLine l;
+    l.m_lKind = 123;
+    l.m_lClassId = hostfake::CORNICE;
+    l.B[0] = 1000;
+    l.A[2] = l.B[2] = 2200;
+    l.m_dProfileDepth = 0.0;
+    l.m_dProfileHeight = hostfake::CORNICE_HEIGHT;
+    holder->GetGenLines().Add(l);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    ASSERT_NE(Cornice(Containers()[0]), nullptr);
+    const long firstId = Cornice(Containers()[0])->GetInstanzIdent();
+    holder->GetGenLines().at(0).m_dProfileDepth = -0.0;
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    EXPECT_EQ(Cornice(Containers()[0])->GetInstanzIdent(), firstId);
+    holder->GetGenLines().at(0).m_dProfileDepth = hostfake::CORNICE_DEPTH;
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    EXPECT_NE(Cornice(Containers()[0])->GetInstanzIdent(), firstId);
+    EXPECT_EQ(Cornice(Containers()[0])->GetDimY(), hostfake::CORNICE_DEPTH);
+}
+
 // The owner table is the host's: what else was written into it is gone after the next step,
 // also when the line stayed as it was.
 TEST_F(GenLineStepTest, EachStepLeavesTheOwnerTableAsTheLineGivesIt) {

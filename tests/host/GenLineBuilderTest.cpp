@@ -7,6 +7,7 @@
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/ClGenTools.h"
+#include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
@@ -418,6 +419,27 @@ TEST_F(GenLineStepTest, ALineChangedOnlyBelowItsTextsKeepsItsCorniceObject) {
     ASSERT_EQ(Containers().size(), 1u);
     EXPECT_NE(Cornice(Containers()[0])->GetInstanzIdent(), firstId);
     EXPECT_EQ(Cornice(Containers()[0])->GetDimY(), hostfake::CORNICE_DEPTH);
+}
+
+// A cornice object that could not be made is made in the next step, in place of whatever came to
+// stand at its slot meanwhile.
+TEST_F(GenLineStepTest, ACorniceObjectThatCouldNotBeMadeIsMadeInTheNextStep) {
+    Wardrobe(0, "w1");
+    Wardrobe(1000, "w2");
+    platform::TestHooks::Get().nullClassIds.insert(hostfake::CORNICE);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* container = Containers()[0];
+    EXPECT_EQ(Cornice(container), nullptr);
+    const long strangerId =
+        scene
+            .child(container, host::GENLINE_SLOT_MAIN, host::GENLINE_SLOT_INDEX, hostfake::CORNICE)
+            ->GetInstanzIdent();
+    platform::TestHooks::Get().nullClassIds.clear();
+    scene.pass();
+    ASSERT_NE(Cornice(container), nullptr);
+    EXPECT_NE(Cornice(container)->GetInstanzIdent(), strangerId);
+    EXPECT_EQ(Cornice(container)->GetTypeText(), "C_FAKE_GENKRANZ");
 }
 
 // The owner table is the host's: what else was written into it is gone after the next step,

@@ -461,6 +461,31 @@ TEST_F(GenLineStepTest, AnOwnerGivenAnotherGuidIsNamedByItInTheNextStep) {
     EXPECT_EQ(table->GetString(0, 1, ""), renamed);
 }
 
+// Two owners that trade places (no object made, destroyed or renamed) are each named where they
+// stand now.
+TEST_F(GenLineStepTest, OwnersThatTradePlacesAreNamedWhereTheyStand) {
+    CPO_ZR* w1 = Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    CPO_ZR* far = Wardrobe(10000, "far");
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 2u);
+    w2->SetPos(10000, 0, 0);
+    far->SetPos(1000, 0, 0);
+    scene.pass();
+    for (CPO_ZR* container : Containers()) {
+        CPO_ZR* cornice = Cornice(container);
+        ASSERT_NE(cornice, nullptr);
+        const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+        ASSERT_NE(table, nullptr);
+        if (table->GetRowCount() == 2) {
+            EXPECT_EQ(table->GetString(0, 0, ""), w1->GetGUID());
+            EXPECT_EQ(table->GetString(0, 1, ""), far->GetGUID());
+        } else {
+            EXPECT_EQ(table->GetString(0, 0, ""), w2->GetGUID());
+        }
+    }
+}
+
 // The owner table is the host's: what else was written into it is gone after the next step,
 // also when the line stayed as it was.
 TEST_F(GenLineStepTest, EachStepLeavesTheOwnerTableAsTheLineGivesIt) {

@@ -467,7 +467,7 @@ TEST_F(GenLineStepTest, OwnersThatTradePlacesAreNamedWhereTheyStand) {
     CPO_ZR* w1 = Wardrobe(0, "w1");
     CPO_ZR* w2 = Wardrobe(1000, "w2");
     CPO_ZR* far = Wardrobe(10000, "far");
-    scene.pass();
+    scene.pass(2); // the second one makes nothing new
     ASSERT_EQ(Containers().size(), 2u);
     w2->SetPos(10000, 0, 0);
     far->SetPos(1000, 0, 0);

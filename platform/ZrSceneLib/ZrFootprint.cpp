@@ -10,7 +10,7 @@ void Footprint::Add(const void* at, std::size_t bytes) {
     const auto first = reinterpret_cast<std::uintptr_t>(at) & ~COUNT_BITS;
     const auto last = std::min((reinterpret_cast<std::uintptr_t>(at) + bytes - 1) & ~COUNT_BITS,
                                first + (MAX_LINES - 1) * LINE_BYTES);
-    if (!m_ranges.empty()) {
+    if (m_ranges.size() > m_groupStart) {
         // Blocks allocated one after the other often lie side by side: one range holds both.
         const std::uintptr_t prevFirst = FirstLine(m_ranges.back());
         const std::uintptr_t prevEnd = prevFirst + Lines(m_ranges.back()) * LINE_BYTES;

@@ -24,8 +24,14 @@ public:
     // The lines holding [at, at + bytes); nothing for an empty block. A range that continues
     // the last one kept (adjacent or overlapping lines) extends it.
     void Add(const void* at, std::size_t bytes);
+    // Ranges added from now on never join one added before: a caller that asks about the
+    // ranges in groups (or prefetches them so) finds each block in its own group.
+    void StartGroup() { m_groupStart = m_ranges.size(); }
     // Forgets the ranges and keeps the memory for the next record.
-    void Clear() { m_ranges.clear(); }
+    void Clear() {
+        m_ranges.clear();
+        m_groupStart = 0;
+    }
     std::size_t Size() const { return m_ranges.size(); }
     // The memory the ranges hold, kept ones and room for more.
     std::size_t HeldBytes() const { return m_ranges.capacity() * sizeof(std::uintptr_t); }
@@ -50,6 +56,7 @@ private:
 
     std::vector<std::uintptr_t> m_ranges;
     std::size_t m_max;
+    std::size_t m_groupStart = 0;
 };
 
 } // namespace platform

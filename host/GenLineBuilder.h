@@ -9,6 +9,7 @@
 
 #include "ZrSceneLib/ZrGraphics.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -81,6 +82,11 @@ private:
     struct RunTexts {
         std::vector<double> numbers;
         std::vector<std::string> owners;
+        // The owners' addresses and the GUID registry's changes when their GUIDs were last read:
+        // while the registry stands still, the same addresses are the same objects with the same
+        // GUIDs, which then need not be read again. Any GUID given or taken drops this.
+        std::vector<const CPO_ZR*> ownerObjects;
+        std::uint64_t guidChanges = 0;
         std::string signature;
         std::vector<std::string> stretches; // from, to for each line
     };
@@ -88,7 +94,9 @@ private:
         long instanceId = 0;
         unsigned long seenInStep = 0; // the last step a run asked for this container
 
-        std::string signature; // the merged line its cornice object was made for
+        // Whether its cornice object was made for texts.signature as it stands; false when
+        // none was (a new container, or the object could not be made).
+        bool corniceMade = false;
         bool unknownKeyTraced = false;
         RunTexts texts;
     };
@@ -99,9 +107,10 @@ private:
     CPO_ZR* ContainerFor(ContainerIndex& index, ContainerState& state);
     void BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
     // The texts of a cornice run from p1 to p2, made again only when its numbers or owners
-    // changed since texts were made.
+    // changed since texts were made; signatureChanged tells whether the signature is another
+    // one now.
     static const RunTexts& CorniceTexts(const Run& run, const double p2[3], double depth,
-                                        double height, RunTexts& texts);
+                                        double height, RunTexts& texts, bool& signatureChanged);
     void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
 
     HostScene& m_scene;

@@ -11,6 +11,10 @@
 // median when repetitions ran); a pass linear in the scene gives about 4. One row also prints
 // t(1,000)/t(250): a row of 250 fits the processor's caches and one of 1,000 does not. The host
 // runs as its own process: its CPU time and peak memory are the child's.
+//
+// The repetitions of all benchmarks run in random order unless the command line says otherwise:
+// a shared machine's speed drifts over the minutes a run takes, and run one size after the
+// other, the drift would land on one side of a ratio only.
 #include "HostScene.h"
 #include "PlanningReader.h"
 #include "RunLoop.h"
@@ -35,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -386,6 +391,17 @@ void PrintRatio(const RatioReporter& rep, const std::string& name, long n, long 
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    const std::string_view interleave = "--benchmark_enable_random_interleaving";
+    if (std::none_of(args.begin() + 1, args.end(),
+                     [&](const char* a) { return std::string_view(a).starts_with(interleave); })) {
+        static char flag[] = "--benchmark_enable_random_interleaving=true";
+        args.insert(args.begin() + 1, flag);
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
+    argc = count;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

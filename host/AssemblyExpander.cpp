@@ -40,8 +40,8 @@ std::map<std::string, double> RuleNames(const CPO_ZR* call) {
 } // namespace
 
 std::string AssemblyExpander::ExpandedName(const CPO_ZR* call) const {
-    auto it = m_expanded.find(call->GetInstanzIdent());
-    return it == m_expanded.end() ? std::string() : it->second.name;
+    auto it = m_slot.find(call->GetInstanzIdent());
+    return it == m_slot.end() ? std::string() : m_names[m_expansions[it->second].name];
 }
 
 void AssemblyExpander::Fail(const std::string& place, const std::string& what) {
@@ -51,13 +51,31 @@ void AssemblyExpander::Fail(const std::string& place, const std::string& what) {
     }
 }
 
+std::size_t AssemblyExpander::Find(long callId) {
+    if (m_next < m_expansions.size() && m_expansions[m_next].callId == callId)
+        return m_next++;
+    auto it = m_slot.find(callId);
+    if (it == m_slot.end())
+        return npos;
+    m_next = it->second + 1;
+    return it->second;
+}
+
+std::uint32_t AssemblyExpander::NameNumber(const std::string& name) {
+    auto [it, added] = m_nameNumbers.try_emplace(name, static_cast<std::uint32_t>(m_names.size()));
+    if (added)
+        m_names.push_back(name);
+    return it->second;
+}
+
 void AssemblyExpander::Expand(CPO_ZR* call) {
     if (!m_failure.empty())
         return;
     const std::string name = call->GetStringLocal(VAR_ZR_BG_S, "");
-    auto found = m_expanded.find(call->GetInstanzIdent());
-    if (found != m_expanded.end() && found->second.name == name) {
-        Expansion& e = found->second;
+    const long id = call->GetInstanzIdent();
+    std::size_t slot = Find(id);
+    if (slot != npos && m_names[m_expansions[slot].name] == name) {
+        Expansion& e = m_expansions[slot];
         const double now[3] = {call->GetDimX(), call->GetDimY(), call->GetDimZ()};
         if (std::equal(now, now + 3, e.size))
             return;
@@ -69,7 +87,7 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
         if (it == items.end())
             return;
         const auto names = RuleNames(call);
-        for (const Made& m : e.made) {
+        for (const Made& m : m_madeBy[slot]) {
             CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
             if (!child || child->GetInstanzIdent() != m.instanceId)
                 continue;
@@ -79,25 +97,35 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
         }
         return;
     }
-    if (found != m_expanded.end()) {
-        for (const Made& m : found->second.made) {
+    if (slot != npos) {
+        // Another name: what the old one made goes, and the slot is built again.
+        std::vector<Made>& made = m_madeBy[slot];
+        for (const Made& m : made) {
             CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
             if (child && child->GetInstanzIdent() == m.instanceId)
                 call->DeleteChild(child);
         }
-        m_made -= static_cast<long>(found->second.made.size());
-        m_expanded.erase(found);
+        m_made -= static_cast<long>(made.size());
+        made.clear();
+    } else {
+        slot = m_expansions.size();
+        m_expansions.emplace_back();
+        m_madeBy.emplace_back();
+        m_slot.emplace(id, slot);
+        m_next = slot + 1;
     }
-    Expansion& e = m_expanded[call->GetInstanzIdent()];
-    e.name = name;
+    Expansion& e = m_expansions[slot];
+    e.callId = id;
+    e.name = NameNumber(name);
     e.size[0] = call->GetDimX();
     e.size[1] = call->GetDimY();
     e.size[2] = call->GetDimZ();
-    Build(call, e);
+    Build(call, slot);
 }
 
-void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
-    const std::string& name = e.name;
+void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
+    // A copy, so that nothing done while the items are built can move it.
+    const std::string name = m_names[m_expansions[slot].name];
     if (name.empty()) {
         Pikrel_File2(__LINE__, kExpand, "assembly call %s names no assembly",
                      call->I(false).c_str());
@@ -149,7 +177,7 @@ void AssemblyExpander::Build(CPO_ZR* call, Expansion& e) {
         child->AddKey(KEY_ZR_BG_TEIL);
         child->AddString(VAR_ZR_TEIL_BG_S, item.subAssembly, true);
         ApplyValues(child, item, context);
-        e.made.push_back({item.mainKey, item.indexKey, child->GetInstanzIdent(), item.seq});
+        m_madeBy[slot].push_back({item.mainKey, item.indexKey, child->GetInstanzIdent(), item.seq});
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "ZrCatalogTools/Catalog.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -45,13 +47,23 @@ private:
         long instanceId = 0;
         long seq = 0;
     };
-    struct Expansion {
-        std::string name;
+    // What an expansion is checked against on every pass, one cache line each: the calls come
+    // in the order of the pass before, so a pass reads these in step instead of hashing into a
+    // table per call. The items made stay apart (read only when the call changed).
+    struct alignas(64) Expansion {
+        long callId = 0;            // the call's instance id (never reused)
+        std::uint32_t name = 0;     // in m_names
         double size[3] = {0, 0, 0}; // the call's size when its items were placed
-        std::vector<Made> made;
     };
 
-    void Build(CPO_ZR* call, Expansion& e);
+    // The expansion of a call, an index into m_expansions, or npos when it has none. The slot
+    // after the one found last is tried first; any other call is looked up by its id.
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::size_t Find(long callId);
+    // The number of an assembly name (names are few: each is kept once).
+    std::uint32_t NameNumber(const std::string& name);
+    // Builds the items of the expansion at slot.
+    void Build(CPO_ZR* call, std::size_t slot);
     // Sizes, position and rotation of one item of the assembly from its rules over the call's
     // size (names: the call's DX, DY, DZ).
     static void Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
@@ -60,8 +72,13 @@ private:
     void Fail(const std::string& place, const std::string& what);
 
     HostScene& m_scene;
-    std::unordered_map<long, Expansion> m_expanded; // by the call's instance id (never reused)
-    long m_made = 0;                                // items the expansions above made
+    std::vector<Expansion> m_expansions;          // in the order calls were first expanded
+    std::vector<std::vector<Made>> m_madeBy;      // the items of m_expansions[i]
+    std::unordered_map<long, std::size_t> m_slot; // by the call's instance id
+    std::size_t m_next = 0;                       // the slot after the one found last
+    std::vector<std::string> m_names;
+    std::unordered_map<std::string, std::uint32_t> m_nameNumbers;
+    long m_made = 0; // items the expansions above made
     std::string m_failedPlace, m_failure;
 };
 

@@ -566,7 +566,9 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
 
 const GenLineBuilder::RunTexts& GenLineBuilder::CorniceTexts(const Run& run, const double p2[3],
                                                              double depth, double height,
-                                                             RunTexts& texts) {
+                                                             RunTexts& texts,
+                                                             bool& signatureChanged) {
+    signatureChanged = false;
     std::vector<double> numbers = {run.p1[0], run.p1[1],  run.p1[2], p2[0], p2[1],
                                    p2[2],     run.length, depth,     height};
     for (const auto& [from, to] : run.stretches) {
@@ -581,6 +583,7 @@ const GenLineBuilder::RunTexts& GenLineBuilder::CorniceTexts(const Run& run, con
         sameOwners = texts.owners[k] == run.lines[k].owner->GetGUID();
     if (sameOwners)
         return texts;
+    const std::string before = std::move(texts.signature);
     texts.numbers = std::move(numbers);
     texts.owners.clear();
     texts.stretches.clear();
@@ -594,6 +597,7 @@ const GenLineBuilder::RunTexts& GenLineBuilder::CorniceTexts(const Run& run, con
         texts.signature += texts.owners.back() + ":" + texts.stretches[2 * k] + "-" +
                            texts.stretches[2 * k + 1] + ";";
     }
+    signatureChanged = texts.signature != before;
     return texts;
 }
 
@@ -606,13 +610,14 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
     for (int i = 0; i < 3; ++i)
         p2[i] = run.p1[i] + run.length * run.u[i];
 
-    const RunTexts& texts = CorniceTexts(run, p2, depth, height, state.texts);
-    const std::string& signature = texts.signature;
+    bool signatureChanged = false;
+    const RunTexts& texts = CorniceTexts(run, p2, depth, height, state.texts, signatureChanged);
     // A cornice object is derived data: a changed line makes it anew, an unchanged one keeps it.
-    if (signature != state.signature) {
+    // The signature is not compared again here: the texts say whether it changed.
+    if (signatureChanged || !state.corniceMade) {
         if (CPO_ZR* old = container->CheckIfChildIsBorn(GENLINE_SLOT_MAIN, GENLINE_SLOT_INDEX))
             container->DeleteChild(old);
-        state.signature = signature;
+        state.corniceMade = true;
     }
     const std::string manufacturer = ManufacturerOf(owner, first.line);
     CPO_ZR* cornice =
@@ -621,7 +626,7 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
     if (!cornice) {
         Pikrel_File2(__LINE__, kGenLines, "no object of class %ld for the line of %s",
                      first.line.m_lClassId, owner->I(false).c_str());
-        state.signature.clear();
+        state.corniceMade = false;
         return;
     }
     cornice->SetPos(0.0, 0.0, 0.0);

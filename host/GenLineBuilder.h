@@ -88,7 +88,9 @@ private:
         long instanceId = 0;
         unsigned long seenInStep = 0; // the last step a run asked for this container
 
-        std::string signature; // the merged line its cornice object was made for
+        // Whether its cornice object was made for texts.signature as it stands; false when
+        // none was (a new container, or the object could not be made).
+        bool corniceMade = false;
         bool unknownKeyTraced = false;
         RunTexts texts;
     };
@@ -99,9 +101,10 @@ private:
     CPO_ZR* ContainerFor(ContainerIndex& index, ContainerState& state);
     void BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
     // The texts of a cornice run from p1 to p2, made again only when its numbers or owners
-    // changed since texts were made.
+    // changed since texts were made; signatureChanged tells whether the signature is another
+    // one now.
     static const RunTexts& CorniceTexts(const Run& run, const double p2[3], double depth,
-                                        double height, RunTexts& texts);
+                                        double height, RunTexts& texts, bool& signatureChanged);
     void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
 
     HostScene& m_scene;

@@ -119,13 +119,18 @@ std::vector<CPO_ZR*> HostScene::ObjectsOutsideLineContainers() const {
 
 const HostScene::TopLevelPlaces& HostScene::PlacesOfTopLevel() const {
     const std::vector<CPO_ZR*>& list = m_mc.GetTopLevel();
-    if (list != m_topLevelPlaces.list) {
-        m_topLevelPlaces.list = list;
-        m_topLevelPlaces.place.clear();
-        for (size_t i = 0; i < list.size(); ++i)
-            m_topLevelPlaces.place.emplace(list[i], i);
+    TopLevelPlaces& kept = m_topLevelPlaces;
+    if (list != kept.list || m_containerMarks != kept.containerMarks) {
+        kept.list = list;
+        kept.containerMarks = m_containerMarks;
+        kept.place.clear();
+        kept.container.assign(list.size(), false);
+        for (size_t i = 0; i < list.size(); ++i) {
+            kept.place.emplace(list[i], i);
+            kept.container[i] = IsLineContainer(list[i]);
+        }
     }
-    return m_topLevelPlaces;
+    return kept;
 }
 
 std::vector<CPO_ZR*>
@@ -159,6 +164,16 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
         auto found = it->second.find(child);
         return found == it->second.end() ? kNotAmong : found->second;
     };
+    // The objects mostly come in scene order: the top-level object of one is mostly that of the
+    // one before or the next one, found in the list without a lookup.
+    size_t lastTop = 0;
+    auto placeOfTop = [&top, &lastTop](const CPO_ZR* o) {
+        for (size_t p = lastTop; p < lastTop + 2 && p < top.list.size(); ++p)
+            if (top.list[p] == o)
+                return lastTop = p;
+        auto it = top.place.find(o);
+        return it == top.place.end() ? kNotAmong : (lastTop = it->second);
+    };
     std::vector<size_t> up; // places from obj up to below its top-level object
     for (CPO_ZR* obj : objs) {
         up.clear();
@@ -170,10 +185,10 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
         }
         if (!linked)
             continue; // not among its parent's children: no walk reaches it
-        auto root = top.place.find(o);
-        if (root == top.place.end() || IsLineContainer(o))
+        const size_t root = placeOfTop(o);
+        if (root == kNotAmong || top.container[root])
             continue; // outside the scene, or in a line container
-        Placed p{obj, root->second, paths.size(), 0};
+        Placed p{obj, root, paths.size(), 0};
         paths.insert(paths.end(), up.rbegin(), up.rend());
         p.to = paths.size();
         placed.push_back(p);

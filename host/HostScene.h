@@ -39,7 +39,10 @@ public:
 
     // ---- top-level objects by role, each in creation order
     void MarkWall(const CPO_ZR* obj) { m_walls.insert(obj->GetInstanzIdent()); }
-    void MarkLineContainer(const CPO_ZR* obj) { m_containers.insert(obj->GetInstanzIdent()); }
+    void MarkLineContainer(const CPO_ZR* obj) {
+        if (m_containers.insert(obj->GetInstanzIdent()).second)
+            ++m_containerMarks;
+    }
     bool IsWall(const CPO_ZR* obj) const { return m_walls.count(obj->GetInstanzIdent()) != 0; }
     bool IsLineContainer(const CPO_ZR* obj) const {
         return m_containers.count(obj->GetInstanzIdent()) != 0;
@@ -97,11 +100,14 @@ private:
         return out;
     }
 
-    // The place of each top-level object, for the top-level list it was read from: kept while the
-    // list stays the same, read again when it changed.
+    // The place of each top-level object and whether it is a line container, for the top-level
+    // list it was read from and the line containers marked then: kept while both stay the same,
+    // read again when either changed.
     struct TopLevelPlaces {
         std::vector<CPO_ZR*> list;
+        unsigned long containerMarks = 0;
         std::unordered_map<const CPO_ZR*, size_t> place;
+        std::vector<bool> container; // by place
     };
     const TopLevelPlaces& PlacesOfTopLevel() const;
 
@@ -111,6 +117,7 @@ private:
     std::map<std::string, std::string> m_guidToName;
     std::unordered_set<long> m_walls;
     std::unordered_set<long> m_containers;
+    unsigned long m_containerMarks = 0; // objects marked as line containers so far
     bool m_typesLearned = false;
     std::map<std::string, long> m_typeToClass;
 };

@@ -70,6 +70,8 @@ void RunLoop::Recompute(CPO_ZR* obj) {
                      obj->I(false).c_str(), MAX_RECOMPUTE_DEPTH);
         return;
     }
+    if (m_inPass)
+        NoteRecompute(obj);
     ++m_depth;
     m_running.push_back(obj);
     RunOne(obj);
@@ -77,6 +79,36 @@ void RunLoop::Recompute(CPO_ZR* obj) {
     --m_depth;
     if (m_depth == 0)
         DestroyPendingDeletes();
+}
+
+void RunLoop::NoteRecompute(const CPO_ZR* obj) {
+    const std::size_t i = m_thisPass.starts.size();
+    if (i >= MAX_PREFETCH_RECOMPUTES)
+        return;
+    // The first recomputes of a pass have none ahead of them to have fetched their memory.
+    if (i == 0)
+        for (std::size_t k = 0; k < PREFETCH_AHEAD; ++k)
+            PrefetchLast(k);
+    PrefetchLast(i + PREFETCH_AHEAD);
+    m_thisPass.starts.push_back(static_cast<std::uint32_t>(m_thisPass.ranges.Size()));
+    obj->ListFootprint(m_thisPass.ranges);
+}
+
+void RunLoop::PrefetchLast(std::size_t i) const {
+    if (i < m_lastPass.starts.size())
+        m_lastPass.ranges.Prefetch(m_lastPass.starts[i], RangesEnd(m_lastPass, i));
+}
+
+bool RunLoop::Recorded(std::size_t i, const void* p) const {
+    return i < m_thisPass.starts.size() &&
+           m_thisPass.ranges.Contains(p, m_thisPass.starts[i], RangesEnd(m_thisPass, i));
+}
+
+std::size_t RunLoop::RecordBytes() const {
+    std::size_t bytes = 0;
+    for (const PrefetchRecord* r : {&m_lastPass, &m_thisPass})
+        bytes += r->ranges.HeldBytes() + r->starts.capacity() * sizeof(std::uint32_t);
+    return bytes;
 }
 
 void RunLoop::RunOne(CPO_ZR* obj) {
@@ -195,6 +227,17 @@ void RunLoop::DestroyPendingDeletes() {
 }
 
 void RunLoop::Pass() {
+    // This pass's record is made in the memory of the one before last (no allocation once the
+    // scene's size is reached); a pass that ends by an exception still stops recording.
+    std::swap(m_lastPass, m_thisPass);
+    m_thisPass.Clear();
+    struct Recording {
+        explicit Recording(bool& on) : m_on(on) { m_on = true; }
+        ~Recording() { m_on = false; }
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+        bool& m_on;
+    } recording(m_inPass);
     std::vector<std::pair<CPO_ZR*, long>> snapshot;
     for (CPO_ZR* o : m_scene.Mc().GetTopLevel())
         if (!m_scene.IsLineContainer(o))

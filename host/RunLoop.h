@@ -9,7 +9,10 @@
 #include "GenLineBuilder.h"
 #include "HostScene.h"
 
+#include "ZrSceneLib/ZrFootprint.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -45,6 +48,12 @@ public:
     }
     // Exceptions the host caught so far (the library's frames normally catch first).
     long EscapedCount() const { return m_escaped; }
+
+    // What the latest pass recorded of its recomputes' memory (see PrefetchRecord): how many
+    // recomputes, whether recompute i listed the byte at p, and the bytes the records hold.
+    std::size_t RecordedRecomputes() const { return m_thisPass.starts.size(); }
+    bool Recorded(std::size_t i, const void* p) const;
+    std::size_t RecordBytes() const;
 
     AssemblyExpander& Assemblies() { return m_assemblies; }
     GenLineBuilder& GenLines() { return m_genLines; }
@@ -88,6 +97,33 @@ private:
     bool HoldsRunning(const CPO_ZR* obj) const;
     void DestroyPendingDeletes();
 
+    // What the recomputes of a pass read, in the order they ran: recompute i's blocks are
+    // ranges [starts[i], starts[i + 1]). Made anew by each pass in the memory of the pass
+    // before last, so it holds no more than the largest pass asked for, and never more than
+    // the bounds below.
+    struct PrefetchRecord {
+        PrefetchRecord() : ranges(MAX_PREFETCH_RANGES) {}
+        void Clear() {
+            ranges.Clear();
+            starts.clear();
+        }
+        platform::Footprint ranges;
+        std::vector<std::uint32_t> starts;
+    };
+    // A pass visits the same objects in the same order as the pass before: while recompute i
+    // runs, the memory of recompute i + PREFETCH_AHEAD is brought in from where the last pass
+    // found it. Recomputes beyond MAX_PREFETCH_RECOMPUTES in a pass go unrecorded.
+    void NoteRecompute(const CPO_ZR* obj);
+    // The ranges of recompute i of the last pass, prefetched (nothing when it had none).
+    void PrefetchLast(std::size_t i) const;
+    // Where the ranges of recompute i of a record end.
+    static std::size_t RangesEnd(const PrefetchRecord& r, std::size_t i) {
+        return i + 1 < r.starts.size() ? r.starts[i + 1] : r.ranges.Size();
+    }
+    static constexpr std::size_t PREFETCH_AHEAD = 4;
+    static constexpr std::size_t MAX_PREFETCH_RECOMPUTES = std::size_t(1) << 17;
+    static constexpr std::size_t MAX_PREFETCH_RANGES = std::size_t(1) << 20;
+
     HostScene& m_scene;
     AssemblyExpander m_assemblies;
     GenLineBuilder m_genLines;
@@ -97,6 +133,9 @@ private:
     std::vector<Snapshot> m_snapshots;
     int m_depth = 0;
     long m_escaped = 0;
+    PrefetchRecord m_lastPass;
+    PrefetchRecord m_thisPass;
+    bool m_inPass = false;
 };
 
 } // namespace host

@@ -53,6 +53,8 @@ struct ChildSlot {
     CPO_ZR* obj = nullptr;
 };
 
+class Footprint;
+
 // How an object is destroyed: library objects go back through the plug-in's DeleteInstanceLO.
 using ObjectDeleter = void (*)(CPO_ZR*);
 
@@ -283,6 +285,10 @@ public:
     // boxes and print graphic. Objects that were given none since the last call (most, on every
     // pass) are told by one flag, without reading the four lists.
     void ClearRunOutputs();
+    // (ours) Adds to out the memory a recompute of this object reads: the object, its variable
+    // and feature maps' entries, the heap buffers of its long texts, its children, keys, boxes,
+    // generated lines and print graphic. Addresses only: out never reads through them.
+    void ListFootprint(platform::Footprint& out) const;
     // Marks a change of placement, size, contact boxes or children for the probe index;
     // `changed` names the object concerned (its subtree moves with it), null when the change is
     // not tied to one object.

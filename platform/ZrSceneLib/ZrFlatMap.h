@@ -210,6 +210,18 @@ public:
     // The key's bit in the mask of keys held; other sets of keys may use it too.
     static std::uint64_t KeyBit(lookup_type k) { return BitOf(Print(k)); }
 
+    // Calls f(address, bytes) for each part of the block the entries fill (fingerprints, keys,
+    // values), for a caller that asks for them to be brought into the cache: it is given where
+    // the entries lie, not what they hold.
+    template <class F> void ForEachFilledSpan(F&& f) const {
+        if (m_size == 0)
+            return;
+        if constexpr (TEXT_KEYS)
+            f(static_cast<const void*>(Prints()), m_size * sizeof(std::uint32_t));
+        f(static_cast<const void*>(Keys()), m_size * sizeof(Stored));
+        f(static_cast<const void*>(Values()), m_size * sizeof(V));
+    }
+
 private:
     static constexpr size_type NONE = static_cast<size_type>(-1);
     // Up to this many keys a forward scan beats a binary search: the keys lie in order in

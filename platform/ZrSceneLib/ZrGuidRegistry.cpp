@@ -44,20 +44,21 @@ GuidRegistry& GuidRegistry::Get() {
 }
 
 std::size_t GuidRegistry::SlotOf(std::uint64_t n) const {
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = SlotCount() - 1;
     std::size_t i = Home(n);
-    while (m_slots[i].obj && m_slots[i].number != n)
+    while (At(i).obj && At(i).number != n)
         i = (i + 1) & mask;
     return i;
 }
 
 void GuidRegistry::Grow() {
-    std::vector<Slot> old(std::size_t(1) << (m_bits + 1));
-    old.swap(m_slots);
+    std::vector<SlotLine> old = Lines(m_bits + 1);
+    old.swap(m_lines);
     ++m_bits;
-    for (const Slot& s : old)
-        if (s.obj)
-            m_slots[SlotOf(s.number)] = s;
+    for (const SlotLine& line : old)
+        for (const Slot& s : line.slot)
+            if (s.obj)
+                At(SlotOf(s.number)) = s;
 }
 
 void GuidRegistry::Set(const std::string& guid, CPO_ZR* obj) {
@@ -66,13 +67,13 @@ void GuidRegistry::Set(const std::string& guid, CPO_ZR* obj) {
         m_others.insert_or_assign(guid, obj);
         return;
     }
-    Slot& s = m_slots[SlotOf(n)];
+    Slot& s = At(SlotOf(n));
     if (s.obj) {
         s.obj = obj;
         return;
     }
     s = {n, obj};
-    if (++m_used * 2 > m_slots.size())
+    if (++m_used * 2 > SlotCount())
         Grow();
 }
 
@@ -85,29 +86,29 @@ void GuidRegistry::Forget(const std::string& guid, const CPO_ZR* obj) {
         return;
     }
     std::size_t i = SlotOf(n);
-    if (m_slots[i].obj != obj || !obj)
+    if (At(i).obj != obj || !obj)
         return;
     // Backward-shift deletion: later slots of the run move up into the gap when their home lies
     // at or before it, so every probe still reaches its entry before a free slot.
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = SlotCount() - 1;
     std::size_t next = (i + 1) & mask;
-    while (m_slots[next].obj) {
-        const std::size_t home = Home(m_slots[next].number);
+    while (At(next).obj) {
+        const std::size_t home = Home(At(next).number);
         // Distances along the probe direction, wrapping round the table.
         if (((next - home) & mask) >= ((next - i) & mask)) {
-            m_slots[i] = m_slots[next];
+            At(i) = At(next);
             i = next;
         }
         next = (next + 1) & mask;
     }
-    m_slots[i] = Slot{};
+    At(i) = Slot{};
     --m_used;
 }
 
 CPO_ZR* GuidRegistry::Find(std::string_view guid) const {
     std::uint64_t n;
     if (CounterGuidNumber(guid, n))
-        return m_slots[SlotOf(n)].obj;
+        return At(SlotOf(n)).obj;
     auto it = m_others.find(guid);
     return it == m_others.end() ? nullptr : it->second;
 }

@@ -46,17 +46,38 @@ private:
         }
     };
     static constexpr unsigned FIRST_BITS = 10;
+    // Numbers are homed in groups of this many (log2) neighbouring slots, one cache line: objects
+    // made one after the other (a row of wardrobes, say) are mostly looked up together.
+    static constexpr unsigned LINE_BITS = 2;
 
-    // The number's first slot: Fibonacci hashing, so numbers in sequence spread evenly.
+    // The number's first slot: Fibonacci hashing of the number's group, so groups in sequence
+    // spread evenly, and the number's place within its group.
     std::size_t Home(std::uint64_t n) const {
-        return static_cast<std::size_t>((n * 0x9E3779B97F4A7C15ull) >> (64 - m_bits));
+        const std::uint64_t group = n >> LINE_BITS;
+        const std::uint64_t within = n & ((std::uint64_t{1} << LINE_BITS) - 1);
+        return static_cast<std::size_t>(
+            ((group * 0x9E3779B97F4A7C15ull) >> (64 - (m_bits - LINE_BITS))) << LINE_BITS | within);
     }
     std::size_t SlotOf(std::uint64_t n) const;
     void Grow();
 
-    // Linear probing; at most half full, so a free slot always ends a probe.
+    // A group of slots on a cache line of its own.
+    struct alignas(64) SlotLine {
+        Slot slot[std::size_t(1) << LINE_BITS];
+    };
+    static std::vector<SlotLine> Lines(unsigned bits) {
+        return std::vector<SlotLine>(std::size_t(1) << (bits - LINE_BITS));
+    }
+    std::size_t SlotCount() const { return m_lines.size() << LINE_BITS; }
+    Slot& At(std::size_t i) { return m_lines[i >> LINE_BITS].slot[i & ((1u << LINE_BITS) - 1)]; }
+    const Slot& At(std::size_t i) const {
+        return m_lines[i >> LINE_BITS].slot[i & ((1u << LINE_BITS) - 1)];
+    }
+
+    // Linear probing over the slots of all lines in order; at most half full, so a free slot always
+    // ends a probe.
     unsigned m_bits = FIRST_BITS;
-    std::vector<Slot> m_slots = std::vector<Slot>(std::size_t(1) << FIRST_BITS);
+    std::vector<SlotLine> m_lines = Lines(FIRST_BITS);
     std::size_t m_used = 0;
     std::unordered_map<std::string, CPO_ZR*, TextHash, std::equal_to<>> m_others;
 };

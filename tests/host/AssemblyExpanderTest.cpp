@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const char* kCatalogue = R"(
@@ -114,6 +116,48 @@ TEST_F(AssemblyExpanderTest, AnUnchangedNameKeepsTheItemsAChangedOneReplacesThem
     EXPECT_EQ(front->GetDimY(), 2);
     EXPECT_EQ(front->GetPosY(), -2);
     EXPECT_EQ(front->GetStringLocal(VAR_ZR_TEIL_BG_S, ""), "FRONT_1");
+}
+
+// Each call finds its own expansion whatever order the calls come in (a pass mostly asks in the
+// order of the one before, but not always): nothing is built again, and an unknown name is
+// traced once. A renamed call replaces only its own items.
+TEST_F(AssemblyExpanderTest, CallsInAnyOrderKeepTheirOwnItems) {
+    CPO_ZR* other = scene.child(owner, 11, 0, CLASSID_ZR_BG_AUFRUF).dim(1000, 600, 2000);
+    call->AddString(VAR_ZR_BG_S, "KORPUS", true);
+    other->AddString(VAR_ZR_BG_S, "NOPE", true);
+    host::AssemblyExpander& expander = scene.loop().Assemblies();
+    expander.Expand(call);
+    expander.Expand(other);
+    CPO_ZR* top = call->CheckIfChildIsBorn(2, 0);
+    ASSERT_NE(top, nullptr);
+    const long topId = top->GetInstanzIdent();
+    auto unknownTraced = [] {
+        long n = 0;
+        for (const auto& t : platform::GetSinks().trace)
+            n += t.text.find("unknown assembly 'NOPE'") != std::string::npos;
+        return n;
+    };
+    const std::vector<std::vector<CPO_ZR*>> orders = {
+        {other, call}, {call, call, other}, {other, other}, {call, other}};
+    for (size_t k = 0; k < orders.size(); ++k) {
+        for (CPO_ZR* c : orders[k])
+            expander.Expand(c);
+        ASSERT_EQ(call->GetChildren().size(), 3u) << k;
+        EXPECT_TRUE(other->GetChildren().empty()) << k;
+        EXPECT_EQ(call->CheckIfChildIsBorn(2, 0)->GetInstanzIdent(), topId) << k;
+        EXPECT_EQ(expander.ExpandedName(other), "NOPE") << k;
+        EXPECT_EQ(unknownTraced(), 1) << k;
+    }
+    other->AddString(VAR_ZR_BG_S, "KORPUS", true);
+    call->SetDim(800, 600, 1500);
+    expander.Expand(other);
+    expander.Expand(call);
+    EXPECT_EQ(expander.ExpandedName(other), "KORPUS");
+    EXPECT_EQ(expander.ExpandedName(call), "KORPUS");
+    ASSERT_EQ(other->GetChildren().size(), 3u);
+    EXPECT_EQ(other->CheckIfChildIsBorn(2, 0)->GetDimX(), 962);
+    ASSERT_EQ(call->CheckIfChildIsBorn(2, 0)->GetInstanzIdent(), topId);
+    EXPECT_EQ(call->CheckIfChildIsBorn(2, 0)->GetDimX(), 762);
 }
 
 TEST_F(AssemblyExpanderTest, AResizedCallMovesItsItemsAndKeepsThem) {

@@ -7,6 +7,7 @@
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/ClGenTools.h"
+#include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
@@ -391,6 +392,54 @@ TEST_F(GenLineStepTest, AnUnchangedLineKeepsItsCorniceObjectAChangedOneMakesItAn
     EXPECT_NE(renewed->GetInstanzIdent(), firstId);
     EXPECT_EQ(renewed->GetDimX(), 2200);
     EXPECT_EQ(renewed->GetStringLocal(777, ""), "");
+}
+
+// A line that changed in no way its texts show (a zero's sign) keeps its cornice object; the
+// next real change still makes it anew.
+TEST_F(GenLineStepTest, ALineChangedOnlyBelowItsTextsKeepsItsCorniceObject) {
+    CPO_ZR* holder = scene.add(1);
+    CGenLine l;
+    l.m_lKind = 123;
+    l.m_lClassId = hostfake::CORNICE;
+    l.B[0] = 1000;
+    l.A[2] = l.B[2] = 2200;
+    l.m_dProfileDepth = 0.0;
+    l.m_dProfileHeight = hostfake::CORNICE_HEIGHT;
+    holder->GetGenLines().Add(l);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    ASSERT_NE(Cornice(Containers()[0]), nullptr);
+    const long firstId = Cornice(Containers()[0])->GetInstanzIdent();
+    holder->GetGenLines().at(0).m_dProfileDepth = -0.0;
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    EXPECT_EQ(Cornice(Containers()[0])->GetInstanzIdent(), firstId);
+    holder->GetGenLines().at(0).m_dProfileDepth = hostfake::CORNICE_DEPTH;
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    EXPECT_NE(Cornice(Containers()[0])->GetInstanzIdent(), firstId);
+    EXPECT_EQ(Cornice(Containers()[0])->GetDimY(), hostfake::CORNICE_DEPTH);
+}
+
+// A cornice object that could not be made is made in the next step, in place of whatever came to
+// stand at its slot meanwhile.
+TEST_F(GenLineStepTest, ACorniceObjectThatCouldNotBeMadeIsMadeInTheNextStep) {
+    Wardrobe(0, "w1");
+    Wardrobe(1000, "w2");
+    platform::TestHooks::Get().nullClassIds.insert(hostfake::CORNICE);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* container = Containers()[0];
+    EXPECT_EQ(Cornice(container), nullptr);
+    const long strangerId =
+        scene
+            .child(container, host::GENLINE_SLOT_MAIN, host::GENLINE_SLOT_INDEX, hostfake::CORNICE)
+            ->GetInstanzIdent();
+    platform::TestHooks::Get().nullClassIds.clear();
+    scene.pass();
+    ASSERT_NE(Cornice(container), nullptr);
+    EXPECT_NE(Cornice(container)->GetInstanzIdent(), strangerId);
+    EXPECT_EQ(Cornice(container)->GetTypeText(), "C_FAKE_GENKRANZ");
 }
 
 // The owner table is the host's: what else was written into it is gone after the next step,

@@ -65,4 +65,24 @@ TEST(HostScene, ObjectsPutInOrderComeAsTheSceneWalkVisitsThem) {
     platform::DestroyObject(never);
 }
 
+// A top-level object marked as a line container is left out from then on, also while the top
+// level stays as it was.
+TEST(HostScene, AContainerMarkedLaterIsLeftOutAtOnce) {
+    fixture::Scene scene;
+    host::HostScene& hs = scene.hostScene();
+    CPO_ZR* a = scene.add(1);
+    CPO_ZR* b = scene.add(1);
+    CPO_ZR* c = scene.add(1);
+    CPO_ZR* underA = scene.child(a, 1, 0, 2);
+    CPO_ZR* underB = scene.child(b, 1, 0, 2);
+    CPO_ZR* underC = scene.child(c, 1, 0, 2);
+    const std::vector<CPO_ZR*> asked = {underC, underA, underB, c};
+    EXPECT_EQ(hs.OutsideLineContainersInOrder(asked),
+              (std::vector<CPO_ZR*>{underA, underB, c, underC}));
+    hs.MarkLineContainer(b);
+    EXPECT_EQ(hs.OutsideLineContainersInOrder(asked), (std::vector<CPO_ZR*>{underA, c, underC}));
+    hs.MarkLineContainer(c);
+    EXPECT_EQ(hs.OutsideLineContainersInOrder(asked), (std::vector<CPO_ZR*>{underA}));
+}
+
 } // namespace

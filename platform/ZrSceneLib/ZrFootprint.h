@@ -1,0 +1,55 @@
+// Address ranges of memory about to be read, kept so that the processor can be asked to bring
+// them into the cache ahead of the reads (a prefetch). A range is kept as its first cache line
+// and a count of lines; the memory is never read through it, so a range whose memory was freed
+// since is harmless to keep and to prefetch.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class Footprint {
+public:
+    static constexpr std::size_t LINE_BYTES = 64;
+    // The most lines one range keeps: a longer block is cut to its start (its first lines are
+    // what a lookup reads first; a prefetch of all of a long block would crowd out the rest).
+    static constexpr std::size_t MAX_LINES = 16;
+
+    // Keeps at most maxRanges ranges: Add drops what comes beyond, so the memory held stays
+    // bounded however much is offered.
+    explicit Footprint(std::size_t maxRanges) : m_max(maxRanges) {}
+
+    // The lines holding [at, at + bytes); nothing for an empty block. A range that continues
+    // the last one kept (adjacent or overlapping lines) extends it.
+    void Add(const void* at, std::size_t bytes);
+    // Forgets the ranges and keeps the memory for the next record.
+    void Clear() { m_ranges.clear(); }
+    std::size_t Size() const { return m_ranges.size(); }
+    // The memory the ranges hold, kept ones and room for more.
+    std::size_t HeldBytes() const { return m_ranges.capacity() * sizeof(std::uintptr_t); }
+    // Whether one of ranges [from, to) holds the byte at p.
+    bool Contains(const void* p, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
+    // Asks for the lines of ranges [from, to) to be brought into the cache.
+    void Prefetch(std::size_t from, std::size_t to) const {
+        for (std::size_t i = from; i < to; ++i) {
+            const auto* line = reinterpret_cast<const char*>(FirstLine(m_ranges[i]));
+            for (std::size_t k = Lines(m_ranges[i]); k > 0; --k, line += LINE_BYTES)
+                __builtin_prefetch(line);
+        }
+    }
+
+private:
+    // A range is one word: the address of its first line, whose low bits (always zero for a
+    // line address) hold the count of lines less one.
+    static_assert(MAX_LINES <= LINE_BYTES, "the count of lines must fit below a line address");
+    static constexpr std::uintptr_t COUNT_BITS = LINE_BYTES - 1;
+    static std::uintptr_t FirstLine(std::uintptr_t r) { return r & ~COUNT_BITS; }
+    static std::size_t Lines(std::uintptr_t r) { return (r & COUNT_BITS) + 1; }
+
+    std::vector<std::uintptr_t> m_ranges;
+    std::size_t m_max;
+};
+
+} // namespace platform

@@ -8,6 +8,7 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -579,8 +580,20 @@ const GenLineBuilder::RunTexts& GenLineBuilder::CorniceTexts(const Run& run, con
         numbers.size() == texts.numbers.size() &&
         std::memcmp(numbers.data(), texts.numbers.data(), numbers.size() * sizeof(double)) == 0;
     bool sameOwners = sameNumbers && texts.owners.size() == run.lines.size();
+    const std::uint64_t guidChanges = platform::GuidRegistry::Get().Changes();
+    if (sameOwners && guidChanges == texts.guidChanges) {
+        for (size_t k = 0; sameOwners && k < run.lines.size(); ++k)
+            sameOwners = texts.ownerObjects[k] == run.lines[k].owner;
+        if (sameOwners)
+            return texts;
+        sameOwners = true; // other objects may still have the same GUIDs
+    }
     for (size_t k = 0; sameOwners && k < run.lines.size(); ++k)
         sameOwners = texts.owners[k] == run.lines[k].owner->GetGUID();
+    texts.ownerObjects.clear();
+    for (const WorldLine& w : run.lines)
+        texts.ownerObjects.push_back(w.owner);
+    texts.guidChanges = guidChanges;
     if (sameOwners)
         return texts;
     const std::string before = std::move(texts.signature);

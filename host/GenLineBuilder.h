@@ -9,6 +9,7 @@
 
 #include "ZrSceneLib/ZrGraphics.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -81,6 +82,11 @@ private:
     struct RunTexts {
         std::vector<double> numbers;
         std::vector<std::string> owners;
+        // The owners' addresses and the GUID registry's changes when their GUIDs were last read:
+        // while the registry stands still, the same addresses are the same objects with the same
+        // GUIDs, which then need not be read again. Any GUID given or taken drops this.
+        std::vector<const CPO_ZR*> ownerObjects;
+        std::uint64_t guidChanges = 0;
         std::string signature;
         std::vector<std::string> stretches; // from, to for each line
     };

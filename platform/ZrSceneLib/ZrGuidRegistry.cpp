@@ -62,6 +62,7 @@ void GuidRegistry::Grow() {
 }
 
 void GuidRegistry::Set(const std::string& guid, CPO_ZR* obj) {
+    ++m_changes;
     std::uint64_t n;
     if (!CounterGuidNumber(guid, n)) {
         m_others.insert_or_assign(guid, obj);
@@ -78,6 +79,7 @@ void GuidRegistry::Set(const std::string& guid, CPO_ZR* obj) {
 }
 
 void GuidRegistry::Forget(const std::string& guid, const CPO_ZR* obj) {
+    ++m_changes;
     std::uint64_t n;
     if (!CounterGuidNumber(guid, n)) {
         auto it = m_others.find(guid);

@@ -33,6 +33,10 @@ public:
     void Forget(const std::string& guid, const CPO_ZR* obj);
     // The object guid names, removed or not; null when none.
     CPO_ZR* Find(std::string_view guid) const;
+    // How often a GUID was given or taken (an object made, destroyed or given another GUID).
+    // While it stands still, every live object keeps its GUID and no object came or went, so an
+    // object seen then at an address is the one there now.
+    std::uint64_t Changes() const { return m_changes; }
 
 private:
     struct Slot {
@@ -79,6 +83,7 @@ private:
     unsigned m_bits = FIRST_BITS;
     std::vector<SlotLine> m_lines = Lines(FIRST_BITS);
     std::size_t m_used = 0;
+    std::uint64_t m_changes = 0;
     std::unordered_map<std::string, CPO_ZR*, TextHash, std::equal_to<>> m_others;
 };
 

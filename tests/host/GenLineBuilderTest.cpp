@@ -442,6 +442,50 @@ TEST_F(GenLineStepTest, ACorniceObjectThatCouldNotBeMadeIsMadeInTheNextStep) {
     EXPECT_EQ(Cornice(container)->GetTypeText(), "C_FAKE_GENKRANZ");
 }
 
+// An owner given another GUID between two steps is named by it in the next step, as are
+// owners made where destroyed ones stood.
+TEST_F(GenLineStepTest, AnOwnerGivenAnotherGuidIsNamedByItInTheNextStep) {
+    CPO_ZR* w1 = Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    scene.pass();
+    const long firstId = Cornice(Containers()[0])->GetInstanzIdent();
+    const std::string renamed = "{00000000-0000-0000-0000-00000000ABCD}";
+    w2->SetGUID(renamed);
+    scene.pass();
+    ASSERT_EQ(Containers().size(), 1u);
+    CPO_ZR* cornice = Cornice(Containers()[0]);
+    EXPECT_NE(cornice->GetInstanzIdent(), firstId);
+    const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetString(0, 0, ""), w1->GetGUID());
+    EXPECT_EQ(table->GetString(0, 1, ""), renamed);
+}
+
+// Two owners that trade places (no object made, destroyed or renamed) are each named where they
+// stand now.
+TEST_F(GenLineStepTest, OwnersThatTradePlacesAreNamedWhereTheyStand) {
+    CPO_ZR* w1 = Wardrobe(0, "w1");
+    CPO_ZR* w2 = Wardrobe(1000, "w2");
+    CPO_ZR* far = Wardrobe(10000, "far");
+    scene.pass(2); // the second one makes nothing new
+    ASSERT_EQ(Containers().size(), 2u);
+    w2->SetPos(10000, 0, 0);
+    far->SetPos(1000, 0, 0);
+    scene.pass();
+    for (CPO_ZR* container : Containers()) {
+        CPO_ZR* cornice = Cornice(container);
+        ASSERT_NE(cornice, nullptr);
+        const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+        ASSERT_NE(table, nullptr);
+        if (table->GetRowCount() == 2) {
+            EXPECT_EQ(table->GetString(0, 0, ""), w1->GetGUID());
+            EXPECT_EQ(table->GetString(0, 1, ""), far->GetGUID());
+        } else {
+            EXPECT_EQ(table->GetString(0, 0, ""), w2->GetGUID());
+        }
+    }
+}
+
 // The owner table is the host's: what else was written into it is gone after the next step,
 // also when the line stayed as it was.
 TEST_F(GenLineStepTest, EachStepLeavesTheOwnerTableAsTheLineGivesIt) {

@@ -91,12 +91,16 @@ void RunLoop::NoteRecompute(const CPO_ZR* obj) {
             PrefetchLast(k);
     PrefetchLast(i + PREFETCH_AHEAD);
     m_thisPass.starts.push_back(static_cast<std::uint32_t>(m_thisPass.ranges.Size()));
+    m_thisPass.ranges.StartGroup();
     obj->ListFootprint(m_thisPass.ranges);
 }
 
-void RunLoop::PrefetchLast(std::size_t i) const {
-    if (i < m_lastPass.starts.size())
-        m_lastPass.ranges.Prefetch(m_lastPass.starts[i], RangesEnd(m_lastPass, i));
+void RunLoop::PrefetchLast(std::size_t i) {
+    if (i >= m_lastPass.starts.size())
+        return;
+    const std::size_t end = RangesEnd(m_lastPass, i);
+    m_lastPass.ranges.Prefetch(m_lastPass.starts[i], end);
+    m_prefetched += end - m_lastPass.starts[i];
 }
 
 bool RunLoop::Recorded(std::size_t i, const void* p) const {
@@ -231,6 +235,7 @@ void RunLoop::Pass() {
     // scene's size is reached); a pass that ends by an exception still stops recording.
     std::swap(m_lastPass, m_thisPass);
     m_thisPass.Clear();
+    m_prefetched = 0;
     struct Recording {
         explicit Recording(bool& on) : m_on(on) { m_on = true; }
         ~Recording() { m_on = false; }

@@ -52,6 +52,9 @@ public:
     // What the latest pass recorded of its recomputes' memory (see PrefetchRecord): how many
     // recomputes, whether recompute i listed the byte at p, and the bytes the records hold.
     std::size_t RecordedRecomputes() const { return m_thisPass.starts.size(); }
+    // The ranges the latest pass listed, and those of the pass before that it prefetched.
+    std::size_t RecordedRanges() const { return m_thisPass.ranges.Size(); }
+    std::size_t PrefetchedRanges() const { return m_prefetched; }
     bool Recorded(std::size_t i, const void* p) const;
     std::size_t RecordBytes() const;
 
@@ -115,7 +118,7 @@ private:
     // found it. Recomputes beyond MAX_PREFETCH_RECOMPUTES in a pass go unrecorded.
     void NoteRecompute(const CPO_ZR* obj);
     // The ranges of recompute i of the last pass, prefetched (nothing when it had none).
-    void PrefetchLast(std::size_t i) const;
+    void PrefetchLast(std::size_t i);
     // Where the ranges of recompute i of a record end.
     static std::size_t RangesEnd(const PrefetchRecord& r, std::size_t i) {
         return i + 1 < r.starts.size() ? r.starts[i + 1] : r.ranges.Size();
@@ -136,6 +139,7 @@ private:
     PrefetchRecord m_lastPass;
     PrefetchRecord m_thisPass;
     bool m_inPass = false;
+    std::size_t m_prefetched = 0;
 };
 
 } // namespace host

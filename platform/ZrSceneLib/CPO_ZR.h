@@ -313,12 +313,13 @@ private:
     // from its children's.
     static void CollectBelow(CPO_ZR* o, long k, std::uint64_t bit, std::vector<CPO_ZR*>& out);
 
-    // The fields are ordered by what a pass reads together, so that the walks over many objects
-    // touch few cache lines of each.
-    // First two lines (after the class id and the planning flag): the walk up the tree for
-    // global reads, the flags and key mask a search or run tests on every object it visits, the
-    // children it descends to.
-    CPO_ZR* m_parent = nullptr;
+    // The fields are ordered by how often a steady recompute pass reads them, so that the walks
+    // over thousands of objects touch as few cache lines of each as possible: first what the run
+    // loop and the tree walks read on every object (flags, parent, children, ids and counters),
+    // then what the recompute of most objects reads (key masks, variables, features, keys,
+    // placement, graphic, generated lines, GUID, type text); what only some objects or the
+    // output ever read comes last, where a pass does not reach it.
+    // The flags sit beside the class id and the planning and generic flags.
     bool m_removed = false;
     // This object or an ancestor is removed (kept current by SetRemoved and every change of
     // parent, so IsRemoved needs no walk up the tree).
@@ -330,7 +331,18 @@ private:
     // Set by every way of writing a run output (see ClearRunOutputs); may be set with all of
     // them empty, never clear with one of them filled.
     bool m_runOutputsHeld = false;
-    platform::StringVars m_strings;
+    CPO_ZR* m_parent = nullptr;
+    std::vector<platform::ChildSlot> m_children;
+    // The child at each slot, kept once an object has more children than a scan handles well
+    // (an assembly may hang thousands under one call); null until then.
+    struct ChildIndex;
+    std::unique_ptr<ChildIndex> m_childIndex;
+    long m_instanceId = 0;
+    // What every run of the object counts.
+    long m_runCounter = 0;
+    long m_childRunCount = 0;
+    long m_baseRunCount = 0;
+
     // The bits of the keys held (as a long-keyed map's): most objects a search visits lack the
     // key, and this says so without reading the list.
     std::uint64_t m_keyMask = 0;
@@ -339,54 +351,41 @@ private:
     // walks this object's children, which sets it anew from theirs. A search passes over
     // subtrees whose summary lacks its key's bit.
     std::uint64_t m_keyMaskBelow = 0;
-    std::vector<platform::ChildSlot> m_children;
+    platform::StringVars m_strings;
     platform::FeatureMap m_features;
-    long m_instanceId = 0;
-
-    // What every run of the object counts, beside the instance id the run loop reads: the
-    // recompute of an object with nothing to reset touches no line further down.
-    long m_runCounter = 0;
-    long m_childRunCount = 0;
-    long m_baseRunCount = 0;
-    // What a run resets (read only when m_runOutputsHeld says so).
-    std::vector<std::string> m_redBox;
-    std::vector<std::string> m_erpTexts;
-    std::vector<platform::PickBox> m_pickBoxes;
-    CGraphicObject m_graphic;
-    CGenLines m_genLines;
-
-    // Placement and the probes' boxes.
-    double m_dim[3] = {0, 0, 0};
-    double m_pos[3] = {0, 0, 0};
-    double m_rot[3] = {0, 0, 0};
-    std::vector<platform::ContactBox> m_contactBoxes;
-
     platform::LongVars m_longs;
     platform::DoubleVars m_doubles;
     std::vector<long> m_keys;
+
+    // Placement: read by the recompute and the probes.
+    double m_dim[3] = {0, 0, 0};
+    double m_pos[3] = {0, 0, 0};
+    double m_rot[3] = {0, 0, 0};
+    // The run outputs: most objects write one in every recompute, and the next recompute
+    // empties them all.
+    CGraphicObject m_graphic;
+    std::vector<std::string> m_redBox;
+    std::vector<std::string> m_erpTexts;
+    std::vector<platform::PickBox> m_pickBoxes;
+    CGenLines m_genLines;
+    std::string m_guid;
+    std::string m_typeText;
+
+    // What a pass seldom or never reads.
+    std::vector<platform::ContactBox> m_contactBoxes;
+    std::string m_manufacturer;
     platform::LongVars m_longTemps;
     platform::DoubleVars m_doubleTemps;
     platform::StringVars m_stringTemps;
-
-    bool m_hasP10 = false;
-    CZrPoint m_p10;
-    std::vector<CZrPoint> m_cftBottom;
-    std::vector<CZrPoint> m_cftTop;
-
-    std::string m_typeText;
-    std::string m_manufacturer;
-    std::string m_guid;
     long m_guidNumber = 0;
-
-    // The child at each slot, kept once an object has more children than a scan handles well
-    // (an assembly may hang thousands under one call); null until then.
-    struct ChildIndex;
-    std::unique_ptr<ChildIndex> m_childIndex;
     // This object's own slot under m_parent.
     long m_slotMain = 0;
     long m_slotIndex = 0;
     platform::ObjectDeleter m_deleter = nullptr;
-
+    bool m_hasP10 = false;
+    CZrPoint m_p10;
+    std::vector<CZrPoint> m_cftBottom;
+    std::vector<CZrPoint> m_cftTop;
     CPolyline m_outline;
     CTableContainerString m_tables;
 };

@@ -4,6 +4,7 @@
 // since is harmless to keep and to prefetch.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,9 +24,36 @@ public:
 
     // The lines holding [at, at + bytes); nothing for an empty block. A range that continues
     // the last one kept (adjacent or overlapping lines) extends it.
-    void Add(const void* at, std::size_t bytes);
+    // (Inline: an object lists a dozen blocks on every recompute.)
+    void Add(const void* at, std::size_t bytes) {
+        if (!at || bytes == 0)
+            return;
+        const auto first = reinterpret_cast<std::uintptr_t>(at) & ~COUNT_BITS;
+        const auto last = std::min((reinterpret_cast<std::uintptr_t>(at) + bytes - 1) & ~COUNT_BITS,
+                                   first + (MAX_LINES - 1) * LINE_BYTES);
+        if (m_ranges.size() > m_groupStart) {
+            // Blocks allocated one after the other often lie side by side: one range holds
+            // both.
+            const std::uintptr_t prevFirst = FirstLine(m_ranges.back());
+            const std::uintptr_t prevEnd = prevFirst + Lines(m_ranges.back()) * LINE_BYTES;
+            const std::uintptr_t end = std::max(prevEnd, last + LINE_BYTES);
+            if (first >= prevFirst && first <= prevEnd &&
+                end - prevFirst <= MAX_LINES * LINE_BYTES) {
+                m_ranges.back() = prevFirst | ((end - prevFirst) / LINE_BYTES - 1);
+                return;
+            }
+        }
+        if (m_ranges.size() < m_max)
+            m_ranges.push_back(first | ((last - first) / LINE_BYTES));
+    }
+    // Ranges added from now on never join one added before: a caller that asks about the
+    // ranges in groups (or prefetches them so) finds each block in its own group.
+    void StartGroup() { m_groupStart = m_ranges.size(); }
     // Forgets the ranges and keeps the memory for the next record.
-    void Clear() { m_ranges.clear(); }
+    void Clear() {
+        m_ranges.clear();
+        m_groupStart = 0;
+    }
     std::size_t Size() const { return m_ranges.size(); }
     // The memory the ranges hold, kept ones and room for more.
     std::size_t HeldBytes() const { return m_ranges.capacity() * sizeof(std::uintptr_t); }
@@ -50,6 +78,7 @@ private:
 
     std::vector<std::uintptr_t> m_ranges;
     std::size_t m_max;
+    std::size_t m_groupStart = 0;
 };
 
 } // namespace platform

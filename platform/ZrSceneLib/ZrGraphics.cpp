@@ -92,15 +92,28 @@ void CGenLines::List() {
 
 CGraphicObject::~CGraphicObject() { Clear(); }
 
+CGraphicObject::Parts& CGraphicObject::Made() {
+    if (!m_lists)
+        m_lists = std::make_unique<Parts>();
+    return *m_lists;
+}
+
+const CGraphicObject::Parts& CGraphicObject::Lists() const {
+    static const Parts none;
+    return m_lists ? *m_lists : none;
+}
+
 void CGraphicObject::Clear() {
-    for (auto* t : m_texts)
+    if (!m_lists)
+        return;
+    for (auto* t : m_lists->texts)
         delete t;
-    for (auto* d : m_dims)
+    for (auto* d : m_lists->dims)
         delete d;
-    m_texts.clear();
-    m_dims.clear();
-    m_infoPoints.clear();
-    m_geometry.clear();
+    m_lists->texts.clear();
+    m_lists->dims.clear();
+    m_lists->infoPoints.clear();
+    m_lists->geometry.clear();
 }
 
 void CGraphicObject::AddText(const double p1[3], const double p2[3], const double p3[3],
@@ -113,7 +126,7 @@ void CGraphicObject::AddText(const double p1[3], const double p2[3], const doubl
     t->text = text;
     t->a = a;
     t->b = b;
-    m_texts.push_back(t);
+    Made().texts.push_back(t);
 }
 
 CGraphicText* CGraphicObject::AddText(const double m[4][4], const double a[3], const double b[3],
@@ -128,7 +141,7 @@ CGraphicText* CGraphicObject::AddText(const double m[4][4], const double a[3], c
     t->text = text;
     t->a = x;
     t->b = style;
-    m_texts.push_back(t);
+    Made().texts.push_back(t);
     return t;
 }
 
@@ -139,7 +152,7 @@ void CGraphicObject::AddInfoPoint(const double m[4][4], long type, const std::st
     ip.type = type;
     ip.text = text;
     ip.poly = poly.Vertices();
-    m_infoPoints.push_back(std::move(ip));
+    Made().infoPoints.push_back(std::move(ip));
 }
 
 CGraphicDimension* CGraphicObject::AddDimLinear(const double m[4][4], const double a[3],
@@ -156,6 +169,6 @@ CGraphicDimension* CGraphicObject::AddDimLinear(const double m[4][4], const doub
     g->text = text;
     g->a = x;
     g->style = style;
-    m_dims.push_back(g);
+    Made().dims.push_back(g);
     return g;
 }

@@ -3,6 +3,7 @@
 
 #include "ZrGeometry/CZrMath3D.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,9 @@ struct CGraphicGeometry {
     double m[4][4] = {};
 };
 
+// A print graphic. Most objects never draw one, and every recompute empties the graphic of
+// those that do: the lists live in a block made by the first add, so an object without a
+// graphic holds one pointer, and emptying it reads nothing else.
 class CGraphicObject {
 public:
     CGraphicObject() = default;
@@ -158,22 +162,32 @@ public:
                                     const double c[3], const double d[3], const double e[3],
                                     const double f[3], const double dir[3], const std::string& text,
                                     long x, long style);
-    void AddGeometry(const CGraphicGeometry& g) { m_geometry.push_back(g); }
+    void AddGeometry(const CGraphicGeometry& g) { Made().geometry.push_back(g); }
+    // Empties the lists; the block stays for the next recompute's graphic.
     void Clear();
     bool Empty() const {
-        return m_texts.empty() && m_infoPoints.empty() && m_dims.empty() && m_geometry.empty();
+        return !m_lists || (m_lists->texts.empty() && m_lists->infoPoints.empty() &&
+                            m_lists->dims.empty() && m_lists->geometry.empty());
     }
 
-    const std::vector<CGraphicText*>& Texts() const { return m_texts; }
-    const std::vector<CGraphicInfoPoint>& InfoPoints() const { return m_infoPoints; }
-    const std::vector<CGraphicDimension*>& Dimensions() const { return m_dims; }
-    const std::vector<CGraphicGeometry>& Geometry() const { return m_geometry; }
+    const std::vector<CGraphicText*>& Texts() const { return Lists().texts; }
+    const std::vector<CGraphicInfoPoint>& InfoPoints() const { return Lists().infoPoints; }
+    const std::vector<CGraphicDimension*>& Dimensions() const { return Lists().dims; }
+    const std::vector<CGraphicGeometry>& Geometry() const { return Lists().geometry; }
 
 private:
-    std::vector<CGraphicText*> m_texts;
-    std::vector<CGraphicInfoPoint> m_infoPoints;
-    std::vector<CGraphicDimension*> m_dims;
-    std::vector<CGraphicGeometry> m_geometry;
+    struct Parts {
+        std::vector<CGraphicText*> texts;
+        std::vector<CGraphicInfoPoint> infoPoints;
+        std::vector<CGraphicDimension*> dims;
+        std::vector<CGraphicGeometry> geometry;
+    };
+    // The lists, made on first use.
+    Parts& Made();
+    // The lists to read: a shared empty set while none were made.
+    const Parts& Lists() const;
+
+    std::unique_ptr<Parts> m_lists;
 };
 
 // Print view data handed to EvaluateData4Print: the view type first, then its graphic.

@@ -1,6 +1,7 @@
 #include "ZrSceneLib/ZrProbeMemo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -164,9 +165,9 @@ const bool* ProbeMemo::Covered(std::uint32_t rect, std::size_t contacts) const {
 
 void ProbeMemo::KeepCovered(std::uint32_t rect, std::size_t contacts, bool covered) {
     RectAnswer& a = m_rects[rect].answer;
-    if (a.coverCount == RectAnswer::kCoverKept)
+    if (a.coverCount == RectAnswer::kCoverKept || contacts > UINT32_MAX)
         return;
-    a.coverContacts[a.coverCount] = contacts;
+    a.coverContacts[a.coverCount] = static_cast<std::uint32_t>(contacts);
     a.covered[a.coverCount] = covered;
     ++a.coverCount;
 }

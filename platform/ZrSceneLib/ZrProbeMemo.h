@@ -48,7 +48,9 @@ public:
         std::uint32_t contactCount = 0;
         static constexpr std::size_t kCoverKept = 2;
         std::uint32_t coverCount = 0;
-        std::size_t coverContacts[kCoverKept] = {};
+        // Contact counts are numbers of objects, far below 2^32: kept in 32 bits, so that an
+        // entry with its key takes fewer cache lines in the pass's stream of answers.
+        std::uint32_t coverContacts[kCoverKept] = {};
         bool covered[kCoverKept] = {};
     };
 

@@ -72,6 +72,13 @@ TEST(Footprint, JoinsBlocksSideBySideAndKeepsNoMoreThanItsBound) {
     // Ranges can be asked about in part, as the run loop asks per recompute.
     EXPECT_TRUE(f.Contains(g_area + LINE * 10, 1, 2));
     EXPECT_FALSE(f.Contains(g_area, 1, 2));
+    // A range of a new group joins none of the group before.
+    Footprint h(8);
+    h.Add(g_area, 8);
+    h.StartGroup();
+    h.Add(g_area + 8, 8);
+    EXPECT_EQ(h.Size(), 2u);
+    EXPECT_TRUE(h.Contains(g_area + 8, 1, 2));
     f.Clear();
     EXPECT_EQ(f.Size(), 0u);
     EXPECT_FALSE(f.Contains(g_area));
@@ -156,6 +163,17 @@ TEST_F(RunLoopRecord, APassRecordsEachRecomputeInTheOrderItRan) {
     scene.recompute(b);
     EXPECT_EQ(scene.loop().RecordedRecomputes(), order.size());
     EXPECT_TRUE(scene.loop().Recorded(0, a));
+}
+
+TEST_F(RunLoopRecord, EachPassPrefetchesWhatThePassBeforeRecordedOnce) {
+    for (int i = 0; i < 10; ++i)
+        Child(Top(), 1);
+    scene.pass();
+    EXPECT_EQ(scene.loop().PrefetchedRanges(), 0u);
+    // The same scene again: every range of the record before is prefetched, none twice.
+    scene.pass(2);
+    EXPECT_GT(scene.loop().RecordedRanges(), 20u);
+    EXPECT_EQ(scene.loop().PrefetchedRanges(), scene.loop().RecordedRanges());
 }
 
 TEST_F(RunLoopRecord, TheRecordDoesNotGrowOverPasses) {

@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,6 +178,10 @@ ChildRun RunHost(const std::vector<std::string>& args) {
     for (std::string& a : all)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The child starts as a copy of this process, and its peak counts the pages it was given
+    // until it runs the host. Run after the scene benchmarks, this process still holds the
+    // freed memory of their scenes: handed back first, so the peak is the host's own.
+    malloc_trim(0);
     const pid_t pid = fork();
     if (pid == 0) {
         if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))

@@ -487,6 +487,48 @@ TEST_F(GenLineStepTest, OwnersThatTradePlacesAreNamedWhereTheyStand) {
     }
 }
 
+// A run keeps its container from step to step while its class, key and first owner stay; a
+// change of any of them gives the run the container of its new kind, also when the run stands
+// where the old one stood in the order of runs.
+TEST_F(GenLineStepTest, ARunWhoseKindOrFirstOwnerChangedGetsAnotherContainer) {
+    struct Change {
+        const char* what;
+        std::function<void(CPO_ZR* holder, CGenLine& line)> make;
+        bool sameContainer;
+    };
+    const Change changes[] = {
+        {"nothing", [](CPO_ZR*, CGenLine&) {}, true},
+        {"the key", [](CPO_ZR*, CGenLine& l) { l.SetPolyIdGuid("kranzleiste_2"); }, false},
+        {"the class", [](CPO_ZR*, CGenLine& l) { l.m_lClassId = 0; }, false},
+        {"the owner's GUID",
+         [](CPO_ZR* holder, CGenLine&) {
+             holder->SetGUID("{00000000-0000-0000-0000-00000000ABCD}");
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (CPO_ZR* o : std::vector<CPO_ZR*>(scene.mc().GetTopLevel()))
+            scene.hostScene().DestroyTopLevel(o);
+        CPO_ZR* holder = scene.add(1);
+        CGenLine l;
+        l.m_lKind = 123;
+        l.m_lClassId = hostfake::CORNICE;
+        l.SetPolyIdGuid("kranzleiste");
+        l.B[0] = 1000;
+        l.m_dProfileDepth = hostfake::CORNICE_DEPTH;
+        l.m_dProfileHeight = hostfake::CORNICE_HEIGHT;
+        holder->GetGenLines().Add(l);
+        scene.pass(2);
+        ASSERT_EQ(Containers().size(), 1u);
+        const long before = Containers()[0]->GetInstanzIdent();
+        change.make(holder, holder->GetGenLines().at(0));
+        scene.pass();
+        ASSERT_EQ(Containers().size(), 1u);
+        EXPECT_EQ(Containers()[0]->GetInstanzIdent() == before, change.sameContainer);
+    }
+}
+
 // Each step records what each of its runs read, in run order, for the next step to bring in
 // ahead: the run's first owner with its GUID, its container, and the cornice object with its
 // owner table's texts.

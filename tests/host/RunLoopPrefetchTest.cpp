@@ -115,14 +115,15 @@ TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndWhatItReadsOfIt
     for (std::size_t i = 0; i < std::size(held); ++i)
         EXPECT_TRUE(f.Contains(held[i])) << i;
     // Of the child, what the parent's recompute reads before the child runs: its first lines
-    // (flags, ids, counters) and its placement, which lies between its keys list and its print
-    // graphic. Its variables are its own recompute's.
+    // (flags, ids, counters, key masks: all before its text variables) and its placement, which
+    // lies between its keys list and its print graphic. Its variables are its own recompute's.
     const CPO_ZR& c = *child;
+    const char* start = reinterpret_cast<const char*>(child);
+    const char* startEnd = reinterpret_cast<const char*>(&c.Strings());
     const char* placement = reinterpret_cast<const char*>(&c.GetKeys() + 1);
     const char* placementEnd = reinterpret_cast<const char*>(&c.GetGraphicObject());
-    for (const char* p : {reinterpret_cast<const char*>(child), placement, placementEnd - 1})
+    for (const char* p : {start, startEnd - 1, placement, placementEnd - 1})
         EXPECT_TRUE(f.Contains(p)) << p - reinterpret_cast<const char*>(child);
-    EXPECT_FALSE(f.Contains(&c.Longs()));
     EXPECT_FALSE(f.Contains(&c.Longs().begin()->second));
 }
 

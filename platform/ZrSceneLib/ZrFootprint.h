@@ -63,8 +63,12 @@ public:
     void Prefetch(std::size_t from, std::size_t to) const {
         for (std::size_t i = from; i < to; ++i) {
             const auto* line = reinterpret_cast<const char*>(FirstLine(m_ranges[i]));
-            for (std::size_t k = Lines(m_ranges[i]); k > 0; --k, line += LINE_BYTES)
+            for (std::size_t k = Lines(m_ranges[i]); k > 0; --k, line += LINE_BYTES) {
                 __builtin_prefetch(line);
+                // GCC at -O2 drops a loop of nothing but prefetches as dead code; an empty asm
+                // that takes the address keeps it.
+                asm volatile("" : : "r"(line));
+            }
         }
     }
 

@@ -86,7 +86,7 @@ TEST(Footprint, JoinsBlocksSideBySideAndKeepsNoMoreThanItsBound) {
 
 class RunLoopPrefetch : public fixture::SceneTest {};
 
-TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndItsChildren) {
+TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndWhatItReadsOfItsChildren) {
     const std::string longText(100, 'x');
     CPO_ZR* obj = scene.add(12345)
                       .lng(7, 1)
@@ -95,7 +95,7 @@ TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndItsChildren) {
                       .feature("FN_SOME_NAME_S", longText)
                       .key(42);
     obj->AddLongTemp(3, 4);
-    CPO_ZR* child = scene.child(obj, 10, 0, 54321);
+    CPO_ZR* child = scene.child(obj, 10, 0, 54321).lng(5, 6);
     Footprint f(64);
     obj->ListFootprint(f);
     const auto& longEntry = *obj->Longs().begin();
@@ -114,8 +114,17 @@ TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndItsChildren) {
     };
     for (std::size_t i = 0; i < std::size(held); ++i)
         EXPECT_TRUE(f.Contains(held[i])) << i;
-    // The child's own memory is its own recompute's.
-    EXPECT_FALSE(f.Contains(&child->Longs()));
+    // Of the child, what the parent's recompute reads before the child runs: its first lines
+    // (flags, ids, counters, key masks: all before its text variables) and its placement, which
+    // lies between its keys list and its print graphic. Its variables are its own recompute's.
+    const CPO_ZR& c = *child;
+    const char* start = reinterpret_cast<const char*>(child);
+    const char* startEnd = reinterpret_cast<const char*>(&c.Strings());
+    const char* placement = reinterpret_cast<const char*>(&c.GetKeys() + 1);
+    const char* placementEnd = reinterpret_cast<const char*>(&c.GetGraphicObject());
+    for (const char* p : {start, startEnd - 1, placement, placementEnd - 1})
+        EXPECT_TRUE(f.Contains(p)) << p - reinterpret_cast<const char*>(child);
+    EXPECT_FALSE(f.Contains(&c.Longs().begin()->second));
 }
 
 // Runs its children, and reads a block of its own that its list does not hold (as a probe reads
@@ -165,6 +174,10 @@ TEST_F(RunLoopRecord, APassRecordsEachRecomputeInTheOrderItRan) {
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_TRUE(scene.loop().Recorded(i, order[i])) << i;
     EXPECT_FALSE(scene.loop().Recorded(order.size(), b));
+    // A parent's recompute lists its children's first lines, which it reads before they run.
+    EXPECT_TRUE(scene.loop().Recorded(0, a1));
+    EXPECT_TRUE(scene.loop().Recorded(0, a2));
+    EXPECT_FALSE(scene.loop().Recorded(0, b));
     // A recompute outside a pass (a drop, HSRun) leaves the pass's record as it was.
     scene.recompute(b);
     EXPECT_EQ(scene.loop().RecordedRecomputes(), order.size());

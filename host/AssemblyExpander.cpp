@@ -9,6 +9,7 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMcHost.h"
+#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -52,13 +53,19 @@ void AssemblyExpander::Fail(const std::string& place, const std::string& what) {
 }
 
 std::size_t AssemblyExpander::Find(long callId) {
-    if (m_next < m_expansions.size() && m_expansions[m_next].callId == callId)
-        return m_next++;
-    auto it = m_slot.find(callId);
-    if (it == m_slot.end())
-        return npos;
-    m_next = it->second + 1;
-    return it->second;
+    std::size_t slot = npos;
+    if (m_next < m_expansions.size() && m_expansions[m_next].callId == callId) {
+        slot = m_next;
+    } else {
+        auto it = m_slot.find(callId);
+        if (it == m_slot.end())
+            return npos;
+        slot = it->second;
+    }
+    m_next = slot + 1;
+    // The call's recompute in the next pass reads its slot again.
+    platform::NoteRead(&m_expansions[slot], sizeof(Expansion));
+    return slot;
 }
 
 std::uint32_t AssemblyExpander::NameNumber(const std::string& name) {

@@ -523,11 +523,20 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
     const std::vector<Run>& runs = MergedRuns();
     ContainerIndex index = IndexContainers();
     ++m_step;
+    std::swap(m_lastRuns, m_thisRuns);
+    m_thisRuns.Clear();
+    const std::vector<Containers::iterator> before = std::move(m_runStates);
+    m_runStates.clear();
+    std::vector<Containers::iterator> states;
+    states.reserve(runs.size());
     std::vector<long> order;
-    for (const Run& run : runs) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        NoteRun(r);
+        const Run& run = runs[r];
         const WorldLine& first = run.lines.front();
-        ContainerKey key{first.line.m_lClassId, first.line.GetPolyIdGuid(), first.owner->GetGUID()};
-        ContainerState& state = m_containers[key];
+        const auto entry = StateFor(r, first, before);
+        states.push_back(entry);
+        ContainerState& state = entry->second;
         if (state.seenInStep == m_step)
             continue; // two runs of one owner and kind: the first builds
         state.seenInStep = m_step;
@@ -538,6 +547,7 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
         else
             BuildParts(container, run, state);
         order.push_back(state.instanceId);
+        ListRun(*entry, run, container);
     }
     for (auto it = m_containers.begin(); it != m_containers.end();) {
         if (it->second.seenInStep == m_step) {
@@ -551,6 +561,7 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
         }
         it = m_containers.erase(it);
     }
+    m_runStates = std::move(states); // every entry named was asked for: none was erased
     // A recompute may take objects out of the scene; the index is read again when the top level
     // changed, so only live containers are recomputed.
     size_t topLevel = m_scene.Mc().GetTopLevel().size();

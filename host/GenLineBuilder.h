@@ -7,8 +7,10 @@
 // are gone are removed with everything under them.
 #pragma once
 
+#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGraphics.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,6 +59,11 @@ public:
     static std::vector<Run> Merge(std::vector<WorldLine> lines);
     // A line without direction (A and B at one point), which no run takes.
     static bool HasNoDirection(const WorldLine& w);
+
+    // (tests) Whether the last step recorded the byte at p among what its run i read, and how
+    // many runs it recorded.
+    bool RunRecorded(std::size_t i, const void* p) const;
+    std::size_t RecordedRuns() const { return m_thisRuns.starts.size(); }
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
@@ -113,8 +120,49 @@ private:
                                         double height, RunTexts& texts, bool& signatureChanged);
     void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
 
+    using Containers = std::map<ContainerKey, ContainerState>;
+    // The state of the container of run r, whose first line is first: the one run r had in the
+    // step before when its key is the same (runs of unchanged lines come in the same order),
+    // else found or made in the map. The entries of the step before are only taken after their
+    // whole key compared equal.
+    Containers::iterator StateFor(std::size_t r, const WorldLine& first,
+                                  const std::vector<Containers::iterator>& before);
+
+    // What the runs of a step read, in run order: run r's blocks are ranges [starts[r],
+    // starts[r + 1]). Made anew by each step in the memory of the step before last. A step over
+    // unchanged lines walks the same runs in the same order as the step before, so while run r
+    // is built the memory of run r + RUN_PREFETCH_AHEAD is brought in from where the last step
+    // found it. A range is never read through, so one whose memory was freed since is harmless.
+    struct RunRecord {
+        RunRecord() : ranges(MAX_RUN_RANGES) {}
+        void Clear() {
+            ranges.Clear();
+            starts.clear();
+        }
+        platform::Footprint ranges;
+        std::vector<std::uint32_t> starts;
+    };
+    // Starts run r's group in this step's record and prefetches what is ahead of it.
+    void NoteRun(std::size_t r);
+    // The ranges of run r of the last step, prefetched (nothing when it had none).
+    void PrefetchRun(std::size_t r) const;
+    // Adds to run r's group what its build read: its state and kept texts, its lines, its
+    // first owner with the owner's ancestors, the container, its children and their tables.
+    void ListRun(const Containers::value_type& entry, const Run& run, const CPO_ZR* container);
+    static std::size_t RunRangesEnd(const RunRecord& rec, std::size_t r) {
+        return r + 1 < rec.starts.size() ? rec.starts[r + 1] : rec.ranges.Size();
+    }
+    static constexpr std::size_t RUN_PREFETCH_AHEAD = 2;
+    static constexpr std::size_t MAX_RUN_RANGES = std::size_t(1) << 18;
+
     HostScene& m_scene;
-    std::map<ContainerKey, ContainerState> m_containers;
+    Containers m_containers;
+    // The entry of each run of the last step, in run order (all of them still in the map: a
+    // step only erases entries no run of it asked for). Replaced by each step; empty while a
+    // step runs, so one that ends by an exception leaves none behind.
+    std::vector<Containers::iterator> m_runStates;
+    RunRecord m_lastRuns;
+    RunRecord m_thisRuns;
     LastMerge m_lastMerge;
     unsigned long m_step = 0; // steps so far
 };

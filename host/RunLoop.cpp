@@ -77,14 +77,19 @@ void RunLoop::Recompute(CPO_ZR* obj) {
     RunOne(obj);
     m_running.pop_back();
     --m_depth;
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        // What is read between the recomputes of a pass belongs to none of them.
+        platform::RecordReadsInto(nullptr);
         DestroyPendingDeletes();
+    }
 }
 
 void RunLoop::NoteRecompute(const CPO_ZR* obj) {
     const std::size_t i = m_thisPass.starts.size();
-    if (i >= MAX_PREFETCH_RECOMPUTES)
+    if (i >= MAX_PREFETCH_RECOMPUTES) {
+        platform::RecordReadsInto(nullptr);
         return;
+    }
     // The first recomputes of a pass have none ahead of them to have fetched their memory.
     if (i == 0)
         for (std::size_t k = 0; k < PREFETCH_AHEAD; ++k)
@@ -93,6 +98,9 @@ void RunLoop::NoteRecompute(const CPO_ZR* obj) {
     m_thisPass.starts.push_back(static_cast<std::uint32_t>(m_thisPass.ranges.Size()));
     m_thisPass.ranges.StartGroup();
     obj->ListFootprint(m_thisPass.ranges);
+    // The far memory the recompute reads joins its ranges (a nested recompute's reads after
+    // its own, and its parent's after it, join the nested one: they come next all the same).
+    platform::RecordReadsInto(&m_thisPass.ranges);
 }
 
 void RunLoop::PrefetchLast(std::size_t i) {
@@ -238,7 +246,10 @@ void RunLoop::Pass() {
     m_prefetched = 0;
     struct Recording {
         explicit Recording(bool& on) : m_on(on) { m_on = true; }
-        ~Recording() { m_on = false; }
+        ~Recording() {
+            m_on = false;
+            platform::RecordReadsInto(nullptr);
+        }
         Recording(const Recording&) = delete;
         Recording& operator=(const Recording&) = delete;
         bool& m_on;

@@ -3,6 +3,8 @@
 #include "ZrSceneLib/CZrMc.h"
 
 #include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrFootprint.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrProbeGeometry.h"
@@ -94,6 +96,10 @@ struct CZrMc::ProbeState {
     // index, copied out of it only before the index next changes.
     struct Contact {
         CPO_ZR* obj = nullptr;
+        // The GUID the object had when the query ran, as the registry looks it up: its number
+        // in the counter form (no text copied), else the text.
+        bool guidIsNumber = false;
+        std::uint64_t guidNumber = 0;
         std::string guid;
         double minU = 0;
         double minW = 0;
@@ -175,21 +181,43 @@ struct CZrMc::ProbeState {
         return c;
     }
 
+    // Reads the GUID of c's object into c; gives the registry's change count the number read
+    // holds at, or 0 when the GUID is not in the counter form.
+    static std::uint64_t ReadGuid(Contact& c) {
+        const std::string& guid = c.obj->GetGUID();
+        c.guidIsNumber = platform::CounterGuidNumber(guid, c.guidNumber);
+        if (c.guidIsNumber)
+            return platform::GuidRegistry::Get().Changes();
+        c.guid = guid;
+        return 0;
+    }
+
     // Takes the contacts of a rectangle query from the memo.
     void RestoreContacts(std::uint32_t rect) {
         const platform::ProbeMemo::RectAnswer& answer = memo.Rect(rect);
+        const std::uint64_t guidChanges = platform::GuidRegistry::Get().Changes();
         contactCount = 0;
         for (std::uint32_t k = 0; k < answer.contactCount; ++k) {
-            const platform::ProbeMemo::Contact& kept = memo.Contacts()[answer.firstContact + k];
+            const std::size_t at = answer.firstContact + k;
+            const platform::ProbeMemo::Contact& kept = memo.Contacts()[at];
+            platform::NoteRead(&kept, sizeof kept);
             if (contactCount == contacts.size())
                 contacts.emplace_back();
             Contact& c = contacts[contactCount++];
             c.obj = kept.obj;
-            c.guid = kept.obj->GetGUID();
+            // The number kept holds while no GUID was given or taken since; else the object,
+            // alive while the memo holds, is asked again.
+            if (kept.guidAt != 0 && kept.guidAt == guidChanges) {
+                c.guidIsNumber = true;
+                c.guidNumber = kept.guidNumber;
+            } else if (const std::uint64_t readAt = ReadGuid(c)) {
+                memo.KeepContactGuid(at, c.guidNumber, readAt);
+            }
             c.minU = kept.minU;
             c.minW = kept.minW;
             c.order = kept.order;
-            const auto first = memo.Slots().begin() + kept.firstSlot;
+            const std::uint32_t* first = memo.Slots().data() + kept.firstSlot;
+            platform::NoteRead(first, kept.slotCount * sizeof *first);
             c.slots.assign(first, first + kept.slotCount);
             c.copied = false;
             c.boxes.clear();
@@ -392,7 +420,6 @@ void CZrMc::ProbeState::SearchRect(CPO_ZR* obj, const double p1[3], const double
         bool fresh = false;
         Contact& c = ContactOf(b.obj, fresh);
         if (fresh) {
-            c.guid = b.obj->GetGUID();
             c.minU = umin;
             c.minW = wmin;
             c.order = b.order;
@@ -431,8 +458,9 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
         st.SearchRect(obj, p1, p2, p3, m_touchFilter);
         rect = st.memo.KeepRect(key);
         for (std::size_t k = 0; k < st.contactCount; ++k) {
-            const ProbeState::Contact& c = st.contacts[k];
-            st.memo.AddContact(rect, c.obj, c.minU, c.minW, c.order, c.slots);
+            ProbeState::Contact& c = st.contacts[k];
+            const std::uint64_t guidAt = ProbeState::ReadGuid(c);
+            st.memo.AddContact(rect, c.obj, c.minU, c.minW, c.order, c.slots, c.guidNumber, guidAt);
         }
     }
     st.rectAnswer = rect;
@@ -455,7 +483,12 @@ CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l
     if (m_probes && i >= 0 && i < static_cast<long>(m_probes->contactCount)) {
         const auto& contact = m_probes->contacts[static_cast<std::size_t>(i)];
         // Resolved through the GUID, so a contact destroyed since the query gives null.
-        CPO_ZR* live = platform::FindObjectByGuid(contact.guid);
+        CPO_ZR* live = nullptr;
+        if (!contact.guidIsNumber) {
+            live = platform::FindObjectByGuid(contact.guid);
+        } else if (CPO_ZR* named = platform::GuidRegistry::Get().FindNumber(contact.guidNumber)) {
+            live = named->IsRemoved() ? nullptr : named;
+        }
         r = live == contact.obj ? live : nullptr;
     }
     if (platform::TestHooks::Get().callLog)

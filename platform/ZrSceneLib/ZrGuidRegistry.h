@@ -33,6 +33,8 @@ public:
     void Forget(const std::string& guid, const CPO_ZR* obj);
     // The object guid names, removed or not; null when none.
     CPO_ZR* Find(std::string_view guid) const;
+    // The object the counter-form GUID of number n names (as Find(CounterGuid(n))).
+    CPO_ZR* FindNumber(std::uint64_t n) const;
     // How often a GUID was given or taken (an object made, destroyed or given another GUID).
     // While it stands still, every live object keeps its GUID and no object came or went, so an
     // object seen then at an address is the one there now.

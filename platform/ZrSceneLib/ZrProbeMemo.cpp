@@ -1,5 +1,7 @@
 #include "ZrSceneLib/ZrProbeMemo.h"
 
+#include "ZrSceneLib/ZrFootprint.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -86,12 +88,17 @@ template <class Entries, class Key>
 std::uint32_t ProbeMemo::Find(Table& table, const Entries& entries, const Key& key) const {
     if (entries.empty())
         return kNone;
-    if (table.next < entries.size() && entries[table.next].key == key)
+    // What a hit reads is noted for the recompute under way: the next pass asks again.
+    if (table.next < entries.size() && entries[table.next].key == key) {
+        NoteRead(&entries[table.next], sizeof entries[table.next]);
         return table.next++;
+    }
     const std::size_t mask = table.slots.size() - 1;
     for (std::size_t i = Hash(key) & mask; table.slots[i].stamp == m_stamp; i = (i + 1) & mask) {
         const std::uint32_t e = table.slots[i].entry;
         if (entries[e].key == key) {
+            NoteRead(&table.slots[i], sizeof table.slots[i]);
+            NoteRead(&entries[e], sizeof entries[e]);
             table.next = e + 1;
             return e;
         }
@@ -142,7 +149,8 @@ std::uint32_t ProbeMemo::KeepRect(const RectKey& key) {
 }
 
 void ProbeMemo::AddContact(std::uint32_t rect, CPO_ZR* obj, double minU, double minW, long order,
-                           const std::vector<std::uint32_t>& slots) {
+                           const std::vector<std::uint32_t>& slots, std::uint64_t guidNumber,
+                           std::uint64_t guidAt) {
     Contact c;
     c.obj = obj;
     c.minU = minU;
@@ -150,6 +158,8 @@ void ProbeMemo::AddContact(std::uint32_t rect, CPO_ZR* obj, double minU, double 
     c.order = order;
     c.firstSlot = static_cast<std::uint32_t>(m_slots.size());
     c.slotCount = static_cast<std::uint32_t>(slots.size());
+    c.guidNumber = guidNumber;
+    c.guidAt = guidAt;
     m_slots.insert(m_slots.end(), slots.begin(), slots.end());
     m_contacts.push_back(c);
     ++m_rects[rect].answer.contactCount;

@@ -40,6 +40,11 @@ public:
         long order = 0;
         std::uint32_t firstSlot = 0; // in Slots()
         std::uint32_t slotCount = 0;
+        // The number of the contact's GUID (in the counter form) as read when the GUID registry
+        // had made guidAt changes: it holds while the registry has made no other, as every GUID
+        // given or taken is a change. 0: not known (or not in the counter form).
+        std::uint64_t guidNumber = 0;
+        std::uint64_t guidAt = 0;
     };
     // A rectangle answer: its contacts in order, in Contacts(), and what whole-face coverage
     // tests on the rectangle's own points gave, by the number of contacts they looked at.
@@ -90,7 +95,13 @@ public:
     // Starts the answer to a rectangle probe; its contacts follow with AddContact in order.
     std::uint32_t KeepRect(const RectKey& key);
     void AddContact(std::uint32_t rect, CPO_ZR* obj, double minU, double minW, long order,
-                    const std::vector<std::uint32_t>& slots);
+                    const std::vector<std::uint32_t>& slots, std::uint64_t guidNumber,
+                    std::uint64_t guidAt);
+    // The GUID number of Contacts()[contact] as read at guidAt (see Contact).
+    void KeepContactGuid(std::size_t contact, std::uint64_t guidNumber, std::uint64_t guidAt) {
+        m_contacts[contact].guidNumber = guidNumber;
+        m_contacts[contact].guidAt = guidAt;
+    }
     const RectAnswer& Rect(std::uint32_t rect) const { return m_rects[rect].answer; }
     const std::vector<Contact>& Contacts() const { return m_contacts; }
     const std::vector<std::uint32_t>& Slots() const { return m_slots; }

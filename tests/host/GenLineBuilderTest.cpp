@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -483,6 +484,89 @@ TEST_F(GenLineStepTest, OwnersThatTradePlacesAreNamedWhereTheyStand) {
         } else {
             EXPECT_EQ(table->GetString(0, 0, ""), w2->GetGUID());
         }
+    }
+}
+
+// A run keeps its container from step to step while its class, key and first owner stay; a
+// change of any of them gives the run the container of its new kind, also when the run stands
+// where the old one stood in the order of runs.
+TEST_F(GenLineStepTest, ARunWhoseKindOrFirstOwnerChangedGetsAnotherContainer) {
+    struct Change {
+        const char* what;
+        std::function<void(CPO_ZR* holder, CGenLine& line)> make;
+        bool sameContainer;
+    };
+    const Change changes[] = {
+        {"nothing", [](CPO_ZR*, CGenLine&) {}, true},
+        {"the key", [](CPO_ZR*, CGenLine& l) { l.SetPolyIdGuid("kranzleiste_2"); }, false},
+        {"the class", [](CPO_ZR*, CGenLine& l) { l.m_lClassId = 0; }, false},
+        {"the owner's GUID",
+         [](CPO_ZR* holder, CGenLine&) {
+             holder->SetGUID("{00000000-0000-0000-0000-00000000ABCD}");
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (CPO_ZR* o : std::vector<CPO_ZR*>(scene.mc().GetTopLevel()))
+            scene.hostScene().DestroyTopLevel(o);
+        CPO_ZR* holder = scene.add(1);
+        CGenLine l;
+        l.m_lKind = 123;
+        l.m_lClassId = hostfake::CORNICE;
+        l.SetPolyIdGuid("kranzleiste");
+        l.B[0] = 1000;
+        l.m_dProfileDepth = hostfake::CORNICE_DEPTH;
+        l.m_dProfileHeight = hostfake::CORNICE_HEIGHT;
+        holder->GetGenLines().Add(l);
+        scene.pass(2);
+        ASSERT_EQ(Containers().size(), 1u);
+        const long before = Containers()[0]->GetInstanzIdent();
+        change.make(holder, holder->GetGenLines().at(0));
+        scene.pass();
+        ASSERT_EQ(Containers().size(), 1u);
+        EXPECT_EQ(Containers()[0]->GetInstanzIdent() == before, change.sameContainer);
+    }
+}
+
+// Each step records what each of its runs read, in run order, for the next step to bring in
+// ahead: the run's first owner with its GUID, its container, and the cornice object with its
+// owner table's texts.
+TEST_F(GenLineStepTest, AStepRecordsWhatEachRunReadInRunOrder) {
+    CPO_ZR* w1 = Wardrobe(0, "w1");
+    Wardrobe(1000, "w2");
+    CPO_ZR* far = Wardrobe(10000, "far");
+    scene.pass(2);
+    const GenLineBuilder& builder = scene.loop().GenLines();
+    ASSERT_EQ(builder.RecordedRuns(), 2u);
+    ASSERT_EQ(Containers().size(), 2u);
+    struct Seen {
+        CPO_ZR* owner;
+        CPO_ZR* container;
+    };
+    const Seen runs[] = {{w1, Containers()[0]}, {far, Containers()[1]}};
+    for (std::size_t r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const Seen& run = runs[r];
+        CPO_ZR* cornice = Cornice(run.container);
+        ASSERT_NE(cornice, nullptr);
+        ASSERT_EQ(cornice->GetStringLocal(VAR_ZR_GENLINE_EIGNER_GUID_S, ""), run.owner->GetGUID());
+        const auto& rows =
+            cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE)->Rows();
+        const void* held[] = {run.owner,
+                              run.owner->GetGUID().data(),
+                              &run.owner->Strings().begin()->second,
+                              run.container,
+                              run.container->GetKeys().data(),
+                              cornice,
+                              rows.data(),
+                              rows.back().data(),
+                              rows.back()[0].data()};
+        for (std::size_t i = 0; i < std::size(held); ++i)
+            EXPECT_TRUE(builder.RunRecorded(r, held[i])) << i;
+        // The objects (each far larger than a line, made apart) are in their own run's group.
+        for (const CPO_ZR* o : {run.owner, run.container, cornice})
+            EXPECT_FALSE(builder.RunRecorded(1 - r, o)) << o->I(false);
     }
 }
 

@@ -127,6 +127,8 @@ TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndWhatItReadsOfIt
     EXPECT_FALSE(f.Contains(&c.Longs().begin()->second));
 }
 
+// Runs its children, and reads a block of its own that its list does not hold (as a probe reads
+// the memo's answers), noting the read.
 class Counted : public CPO_CL {
 public:
     explicit Counted(std::vector<const CPO_ZR*>& ran) : m_ran(ran) {}
@@ -134,11 +136,15 @@ public:
         CPO_CL::Run();
         m_ran.push_back(this);
         AddString(1, std::string(40, 'r'));
+        platform::NoteRead(Far(), FAR_BYTES);
         ChildRun(0);
     }
+    static constexpr std::size_t FAR_BYTES = 200;
+    const char* Far() const { return m_far.data(); }
 
 private:
     std::vector<const CPO_ZR*>& m_ran;
+    std::vector<char> m_far = std::vector<char>(FAR_BYTES);
 };
 
 class RunLoopRecord : public fixture::SceneTest {
@@ -176,6 +182,33 @@ TEST_F(RunLoopRecord, APassRecordsEachRecomputeInTheOrderItRan) {
     scene.recompute(b);
     EXPECT_EQ(scene.loop().RecordedRecomputes(), order.size());
     EXPECT_TRUE(scene.loop().Recorded(0, a));
+}
+
+TEST_F(RunLoopRecord, AReadNotedDuringARecordedRecomputeJoinsThatRecompute) {
+    Counted* a = Top();
+    Counted* a1 = Child(a, 1);
+    Counted* b = Top();
+    scene.pass(2);
+    // a notes before its child runs, so each note stands in the group of the recompute that
+    // made it, whole, and in no other.
+    const std::vector<const Counted*> order{a, a1, b};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_TRUE(scene.loop().Recorded(i, order[i]->Far())) << i;
+        EXPECT_TRUE(scene.loop().Recorded(i, order[i]->Far() + Counted::FAR_BYTES - 1)) << i;
+        for (std::size_t j = 0; j < order.size(); ++j)
+            EXPECT_EQ(scene.loop().Recorded(i, order[j]->Far() + Counted::FAR_BYTES / 2), i == j)
+                << i << " " << j;
+    }
+    // Notes outside a pass, in a recompute or not, are kept nowhere.
+    const std::size_t ranges = scene.loop().RecordedRanges();
+    scene.recompute(b);
+    int elsewhere = 0;
+    platform::NoteRead(&elsewhere, sizeof elsewhere);
+    EXPECT_EQ(scene.loop().RecordedRanges(), ranges);
+    scene.pass();
+    EXPECT_EQ(scene.loop().RecordedRanges(), ranges);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_FALSE(scene.loop().Recorded(i, &elsewhere)) << i;
 }
 
 TEST_F(RunLoopRecord, EachPassPrefetchesWhatThePassBeforeRecordedOnce) {

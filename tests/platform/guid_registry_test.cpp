@@ -55,6 +55,9 @@ TEST(PlatformGuidRegistry, AgreesWithAPlainMapUnderRandomSetsAndForgets) {
         }
         const auto it = ref.find(g);
         ASSERT_EQ(reg.Find(g), it == ref.end() ? nullptr : it->second) << step << " " << g;
+        if (std::uint64_t n = 0; platform::CounterGuidNumber(g, n)) {
+            ASSERT_EQ(reg.FindNumber(n), reg.Find(g)) << step << " " << g;
+        }
     }
     for (const auto& [g, obj] : ref)
         ASSERT_EQ(reg.Find(g), obj) << g;

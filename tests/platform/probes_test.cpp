@@ -4,6 +4,8 @@
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "ZrSceneLib/ZrFootprint.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 
@@ -450,6 +452,86 @@ TEST_F(FaceTest, ContactDestroyedSinceTheQueryIsNull) {
     ASSERT_EQ(RightFace(), 1);
     platform::DestroyObject(mc.RemoveTopLevel(right));
     EXPECT_EQ(Contact(0), nullptr);
+}
+
+// A contact is handed out only while the GUID it had when the query ran names it.
+TEST_F(FaceTest, ContactDataFollowsTheContactsGuid) {
+    CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    CPO_ZR* other = Planning("other", {5000, 0, 0}, {10, 10, 10});
+    ASSERT_EQ(RightFace(), 1);
+    ASSERT_EQ(Contact(0), right);
+    const std::string own = right->GetGUID();
+    struct Case {
+        const char* what;
+        std::function<void()> before; // ahead of the query, which the memo answers
+        std::function<void()> after;  // between the query and the contact data
+        bool found;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, [] {}, true},
+        {"a new number before", [&] { right->SetGUID(platform::CounterGuid(777777)); }, [] {},
+         true},
+        {"a planning's GUID before", [&] { right->SetGUID("{given-right}"); }, [] {}, true},
+        {"the own one again before", [&] { right->SetGUID(own); }, [] {}, true},
+        {"an object made before",
+         [&] { platform::DestroyObject(CZrMc::CreateGenericObject(1, false)); }, [] {}, true},
+        {"a new number after", [] {}, [&] { right->SetGUID(platform::CounterGuid(888888)); },
+         false},
+        {"its GUID given to another after", [] {},
+         [&] {
+             const std::string g = right->GetGUID();
+             right->SetGUID(platform::CounterGuid(999999));
+             other->SetGUID(g);
+         },
+         false},
+        {"a planning's GUID after", [] {}, [&] { right->SetGUID("{given-again}"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        right->SetGUID(own);
+        other->SetGUID(platform::CounterGuid(555555));
+        ASSERT_EQ(RightFace(), 1);
+        c.before();
+        ASSERT_EQ(RightFace(), 1);
+        c.after();
+        EXPECT_EQ(Contact(0), c.found ? right : nullptr);
+    }
+}
+
+// A probe asked again reads its answer from the memo, and a contact handed out is looked up by
+// its GUID: what they read is noted for the recompute under way, as the next pass reads it again.
+TEST_F(FaceTest, WhatAProbeAskedAgainReadsIsNoted) {
+    Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    platform::Footprint noted(64);
+    platform::RecordReadsInto(&noted);
+    struct StopNoting {
+        ~StopNoting() { platform::RecordReadsInto(nullptr); }
+    } stop;
+    const auto ray = [&] {
+        double len = 50;
+        Vec hit{};
+        Ray(row, {1000, 300, 1500}, {1, 0, 0}, len, hit);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+    } cases[] = {
+        {"ray", ray},
+        {"rectangle", [&] { RightFace(); }},
+        {"contact data", [&] { Contact(0); }},
+    };
+    ray();
+    RightFace();
+    for (const auto& c : cases) {
+        noted.Clear();
+        c.ask();
+        EXPECT_GT(noted.Size(), 0u) << c.what;
+    }
+    platform::RecordReadsInto(nullptr);
+    noted.Clear();
+    for (const auto& c : cases)
+        c.ask();
+    EXPECT_EQ(noted.Size(), 0u);
 }
 
 TEST_F(FaceTest, LeftFaceAndRotatedNeighbour) {

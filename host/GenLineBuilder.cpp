@@ -512,13 +512,6 @@ CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& stat
     return c;
 }
 
-GenLineBuilder::ContainerIndex GenLineBuilder::IndexContainers() const {
-    ContainerIndex index;
-    for (CPO_ZR* c : m_scene.LineContainers())
-        index.emplace(c->GetInstanzIdent(), c);
-    return index;
-}
-
 void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
     const std::vector<Run>& runs = MergedRuns();
     ContainerIndex index = IndexContainers();

@@ -152,7 +152,11 @@ private:
     static std::size_t RunRangesEnd(const RunRecord& rec, std::size_t r) {
         return r + 1 < rec.starts.size() ? rec.starts[r + 1] : rec.ranges.Size();
     }
+    // Asks for the first lines of obj, which it does not read.
+    static void PrefetchObjectHead(const CPO_ZR* obj);
     static constexpr std::size_t RUN_PREFETCH_AHEAD = 2;
+    static constexpr std::size_t TOP_PREFETCH_AHEAD = 8;
+    static constexpr std::size_t OBJECT_HEAD_LINES = 2;
     static constexpr std::size_t MAX_RUN_RANGES = std::size_t(1) << 18;
 
     HostScene& m_scene;

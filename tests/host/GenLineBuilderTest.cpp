@@ -577,8 +577,11 @@ TEST_F(GenLineStepTest, AStepRecordsWhatEachRunReadInRunOrder) {
         for (std::size_t i = 0; i < std::size(held); ++i)
             EXPECT_TRUE(builder.RunRecorded(r, held[i])) << i;
         // The objects (each far larger than a line, made apart) are in their own run's group.
+        // Asked a line into each object: its first line may also hold the end of a block made
+        // just before it, which the other run may have read.
         for (const CPO_ZR* o : {run.owner, run.container, cornice})
-            EXPECT_FALSE(builder.RunRecorded(1 - r, o)) << o->I(false);
+            EXPECT_FALSE(builder.RunRecorded(1 - r, reinterpret_cast<const char*>(o) + 64))
+                << o->I(false);
     }
 }
 

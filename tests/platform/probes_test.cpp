@@ -485,9 +485,11 @@ TEST_F(FaceTest, ContactDataFollowsTheContactsGuid) {
          },
          false},
         {"a planning's GUID after", [] {}, [&] { right->SetGUID("{given-again}"); }, false},
+        {"removed after", [] {}, [&] { right->SetRemoved(true); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        right->SetRemoved(false);
         right->SetGUID(own);
         other->SetGUID(platform::CounterGuid(555555));
         ASSERT_EQ(RightFace(), 1);

@@ -51,21 +51,6 @@ bool SameBits(const double* a, const double* b, size_t n) {
     return std::memcmp(a, b, n * sizeof(double)) == 0;
 }
 
-// Whether a line of owner with world points a, b, c is alike to y in everything Merge reads or
-// hands on, bit for bit.
-bool SameLine(const CPO_ZR* owner, const CGenLine& l, const double a[3], const double b[3],
-              const double c[3], const GenLineBuilder::WorldLine& y) {
-    const CGenLine& m = y.line;
-    return owner == y.owner && SameBits(a, y.a, 3) && SameBits(b, y.b, 3) && SameBits(c, y.c, 3) &&
-           SameBits(l.A, m.A, 3) && SameBits(l.B, m.B, 3) && SameBits(l.C, m.C, 3) &&
-           l.m_lFlag1 == m.m_lFlag1 && l.m_lFlag2 == m.m_lFlag2 && l.m_lFlag3 == m.m_lFlag3 &&
-           l.m_pOwner == m.m_pOwner && l.m_lKind == m.m_lKind && l.m_lClassId == m.m_lClassId &&
-           SameBits(l.m_d, m.m_d, 6) && SameBits(&l.m_dProfileDepth, &m.m_dProfileDepth, 1) &&
-           SameBits(&l.m_dProfileHeight, &m.m_dProfileHeight, 1) && l.m_lFlag4 == m.m_lFlag4 &&
-           l.GetPolyIdGuid() == m.GetPolyIdGuid() && l.GetGuidName() == m.GetGuidName() &&
-           l.GetManufacturer() == m.GetManufacturer();
-}
-
 bool SameValue(long a, long b) { return a == b; }
 bool SameValue(double a, double b) { return SameBits(a, b); }
 bool SameValue(const platform::HeldText& a, const platform::HeldText& b) { return a == b; }
@@ -319,7 +304,7 @@ std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
 
 } // namespace
 
-template <class Fn> void GenLineBuilder::ForEachLine(Fn&& fn) const {
+template <class Fn> void GenLineBuilder::ForEachHolder(Fn&& fn) const {
     // Only the objects holding lines are visited, in the order of the scene.
     const std::vector<CPO_ZR*> holders =
         m_scene.OutsideLineContainersInOrder(platform::ObjectsWithGenLines());
@@ -329,47 +314,73 @@ template <class Fn> void GenLineBuilder::ForEachLine(Fn&& fn) const {
             continue;
         double m[4][4];
         o->GetMatrixWorld(m);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const CGenLine& l = lines.at(i);
-            // Lines with neither a class nor a key build nothing.
-            if (l.m_lClassId == 0 && l.GetPolyIdGuid().empty())
-                continue;
-            double a[3], b[3], c[3];
-            CZrMath3D::MatMulPunkt(m, l.A, a);
-            CZrMath3D::MatMulPunkt(m, l.B, b);
-            CZrMath3D::MatMulPunkt(m, l.C, c);
-            if (!fn(o, l, a, b, c))
-                return;
-        }
+        if (!fn(o, lines, m))
+            return;
     }
+}
+
+namespace {
+
+// Calls fn(owner, line, a, b, c) for each of lines taken, with its world points under the
+// world matrix m, until fn returns false; false then.
+template <class Fn>
+bool ForEachLineOf(CPO_ZR* owner, const CGenLines& lines, const double m[4][4], Fn& fn) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const CGenLine& l = lines.at(i);
+        // Lines with neither a class nor a key build nothing.
+        if (l.m_lClassId == 0 && l.GetPolyIdGuid().empty())
+            continue;
+        double a[3], b[3], c[3];
+        CZrMath3D::MatMulPunkt(m, l.A, a);
+        CZrMath3D::MatMulPunkt(m, l.B, b);
+        CZrMath3D::MatMulPunkt(m, l.C, c);
+        if (!fn(owner, l, a, b, c))
+            return false;
+    }
+    return true;
+}
+
+void AddWorldLine(std::vector<GenLineBuilder::WorldLine>& out, CPO_ZR* owner, const CGenLine& l,
+                  const double a[3], const double b[3], const double c[3]) {
+    GenLineBuilder::WorldLine& w = out.emplace_back();
+    w.owner = owner;
+    w.line = l;
+    std::copy(a, a + 3, w.a);
+    std::copy(b, b + 3, w.b);
+    std::copy(c, c + 3, w.c);
+}
+
+} // namespace
+
+template <class Fn> void GenLineBuilder::ForEachLine(Fn&& fn) const {
+    ForEachHolder([&fn](CPO_ZR* o, const CGenLines& lines, const double m[4][4]) {
+        return ForEachLineOf(o, lines, m, fn);
+    });
 }
 
 std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     std::vector<WorldLine> out;
     ForEachLine([&out](CPO_ZR* o, const CGenLine& l, const double a[3], const double b[3],
                        const double c[3]) {
-        WorldLine& w = out.emplace_back();
-        w.owner = o;
-        w.line = l;
-        std::copy(a, a + 3, w.a);
-        std::copy(b, b + 3, w.b);
-        std::copy(c, c + 3, w.c);
+        AddWorldLine(out, o, l, a, b, c);
         return true;
     });
     return out;
 }
 
-bool GenLineBuilder::LinesAre(const std::vector<WorldLine>& lines) const {
-    // Read where they are: an unchanged scene copies no line.
+bool GenLineBuilder::HoldersAre(const std::vector<HolderRead>& read) const {
+    // No line is read: an object's lines are as before when their version and count are.
     size_t k = 0;
     bool same = true;
-    ForEachLine(
-        [&](CPO_ZR* o, const CGenLine& l, const double a[3], const double b[3], const double c[3]) {
-            same = k < lines.size() && SameLine(o, l, a, b, c, lines[k]);
-            ++k;
-            return same;
-        });
-    return same && k == lines.size();
+    ForEachHolder([&](CPO_ZR* o, const CGenLines& lines, const double m[4][4]) {
+        same = k < read.size() && o == read[k].owner &&
+               lines.Version() != CGenLines::UNKNOWN_VERSION &&
+               lines.Version() == read[k].version && lines.size() == read[k].lines &&
+               SameBits(&m[0][0], &read[k].world[0][0], 16);
+        ++k;
+        return same;
+    });
+    return same && k == read.size();
 }
 
 std::vector<GenLineBuilder::Run> GenLineBuilder::Merge(std::vector<WorldLine> lines) {
@@ -489,11 +500,25 @@ const std::vector<GenLineBuilder::Run>& GenLineBuilder::MergedRuns() {
     // Owners are compared by address only, never a kept pointer followed. A merge reads nothing
     // of an owner but its address, so when an object made where a destroyed owner stood holds
     // the same lines, the kept runs name it, a live object, just as a new merge would.
-    if (last.kept && LinesAre(last.lines))
+    if (last.kept && HoldersAre(last.holders))
         return last.runs;
-    std::vector<WorldLine> lines = CollectLines();
+    std::vector<HolderRead> read;
+    std::vector<WorldLine> lines;
+    auto add = [&lines](CPO_ZR* o, const CGenLine& l, const double a[3], const double b[3],
+                        const double c[3]) {
+        AddWorldLine(lines, o, l, a, b, c);
+        return true;
+    };
+    ForEachHolder([&](CPO_ZR* o, const CGenLines& held, const double m[4][4]) {
+        HolderRead& r = read.emplace_back();
+        r.owner = o;
+        r.version = held.Version();
+        r.lines = held.size();
+        std::copy(&m[0][0], &m[0][0] + 16, &r.world[0][0]);
+        return ForEachLineOf(o, held, m, add);
+    });
     last.kept = std::none_of(lines.begin(), lines.end(), HasNoDirection);
-    last.lines = last.kept ? lines : std::vector<WorldLine>();
+    last.holders = last.kept ? std::move(read) : std::vector<HolderRead>();
     last.runs = Merge(std::move(lines));
     return last.runs;
 }
@@ -510,13 +535,6 @@ CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& stat
     state.instanceId = c->GetInstanzIdent();
     index[state.instanceId] = c;
     return c;
-}
-
-GenLineBuilder::ContainerIndex GenLineBuilder::IndexContainers() const {
-    ContainerIndex index;
-    for (CPO_ZR* c : m_scene.LineContainers())
-        index.emplace(c->GetInstanzIdent(), c);
-    return index;
 }
 
 void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {

@@ -67,22 +67,36 @@ public:
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
-    // The runs of the last merge with the lines they were merged from. A step whose lines equal
-    // these bit for bit, in the same order and of owners at the same addresses, takes the runs
-    // again; any other difference drops them. Merges that trace (a line without direction) are
-    // not kept, so their trace line comes again in every step.
+    // What a merge read of one object holding lines: the object (its address only, never
+    // followed), the version and count of its lines, and its world matrix. Equal reads mean the
+    // same lines at the same world points.
+    struct HolderRead {
+        const CPO_ZR* owner = nullptr;
+        std::uint64_t version = 0;
+        std::size_t lines = 0;
+        double world[4][4] = {};
+    };
+    // The runs of the last merge with what it read of the objects holding lines. A step that
+    // reads the same objects in the same order, each at the same address with lines of the same
+    // version and count and the same world matrix bit for bit, takes the runs again; any other
+    // difference (a line changed in any member, lines added or removed, an owner moved, turned,
+    // destroyed or made anew where one stood) drops them. Merges that trace (a line without
+    // direction) are not kept, so their trace line comes again in every step.
     struct LastMerge {
         bool kept = false;
-        std::vector<WorldLine> lines;
+        std::vector<HolderRead> holders;
         std::vector<Run> runs;
     };
     // The runs of the lines of the scene now: the last ones when their lines did not change.
     const std::vector<Run>& MergedRuns();
+    // Calls fn(owner, lines, world matrix) for each object whose lines CollectLines reads, in
+    // its order, until fn returns false.
+    template <class Fn> void ForEachHolder(Fn&& fn) const;
     // Calls fn(owner, line, a, b, c) for each line CollectLines takes, in its order, with the
     // line's world points, until fn returns false.
     template <class Fn> void ForEachLine(Fn&& fn) const;
-    // Whether the scene's lines are these (as CollectLines would give them).
-    bool LinesAre(const std::vector<WorldLine>& lines) const;
+    // Whether the objects holding lines read now are these.
+    bool HoldersAre(const std::vector<HolderRead>& read) const;
     // A cornice run's texts: its signature and its stretches as the owner table holds them,
     // with the numbers and owners they were made from. A run alike bit for bit has the same
     // texts, so they are formatted again only when the run changed.
@@ -152,7 +166,11 @@ private:
     static std::size_t RunRangesEnd(const RunRecord& rec, std::size_t r) {
         return r + 1 < rec.starts.size() ? rec.starts[r + 1] : rec.ranges.Size();
     }
+    // Asks for the first lines of obj, which it does not read.
+    static void PrefetchObjectHead(const CPO_ZR* obj);
     static constexpr std::size_t RUN_PREFETCH_AHEAD = 2;
+    static constexpr std::size_t TOP_PREFETCH_AHEAD = 8;
+    static constexpr std::size_t OBJECT_HEAD_LINES = 2;
     static constexpr std::size_t MAX_RUN_RANGES = std::size_t(1) << 18;
 
     HostScene& m_scene;

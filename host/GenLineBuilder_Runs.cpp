@@ -2,6 +2,8 @@
 // record of what each run read, prefetched in the next step.
 #include "GenLineBuilder.h"
 
+#include "HostScene.h"
+
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrTables.h"
 
@@ -90,7 +92,11 @@ void GenLineBuilder::ListRun(const Containers::value_type& entry, const Run& run
     AddArray(out, texts.ownerObjects);
     AddTexts(out, texts.owners);
     AddTexts(out, texts.stretches);
-    AddArray(out, run.lines);
+    // Each line on its own: a long run's lines fill more than one range holds.
+    for (const WorldLine& w : run.lines) {
+        out.Add(&w, sizeof w);
+        AddText(out, w.line.GetPolyIdGuid());
+    }
     AddArray(out, run.stretches);
     for (const CPO_ZR* o = run.lines.front().owner; o; o = o->GetParentLO())
         AddObject(out, o);
@@ -98,6 +104,31 @@ void GenLineBuilder::ListRun(const Containers::value_type& entry, const Run& run
     for (const auto& child : container->GetChildren())
         if (child.obj)
             AddBuiltObject(out, child.obj);
+}
+
+GenLineBuilder::ContainerIndex GenLineBuilder::IndexContainers() const {
+    // The top level is read object by object, each far from the one before: the heads of the
+    // ones ahead are asked for while one is read.
+    const std::vector<CPO_ZR*>& top = m_scene.Mc().GetTopLevel();
+    ContainerIndex index;
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        if (i + TOP_PREFETCH_AHEAD < top.size())
+            PrefetchObjectHead(top[i + TOP_PREFETCH_AHEAD]);
+        if (m_scene.IsLineContainer(top[i]))
+            index.emplace(top[i]->GetInstanzIdent(), top[i]);
+    }
+    return index;
+}
+
+void GenLineBuilder::PrefetchObjectHead(const CPO_ZR* obj) {
+    // The fields every walk reads (flags, parent, children, ids) lead an object.
+    const char* head = reinterpret_cast<const char*>(obj);
+    for (std::size_t k = 0; k < OBJECT_HEAD_LINES; ++k) {
+        const char* line = head + k * platform::Footprint::LINE_BYTES;
+        __builtin_prefetch(line);
+        // Keeps the prefetch at -O2, where GCC drops a loop of nothing but prefetches.
+        asm volatile("" : : "r"(line));
+    }
 }
 
 bool GenLineBuilder::RunRecorded(std::size_t i, const void* p) const {

@@ -1,5 +1,6 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrFootprint.h"
+#include "ZrSceneLib/ZrTextBlock.h"
 
 #include <string>
 #include <variant>
@@ -13,9 +14,8 @@ template <class T> void AddArray(platform::Footprint& out, const std::vector<T>&
 // A text longer than the value's own buffer lies in a heap block (of its own for a string, shared
 // by its holders for a text variable).
 template <class Text> void AddText(platform::Footprint& out, const Text& s) {
-    const char* own = reinterpret_cast<const char*>(&s);
-    if (s.data() < own || s.data() >= own + sizeof(s))
-        out.Add(s.data(), s.size() + 1);
+    const auto [at, bytes] = platform::OutsideBlock(s);
+    out.Add(at, bytes);
 }
 
 template <class Map> void AddMap(platform::Footprint& out, const Map& m) {

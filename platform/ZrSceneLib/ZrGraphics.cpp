@@ -2,7 +2,9 @@
 
 #include "ZrSceneLib/CPO_ZR.h"
 
+#include <atomic>
 #include <cstring>
+#include <stdexcept>
 
 void CGenLine::Reset() {
     std::memset(A, 0, sizeof A);
@@ -30,6 +32,21 @@ std::vector<CPO_ZR*>& Holders() {
     return holders;
 }
 
+bool SameBits(const double* a, const double* b, size_t n) {
+    return std::memcmp(a, b, n * sizeof(double)) == 0;
+}
+
+// Whether two lines are alike in every member, bit for bit.
+bool SameLine(const CGenLine& l, const CGenLine& m) {
+    return SameBits(l.A, m.A, 3) && SameBits(l.B, m.B, 3) && SameBits(l.C, m.C, 3) &&
+           l.m_lFlag1 == m.m_lFlag1 && l.m_lFlag2 == m.m_lFlag2 && l.m_lFlag3 == m.m_lFlag3 &&
+           l.m_pOwner == m.m_pOwner && l.m_lKind == m.m_lKind && l.m_lClassId == m.m_lClassId &&
+           SameBits(l.m_d, m.m_d, 6) && SameBits(&l.m_dProfileDepth, &m.m_dProfileDepth, 1) &&
+           SameBits(&l.m_dProfileHeight, &m.m_dProfileHeight, 1) && l.m_lFlag4 == m.m_lFlag4 &&
+           l.GetPolyIdGuid() == m.GetPolyIdGuid() && l.GetGuidName() == m.GetGuidName() &&
+           l.GetManufacturer() == m.GetManufacturer();
+}
+
 // The empty places in Holders.
 size_t g_holes = 0;
 
@@ -49,7 +66,7 @@ const std::vector<CPO_ZR*>& ObjectsWithGenLines() {
         if (!o)
             continue;
         CGenLines& lines = o->GetGenLines();
-        if (lines.m_lines.empty()) {
+        if (lines.m_size == 0) {
             lines.m_listed = CGenLines::kNotListed;
             continue;
         }
@@ -62,8 +79,18 @@ const std::vector<CPO_ZR*>& ObjectsWithGenLines() {
 
 } // namespace platform
 
+std::uint64_t CGenLines::NextVersion() {
+    static std::atomic<std::uint64_t> last{UNKNOWN_VERSION};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 CGenLines& CGenLines::operator=(const CGenLines& other) {
-    m_lines = other.m_lines;
+    if (this == &other)
+        return *this;
+    m_lines.assign(other.m_lines.begin(),
+                   other.m_lines.begin() + static_cast<std::ptrdiff_t>(other.m_size));
+    m_size = other.m_size;
+    m_version = NextVersion();
     List();
     return *this;
 }
@@ -78,13 +105,44 @@ CGenLines::~CGenLines() {
         platform::ObjectsWithGenLines();
 }
 
+void CGenLines::Reset() {
+    // Lines handed out for writing may be written through the references still: they go, so
+    // that the kept lines are only ever written here.
+    if (m_version == UNKNOWN_VERSION) {
+        m_lines.clear();
+        m_version = NextVersion();
+    }
+    m_size = 0;
+}
+
 void CGenLines::Add(const CGenLine& l) {
-    m_lines.push_back(l);
+    if (m_size < m_lines.size() && SameLine(m_lines[m_size], l)) {
+        ++m_size; // the line held here before the last Reset, added again
+    } else {
+        m_lines.resize(m_size);
+        m_lines.push_back(l);
+        ++m_size;
+        if (m_version != UNKNOWN_VERSION)
+            m_version = NextVersion();
+    }
     List();
 }
 
+const CGenLine& CGenLines::at(size_t i) const {
+    if (i >= m_size)
+        throw std::out_of_range("CGenLines::at");
+    return m_lines[i];
+}
+
+CGenLine& CGenLines::at(size_t i) {
+    if (i >= m_size)
+        throw std::out_of_range("CGenLines::at");
+    m_version = UNKNOWN_VERSION;
+    return m_lines[i];
+}
+
 void CGenLines::List() {
-    if (!m_owner || m_lines.empty() || m_listed != kNotListed)
+    if (!m_owner || m_size == 0 || m_listed != kNotListed)
         return;
     m_listed = Holders().size();
     Holders().push_back(m_owner);

@@ -3,6 +3,8 @@
 
 #include "ZrGeometry/CZrMath3D.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,24 +75,43 @@ public:
     // The list of owner.
     explicit CGenLines(CPO_ZR* owner) : m_owner(owner) {}
     // A copy holds the same lines but belongs to no object.
-    CGenLines(const CGenLines& other) : m_lines(other.m_lines) {}
+    CGenLines(const CGenLines& other)
+        : m_lines(other.m_lines.begin(),
+                  other.m_lines.begin() + static_cast<std::ptrdiff_t>(other.m_size)),
+          m_size(other.m_size) {}
     CGenLines& operator=(const CGenLines& other);
     ~CGenLines();
-    void Reset() { m_lines.clear(); }
+    void Reset();
     void Add(const CGenLine& l);
-    size_t size() const { return m_lines.size(); }
-    const CGenLine& at(size_t i) const { return m_lines.at(i); }
-    CGenLine& at(size_t i) { return m_lines.at(i); }
+    size_t size() const { return m_size; }
+    const CGenLine& at(size_t i) const;
+    // The line for writing: from this call on, Version tells nothing about the lines until the
+    // next Reset.
+    CGenLine& at(size_t i);
+
+    // (ours) A number that stays the same while the lines stay the same: equal versions and
+    // equal sizes at two times mean equal lines, bit for bit. A list whose lines were handed out
+    // for writing has version UNKNOWN_VERSION, and a list never shares a version with another one
+    // (an object made where a destroyed one stood included). An object's recompute mostly resets
+    // its lines and adds the same ones again: that keeps the version.
+    static constexpr std::uint64_t UNKNOWN_VERSION = 0;
+    std::uint64_t Version() const { return m_version; }
 
 private:
     friend const std::vector<CPO_ZR*>& platform::ObjectsWithGenLines();
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    static std::uint64_t NextVersion();
     // Puts the owner among the objects with lines when it holds lines and is not there yet. An
     // owner whose lines were reset stays until the list is next read (most are filled again
     // before that), and a destroyed one leaves an empty place.
     void List();
 
+    // The lines are the first m_size; those after them are the ones a Reset left, kept so that
+    // lines added again can be told apart from new ones. While the version stays, no kept line
+    // is written: lines added again only count themselves back in.
     std::vector<CGenLine> m_lines;
+    size_t m_size = 0;
+    std::uint64_t m_version = NextVersion();
     CPO_ZR* m_owner = nullptr;
     size_t m_listed = kNotListed; // the owner's place among the objects with lines
 };

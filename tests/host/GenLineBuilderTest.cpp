@@ -312,6 +312,21 @@ protected:
     static CPO_ZR* Cornice(CPO_ZR* container) {
         return container->CheckIfChildIsBorn(host::GENLINE_SLOT_MAIN, host::GENLINE_SLOT_INDEX);
     }
+    // The owner table of the scene's one cornice object, which was made anew since the one with
+    // instance id `before`; null, with a failure, when either is not so.
+    const CQsStringDataTable* OwnerTableOfRemadeCornice(long before) {
+        const std::vector<CPO_ZR*> containers = Containers();
+        EXPECT_EQ(containers.size(), 1u);
+        CPO_ZR* cornice = containers.size() == 1 ? Cornice(containers[0]) : nullptr;
+        if (!cornice) {
+            ADD_FAILURE() << "no cornice object";
+            return nullptr;
+        }
+        EXPECT_NE(cornice->GetInstanzIdent(), before);
+        const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+        EXPECT_NE(table, nullptr);
+        return table;
+    }
 };
 
 TEST_F(GenLineStepTest, ARowOfWardrobesGetsOneCorniceObject) {
@@ -453,10 +468,7 @@ TEST_F(GenLineStepTest, AnOwnerGivenAnotherGuidIsNamedByItInTheNextStep) {
     const std::string renamed = "{00000000-0000-0000-0000-00000000ABCD}";
     w2->SetGUID(renamed);
     scene.pass();
-    ASSERT_EQ(Containers().size(), 1u);
-    CPO_ZR* cornice = Cornice(Containers()[0]);
-    EXPECT_NE(cornice->GetInstanzIdent(), firstId);
-    const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+    const auto* table = OwnerTableOfRemadeCornice(firstId);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetString(0, 0, ""), w1->GetGUID());
     EXPECT_EQ(table->GetString(0, 1, ""), renamed);
@@ -604,10 +616,7 @@ TEST_F(GenLineStepTest, ARowOfOtherOwnersAtTheSamePlaceMakesItsCorniceAnew) {
     scene.hostScene().DestroyTopLevel(w2);
     CPO_ZR* w3 = Wardrobe(1000, "w3");
     scene.pass();
-    ASSERT_EQ(Containers().size(), 1u);
-    CPO_ZR* cornice = Cornice(Containers()[0]);
-    EXPECT_NE(cornice->GetInstanzIdent(), firstId);
-    const auto* table = cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE);
+    const auto* table = OwnerTableOfRemadeCornice(firstId);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetString(0, 1, ""), w3->GetGUID());
     EXPECT_EQ(table->GetDouble(2, 1, -1), 1000.0);
@@ -683,6 +692,19 @@ TEST_F(GenLineStepTest, RowsThatPartGetTheirOwnContainersAndVanishedOnesLoseThei
     EXPECT_EQ(Containers()[0]->GetInstanzIdent(), kept);
 }
 
+// Makes the lines of o again as a recompute does (reset, then each added anew), as they were
+// with edit applied.
+void Remake(CPO_ZR* o, const std::function<void(std::vector<CGenLine>&)>& edit) {
+    const CGenLines& held = o->GetGenLines(); // read only: nothing handed out for writing
+    std::vector<CGenLine> lines;
+    for (size_t i = 0; i < held.size(); ++i)
+        lines.push_back(held.at(i));
+    edit(lines);
+    o->GetGenLines().Reset();
+    for (const CGenLine& l : lines)
+        o->GetGenLines().Add(l);
+}
+
 // A step over lines that did not change takes the runs of the step before; each change of what
 // a merge reads, made with nothing else changed, is seen by the very next step.
 TEST_F(GenLineStepTest, AStepSeesEveryChangeOfTheLinesSinceTheStepBefore) {
@@ -704,6 +726,30 @@ TEST_F(GenLineStepTest, AStepSeesEveryChangeOfTheLinesSinceTheStepBefore) {
          [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().at(0).SetPolyIdGuid("other"); },
          {1000, 1000}},
         {"lines reset", [](CPO_ZR*, CPO_ZR* b) { b->GetGenLines().Reset(); }, {1000}},
+        // As a recompute makes them: reset, then added again.
+        {"the same line made again", [](CPO_ZR*, CPO_ZR* b) { Remake(b, [](auto&) {}); }, {2000}},
+        {"a line made again longer",
+         [](CPO_ZR*, CPO_ZR* b) { Remake(b, [](auto& lines) { lines[0].B[0] += 200; }); },
+         {2200}},
+        {"a line made again with a higher profile",
+         [](CPO_ZR*, CPO_ZR* b) { Remake(b, [](auto& lines) { lines[0].m_dProfileHeight += 1; }); },
+         {1000, 1000}},
+        {"a line made again by another manufacturer",
+         [](CPO_ZR*, CPO_ZR* b) {
+             Remake(b, [](auto& lines) { lines[0].SetManufacturer("other"); });
+         },
+         {1000, 1000}},
+        {"a line more",
+         [](CPO_ZR*, CPO_ZR* b) {
+             Remake(b, [](auto& lines) {
+                 CGenLine far = lines[0];
+                 far.A[0] += 3000;
+                 far.B[0] += 3000;
+                 lines.push_back(far);
+             });
+         },
+         {1000, 2000}},
+        {"an owner turned", [](CPO_ZR*, CPO_ZR* b) { b->SetRot(0, 0, 90); }, {1000, 1000}},
     };
     auto lengths = [this] {
         std::vector<double> out;
@@ -727,6 +773,35 @@ TEST_F(GenLineStepTest, AStepSeesEveryChangeOfTheLinesSinceTheStepBefore) {
         scene.loop().GenLineStep();
         EXPECT_TRUE(Containers().empty());
     }
+}
+
+// Lines of an object below another follow the one above it from step to step.
+TEST_F(GenLineStepTest, AStepSeesTheParentOfAnOwnerMove) {
+    CGenLine line;
+    line.m_lKind = 123;
+    line.m_lClassId = hostfake::CORNICE;
+    line.B[0] = 1000;
+    line.m_dProfileDepth = hostfake::CORNICE_DEPTH;
+    line.m_dProfileHeight = hostfake::CORNICE_HEIGHT;
+    CPO_ZR* parent = scene.add(1).pos(0, 0, 0);
+    CPO_ZR* owner = scene.child(parent, 3, 0, 2);
+    CPO_ZR* next = scene.add(1).pos(1000, 0, 0);
+    owner->GetGenLines().Add(line);
+    next->GetGenLines().Add(line);
+    auto lengths = [this] {
+        std::vector<double> out;
+        for (CPO_ZR* c : Containers())
+            out.push_back(Cornice(c)->GetDimX());
+        return out;
+    };
+    scene.loop().GenLineStep();
+    EXPECT_EQ(lengths(), std::vector<double>{2000});
+    parent->SetPos(0, 3000, 0);
+    scene.loop().GenLineStep();
+    EXPECT_EQ(lengths(), (std::vector<double>{1000, 1000}));
+    parent->SetPos(0, 0, 0);
+    scene.loop().GenLineStep();
+    EXPECT_EQ(lengths(), std::vector<double>{2000});
 }
 
 TEST_F(GenLineStepTest, ALineWithoutLengthIsTracedInEveryStep) {

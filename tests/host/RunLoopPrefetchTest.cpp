@@ -235,6 +235,64 @@ TEST_F(RunLoopRecord, TheRecordDoesNotGrowOverPasses) {
     EXPECT_EQ(scene.loop().RecordedRecomputes(), 90u);
 }
 
+// Reads another object's feature and looks an object up by its GUID in every run, as a wardrobe
+// reads its neighbour's.
+class FarReader : public CPO_CL {
+public:
+    FarReader(const CPO_ZR*& featureOf, std::string guid)
+        : m_featureOf(featureOf), m_guid(std::move(guid)) {}
+    void Run() override {
+        CPO_CL::Run();
+        if (m_featureOf)
+            m_read = m_featureOf->F_GS(kFarName, "");
+        if (!m_guid.empty())
+            m_found = platform::FindObjectByGuid(m_guid);
+    }
+    static constexpr const char* kFarName = "FN_A_NAME_LONGER_THAN_SIXTEEN_S";
+    std::string m_read;
+    const CPO_ZR* m_found = nullptr;
+
+private:
+    const CPO_ZR*& m_featureOf;
+    std::string m_guid;
+};
+
+TEST_F(RunLoopRecord, ARecomputeRecordsWhatItReadOfOtherObjects) {
+    const std::string longText(80, 'f');
+    const CPO_ZR* featureOf = nullptr;
+    // The object read stands far behind the reader in the pass: its own recompute comes later.
+    CPO_ZR* found = scene.add(777);
+    auto* reader = new FarReader(featureOf, found->GetGUID());
+    scene.mc().AddTopLevel(reader);
+    for (int i = 0; i < 6; ++i)
+        Top();
+    CPO_ZR* other = scene.add(778).feature(FarReader::kFarName, longText);
+    featureOf = other;
+    scene.pass();
+    ASSERT_EQ(reader->m_read, longText);
+    ASSERT_EQ(reader->m_found, found);
+    const auto& entry = *other->Features().begin();
+    const void* read[] = {other, &other->Features(), &entry.second,
+                          std::get<std::string>(entry.second).data(), found};
+    const std::size_t readerAt = 1; // after the object found, which is a top-level one too
+    ASSERT_TRUE(scene.loop().Recorded(readerAt, reader));
+    for (std::size_t i = 0; i < std::size(read); ++i)
+        EXPECT_TRUE(scene.loop().Recorded(readerAt, read[i])) << i;
+}
+
+TEST_F(RunLoopRecord, AnObjectsReadsOfItsOwnFeaturesAddNothingToItsRecord) {
+    const CPO_ZR* featureOf = nullptr;
+    auto* reader = new FarReader(featureOf, "");
+    scene.mc().AddTopLevel(reader);
+    reader->F_SS(FarReader::kFarName, std::string(80, 'o'));
+    scene.pass();
+    const std::size_t alone = scene.loop().RecordedRanges();
+    featureOf = reader;
+    scene.pass();
+    ASSERT_EQ(reader->m_read, std::string(80, 'o'));
+    EXPECT_EQ(scene.loop().RecordedRanges(), alone);
+}
+
 // The record of the pass before names objects destroyed since, and memory that new objects may
 // have taken: the next pass prefetches it and never reads it (the sanitizer build runs this).
 TEST_F(RunLoopRecord, APassAfterObjectsWereDestroyedAndReplacedRunsEveryLiveObject) {

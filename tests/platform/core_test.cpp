@@ -16,8 +16,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -445,6 +447,99 @@ TEST_F(PlatformCore, ObjectsWithGenLinesListsEachHolderOnceInTheOrderTheyCame) {
     }
     EXPECT_LE(platform::ObjectsWithGenLines().capacity(), 200u);
     EXPECT_EQ(listed(), (List{c, b}));
+}
+
+// Equal versions with equal sizes mean equal lines: lines reset and added again as they were
+// keep the version, a change in any member or a line more gives another one, and no list ever
+// shows a version another list had.
+TEST_F(PlatformCore, GenLinesKeepTheirVersionExactlyWhileTheirLinesStayTheSame) {
+    CPO_ZR* owner = Top(1);
+    CGenLine first;
+    first.m_lKind = 123;
+    first.m_lClassId = 8300145;
+    first.A[0] = 1;
+    first.B[0] = 1000;
+    first.SetPolyIdGuid("a key longer than fifteen characters");
+    first.SetGuidName("V");
+    first.SetManufacturer("brakvel");
+    CGenLine second = first;
+    second.A[0] = 1000;
+    second.B[0] = 2000;
+    CGenLines lines; // of no object: the object list stays as it is
+    auto refill = [&lines](const std::vector<CGenLine>& with) {
+        lines.Reset();
+        for (const CGenLine& l : with)
+            lines.Add(l);
+        return lines.Version();
+    };
+    const std::uint64_t version = refill({first, second});
+    EXPECT_NE(version, CGenLines::UNKNOWN_VERSION);
+    EXPECT_EQ(refill({first, second}), version);
+    // Fewer lines, then the same again: the size tells them apart.
+    refill({first});
+    EXPECT_EQ(lines.size(), 1u);
+    lines.Add(second);
+    EXPECT_EQ(lines.Version(), version);
+    EXPECT_EQ(lines.at(1).B[0], 2000);
+
+    struct Change {
+        const char* what;
+        std::function<void(CGenLine&)> make;
+    };
+    const Change changes[] = {
+        {"A", [](CGenLine& l) { l.A[2] = 1; }},
+        {"B", [](CGenLine& l) { l.B[1] = 1; }},
+        {"C", [](CGenLine& l) { l.C[0] = 1; }},
+        {"a zero's sign", [](CGenLine& l) { l.C[1] = -0.0; }},
+        {"flag 1", [](CGenLine& l) { l.m_lFlag1 = 1; }},
+        {"flag 2", [](CGenLine& l) { l.m_lFlag2 = 1; }},
+        {"flag 3", [](CGenLine& l) { l.m_lFlag3 = 1; }},
+        {"flag 4", [](CGenLine& l) { l.m_lFlag4 = 1; }},
+        {"owner", [owner](CGenLine& l) { l.m_pOwner = owner; }},
+        {"kind", [](CGenLine& l) { l.m_lKind = 124; }},
+        {"class", [](CGenLine& l) { l.m_lClassId = 0; }},
+        {"sixth double", [](CGenLine& l) { l.m_d[5] = 1; }},
+        {"profile depth", [](CGenLine& l) { l.m_dProfileDepth = 1; }},
+        {"profile height", [](CGenLine& l) { l.m_dProfileHeight = 1; }},
+        {"poly id", [](CGenLine& l) { l.SetPolyIdGuid("a key longer than fifteen characterz"); }},
+        {"GUID name", [](CGenLine& l) { l.SetGuidName("W"); }},
+        {"manufacturer", [](CGenLine& l) { l.SetManufacturer(""); }},
+    };
+    std::set<std::uint64_t> seen = {version};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        CGenLine changed = second;
+        change.make(changed);
+        const std::uint64_t now = refill({first, changed});
+        EXPECT_TRUE(seen.insert(now).second);
+        EXPECT_EQ(refill({first, changed}), now);
+    }
+    const std::uint64_t before = refill({first});
+    lines.Add(first);
+    EXPECT_TRUE(seen.insert(lines.Version()).second) << "a line more";
+
+    // A line handed out for writing leaves the version unknown until the lines are reset.
+    lines.at(0).B[0] = 500;
+    EXPECT_EQ(lines.Version(), CGenLines::UNKNOWN_VERSION);
+    lines.Add(first);
+    EXPECT_EQ(lines.Version(), CGenLines::UNKNOWN_VERSION);
+    EXPECT_TRUE(seen.insert(refill({first})).second);
+    EXPECT_NE(before, lines.Version());
+
+    // Copies and lists made anew, also in the storage of a destroyed one, have versions of
+    // their own.
+    CGenLines copy = lines;
+    EXPECT_EQ(copy.size(), 1u);
+    EXPECT_TRUE(seen.insert(copy.Version()).second);
+    copy = lines;
+    EXPECT_TRUE(seen.insert(copy.Version()).second);
+    alignas(CGenLines) unsigned char storage[sizeof(CGenLines)];
+    for (int i = 0; i < 2; ++i) {
+        auto* made = new (storage) CGenLines();
+        made->Add(first);
+        EXPECT_TRUE(seen.insert(made->Version()).second) << i;
+        made->~CGenLines();
+    }
 }
 
 TEST_F(PlatformCore, OwningPlanningObjectNearestAndTopmost) {

@@ -2,6 +2,7 @@
 // write that says whether the value changed.
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrHeldText.h"
+#include "ZrSceneLib/ZrTextBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,21 @@ TEST(PlatformHeldText, MapsOfTextsCopyMoveAndIterateInKeyOrder) {
     EXPECT_EQ(entries(flat), Entries(ref.begin(), ref.end()));
     for (const auto& [copy, was] : copies)
         EXPECT_EQ(entries(copy), Entries(was.begin(), was.end()));
+}
+
+// What a prefetch list takes of a text besides the object: the block its characters lie in when
+// the object does not hold them, at the boundary of both forms.
+TEST(PlatformHeldText, ATextsOutsideBlockIsItsCharactersWhenTheObjectDoesNotHoldThem) {
+    const platform::HeldText inlineText(k15), sharedText(k16), empty;
+    const std::string shortString = "abc", longString(40, 'l');
+    const std::pair<const char*, std::size_t> none{nullptr, 0};
+    EXPECT_EQ(platform::OutsideBlock(inlineText), none);
+    EXPECT_EQ(platform::OutsideBlock(empty), none);
+    EXPECT_EQ(platform::OutsideBlock(shortString), none);
+    EXPECT_EQ(platform::OutsideBlock(sharedText),
+              std::make_pair(sharedText.data(), k16.size() + 1));
+    EXPECT_EQ(platform::OutsideBlock(longString),
+              std::make_pair(longString.data(), std::size_t{41}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CZrMc.h"
+#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -368,11 +369,28 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     return out;
 }
 
+void GenLineBuilder::PrefetchRead(const std::vector<HolderRead>& read, size_t k) {
+    if (k >= read.size())
+        return;
+    constexpr std::uintptr_t lineBytes = platform::Footprint::LINE_BYTES;
+    const auto first = reinterpret_cast<std::uintptr_t>(&read[k]) & ~(lineBytes - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(&read[k] + 1) - 1;
+    for (std::uintptr_t line = first; line <= last; line += lineBytes) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+        // GCC may drop a loop of nothing but prefetches; an empty asm that takes the address
+        // keeps it.
+        asm volatile("" : : "r"(line));
+    }
+}
+
 bool GenLineBuilder::HoldersAre(const std::vector<HolderRead>& read) const {
     // No line is read: an object's lines are as before when their version and count are.
     size_t k = 0;
     bool same = true;
+    for (size_t ahead = 0; ahead < kReadAhead; ++ahead)
+        PrefetchRead(read, ahead);
     ForEachHolder([&](CPO_ZR* o, const CGenLines& lines, const double m[4][4]) {
+        PrefetchRead(read, k + kReadAhead);
         same = k < read.size() && o == read[k].owner &&
                lines.Version() != CGenLines::UNKNOWN_VERSION &&
                lines.Version() == read[k].version && lines.size() == read[k].lines &&

@@ -97,6 +97,11 @@ private:
     template <class Fn> void ForEachLine(Fn&& fn) const;
     // Whether the objects holding lines read now are these.
     bool HoldersAre(const std::vector<HolderRead>& read) const;
+    // Asks for read[k] to be brought into the cache (nothing past the end): HoldersAre asks for
+    // the one kReadAhead places ahead of the one it compares. Kept apart, so that its cost
+    // shows on its own.
+    static constexpr std::size_t kReadAhead = 4;
+    [[gnu::noinline]] static void PrefetchRead(const std::vector<HolderRead>& read, std::size_t k);
     // A cornice run's texts: its signature and its stretches as the owner table holds them,
     // with the numbers and owners they were made from. A run alike bit for bit has the same
     // texts, so they are formatted again only when the run changed.

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <limits>
 #include <unordered_map>
+#include <variant>
 
 namespace {
 
@@ -473,6 +474,33 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
     return n;
 }
 
+namespace {
+// A text held outside its own object: a heap block of its own.
+void NoteHeldText(const std::string& s) {
+    const char* own = reinterpret_cast<const char*>(&s);
+    if (s.data() < own || s.data() >= own + sizeof s)
+        platform::NoteRead(s.data(), s.size() + 1);
+}
+
+// The caller of a contact query reads the neighbour handed out next: its flags and its features
+// (a neighbour later in the pass has not been fetched for its own recompute yet). Noted for the
+// recompute under way, only while one is recorded.
+void NoteHandedOut(const CPO_ZR* obj) {
+    if (!platform::NotingReads())
+        return;
+    const platform::FeatureMap& features = obj->Features();
+    const auto* head = reinterpret_cast<const char*>(obj);
+    platform::NoteRead(
+        head, static_cast<std::size_t>(reinterpret_cast<const char*>(&features + 1) - head));
+    features.ForEachFilledSpan(
+        [](const void* at, std::size_t bytes) { platform::NoteRead(at, bytes); });
+    // (Feature names are shared by every object that has them: no need to note them.)
+    for (const auto& [name, value] : features)
+        if (const auto* text = std::get_if<std::string>(&value))
+            NoteHeldText(*text);
+}
+} // namespace
+
 CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l, double& a,
                                                 double& b, double& c, double& d) {
     l = 0;
@@ -490,6 +518,8 @@ CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l
             live = named->IsRemoved() ? nullptr : named;
         }
         r = live == contact.obj ? live : nullptr;
+        if (r)
+            NoteHandedOut(r);
     }
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchInfoGetRectangleContactdata", ObjText(r), Zr2String(i));

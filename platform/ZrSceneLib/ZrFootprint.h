@@ -93,6 +93,8 @@ private:
 namespace detail {
 extern Footprint* g_readNotes;
 } // namespace detail
+// Whether notes are kept now (for a caller that must work out what to note).
+inline bool NotingReads() { return detail::g_readNotes != nullptr; }
 inline void NoteRead(const void* at, std::size_t bytes) {
     if (Footprint* f = detail::g_readNotes)
         f->Add(at, bytes);

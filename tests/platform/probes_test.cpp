@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -485,9 +486,11 @@ TEST_F(FaceTest, ContactDataFollowsTheContactsGuid) {
          },
          false},
         {"a planning's GUID after", [] {}, [&] { right->SetGUID("{given-again}"); }, false},
+        {"removed after", [] {}, [&] { right->SetRemoved(true); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        right->SetRemoved(false);
         right->SetGUID(own);
         other->SetGUID(platform::CounterGuid(555555));
         ASSERT_EQ(RightFace(), 1);
@@ -501,7 +504,8 @@ TEST_F(FaceTest, ContactDataFollowsTheContactsGuid) {
 // A probe asked again reads its answer from the memo, and a contact handed out is looked up by
 // its GUID: what they read is noted for the recompute under way, as the next pass reads it again.
 TEST_F(FaceTest, WhatAProbeAskedAgainReadsIsNoted) {
-    Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
+    right->F_SS("FN_A_NAME_LONGER_THAN_ITS_BUFFER_S", std::string(40, 'v'));
     platform::Footprint noted(64);
     platform::RecordReadsInto(&noted);
     struct StopNoting {
@@ -527,6 +531,11 @@ TEST_F(FaceTest, WhatAProbeAskedAgainReadsIsNoted) {
         c.ask();
         EXPECT_GT(noted.Size(), 0u) << c.what;
     }
+    // The contact handed out is read next by the caller: its flags and its features.
+    const auto& value = right->Features().begin()->second;
+    EXPECT_TRUE(noted.Contains(right));
+    EXPECT_TRUE(noted.Contains(&value));
+    EXPECT_TRUE(noted.Contains(std::get<std::string>(value).data()));
     platform::RecordReadsInto(nullptr);
     noted.Clear();
     for (const auto& c : cases)

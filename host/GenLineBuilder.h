@@ -7,6 +7,7 @@
 // are gone are removed with everything under them.
 #pragma once
 
+#include "PrefetchRecord.h"
 #include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGraphics.h"
 
@@ -63,7 +64,7 @@ public:
     // (tests) Whether the last step recorded the byte at p among what its run i read, and how
     // many runs it recorded.
     bool RunRecorded(std::size_t i, const void* p) const;
-    std::size_t RecordedRuns() const { return m_thisRuns.starts.size(); }
+    std::size_t RecordedRuns() const { return m_thisRuns.Groups(); }
 
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
@@ -147,20 +148,10 @@ private:
     Containers::iterator StateFor(std::size_t r, const WorldLine& first,
                                   const std::vector<Containers::iterator>& before);
 
-    // What the runs of a step read, in run order: run r's blocks are ranges [starts[r],
-    // starts[r + 1]). Made anew by each step in the memory of the step before last. A step over
-    // unchanged lines walks the same runs in the same order as the step before, so while run r
-    // is built the memory of run r + RUN_PREFETCH_AHEAD is brought in from where the last step
-    // found it. A range is never read through, so one whose memory was freed since is harmless.
-    struct RunRecord {
-        RunRecord() : ranges(MAX_RUN_RANGES) {}
-        void Clear() {
-            ranges.Clear();
-            starts.clear();
-        }
-        platform::Footprint ranges;
-        std::vector<std::uint32_t> starts;
-    };
+    // The step record holds a group per run, in run order, made anew by each step in the memory
+    // of the step before last. A step over unchanged lines walks the same runs in the same order
+    // as the step before, so while run r is built the memory of run r + RUN_PREFETCH_AHEAD is
+    // brought in from where the last step found it.
     // Starts run r's group in this step's record and prefetches what is ahead of it.
     void NoteRun(std::size_t r);
     // The ranges of run r of the last step, prefetched (nothing when it had none).
@@ -168,9 +159,6 @@ private:
     // Adds to run r's group what its build read: its state and kept texts, its lines, its
     // first owner with the owner's ancestors, the container, its children and their tables.
     void ListRun(const Containers::value_type& entry, const Run& run, const CPO_ZR* container);
-    static std::size_t RunRangesEnd(const RunRecord& rec, std::size_t r) {
-        return r + 1 < rec.starts.size() ? rec.starts[r + 1] : rec.ranges.Size();
-    }
     // Asks for the first lines of obj, which it does not read.
     static void PrefetchObjectHead(const CPO_ZR* obj);
     static constexpr std::size_t RUN_PREFETCH_AHEAD = 2;
@@ -184,8 +172,8 @@ private:
     // step only erases entries no run of it asked for). Replaced by each step; empty while a
     // step runs, so one that ends by an exception leaves none behind.
     std::vector<Containers::iterator> m_runStates;
-    RunRecord m_lastRuns;
-    RunRecord m_thisRuns;
+    PrefetchRecord m_lastRuns{MAX_RUN_RANGES};
+    PrefetchRecord m_thisRuns{MAX_RUN_RANGES};
     LastMerge m_lastMerge;
     unsigned long m_step = 0; // steps so far
 };

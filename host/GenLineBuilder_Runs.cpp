@@ -71,15 +71,10 @@ void GenLineBuilder::NoteRun(std::size_t r) {
         for (std::size_t k = 0; k < RUN_PREFETCH_AHEAD; ++k)
             PrefetchRun(k);
     PrefetchRun(r + RUN_PREFETCH_AHEAD);
-    m_thisRuns.starts.push_back(static_cast<std::uint32_t>(m_thisRuns.ranges.Size()));
-    m_thisRuns.ranges.StartGroup();
+    m_thisRuns.StartGroup();
 }
 
-void GenLineBuilder::PrefetchRun(std::size_t r) const {
-    if (r >= m_lastRuns.starts.size())
-        return;
-    m_lastRuns.ranges.Prefetch(m_lastRuns.starts[r], RunRangesEnd(m_lastRuns, r));
-}
+void GenLineBuilder::PrefetchRun(std::size_t r) const { m_lastRuns.Prefetch(r); }
 
 void GenLineBuilder::ListRun(const Containers::value_type& entry, const Run& run,
                              const CPO_ZR* container) {
@@ -132,8 +127,7 @@ void GenLineBuilder::PrefetchObjectHead(const CPO_ZR* obj) {
 }
 
 bool GenLineBuilder::RunRecorded(std::size_t i, const void* p) const {
-    return i < m_thisRuns.starts.size() &&
-           m_thisRuns.ranges.Contains(p, m_thisRuns.starts[i], RunRangesEnd(m_thisRuns, i));
+    return m_thisRuns.Contains(i, p);
 }
 
 } // namespace host

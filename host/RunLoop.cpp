@@ -85,7 +85,7 @@ void RunLoop::Recompute(CPO_ZR* obj) {
 }
 
 void RunLoop::NoteRecompute(const CPO_ZR* obj) {
-    const std::size_t i = m_thisPass.starts.size();
+    const std::size_t i = m_thisPass.Groups();
     if (i >= MAX_PREFETCH_RECOMPUTES) {
         platform::RecordReadsInto(nullptr);
         return;
@@ -95,31 +95,21 @@ void RunLoop::NoteRecompute(const CPO_ZR* obj) {
         for (std::size_t k = 0; k < PREFETCH_AHEAD; ++k)
             PrefetchLast(k);
     PrefetchLast(i + PREFETCH_AHEAD);
-    m_thisPass.starts.push_back(static_cast<std::uint32_t>(m_thisPass.ranges.Size()));
-    m_thisPass.ranges.StartGroup();
+    m_thisPass.StartGroup();
     obj->ListFootprint(m_thisPass.ranges);
     // The far memory the recompute reads joins its ranges (a nested recompute's reads after
     // its own, and its parent's after it, join the nested one: they come next all the same).
     platform::RecordReadsInto(&m_thisPass.ranges);
 }
 
-void RunLoop::PrefetchLast(std::size_t i) {
-    if (i >= m_lastPass.starts.size())
-        return;
-    const std::size_t end = RangesEnd(m_lastPass, i);
-    m_lastPass.ranges.Prefetch(m_lastPass.starts[i], end);
-    m_prefetched += end - m_lastPass.starts[i];
-}
+void RunLoop::PrefetchLast(std::size_t i) { m_prefetched += m_lastPass.Prefetch(i); }
 
-bool RunLoop::Recorded(std::size_t i, const void* p) const {
-    return i < m_thisPass.starts.size() &&
-           m_thisPass.ranges.Contains(p, m_thisPass.starts[i], RangesEnd(m_thisPass, i));
-}
+bool RunLoop::Recorded(std::size_t i, const void* p) const { return m_thisPass.Contains(i, p); }
 
 std::size_t RunLoop::RecordBytes() const {
     std::size_t bytes = 0;
     for (const PrefetchRecord* r : {&m_lastPass, &m_thisPass})
-        bytes += r->ranges.HeldBytes() + r->starts.capacity() * sizeof(std::uint32_t);
+        bytes += r->HeldBytes();
     return bytes;
 }
 

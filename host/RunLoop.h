@@ -8,6 +8,7 @@
 #include "AssemblyExpander.h"
 #include "GenLineBuilder.h"
 #include "HostScene.h"
+#include "PrefetchRecord.h"
 
 #include "ZrSceneLib/ZrFootprint.h"
 
@@ -51,7 +52,7 @@ public:
 
     // What the latest pass recorded of its recomputes' memory (see PrefetchRecord): how many
     // recomputes, whether recompute i listed the byte at p, and the bytes the records hold.
-    std::size_t RecordedRecomputes() const { return m_thisPass.starts.size(); }
+    std::size_t RecordedRecomputes() const { return m_thisPass.Groups(); }
     // The ranges the latest pass listed, and those of the pass before that it prefetched.
     std::size_t RecordedRanges() const { return m_thisPass.ranges.Size(); }
     std::size_t PrefetchedRanges() const { return m_prefetched; }
@@ -100,29 +101,15 @@ private:
     bool HoldsRunning(const CPO_ZR* obj) const;
     void DestroyPendingDeletes();
 
-    // What the recomputes of a pass read, in the order they ran: recompute i's blocks are
-    // ranges [starts[i], starts[i + 1]). Made anew by each pass in the memory of the pass
-    // before last, so it holds no more than the largest pass asked for, and never more than
-    // the bounds below.
-    struct PrefetchRecord {
-        PrefetchRecord() : ranges(MAX_PREFETCH_RANGES) {}
-        void Clear() {
-            ranges.Clear();
-            starts.clear();
-        }
-        platform::Footprint ranges;
-        std::vector<std::uint32_t> starts;
-    };
+    // The pass record holds a group per recompute, in the order they ran. It is made anew by
+    // each pass in the memory of the pass before last, so it holds no more than the largest
+    // pass asked for, and never more than the bounds below.
     // A pass visits the same objects in the same order as the pass before: while recompute i
     // runs, the memory of recompute i + PREFETCH_AHEAD is brought in from where the last pass
     // found it. Recomputes beyond MAX_PREFETCH_RECOMPUTES in a pass go unrecorded.
     void NoteRecompute(const CPO_ZR* obj);
     // The ranges of recompute i of the last pass, prefetched (nothing when it had none).
     void PrefetchLast(std::size_t i);
-    // Where the ranges of recompute i of a record end.
-    static std::size_t RangesEnd(const PrefetchRecord& r, std::size_t i) {
-        return i + 1 < r.starts.size() ? r.starts[i + 1] : r.ranges.Size();
-    }
     static constexpr std::size_t PREFETCH_AHEAD = 4;
     static constexpr std::size_t MAX_PREFETCH_RECOMPUTES = std::size_t(1) << 17;
     static constexpr std::size_t MAX_PREFETCH_RANGES = std::size_t(1) << 20;
@@ -136,8 +123,8 @@ private:
     std::vector<Snapshot> m_snapshots;
     int m_depth = 0;
     long m_escaped = 0;
-    PrefetchRecord m_lastPass;
-    PrefetchRecord m_thisPass;
+    PrefetchRecord m_lastPass{MAX_PREFETCH_RANGES};
+    PrefetchRecord m_thisPass{MAX_PREFETCH_RANGES};
     bool m_inPass = false;
     std::size_t m_prefetched = 0;
 };

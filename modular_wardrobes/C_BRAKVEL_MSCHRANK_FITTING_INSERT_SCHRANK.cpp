@@ -75,11 +75,10 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::Run() {
         CPO_ZR* po = FittingOwner(this);
         if (!po)
             return;
-        // The accessory programme an earlier recompute left on the insert (10513 marks it) is
-        // not the insert's programme: read so, the next recompute would look everything up in
-        // the accessory catalogue. A programme of the insert's own is read as it is.
-        if (HasString(VAR_ZR_GLOBAL_PROGRAMM_S))
-            DropAccessoryProgramme(this);
+        // The accessory programme an earlier recompute left on the insert is not the insert's
+        // programme: read so, the next recompute would look everything up in the accessory
+        // catalogue.
+        RestoreOwnProgramme(this);
         CZrInfoCenter* ic = GetZrInfoCenter();
         const std::string innen = AusfWertVonVI(this, VI_KORPUS_INNEN);
         const std::string programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);

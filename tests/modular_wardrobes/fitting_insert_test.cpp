@@ -309,8 +309,11 @@ TEST_F(FittingInsert, AProgrammeTheRuleDidNotWriteIsTheInsertsOwn) {
     scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "100", "zubehoer", "Z-100");
     CPO_ZR* i = Make("100", 800, 500, 300);
     i->AddString(VAR_ZR_PROGRAMM_S, "VQ40", true);
-    i->Run();
-    EXPECT_EQ(PosText(i, kAccessory), "Z-100");
+    for (int pass = 1; pass <= 3; ++pass) {
+        scene.recompute(i);
+        EXPECT_EQ(PosText(i, kAccessory), "Z-100") << pass;
+        EXPECT_EQ(At(i, kOwn), nullptr) << pass;
+    }
 
     // Without an accessory article the insert carries no programme of the rule's.
     CPO_ZR* j = Make("101", 800, 500, 300);

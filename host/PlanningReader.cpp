@@ -473,9 +473,17 @@ void PlanningReader::ReadRoom(const InputJson& j) {
 std::vector<PlanningStep> PlanningReader::ReadSteps(const InputJson& j) {
     if (!j.is_array())
         Fail("steps", "expected a list of steps");
+    if (static_cast<long>(j.size()) > MAX_STEPS)
+        Fail("steps", "more than " + std::to_string(MAX_STEPS) + " steps");
     std::vector<PlanningStep> steps;
-    for (size_t i = 0; i < j.size(); ++i)
+    long passes = 0;
+    for (size_t i = 0; i < j.size(); ++i) {
         steps.push_back(ReadStep(j[i], Item("steps", i)));
+        passes += steps.back().kind == PlanningStep::Kind::Recompute ? steps.back().passes : 0;
+        if (passes > MAX_TOTAL_PASSES)
+            Fail(Item("steps", i), "more than " + std::to_string(MAX_TOTAL_PASSES) +
+                                       " passes in all the planning's steps");
+    }
     return steps;
 }
 
@@ -522,6 +530,8 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
         const InputJson& views = j["print"];
         if (!views.is_array())
             Fail(at("print"), "expected a list of view types");
+        if (static_cast<long>(views.size()) > MAX_PRINT_VIEWS)
+            Fail(at("print"), "more than " + std::to_string(MAX_PRINT_VIEWS) + " views");
         for (size_t i = 0; i < views.size(); ++i)
             s.views.push_back(Integer(views[i], Item(at("print"), i)));
     } else if (j.contains("menu")) {

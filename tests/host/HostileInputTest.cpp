@@ -1,5 +1,6 @@
 // The hostile inputs run through the real host program as a child process: each ends with the
-// answer its case names, within the time limit, and a failed run leaves no JSON result behind.
+// answer its case names, within the time limit, and a failed run leaves no JSON result of its
+// own behind.
 #include "hostile_cases.h"
 #include "run_host.h"
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -31,8 +33,9 @@ TEST_P(HostileInput, EndsWithItsAnswerAndNoFalseResult) {
     const fuzz::HostileCase& c = GetParam();
     const fuzz::HostileInputs in = c.make(dir);
     const fs::path json = dir / "result.json";
-    // An older result at the path must not survive a failed run.
-    std::ofstream(json) << "{\"objects\": []}\n";
+    // An earlier result at the path: a failed run leaves it as it is and says it is not its own.
+    const std::string earlier = "{\"objects\": []}\n";
+    std::ofstream(json) << earlier;
     std::vector<std::string> args = {"--plugin", BRAKVEL_PLUGIN_LIB, "--json", json.string()};
     if (!in.catalog.empty()) {
         args.push_back("--catalog");
@@ -49,8 +52,9 @@ TEST_P(HostileInput, EndsWithItsAnswerAndNoFalseResult) {
         // One error line naming the file, holding the case's text.
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find(c.errorHas), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(json)) << "a failed run left a result at " << json;
-        EXPECT_NE(r.err.find("older JSON result"), std::string::npos) << r.err;
+        std::ifstream kept(json);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), earlier);
+        EXPECT_NE(r.err.find("an earlier run's, not this run's"), std::string::npos) << r.err;
     } else {
         EXPECT_TRUE(fs::exists(json));
     }

@@ -94,7 +94,7 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
         if (it == items.end())
             return;
         const auto names = RuleNames(call);
-        for (const Made& m : m_madeBy[slot]) {
+        for (const Made& m : m_madeBy[slot].made) {
             CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
             if (!child || child->GetInstanzIdent() != m.instanceId)
                 continue;
@@ -106,14 +106,7 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
     }
     if (slot != npos) {
         // Another name: what the old one made goes, and the slot is built again.
-        std::vector<Made>& made = m_madeBy[slot];
-        for (const Made& m : made) {
-            CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
-            if (child && child->GetInstanzIdent() == m.instanceId)
-                call->DeleteChild(child);
-        }
-        m_made -= static_cast<long>(made.size());
-        made.clear();
+        RemoveMade(call, slot);
     } else {
         slot = m_expansions.size();
         m_expansions.emplace_back();
@@ -139,6 +132,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
         return;
     }
     int depth = 0;
+    long root = call->GetInstanzIdent(); // the outermost call around this one, or itself
     for (CPO_ZR* a = call->GetParentLO(); a; a = a->GetParentLO())
         if (a->GetClassId() == CLASSID_ZR_BG_AUFRUF) {
             if (a->GetStringLocal(VAR_ZR_BG_S, "") == name) {
@@ -148,6 +142,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
                 return;
             }
             ++depth;
+            root = a->GetInstanzIdent();
         }
     if (depth >= MAX_ASSEMBLY_DEPTH) {
         Fail("assembly " + name, "sub-assemblies call each other deeper than " +
@@ -161,12 +156,14 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
                      call->I(false).c_str());
         return;
     }
-    if (m_made + static_cast<long>(it->second.size()) > MAX_ASSEMBLY_OBJECTS) {
-        Fail("assembly " + name,
-             "the assemblies make more than " + std::to_string(MAX_ASSEMBLY_OBJECTS) + " objects");
+    long& tree = m_treeObjects[root];
+    if (tree + static_cast<long>(it->second.size()) > MAX_ASSEMBLY_OBJECTS) {
+        Fail("assembly " + name, "the assemblies of one call make more than " +
+                                     std::to_string(MAX_ASSEMBLY_OBJECTS) + " objects");
         return;
     }
-    m_made += static_cast<long>(it->second.size());
+    tree += static_cast<long>(it->second.size());
+    m_madeBy[slot].root = root;
     CZrMcHost& mc = m_scene.Mc();
     const auto names = RuleNames(call);
     for (const auto& item : it->second) {
@@ -184,8 +181,39 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
         child->AddKey(KEY_ZR_BG_TEIL);
         child->AddString(VAR_ZR_TEIL_BG_S, item.subAssembly, true);
         ApplyValues(child, item, context);
-        m_madeBy[slot].push_back({item.mainKey, item.indexKey, child->GetInstanzIdent(), item.seq});
+        m_madeBy[slot].made.push_back(
+            {item.mainKey, item.indexKey, child->GetInstanzIdent(), item.seq});
     }
+}
+
+void AssemblyExpander::RemoveMade(CPO_ZR* call, std::size_t slot) {
+    // Everything the slot and the calls among its items made was counted in their trees.
+    auto uncount = [this](const Items& items) {
+        auto tree = m_treeObjects.find(items.root);
+        if (tree != m_treeObjects.end() &&
+            (tree->second -= static_cast<long>(items.made.size())) <= 0)
+            m_treeObjects.erase(tree);
+    };
+    Items& items = m_madeBy[slot];
+    for (const Made& m : items.made) {
+        CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
+        if (!child || child->GetInstanzIdent() != m.instanceId)
+            continue;
+        for (const CPO_ZR* o : HostScene::Subtree(child)) {
+            if (o->GetClassId() != CLASSID_ZR_BG_AUFRUF)
+                continue;
+            auto inner = m_slot.find(o->GetInstanzIdent());
+            if (inner == m_slot.end())
+                continue;
+            uncount(m_madeBy[inner->second]);
+            m_madeBy[inner->second] = Items{};
+            m_expansions[inner->second].callId = 0; // no call has id 0: the slot stays unused
+            m_slot.erase(inner);
+        }
+        call->DeleteChild(child);
+    }
+    uncount(items);
+    items.made.clear();
 }
 
 void AssemblyExpander::Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,

@@ -289,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"many calls", {{"ROW", 1000, ""}}, kLimit / 1000 + 1, "", ""},
         // Two calls, each making 60 nested calls of a thousand items.
         TreeCase{"nested calls", {{"OUTER", 60, "INNER"}, {"INNER", 1000, ""}}, 2, "", ""},
-        // One call fanning out ten times on five levels: 111,110 objects.
+        // One call fanning out ten times on five levels: 111,110 objects; nine of its ten
+        // branches fill the limit exactly, so the tenth branch is refused.
         TreeCase{"fan-out",
                  {{"F0", 10, "F1"},
                   {"F1", 10, "F2"},
@@ -297,8 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"F3", 10, "F4"},
                   {"F4", 10, ""}},
                  1,
-                 "more than 100000 objects",
-                 "assembly F4"},
+                 "of one call make more than 100000 objects",
+                 "assembly F1"},
         // Calls nested deeper than the limit, one item each.
         TreeCase{"depth",
                  [] {
@@ -307,9 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                          chain.push_back({"D" + std::to_string(i), 1, "D" + std::to_string(i + 1)});
                      return chain;
                  }(),
-                 1,
-                 "deeper than 32 levels",
-                 "assembly D32"}),
+                 1, "deeper than 32 levels", "assembly D32"}),
     [](const ::testing::TestParamInfo<TreeCase>& info) {
         std::string n;
         for (const char* p = info.param.what; *p; ++p)
@@ -318,9 +317,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // What a renamed call made goes, and with it what the calls among its items had expanded into:
-// a tree counts what it holds now, so a call renamed pass after pass is never refused.
+// a tree counts what it holds now, so a call renamed pass after pass is never refused however
+// much its renames made in all.
 TEST(AssemblyTreeCount, RenamedCallsCountWhatTheirTreesHoldNow) {
-    constexpr long kItems = kLimit * 2 / 5;
+    constexpr long kItems = 2000;
+    constexpr long kRounds = kLimit / kItems + 1;
     fixture::Scene scene;
     scene.useFactory(hostfake::CreateInstance, hostfake::DeleteInstance);
     TreeCatalogue({{"BIG_A", kItems, ""},
@@ -331,15 +332,15 @@ TEST(AssemblyTreeCount, RenamedCallsCountWhatTheirTreesHoldNow) {
     CPO_ZR* flat = scene.child(owner, 10, 0, CLASSID_ZR_BG_AUFRUF).dim(100, 100, 100);
     CPO_ZR* nested = scene.child(owner, 11, 0, CLASSID_ZR_BG_AUFRUF).dim(100, 100, 100);
     const host::AssemblyExpander& expander = scene.loop().Assemblies();
-    for (int round = 0; round < 3; ++round) {
+    for (long round = 0; round < kRounds; ++round) {
         const bool a = round % 2 == 0;
         flat->AddString(VAR_ZR_BG_S, a ? "BIG_A" : "BIG_B", true);
         nested->AddString(VAR_ZR_BG_S, a ? "OUTER_A" : "OUTER_B", true);
         scene.recompute(owner);
         ASSERT_EQ(expander.Failure(), "") << round;
-        EXPECT_EQ(static_cast<long>(flat->GetChildren().size()), kItems) << round;
+        ASSERT_EQ(static_cast<long>(flat->GetChildren().size()), kItems) << round;
         ASSERT_EQ(nested->GetChildren().size(), 1u) << round;
-        EXPECT_EQ(static_cast<long>(nested->GetChildren()[0].obj->GetChildren().size()), kItems)
+        ASSERT_EQ(static_cast<long>(nested->GetChildren()[0].obj->GetChildren().size()), kItems)
             << round;
     }
 }

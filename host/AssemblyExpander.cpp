@@ -230,8 +230,21 @@ void AssemblyExpander::Place(CPO_ZR* call, CPO_ZR* child, const platform::Assemb
     child->SetRot(0.0, 0.0, rule(item.rz, "rz", 0.0));
 }
 
-void AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
+bool AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
                                    const std::string& context) {
+    bool changed = false;
+    // A feature set anew changes the object unless it holds that value with that type already.
+    auto setFeature = [&](const std::string& name, const platform::FeatureValue& value) {
+        const auto& held = obj->Features();
+        auto it = held.find(name);
+        changed |= it == held.end() || !(it->second == value);
+        if (const long* l = std::get_if<long>(&value))
+            obj->F_SL(name, *l);
+        else if (const double* d = std::get_if<double>(&value))
+            obj->F_SD(name, *d);
+        else
+            obj->F_SS(name, std::get<std::string>(value));
+    };
     for (const auto& v : item.values) {
         const std::string& k = v.kind;
         if (k == "S" || k == "L" || k == "D") {
@@ -242,22 +255,22 @@ void AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
             }
             const long index = platform::TextToLong(v.idOrName);
             if (k == "S")
-                obj->AddString(index, v.value, true);
+                changed |= obj->AddString(index, v.value, true);
             else if (k == "L")
-                obj->AddLong(index, platform::TextToLong(v.value), true);
+                changed |= obj->AddLong(index, platform::TextToLong(v.value), true);
             else
-                obj->AddDouble(index, platform::TextToDouble(v.value), true);
+                changed |= obj->AddDouble(index, platform::TextToDouble(v.value), true);
         } else if (k == "FS" || k == "FL" || k == "FD") {
             if (v.idOrName.empty()) {
                 Pikrel_File2(__LINE__, kExpand, "%s: feature without a name", context.c_str());
                 continue;
             }
             if (k == "FS")
-                obj->F_SS(v.idOrName, v.value);
+                setFeature(v.idOrName, v.value);
             else if (k == "FL")
-                obj->F_SL(v.idOrName, platform::TextToLong(v.value));
+                setFeature(v.idOrName, platform::TextToLong(v.value));
             else
-                obj->F_SD(v.idOrName, platform::TextToDouble(v.value));
+                setFeature(v.idOrName, platform::TextToDouble(v.value));
         } else if (k == "K") {
             // The key stands in id_or_name (or, when that is empty, in value).
             const std::string& key = v.idOrName.empty() ? v.value : v.idOrName;
@@ -266,12 +279,15 @@ void AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
                              key.c_str());
                 continue;
             }
-            obj->AddKey(platform::TextToLong(key));
+            const long number = platform::TextToLong(key);
+            changed |= !obj->IfIsKey(number);
+            obj->AddKey(number);
         } else {
             Pikrel_File2(__LINE__, kExpand, "%s: unknown value kind '%s'", context.c_str(),
                          k.c_str());
         }
     }
+    return changed;
 }
 
 } // namespace host

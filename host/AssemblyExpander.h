@@ -40,8 +40,9 @@ public:
     std::string ExpandedName(const CPO_ZR* call) const;
 
     // Applies an item's variables, features and keys to an object; a malformed entry is a trace
-    // line naming context. (Shared with the parts of generated lines.)
-    static void ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
+    // line naming context. True when that changed a value the object held (or gave it one it did
+    // not hold). (Shared with the parts of generated lines.)
+    static bool ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
                             const std::string& context);
 
 private:

@@ -77,6 +77,8 @@ void RunLoop::Recompute(CPO_ZR* obj) {
     RunOne(obj);
     m_running.pop_back();
     --m_depth;
+    if (m_touched)
+        m_touched->Add(obj);
     if (m_depth == 0) {
         // What is read between the recomputes of a pass belongs to none of them.
         platform::RecordReadsInto(nullptr);
@@ -280,6 +282,31 @@ void RunLoop::Passes(long n) {
 
 void RunLoop::GenLineStep() {
     m_genLines.Step([this](CPO_ZR* obj) { Recompute(obj); });
+}
+
+bool RunLoop::Drop(CPO_ZR* obj, long mode, double m[4][4]) {
+    GenLineBuilder::Touched touched;
+    touched.Add(obj); // where it stands before it moves
+    bool placed = false;
+    {
+        // Noting stops however the drop ends.
+        struct Noting {
+            Noting(GenLineBuilder::Touched*& at, GenLineBuilder::Touched& touched) : m_at(at) {
+                m_at = &touched;
+            }
+            ~Noting() { m_at = nullptr; }
+            Noting(const Noting&) = delete;
+            Noting& operator=(const Noting&) = delete;
+            GenLineBuilder::Touched*& m_at;
+        } noting(m_touched, touched);
+        Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(mode, m); });
+        Recompute(obj);
+    }
+    if (m_dropLines == DropLines::All)
+        GenLineStep();
+    else
+        m_genLines.Step([this](CPO_ZR* o) { Recompute(o); }, touched);
+    return placed;
 }
 
 } // namespace host

@@ -132,10 +132,7 @@ Json StepRunner::Drop(const PlanningStep& step) {
     CZrMath3D::MatRotZ(rz, step.rotz);
     CZrMath3D::MatMul(t, rz, drop);
     const long before = m_loop.EscapedCount();
-    bool placed = false;
-    m_loop.Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(step.mode, drop); });
-    m_loop.Recompute(obj);
-    m_loop.GenLineStep();
+    const bool placed = m_loop.Drop(obj, step.mode, drop);
     mc.ClearDropState();
 
     r["placed"] = placed;

@@ -14,6 +14,7 @@
 #include "HostNumbers.h"
 
 #include "ZrCatalogTools/ClGenTools.h"
+#include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelEntry.h"
@@ -54,6 +55,20 @@ protected:
             ClGenTools::AddGenlineByKey(console, "K", "");
         }
         scene.add(hostfake::START, "s").dim(500, 500, 800).pos(0, 20000, 0);
+        // An object whose cornice line lies away from its box, with a child.
+        CPO_ZR* p = scene.add(12345, "p").dim(500, 500, 700).pos(0, 12000, 0);
+        CGenLine line;
+        CZrMath3D::PSet(line.A, 5000, 0, 700);
+        CZrMath3D::PSet(line.B, 6000, 0, 700);
+        CZrMath3D::PSet(line.C, 5000, 40, 700);
+        line.m_lKind = 123;
+        line.m_lClassId = hostfake::CORNICE;
+        line.m_dProfileDepth = hostfake::CORNICE_DEPTH;
+        line.m_dProfileHeight = hostfake::CORNICE_HEIGHT;
+        line.SetPolyIdGuid("kranzleiste");
+        p->GetGenLines().Add(line);
+        scene.child(p, 1, 0, 30016).dim(100, 100, 100);
+        scene.hostScene().SetName(p->GetChildren()[0].obj, "pc");
         scene.pass(3);
     }
 
@@ -102,6 +117,10 @@ TEST_F(DropLineStep, RecomputesTheContainerOfAMemberDroppedWhereItStood) {
     // b1's line is as it was, but b1 was recomputed: its cornice reads it.
     EXPECT_EQ(RecomputedBy(R"({"drop": "b1", "at": [1000, 3000, 0], "hit": "b0"})"),
               (std::set<std::string>{"b0"}));
+    // So for a member far from its line, or whose child was dropped (a child's run may write
+    // into it).
+    EXPECT_EQ(RecomputedBy(R"({"drop": "p", "at": [0, 12000, 0]})"), (std::set<std::string>{"p"}));
+    EXPECT_EQ(RecomputedBy(R"({"drop": "pc", "at": [0, 12000, 0]})"), (std::set<std::string>{"p"}));
 }
 
 TEST_F(DropLineStep, RecomputesAContainerNearTheDroppedObject) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,39 @@ TEST_F(AssemblyExpanderTest, UnknownEmptyAndSelfContainingAssembliesBuildNothing
     EXPECT_TRUE(inner->GetChildren().empty());
     EXPECT_TRUE(Traced("assembly 'LOOP' on"));
     EXPECT_TRUE(Traced("lies inside itself"));
+}
+
+// ApplyValues says whether it changed the object: a value it gives, or one the object held
+// otherwise; the same values given again change nothing.
+TEST(AssemblyItemValues, SayWhetherTheyChangedTheObject) {
+    fixture::Scene scene;
+    struct Value {
+        const char* kind;
+        const char* idOrName;
+        const char* value;
+        std::function<void(CPO_ZR*)> changeIt;
+    };
+    const std::vector<Value> values = {
+        {"S", "500", "weiss", [](CPO_ZR* o) { o->AddString(500, "eiche", true); }},
+        {"L", "10504", "66", [](CPO_ZR* o) { o->AddLong(10504, 67, true); }},
+        {"D", "-6021", "12.5", [](CPO_ZR* o) { o->AddDouble(-6021, 12.25, true); }},
+        {"FS", "FN_A_S", "glatt", [](CPO_ZR* o) { o->F_SS("FN_A_S", "rau"); }},
+        {"FL", "FN_B_L", "4", [](CPO_ZR* o) { o->F_SL("FN_B_L", 5); }},
+        {"FD", "FN_C_D", "0.5", [](CPO_ZR* o) { o->F_SD("FN_C_D", 0.25); }},
+        {"FL", "FN_D_L", "4", [](CPO_ZR* o) { o->F_SS("FN_D_L", "4"); }}, // another type
+        {"K", "8300879", "", [](CPO_ZR* o) { o->DelKey(8300879); }},
+    };
+    for (const Value& v : values) {
+        SCOPED_TRACE(std::string(v.kind) + " " + v.idOrName);
+        platform::AssemblyItem item;
+        item.values.push_back({v.kind, v.idOrName, v.value});
+        CPO_ZR* obj = scene.add(30016);
+        EXPECT_TRUE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+        EXPECT_FALSE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+        v.changeIt(obj);
+        EXPECT_TRUE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+        EXPECT_FALSE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+    }
 }
 
 // Assemblies whose items are plain objects (count of them) or, with next, calls of the assembly

@@ -666,8 +666,13 @@ void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
     const std::vector<Run>& runs = MergedRuns();
     ContainerIndex index = IndexContainers();
     ++m_step;
-    std::swap(m_lastRuns, m_thisRuns);
-    m_thisRuns.Clear();
+    // What the runs read is recorded by the steps of passes, for the next pass's: a drop's step
+    // recomputes few containers, and leaves the record of the pass before for the one after.
+    const bool recording = touched == nullptr;
+    if (recording) {
+        std::swap(m_lastRuns, m_thisRuns);
+        m_thisRuns.Clear();
+    }
     const std::vector<Containers::iterator> before = std::move(m_runStates);
     m_runStates.clear();
     std::vector<Containers::iterator> states;
@@ -678,7 +683,8 @@ void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
     std::vector<const Run*> built;
     std::vector<bool> changed;
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        NoteRun(r);
+        if (recording)
+            NoteRun(r);
         const Run& run = runs[r];
         const WorldLine& first = run.lines.front();
         const auto entry = StateFor(r, first, before);
@@ -696,7 +702,8 @@ void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
         order.push_back(state.instanceId);
         built.push_back(&run);
         changed.push_back(made || mirrored || rebuilt);
-        ListRun(*entry, run, container);
+        if (recording)
+            ListRun(*entry, run, container);
     }
     for (auto it = m_containers.begin(); it != m_containers.end();) {
         if (it->second.seenInStep == m_step) {

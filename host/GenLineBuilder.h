@@ -92,8 +92,8 @@ public:
     // A line without direction (A and B at one point), which no run takes.
     static bool HasNoDirection(const WorldLine& w);
 
-    // (tests) Whether the last step recorded the byte at p among what its run i read, and how
-    // many runs it recorded.
+    // (tests) Whether the last step of a pass recorded the byte at p among what its run i read,
+    // and how many runs it recorded.
     bool RunRecorded(std::size_t i, const void* p) const;
     std::size_t RecordedRuns() const { return m_thisRuns.Groups(); }
 

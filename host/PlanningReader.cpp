@@ -124,8 +124,8 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     if (planning.contains("room"))
         ReadRoom(planning["room"]);
     for (const PendingLink& link : m_links) {
-        CPO_ZR* master = m_scene.FindByRef(link.master);
-        if (!master)
+        CPO_ZR* master = link.none ? nullptr : m_scene.FindByRef(link.master);
+        if (!master && !link.none)
             Fail(link.place, "no object named '" + link.master + "'");
         m_scene.LinkFittingMaster(link.insert, master);
     }
@@ -400,8 +400,10 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
                 Fail(Item(at("rangein"), i), "expected a non-empty range-in id");
         }
     }
+    // null: linked to no master (a result whose master was gone writes so).
     if (j.contains("master"))
-        m_links.push_back({obj, Text(j["master"], at("master")), at("master")});
+        m_links.push_back({obj, j["master"].is_null() ? "" : Text(j["master"], at("master")),
+                           at("master"), j["master"].is_null()});
 }
 
 void PlanningReader::ReadScene(const InputJson& j) {

@@ -208,8 +208,10 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     }
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
         j["rangein"] = std::move(ids);
-    if (const CPO_ZR* master = m_scene.FittingMasterOf(obj); master && InScene(master))
-        j["master"] = m_scene.Ref(master);
+    // A link whose master is gone is written as a link to no master, so that the result runs
+    // again as the scene stood.
+    if (const auto master = m_scene.FittingMasterOf(obj))
+        j["master"] = *master && InScene(*master) ? Json(m_scene.Ref(*master)) : Json(nullptr);
     if (!obj->GetRedBoxEntries().empty())
         j["redbox"] = obj->GetRedBoxEntries();
     const CGenLines& lines = obj->GetGenLines();

@@ -48,14 +48,17 @@ void CZrMc::Clear() {
 
 void CZrMc::LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master) {
     if (insert)
-        m_fittingMasters[insert] = master;
+        m_fittingMasters[insert->GetGUID()] = master ? master->GetGUID() : std::string();
 }
 
-std::optional<const CPO_ZR*> CZrMc::FittingMasterLinkOf(const CPO_ZR* insert) const {
-    auto it = m_fittingMasters.find(insert);
+std::optional<CPO_ZR*> CZrMc::FittingMasterLinkOf(const CPO_ZR* insert) const {
+    if (!insert || m_fittingMasters.empty())
+        return std::nullopt;
+    auto it = m_fittingMasters.find(insert->GetGUID());
     if (it == m_fittingMasters.end())
         return std::nullopt;
-    return it->second;
+    // Null for a link to no master and for a master removed or destroyed since.
+    return platform::FindObjectByGuid(it->second);
 }
 
 void CZrMc::AddTopLevel(CPO_ZR* obj) {

@@ -196,8 +196,12 @@ public:
     const std::string& GetPathCompanyData() const { return m_companyDataPath; }
     // The planning's fitting-master links (insert -> master, null allowed), read by
     // ClTools::GetFittingMasterInsertPointer; Clear drops them with the scene.
-    // The master linked to insert (possibly null); nullopt when insert has no link.
-    std::optional<const CPO_ZR*> FittingMasterLinkOf(const CPO_ZR* insert) const;
+    // A link is held by the two objects' GUIDs, and the master is looked up on every read: a
+    // link never outlives its ends. An insert destroyed takes its link with it (no later object
+    // has its GUID); a master removed or destroyed leaves the insert linked to no master.
+    // The master linked to insert (null when it has none or it is gone); nullopt when insert
+    // has no link.
+    std::optional<CPO_ZR*> FittingMasterLinkOf(const CPO_ZR* insert) const;
 
 protected:
     // ---- host side: the operations only the host may call. CZrMcHost (ZrSceneLib/CZrMcHost.h)
@@ -250,7 +254,7 @@ private:
 
     // ---- host state
     std::string m_companyDataPath = platform::kDefaultCompanyDataPath;
-    std::map<const CPO_ZR*, const CPO_ZR*> m_fittingMasters;
+    std::map<std::string, std::string> m_fittingMasters; // insert GUID -> master GUID ("": none)
 };
 
 // Registration of the controller: the free function stores the pointer (also null).

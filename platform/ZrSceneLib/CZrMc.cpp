@@ -36,7 +36,7 @@ void CZrMc::Clear() {
     m_topLevel.clear();
     for (auto* o : top)
         platform::DestroyObject(o);
-    m_dropped = m_dropHit = nullptr;
+    ClearDropState();
     m_dialogCalls.clear();
     // Registrations and the current roof refer to objects that are gone now.
     m_hasCurrentRoof = false;
@@ -178,20 +178,25 @@ bool CZrMc::ShowDialog(long mode) {
 }
 
 void CZrMc::SetDropState(CPO_ZR* dropped, CPO_ZR* hit, const CZrPoint& pickLocal) {
-    m_dropped = dropped;
-    m_dropHit = hit;
+    m_droppedGuid = dropped ? dropped->GetGUID() : std::string();
+    m_dropHitGuid = hit ? hit->GetGUID() : std::string();
     m_pickLocal = pickLocal;
 }
 
 void CZrMc::ClearDropState() {
-    m_dropped = nullptr;
-    m_dropHit = nullptr;
+    m_droppedGuid.clear();
+    m_dropHitGuid.clear();
     m_pickLocal = CZrPoint();
 }
 
+CPO_ZR* CZrMc::GetDropHit() const { return platform::FindObjectByGuid(m_dropHitGuid); }
+
 bool CZrMc::IsLOinDropInBuffer(CPO_ZR* obj) const {
-    for (CPO_ZR* o = obj; o; o = o->GetParentLO())
-        if (o == m_dropped)
+    if (m_droppedGuid.empty() || !obj)
+        return false;
+    const CPO_ZR* dropped = platform::FindObjectByGuid(m_droppedGuid);
+    for (CPO_ZR* o = obj; o && dropped; o = o->GetParentLO())
+        if (o == dropped)
             return true;
     return false;
 }

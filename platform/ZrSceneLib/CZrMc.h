@@ -184,7 +184,10 @@ public:
     std::vector<std::string> RangeInListIdsOf(const CPO_ZR* obj) const;
 
     // ---- drop state (set by the host during a drop)
-    CPO_ZR* GetDropHit() const { return m_dropHit; }
+    // The dropped object and the one it hit are held by GUID and looked up on every read, as
+    // either may be removed or destroyed while the drop's recompute runs: one gone is no longer
+    // the hit (null) nor in the drop-in buffer.
+    CPO_ZR* GetDropHit() const;
     CZrPoint PickGetPickPointLocal() const { return m_pickLocal; }
     bool IsLOinDropInBuffer(CPO_ZR* obj) const;
 
@@ -230,8 +233,8 @@ private:
     platform::DeleteInstanceFn m_delete = nullptr;
     std::unique_ptr<CPO_ZR> m_sceneObject;
     std::vector<std::pair<long, std::string>> m_dialogCalls;
-    CPO_ZR* m_dropped = nullptr;
-    CPO_ZR* m_dropHit = nullptr;
+    std::string m_droppedGuid; // "": no drop under way
+    std::string m_dropHitGuid; // "": no hit
     CZrPoint m_pickLocal;
     // ---- probe state
     struct ProbeState;

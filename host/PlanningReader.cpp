@@ -533,8 +533,12 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
         if (!j.contains("id"))
             Fail(place, "a menu step needs \"id\"");
         s.menuId = Integer(j["id"], at("id"));
+    } else if (j.contains("remove")) {
+        KnownKeys(j, place, {"remove"});
+        s.kind = PlanningStep::Kind::Remove;
+        s.object = ReadRef(j["remove"], at("remove"));
     } else {
-        Fail(place, "unknown step (expected recompute, drop, print or menu)");
+        Fail(place, "unknown step (expected recompute, drop, print, menu or remove)");
     }
     return s;
 }

@@ -555,6 +555,8 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
         else if (r.contains("menu"))
             out << "menu " << r["menu"].get<std::string>() << " id " << r.value("id", 0L)
                 << (r.value("result", false) ? ": handled" : ": not handled");
+        else if (r.contains("remove"))
+            out << "remove " << r["remove"].get<std::string>();
         if (r.value("failed", false))
             out << "  FAILED: " << r.value("error", std::string());
         out << "\n";

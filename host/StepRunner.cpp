@@ -47,6 +47,9 @@ Json StepRunner::RunStep(const PlanningStep& step, long number) {
     case PlanningStep::Kind::Menu:
         r = Menu(step);
         break;
+    case PlanningStep::Kind::Remove:
+        r = Remove(step);
+        break;
     }
     Json out = {{"step", number}};
     out.update(r);
@@ -228,6 +231,18 @@ Json StepRunner::Menu(const PlanningStep& step) {
     r["global_tables"] = table;
     if (Escaped(before))
         return Failure(r, "an exception escaped into the host (see sinks.catch)");
+    return r;
+}
+
+Json StepRunner::Remove(const PlanningStep& step) {
+    Json r = {{"remove", step.object}};
+    CPO_ZR* obj = m_scene.FindByRef(step.object);
+    if (!obj)
+        return Failure(r, "the object '" + step.object + "' no longer exists");
+    if (CPO_ZR* parent = obj->GetParentLO())
+        parent->DeleteChild(obj);
+    else
+        m_scene.DestroyTopLevel(obj);
     return r;
 }
 

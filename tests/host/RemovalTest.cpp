@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -121,5 +122,63 @@ TEST_F(Removal, AnInsertWhoseMasterWentWithItsWardrobeHasNoMaster) {
     ASSERT_NO_FATAL_FAILURE(Run(Json(result), "again"));
     EXPECT_EQ(MirrorAssembly(), "innenspiegel_L");
 }
+
+// Objects a user takes away between steps: whatever referred to them (a fitting-master link, a
+// drop's hit, a neighbour found by a probe, a generated line's owner, a set's member) carries on
+// without them in the passes after.
+struct TakenAway {
+    const char* name;
+    std::vector<Json> steps; // after the sample's own steps
+    std::function<void(const Json& result, const std::string& mirrorAssembly)> check;
+};
+
+const Json* Top(const Json& result, const std::string& name) {
+    for (const Json& o : result["objects"])
+        if (o.value("name", "") == name)
+            return &o;
+    return nullptr;
+}
+
+class TakenAwayBetweenSteps : public Removal, public ::testing::WithParamInterface<TakenAway> {};
+
+TEST_P(TakenAwayBetweenSteps, LeavesNothingThatReadsIt) {
+    const TakenAway& c = GetParam();
+    for (const Json& step : c.steps)
+        planning["steps"].push_back(step);
+    ASSERT_NO_FATAL_FAILURE(Run(planning));
+    c.check(result, MirrorAssembly());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sliding, TakenAwayBetweenSteps,
+    ::testing::Values(TakenAway{"TheMirrorsMaster",
+                                {{{"remove", "mirror-master"}}, {{"recompute", 1}}},
+                                [](const Json&, const std::string& mirror) {
+                                    EXPECT_EQ(mirror, "innenspiegel_L");
+                                }},
+                      TakenAway{"TheWardrobeHoldingTheMirror",
+                                {{{"remove", "sts"}}, {{"recompute", 2}}},
+                                [](const Json& result, const std::string&) {
+                                    EXPECT_EQ(Top(result, "sts"), nullptr);
+                                    EXPECT_NE(Top(result, "corner"), nullptr);
+                                }},
+                      TakenAway{"TheHitOfADropThenDroppedOntoAgain",
+                                {{{"remove", "regal"}},
+                                 {{"drop", "dropped"}, {"at", {4400, 0, 0}}},
+                                 {{"drop", "corner"}, {"at", {3000, 0, 0}}, {"hit", "dropped"}},
+                                 {{"recompute", 1}}},
+                                [](const Json& result, const std::string&) {
+                                    EXPECT_EQ(Top(result, "regal"), nullptr);
+                                    EXPECT_EQ(result["results"][4].value("hit", Json()), Json());
+                                }},
+                      TakenAway{"TheSetAndTheWhiteMember",
+                                {{{"remove", "group-white"}},
+                                 {{"recompute", 1}},
+                                 {{"remove", "group"}},
+                                 {{"recompute", 1}}},
+                                [](const Json& result, const std::string&) {
+                                    EXPECT_EQ(Top(result, "group"), nullptr);
+                                }}),
+    [](const ::testing::TestParamInfo<TakenAway>& info) { return std::string(info.param.name); });
 
 } // namespace

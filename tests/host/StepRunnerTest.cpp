@@ -166,6 +166,40 @@ TEST_F(StepRunnerTest, AnObjectGoneBeforeItsStepFailsTheStep) {
     EXPECT_EQ(r[1]["failed"], true);
 }
 
+// A user takes objects away between steps: a child goes from its parent, a top-level object from
+// the scene, each with its subtree; an object gone already (or removed from the scene and not yet
+// destroyed) fails the step, and the steps after it run.
+TEST_F(StepRunnerTest, RemoveTakesAnObjectWithItsSubtreeOutOfTheScene) {
+    Json r = Run(R"({"objects": [
+        {"class": 12345, "name": "top", "children": [
+          {"class": 12345, "name": "kid", "slot": [1, 0], "children": [
+            {"class": 12345, "name": "grandkid", "slot": [1, 0]}]}]},
+        {"class": 12345, "name": "other"},
+        {"class": 12345, "name": "gone-soon"}],
+      "steps": [{"remove": "kid"}, {"remove": "grandkid"}, {"remove": "other"},
+                {"recompute": 1}]})");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], (Json{{"step", 1}, {"remove", "kid"}}));
+    EXPECT_EQ(r[1]["error"], "the object 'grandkid' no longer exists");
+    EXPECT_FALSE(r[2].contains("failed"));
+    EXPECT_FALSE(r[3].contains("failed"));
+    host::HostScene& hs = scene.hostScene();
+    CPO_ZR* top = hs.FindByRef("top");
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->GetChildren().empty());
+    EXPECT_EQ(hs.FindByRef("other"), nullptr);
+    EXPECT_EQ(hs.AllObjects().size(), 2u);
+
+    CPO_ZR* removed = hs.FindByRef("gone-soon");
+    ASSERT_NE(removed, nullptr);
+    auto steps =
+        host::PlanningReader(hs, "p.json").ReadText(R"({"steps": [{"remove": "gone-soon"}]})");
+    GetClTools()->VzDelete(removed, "", 0, false, false);
+    EXPECT_EQ(runner.Run(steps)[0]["error"], "the object 'gone-soon' no longer exists");
+    scene.recompute(top); // the host destroys what VzDelete removed
+    EXPECT_EQ(hs.AllObjects().size(), 1u);
+}
+
 TEST_F(StepRunnerTest, PrintAsksTheGeneratedLineObjectsThenPrintsEveryObjectInEveryView) {
     Json r = Run(R"({"objects": [
           {"class": 8300133, "name": "s", "dim": [600, 600, 700], "pos": [10, 0, 0]},

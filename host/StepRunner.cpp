@@ -136,15 +136,25 @@ Json StepRunner::Drop(const PlanningStep& step) {
     CZrMath3D::MatMul(t, rz, drop);
     const long before = m_loop.EscapedCount();
     bool placed = false;
+    // The drop and the recompute after it may remove or destroy either object: they are found
+    // again by GUID afterwards (another object may stand at the address of one destroyed).
+    const std::string objGuid = obj->GetGUID();
+    const std::string hitGuid = hit ? hit->GetGUID() : std::string();
     m_loop.Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(step.mode, drop); });
-    m_loop.Recompute(obj);
+    m_loop.Recompute(platform::FindObjectByGuid(objGuid));
     m_loop.GenLineStep();
     mc.ClearDropState();
+    auto inScene = [this](const std::string& guid) {
+        CPO_ZR* o = platform::FindObjectByGuid(guid);
+        return m_scene.Contains(o) ? o : nullptr;
+    };
+    obj = inScene(objGuid);
+    hit = inScene(hitGuid);
 
     r["placed"] = placed;
-    r["hit"] = hit && m_scene.Contains(hit) ? Json(m_scene.Ref(hit)) : Json(nullptr);
+    r["hit"] = hit ? Json(m_scene.Ref(hit)) : Json(nullptr);
     r["side"] = side;
-    if (m_scene.Contains(obj)) {
+    if (obj) {
         r["pos"] = Json::array({obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()});
         r["rot"] = Json::array({obj->GetRotX(), obj->GetRotY(), obj->GetRotZ()});
     } else {

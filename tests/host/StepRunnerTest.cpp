@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +32,7 @@ class Droppable : public CPO_MASTERPO {
 public:
     explicit Droppable(DropView& view) : m_view(view) { m_ClassId = 777; }
     bool throwOnDrop = false;
+    std::function<void(Droppable*)> onDrop; // after looking at the drop
     bool SetAlignByDrop(long mode, double m[4][4]) override {
         m_view.called = true;
         m_view.hit = GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(this);
@@ -39,6 +41,8 @@ public:
         m_view.childInBuffer =
             !GetChildren().empty() && GetZrMc()->IsLOinDropInBuffer(GetChildren()[0].obj);
         CZrMath3D::MatCopy(m_view.m, m);
+        if (onDrop)
+            onDrop(this);
         if (throwOnDrop)
             throw std::runtime_error("drop failed");
         return CPO_MASTERPO::SetAlignByDrop(mode, m);
@@ -164,6 +168,22 @@ TEST_F(StepRunnerTest, AnObjectGoneBeforeItsStepFailsTheStep) {
     Json r = runner.Run(steps);
     EXPECT_EQ(r[0]["error"], "the object 'd' no longer exists");
     EXPECT_EQ(r[1]["failed"], true);
+}
+
+// Objects gone during the drop are reported as gone: a hit destroyed (its address may hold
+// another object by then) and a dropped object that removed itself from the scene.
+TEST_F(StepRunnerTest, ObjectsGoneDuringTheDropAreReportedAsGone) {
+    Droppable* d = AddDroppable("d");
+    scene.add(12345, "far").dim(100, 100, 100).pos(9000, 0, 0);
+    d->onDrop = [this](Droppable* self) {
+        scene.hostScene().DestroyTopLevel(scene.hostScene().FindByRef("far"));
+        scene.add(12345).dim(100, 100, 100); // made where the hit stood, as a rule
+        GetClTools()->VzDelete(self, "", 0, false, false);
+    };
+    Json r = Run(R"({"steps": [{"drop": "d", "at": [0, 0, 0], "hit": "far"}]})");
+    EXPECT_TRUE(r[0]["hit"].is_null()) << r[0];
+    EXPECT_EQ(r[0]["removed"], true) << r[0];
+    EXPECT_FALSE(r[0].contains("pos"));
 }
 
 // A user takes objects away between steps: a child goes from its parent, a top-level object from

@@ -448,6 +448,8 @@ TEST_F(PlatformCore, TheDropStateNeverHandsOutAnObjectDestroyedSince) {
     mc.SetDropState(dropped, hit, CZrPoint());
     EXPECT_EQ(GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(dropped), hit);
     EXPECT_TRUE(mc.IsLOinDropInBuffer(dropped));
+    EXPECT_FALSE(mc.IsLOinDropInBuffer(hit));
+    EXPECT_FALSE(mc.IsLOinDropInBuffer(row));
 
     row->DeleteChild(hit);
     EXPECT_EQ(GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(dropped), nullptr);

@@ -124,8 +124,8 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     if (planning.contains("room"))
         ReadRoom(planning["room"]);
     for (const PendingLink& link : m_links) {
-        CPO_ZR* master = link.none ? nullptr : m_scene.FindByRef(link.master);
-        if (!master && !link.none)
+        CPO_ZR* master = nullptr;
+        if (!link.none && !(master = m_scene.FindByRef(link.master)))
             Fail(link.place, "no object named '" + link.master + "'");
         m_scene.LinkFittingMaster(link.insert, master);
     }

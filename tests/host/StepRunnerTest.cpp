@@ -7,6 +7,7 @@
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_Bases.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>
@@ -192,9 +193,9 @@ TEST_F(StepRunnerTest, ObjectsGoneDuringTheDropAreReportedAsGone) {
 TEST_F(StepRunnerTest, RemoveTakesAnObjectWithItsSubtreeOutOfTheScene) {
     Json r = Run(R"({"objects": [
         {"class": 12345, "name": "top", "children": [
-          {"class": 12345, "name": "kid", "slot": [1, 0], "children": [
-            {"class": 12345, "name": "grandkid", "slot": [1, 0]}]}]},
-        {"class": 12345, "name": "other"},
+          {"class": 12345, "name": "kid", "guid": "{kid}", "slot": [1, 0], "children": [
+            {"class": 12345, "name": "grandkid", "guid": "{grandkid}", "slot": [1, 0]}]}]},
+        {"class": 12345, "name": "other", "guid": "{other}"},
         {"class": 12345, "name": "gone-soon"}],
       "steps": [{"remove": "kid"}, {"remove": "grandkid"}, {"remove": "other"},
                 {"recompute": 1}]})");
@@ -204,6 +205,9 @@ TEST_F(StepRunnerTest, RemoveTakesAnObjectWithItsSubtreeOutOfTheScene) {
     EXPECT_FALSE(r[2].contains("failed"));
     EXPECT_FALSE(r[3].contains("failed"));
     host::HostScene& hs = scene.hostScene();
+    // Destroyed, not only taken out of the tree: their GUIDs name nothing any more.
+    for (const char* gone : {"{kid}", "{grandkid}", "{other}"})
+        EXPECT_EQ(platform::GuidRegistry::Get().Find(gone), nullptr) << gone;
     CPO_ZR* top = hs.FindByRef("top");
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->GetChildren().empty());

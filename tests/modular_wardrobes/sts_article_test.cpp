@@ -111,6 +111,10 @@ struct PresetCase {
     std::vector<std::string> vars; // V1, V2, V3 of the preset search; empty: no search
 };
 
+void PrintTo(const PresetCase& c, std::ostream* os) {
+    *os << "width " << c.dx << " " << (c.s1 ? c.s1 : "-");
+}
+
 class Presets : public StsArticle, public ::testing::WithParamInterface<PresetCase> {};
 
 TEST_P(Presets, FillTheRegistersOfThePresetSearch) {
@@ -211,6 +215,8 @@ struct KeyCase {
     std::vector<std::string> vars;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "key " << c.key; }
+
 class KeySchemes : public StsArticle, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeySchemes, PassTheirFinishes) {
@@ -256,6 +262,10 @@ struct KeyVariantCase {
     const char* var2;
     std::vector<std::string> vars;
 };
+
+void PrintTo(const KeyVariantCase& c, std::ostream* os) {
+    *os << c.prog << " " << c.key << " type group " << c.tg;
+}
 
 class KeySchemeVariants : public StsArticle,
                           public ::testing::WithParamInterface<KeyVariantCase> {};

@@ -75,6 +75,25 @@ protected:
                                   {"seq", Zr2String(++seq)},
                                   {"value", v}});
     }
+    // An assembly of one library part of classId at slot (main, 0) of its call, named teil (the
+    // part's VAR_ZR_TEIL_BG_S), as large as the call.
+    void OnePartAssembly(const std::string& assembly, long classId, const std::string& teil,
+                         long main = 1) {
+        scene.row("assembly_item", {{"assembly", assembly},
+                                    {"seq", "1"},
+                                    {"class_id", std::to_string(classId)},
+                                    {"name", "brakvel"},
+                                    {"main_key", std::to_string(main)},
+                                    {"index_key", "0"},
+                                    {"dx", "DX"},
+                                    {"dy", "DY"},
+                                    {"dz", "DZ"},
+                                    {"px", "0"},
+                                    {"py", "0"},
+                                    {"pz", "0"},
+                                    {"rz", "0"},
+                                    {"sub_assembly", teil}});
+    }
     // A planning object beside w: class classId at x, sized as a wardrobe.
     CPO_ZR* Neighbour(long classId, double x, double dx = 1000) {
         CPO_ZR* n = scene.addGeneric(classId, true).dim(dx, 650, 2200).pos(x, 0, 0);

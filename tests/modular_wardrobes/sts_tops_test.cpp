@@ -195,20 +195,7 @@ TEST_F(Dampers, ADamperTheControllerDoesNotGiveEndsTheRecompute) {
 
 // The frame below a sliding-door wardrobe, built and recomputed by the host.
 TEST_F(StsTops, AFrameUnderASlidingDoorWardrobe) {
-    scene.row("assembly_item", {{"assembly", "pprahmen_sts_led_3"},
-                                {"seq", "1"},
-                                {"class_id", std::to_string(CLASSID_BRAKVEL_CL_PPRAHMEN)},
-                                {"name", "brakvel"},
-                                {"main_key", "10"},
-                                {"index_key", "0"},
-                                {"dx", "DX"},
-                                {"dy", "DY"},
-                                {"dz", "DZ"},
-                                {"px", "0"},
-                                {"py", "0"},
-                                {"pz", "0"},
-                                {"rz", "0"},
-                                {"sub_assembly", "_pprahmen_sts_led"}});
+    OnePartAssembly("pprahmen_sts_led_3", CLASSID_BRAKVEL_CL_PPRAHMEN, "_pprahmen_sts_led", 10);
     scene.row("assembly_item_value", {{"assembly", "pprahmen_sts_led_3"},
                                       {"seq", "1"},
                                       {"kind", "L"},

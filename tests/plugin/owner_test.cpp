@@ -41,16 +41,17 @@ TEST_F(Owner, IsTheNearestPlanningObjectAboveNeverAGroup) {
     CPO_ZR* grouped = Wardrobe(Group(outer));
     EXPECT_EQ(OwningPlanningObject(Panel(grouped)), grouped); // two groups above it
 
-    // A wardrobe below another planning object still owns its own parts.
+    // A wardrobe below another planning object still owns its own parts, and is not its own.
     CPO_ZR* inner = Wardrobe(alone);
     EXPECT_EQ(OwningPlanningObject(Panel(inner)), inner);
+    EXPECT_EQ(OwningPlanningObject(inner), alone);
+    EXPECT_EQ(OwningPlanningObject(grouped), nullptr);
 }
 
 TEST_F(Owner, NoneForAPartStraightInAGroupOrOutsideEveryPlanningObject) {
     EXPECT_EQ(OwningPlanningObject(Panel(Group())), nullptr);
     EXPECT_EQ(OwningPlanningObject(Panel(scene.addGeneric(9100, false))), nullptr);
     EXPECT_EQ(OwningPlanningObject(nullptr), nullptr);
-    // A planning object does not own itself.
     EXPECT_EQ(OwningPlanningObject(Wardrobe()), nullptr);
 }
 

@@ -150,6 +150,27 @@ TEST_F(DoorInsert, WithoutAnAccessoryArticleTheCodeStaysBehindTheModelNumber) {
     EXPECT_EQ(OrderedText(), "M12X42");
 }
 
+// The interior finish that picks the model number: its variable is the one the wardrobe's
+// programme names, its value the one the insert sees (its own, when it holds one).
+TEST_F(DoorInsert, TheInteriorFinishIsNamedByTheWardrobeAndReadOnTheInsert) {
+    SollIstZub1(false);
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "nuss", "M7");
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "buche", "M9");
+    CPO_ZR* own = Make(CLASSID_BRAKVEL_MSCHRANK_STS_PO, 200.0, false);
+    own->AddString(601, "nuss", true);
+    own->Run();
+    EXPECT_EQ(PosText(own, kPos), "M7X42");
+
+    // An insert of a programme that keeps the interior finish elsewhere still reads the
+    // wardrobe's variable.
+    scene.defineFinish("ACCX", VI_KORPUS_INNEN, 701);
+    CPO_ZR* other = Make(CLASSID_BRAKVEL_MSCHRANK_STS_PO, 200.0, false);
+    Programme(other, "ACCX");
+    other->AddString(701, "buche", true);
+    other->Run();
+    EXPECT_EQ(PosText(other, kPos), "M12X42");
+}
+
 TEST_F(DoorInsert, TheAccessoryArticleIsReadOnlyUnderTheSollIstSetting) {
     scene.progInfo("TONQ", GLOBAL_PROGRAMM, "ZUB1");
     scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "X42", "zubehoer", "Z-9");

@@ -51,16 +51,21 @@ protected:
                              {"b_max", ""},
                              {"value", value}});
     }
-    void Range3(const std::string& table, const std::string& value) {
+    // A three-range table row, programme-wide; each range given as (min, max), "" unbounded.
+    struct Bounds {
+        std::string min, max;
+    };
+    void Range3(const std::string& table, const std::string& value, const Bounds& a = {},
+                const Bounds& b = {}, const Bounds& c = {}) {
         scene.row("range3", {{"programme", ""},
                              {"name", table},
                              {"seq", std::to_string(++m_seq)},
-                             {"a_min", ""},
-                             {"a_max", ""},
-                             {"b_min", ""},
-                             {"b_max", ""},
-                             {"c_min", ""},
-                             {"c_max", ""},
+                             {"a_min", a.min},
+                             {"a_max", a.max},
+                             {"b_min", b.min},
+                             {"b_max", b.max},
+                             {"c_min", c.min},
+                             {"c_max", c.max},
                              {"value", value}});
     }
     // An AP list entry of the programme under key.

@@ -84,6 +84,20 @@ TEST_F(StsTops, GlassTopsInTheThreeCombinations) {
     }
 }
 
+// Each pick box follows its own side panel: a wardrobe that heard from one panel only has only
+// that panel's box.
+TEST_F(StsTops, EachPickBoxFollowsItsOwnSidePanel) {
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left panel only" : "right panel only");
+        CPO_ZR* w = Sts("TONQ", CT_SCHRA_STS, 2400, left ? 0 : 5000);
+        w->AddString(left ? VAR_BRAKVEL_STS_SEITE_LI_BG_S : VAR_BRAKVEL_STS_SEITE_RE_BG_S,
+                     left ? "_sts_seite_li" : "_sts_seite_re", true);
+        w->Run();
+        EXPECT_EQ(HasPickBox(w, VAR_BRAKVEL_STS_AUFLAGE_LI_S, 0), left);
+        EXPECT_EQ(HasPickBox(w, VAR_BRAKVEL_STS_AUFLAGE_RE_S, 2400 - 15), !left);
+    }
+}
+
 TEST_F(StsTops, AGlassTopWithoutArticleIsStillOrdered) {
     CPO_ZR* w = Make();
     w->AddString(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "auflage_li", true);

@@ -399,12 +399,16 @@ TEST_F(StsArticle, TheCatalogueMayCutTheArticleToThreeCharacters) {
     w->AddString(VAR_ZR_ARTIKELNR_S, "XYZ", true);
     Run();
     EXPECT_EQ(Erp(), "weissXYZ");
-    // The length test counts the carcass finish too: "" + "AB" is not written.
+    // The length test counts the carcass finish too: "" + "AB" is not written, nor "" + "ABC",
+    // which is three characters and not more.
     w->AddString(600, "", true);
-    w->AddString(VAR_ZR_ARTIKELNR_S, "AB", true);
-    w->DelString(VAR_ZR_ERP_ARTIKELNR_S);
-    Run();
-    EXPECT_EQ(Erp(), "<none>");
+    for (const char* article : {"AB", "ABC"}) {
+        SCOPED_TRACE(article);
+        w->AddString(VAR_ZR_ARTIKELNR_S, article, true);
+        w->DelString(VAR_ZR_ERP_ARTIKELNR_S);
+        Run();
+        EXPECT_EQ(Erp(), "<none>");
+    }
 }
 
 TEST_F(StsArticle, AMissingArticleOfTheFrontSchemePostsRedbox) {

@@ -5,6 +5,7 @@
 // wardrobe standing in a planning group is built alike.
 #include "HostProgram.h"
 #include "PlanningStep.h"
+#include "fixed_point.h"
 #include "grouped_planning.h"
 #include "plugin/BrakvelKeys.h"
 #include "wardrobes/BrakvelWardrobeKeys.h"
@@ -101,6 +102,10 @@ protected:
     std::string errors;
     Json doc;
 };
+
+TEST_F(PartsThroughHost, ThePlanningSettles) {
+    EXPECT_EQ(fixture::FirstChangeOfOneMorePass(kPlanning, Write("catalog.sql", kCatalogue)), "");
+}
 
 TEST_F(PartsThroughHost, EveryPartDoesItsWorkOnTheRecomputedWardrobe) {
     ASSERT_EQ(exitCode, 0) << errors;

@@ -134,7 +134,10 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::StandOnPlinth(Recompute& r) {
     const double zMax = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_SOCKEL_PZ_MAX_S, 0.0, k518Text,
                                                  SEL_PROGINFO, true);
     AddDouble(VAR_ZR_SOCKEL_HOEHE_D, r.h, true);
-    if (zMax >= GetPosZ()) {
+    // The height the piece stands at without the plinth this recompute may have put under it
+    // last time: a piece lifted higher than zMax must not float off its own plinth.
+    const double standingZ = GetPosZ() - GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, 0.0);
+    if (zMax >= standingZ) {
         SetPosZ(r.h);
         AddDouble(VAR_ZR_VERSATZ_PZ_D, r.h, true);
         r.aufSockel = true;

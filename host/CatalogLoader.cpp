@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -126,6 +127,9 @@ int OverBudget(void* budget) {
 
 void Guard(sqlite3* db, StepBudget& budget, bool readOnly) {
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, static_cast<int>(MAX_TEXT_BYTES));
+    // The catalogue is the only user of SQLite in the host, so its bound is the process's.
+    sqlite3_hard_heap_limit64(MAX_CATALOG_SQL_BYTES);
     sqlite3_set_authorizer(db, readOnly ? AuthorizeRead : Authorize, nullptr);
     sqlite3_progress_handler(db, kStepsPerCallback, OverBudget, &budget);
 }
@@ -145,7 +149,9 @@ std::string SqlFailure(sqlite3* db, int rc, const StepBudget& budget) {
 }
 
 bool TableExists(sqlite3* db, const std::string& table, const std::string& label) {
-    Stmt s = Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", label);
+    // SQL names are the same in any case: a table written "CTP" is the table ctp.
+    Stmt s = Prepare(
+        db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", label);
     sqlite3_bind_text(s.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
     int rc = sqlite3_step(s.get());
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -175,20 +181,41 @@ bool CellText(sqlite3_stmt* s, int col, std::string& out) {
 }
 
 // A named table is stored densely, so its indices are its size: a huge one is refused here
-// rather than allocated.
+// rather than allocated. extent holds the rows and columns each named table reached so far.
+using TableExtents = std::map<std::pair<std::string, std::string>, std::pair<long, long>>;
+
 void CheckTableIndices(const platform::Row& row, const std::string& label, const std::string& table,
-                       long rowNumber) {
+                       long rowNumber, TableExtents& extents) {
+    const std::string place = "table " + table + ", row " + std::to_string(rowNumber);
     const std::pair<const char*, long> limits[] = {{"row", MAX_TABLE_ROW},
                                                    {"col", MAX_TABLE_COLUMN}};
-    for (const auto& [column, limit] : limits) {
+    long index[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& [column, limit] = limits[i];
         auto it = row.find(column);
         if (it == row.end())
             continue;
-        if (platform::TextToLong(it->second) > limit)
-            throw InputError(label, "table " + table + ", row " + std::to_string(rowNumber),
+        index[i] = std::max(0L, platform::TextToLong(it->second));
+        if (index[i] > limit)
+            throw InputError(label, place,
                              std::string(column) + " index " + it->second + " above " +
                                  std::to_string(limit));
     }
+    auto text = [&](const char* column) {
+        auto it = row.find(column);
+        return it == row.end() ? std::string() : it->second;
+    };
+    std::string manufacturer = text("manufacturer");
+    for (char& c : manufacturer)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto& [rows, columns] = extents[{manufacturer, text("name")}];
+    rows = std::max(rows, index[0] + 1);
+    columns = std::max(columns, index[1] + 1);
+    if (rows * columns > MAX_TABLE_CELLS)
+        throw InputError(label, place,
+                         "named table '" + text("name") + "' reaches " + std::to_string(rows) +
+                             " rows by " + std::to_string(columns) + " columns, more than " +
+                             std::to_string(MAX_TABLE_CELLS) + " cells");
 }
 
 void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
@@ -200,13 +227,19 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
     const int n = sqlite3_column_count(s.get());
     std::vector<std::string> names(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
-        names[static_cast<size_t>(c)] = sqlite3_column_name(s.get(), c);
-        if (std::find(known.begin(), known.end(), names[static_cast<size_t>(c)]) == known.end())
+        std::string& name = names[static_cast<size_t>(c)];
+        name = sqlite3_column_name(s.get(), c);
+        // Column names, too, are the same in any case.
+        for (char& ch : name)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (std::find(known.begin(), known.end(), name) == known.end())
             throw InputError(label, "table " + table,
-                             "unknown column '" + names[static_cast<size_t>(c)] + "'");
+                             "unknown column '" + std::string(sqlite3_column_name(s.get(), c)) +
+                                 "'");
     }
     auto& catalog = platform::GetCatalog();
     long rowNumber = 0;
+    TableExtents extents;
     for (;;) {
         int rc = sqlite3_step(s.get());
         if (rc == SQLITE_DONE)
@@ -221,7 +254,7 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
                 row[names[static_cast<size_t>(c)]] = std::move(text);
         }
         if (table == "named_table")
-            CheckTableIndices(row, label, table, rowNumber);
+            CheckTableIndices(row, label, table, rowNumber, extents);
         try {
             catalog.AddRow(table, row);
         } catch (const std::exception& e) {
@@ -256,7 +289,9 @@ void RunStatements(sqlite3* db, const std::string& text, const std::string& labe
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
         budget.used = 0;
-        int rc = sqlite3_prepare_v2(db, next, static_cast<int>(end - next), &raw, &tail);
+        // The length counts the terminating NUL: without it SQLite copies the whole rest of
+        // the text for every statement, which makes loading quadratic in the statements.
+        int rc = sqlite3_prepare_v2(db, next, static_cast<int>(end - next) + 1, &raw, &tail);
         Stmt stmt(raw);
         auto fail = [&](int code) {
             const int at = sqlite3_error_offset(db);

@@ -25,6 +25,20 @@ constexpr long MAX_TEXT_BYTES = 1024L * 1024;
 // index is a size: a table of the catalogue has at most a few hundred rows.
 constexpr long MAX_TABLE_ROW = 100000;
 constexpr long MAX_TABLE_COLUMN = 1000;
+// Cells of one dense table (rows times columns), so the two index limits together do not make
+// a table of a hundred million cells from two rows.
+constexpr long MAX_TABLE_CELLS = 1000000;
+
+// Memory the catalogue's SQL may take while it loads (the in-memory database and its work). The
+// largest real catalogue takes a few megabytes; one value (a text or blob) is bounded by
+// MAX_TEXT_BYTES.
+constexpr long long MAX_CATALOG_SQL_BYTES = 512LL * 1024 * 1024;
+
+// Steps of a planning, passes of all its recompute steps together, and views of one print step:
+// each step, pass and view is work and output.
+constexpr long MAX_STEPS = 10000;
+constexpr long MAX_TOTAL_PASSES = 10000;
+constexpr long MAX_PRINT_VIEWS = 100;
 
 // Objects one assembly call may make, its sub-assemblies included, and how deep sub-assemblies
 // may call each other (a cycle runs into the depth).

@@ -46,13 +46,52 @@ private:
                                const std::string& what) {
         std::string s = QuoteIfControl(file);
         if (!place.empty())
-            s += ": " + place;
-        s += ": " + what;
-        // One line on standard error, whatever the parts hold.
-        for (char& c : s)
-            if (c == '\n' || c == '\r')
-                c = ' ';
-        return s;
+            s += ": " + Escaped(place);
+        return s + ": " + Escaped(what);
+    }
+
+    // One line on standard error that a terminal shows as it is, whatever the input held: control
+    // bytes and bytes that are not UTF-8 are written as \xNN (a newline as \n); UTF-8 text stays.
+    static std::string Escaped(const std::string& text) {
+        static const char kHex[] = "0123456789abcdef";
+        std::string out;
+        out.reserve(text.size());
+        for (size_t i = 0; i < text.size();) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            const size_t n = Utf8Length(text, i);
+            if (n > 1) {
+                out.append(text, i, n);
+                i += n;
+                continue;
+            }
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else if (c == '\t')
+                out += "\\t";
+            else if (c < 0x20 || c >= 0x7f)
+                out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+            else
+                out += static_cast<char>(c);
+            ++i;
+        }
+        return out;
+    }
+
+    // The length of the well-formed UTF-8 sequence of two or more bytes at i, else 1.
+    static size_t Utf8Length(const std::string& text, size_t i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t n = c >= 0xc2 && c <= 0xdf   ? 2
+                         : c >= 0xe0 && c <= 0xef ? 3
+                         : c >= 0xf0 && c <= 0xf4 ? 4
+                                                  : 1;
+        if (n == 1 || i + n > text.size())
+            return 1;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+                return 1;
+        return n;
     }
 };
 

@@ -45,6 +45,98 @@ std::string ParseMessage(const std::string& what) {
     return p == std::string::npos ? what : what.substr(p + 2);
 }
 
+// Builds the document as nlohmann's own reader does, and knows at every value where it stands,
+// so a key given twice in one object (which the plain reader takes silently, the later value
+// winning) and a number out of range are refused with their place.
+class PlacedJsonReader {
+public:
+    explicit PlacedJsonReader(InputJson& root) : m_root(root) {}
+
+    bool null() { return Value(InputJson(nullptr)); }
+    bool boolean(bool v) { return Value(InputJson(v)); }
+    bool number_integer(InputJson::number_integer_t v) { return Value(InputJson(v)); }
+    bool number_unsigned(InputJson::number_unsigned_t v) { return Value(InputJson(v)); }
+    bool number_float(InputJson::number_float_t v, const std::string&) {
+        return Value(InputJson(v));
+    }
+    bool string(std::string& v) { return Value(InputJson(std::move(v))); }
+    bool binary(InputJson::binary_t& v) { return Value(InputJson(std::move(v))); }
+    bool start_object(std::size_t) { return Open(InputJson::object()); }
+    bool start_array(std::size_t) { return Open(InputJson::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& k) {
+        Frame& f = m_open.back();
+        if (f.container->contains(k)) {
+            m_place = JoinPlace(PlaceOf(m_open.size() - 1), k);
+            m_failure = "the key is given twice";
+            return false;
+        }
+        f.key = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        // A number out of range has no position in its message: the place says where it is.
+        if (e.id == 406)
+            m_place = NextPlace();
+        m_failure = "malformed JSON: " + ParseMessage(e.what());
+        return false;
+    }
+
+    const std::string& Place() const { return m_place; }
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    struct Frame {
+        InputJson* container;
+        std::string key; // in an object, the key of the value that comes next
+    };
+
+    // Where the value that comes next stands.
+    std::string NextPlace() const { return PlaceOf(m_open.size()); }
+    // The place of the value the first depth open containers lead to: in each, the container
+    // open inside it, or in the innermost one the value that comes next.
+    std::string PlaceOf(size_t depth) const {
+        std::string place;
+        for (size_t i = 0; i < depth; ++i) {
+            const Frame& f = m_open[i];
+            const bool childOpen = i + 1 < m_open.size();
+            place = f.container->is_array() ? Item(place, f.container->size() - (childOpen ? 1 : 0))
+                                            : JoinPlace(place, f.key);
+        }
+        return place;
+    }
+    InputJson* Put(InputJson&& v) {
+        if (m_open.empty()) {
+            m_root = std::move(v);
+            return &m_root;
+        }
+        Frame& f = m_open.back();
+        if (f.container->is_array()) {
+            f.container->push_back(std::move(v));
+            return &f.container->back();
+        }
+        return &((*f.container)[f.key] = std::move(v));
+    }
+    bool Value(InputJson&& v) {
+        Put(std::move(v));
+        return true;
+    }
+    bool Open(InputJson&& container) {
+        m_open.push_back({Put(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        m_open.pop_back();
+        return true;
+    }
+
+    InputJson& m_root;
+    std::vector<Frame> m_open;
+    std::string m_place;
+    std::string m_failure;
+};
+
 bool InLibraryBlock(long classId) {
     return classId >= LIBRARY_CLASSID_FIRST && classId <= LIBRARY_CLASSID_LAST;
 }
@@ -69,12 +161,9 @@ std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
         Fail("line " + std::to_string(line), "a NUL byte in the planning");
     }
     InputJson planning;
-    try {
-        planning = InputJson::parse(text);
-    } catch (const InputJson::exception& e) {
-        // Syntax errors and numbers out of range (1e999) alike.
-        Fail("", "malformed JSON: " + ParseMessage(e.what()));
-    }
+    PlacedJsonReader reader(planning);
+    if (!InputJson::sax_parse(text, &reader))
+        Fail(reader.Place(), reader.Failure());
     CheckDepth(planning);
     return Read(planning);
 }
@@ -127,6 +216,8 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
         CPO_ZR* master = nullptr;
         if (!link.none && !(master = m_scene.FindByRef(link.master)))
             Fail(link.place, "no object named '" + link.master + "'");
+        if (master == link.insert)
+            Fail(link.place, "an insert cannot be its own master");
         m_scene.LinkFittingMaster(link.insert, master);
     }
     if (planning.contains("scene"))
@@ -275,10 +366,8 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
         obj->SetRot(p[0], p[1], p[2]);
     }
     auto variables = [&](const InputJson& vars, const std::string& vp, char type, bool temp) {
-        ObjectOnly(vars, vp);
-        for (const auto& [key, value] : vars.items()) {
-            const std::string here = vp + "." + key;
-            const long i = Index(key, here);
+        for (const auto& [i, here, valuePtr] : Indexed(vars, vp)) {
+            const InputJson& value = *valuePtr;
             if (type == 'L') {
                 const long v = Integer(value, here);
                 temp ? obj->AddLongTemp(i, v) : void(obj->AddLong(i, v, true));
@@ -414,10 +503,8 @@ void PlanningReader::ReadScene(const InputJson& j) {
         if (!j.contains(type))
             continue;
         const std::string vp = std::string("scene.") + type;
-        ObjectOnly(j[type], vp);
-        for (const auto& [key, value] : j[type].items()) {
-            const std::string here = vp + "." + key;
-            const long i = Index(key, here);
+        for (const auto& [i, here, valuePtr] : Indexed(j[type], vp)) {
+            const InputJson& value = *valuePtr;
             if (type[0] == 'l')
                 scene->AddLong(i, Integer(value, here), true);
             else if (type[0] == 'd')
@@ -475,9 +562,17 @@ void PlanningReader::ReadRoom(const InputJson& j) {
 std::vector<PlanningStep> PlanningReader::ReadSteps(const InputJson& j) {
     if (!j.is_array())
         Fail("steps", "expected a list of steps");
+    if (static_cast<long>(j.size()) > MAX_STEPS)
+        Fail("steps", "more than " + std::to_string(MAX_STEPS) + " steps");
     std::vector<PlanningStep> steps;
-    for (size_t i = 0; i < j.size(); ++i)
+    long passes = 0;
+    for (size_t i = 0; i < j.size(); ++i) {
         steps.push_back(ReadStep(j[i], Item("steps", i)));
+        passes += steps.back().kind == PlanningStep::Kind::Recompute ? steps.back().passes : 0;
+        if (passes > MAX_TOTAL_PASSES)
+            Fail(Item("steps", i), "more than " + std::to_string(MAX_TOTAL_PASSES) +
+                                       " passes in all the planning's steps");
+    }
     return steps;
 }
 
@@ -506,8 +601,11 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
             s.rotz = Number(j["rotz"], at("rotz"));
         if (j.contains("mode"))
             s.mode = Integer(j["mode"], at("mode"));
-        if (j.contains("hit") && !j["hit"].is_null())
+        if (j.contains("hit") && !j["hit"].is_null()) {
             s.hit = ReadRef(j["hit"], at("hit"));
+            if (m_scene.FindByRef(s.hit) == m_scene.FindByRef(s.object))
+                Fail(at("hit"), "an object cannot be dropped onto itself");
+        }
         if (j.contains("side") && !j["side"].is_null()) {
             s.hasSide = true;
             s.side = Integer(j["side"], at("side"));
@@ -524,6 +622,8 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
         const InputJson& views = j["print"];
         if (!views.is_array())
             Fail(at("print"), "expected a list of view types");
+        if (static_cast<long>(views.size()) > MAX_PRINT_VIEWS)
+            Fail(at("print"), "more than " + std::to_string(MAX_PRINT_VIEWS) + " views");
         for (size_t i = 0; i < views.size(); ++i)
             s.views.push_back(Integer(views[i], Item(at("print"), i)));
     } else if (j.contains("menu")) {
@@ -606,7 +706,28 @@ long PlanningReader::Index(const std::string& key, const std::string& place) con
     if (key.empty() || !end || *end != '\0' || errno == ERANGE ||
         std::isspace(static_cast<unsigned char>(key[0])))
         Fail(place, "expected a decimal variable index");
+    // One spelling per index: "010500" or "+10500" beside "10500" would set one variable twice,
+    // the later silently winning.
+    if (std::to_string(v) != key)
+        Fail(place, "expected a decimal variable index without leading zeros or sign (" +
+                        std::to_string(v) + ")");
     return v;
+}
+
+std::vector<PlanningReader::IndexedValue> PlanningReader::Indexed(const InputJson& vars,
+                                                                  const std::string& place) const {
+    ObjectOnly(vars, place);
+    std::vector<IndexedValue> out;
+    out.reserve(vars.size());
+    for (const auto& [key, value] : vars.items()) {
+        const std::string here = place + "." + key;
+        out.push_back({Index(key, here), here, &value});
+    }
+    // In index order, as the object keeps them: the document's order ("1000000" before
+    // "900000") would insert each variable at the front of the ones before it.
+    std::sort(out.begin(), out.end(),
+              [](const IndexedValue& a, const IndexedValue& b) { return a.index < b.index; });
+    return out;
 }
 
 void PlanningReader::ObjectOnly(const InputJson& j, const std::string& place) const {

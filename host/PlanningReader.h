@@ -64,6 +64,13 @@ private:
     bool Flag(const InputJson& j, const std::string& place) const;
     void Point(const InputJson& j, const std::string& place, double out[3]) const;
     void Numbers(const InputJson& j, const std::string& place, double* out, size_t n) const;
+    // The entries of a variables object (index -> value) in index order, each index checked.
+    struct IndexedValue {
+        long index;
+        std::string place;
+        const InputJson* value;
+    };
+    std::vector<IndexedValue> Indexed(const InputJson& vars, const std::string& place) const;
     long Index(const std::string& key, const std::string& place) const;
     void ObjectOnly(const InputJson& j, const std::string& place) const;
     void KnownKeys(const InputJson& j, const std::string& place,

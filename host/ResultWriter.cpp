@@ -27,12 +27,17 @@ Json Matrix(const double m[4][4]) {
 template <class V> const V& JsonValue(const V& v) { return v; }
 std::string_view JsonValue(const platform::HeldText& v) { return v.View(); }
 
+// The entries of a JSON object, for keys that are unique already (variable indices, feature
+// and table names): appended without the insertion-ordered object's search for an equal key,
+// which made an object with thousands of them quadratic.
+std::vector<std::pair<const std::string, Json>>& UniqueEntries(Json& object) {
+    return static_cast<std::vector<std::pair<const std::string, Json>>&>(
+        object.get_ref<Json::object_t&>());
+}
+
 template <class Map> Json VarMap(const Map& m) {
     Json out = Json::object();
-    // The indices are unique already: appended without the insertion-ordered object's search
-    // for an equal key, which made an object with thousands of variables quadratic.
-    auto& entries = static_cast<std::vector<std::pair<const std::string, Json>>&>(
-        out.get_ref<Json::object_t&>());
+    auto& entries = UniqueEntries(out);
     entries.reserve(m.size());
     for (const auto& [i, v] : m)
         entries.emplace_back(std::to_string(i), JsonValue(v));
@@ -185,8 +190,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     j["keys"] = obj->GetKeys();
     if (!obj->Features().empty()) {
         Json f = Json::object();
+        auto& entries = UniqueEntries(f);
         for (const auto& [n, v] : obj->Features())
-            std::visit([&](const auto& x) { f[n] = x; }, v);
+            std::visit([&](const auto& x) { entries.emplace_back(n, x); }, v);
         j["features"] = std::move(f);
     }
     const CZrPoint p10 = obj->GetP10(), p6 = obj->GetP6();
@@ -202,8 +208,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     }
     if (!obj->GetTableContainerString().Tables().empty()) {
         Json tables = Json::object();
+        auto& entries = UniqueEntries(tables);
         for (const auto& [n, t] : obj->GetTableContainerString().Tables())
-            tables[n] = t->Rows();
+            entries.emplace_back(n, t->Rows());
         j["tables"] = std::move(tables);
     }
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())

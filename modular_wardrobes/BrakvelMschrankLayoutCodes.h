@@ -86,8 +86,7 @@ inline constexpr char RB_NICHT_IN_DER_FARBKOMBINATION[] = "NichtInDerFarbKombina
 // recomputed more often than this in the session.
 constexpr long LAUF_GEOEFFNET = 2;
 
-// ---- Special width: the drawer-front code of a module without a drawer front, and the dialog.
-inline constexpr char FRONT_SK_OHNE[] = "0Z";
+// ---- Special width: the dialog.
 inline constexpr char SONDERBREITE_DIALOG_SEITE[] =
     "\\brakvel\\_global\\html\\Sonderbreitenkuerzung_DT.html";
 constexpr long SONDERBREITE_DIALOG_MODUS = 10;

@@ -10,6 +10,7 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelSpecialWidthRows.h"
 #include "BrakvelSpecialWidthTable.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -234,16 +235,13 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
                     CPO_ZR* first = leaves.GetLO(0);
                     CPO_ZR* second = leaves.GetLO(1);
                     if (leaves.GetLOCount() == 2 && first && second) {
-                        const long rowL =
-                            table->FindRow(SONDERBREITE_SPALTE_GUID, first->GetGUID());
-                        if (rowL >= 0)
-                            wl = table->GetDouble(SONDERBREITE_SPALTE_BREITE, rowL, 0.0);
+                        // A width that is no number counts as no row.
+                        if (const auto w = SpecialWidthInForce(*table, first->GetGUID()))
+                            wl = *w;
                         else
                             first->FeatureDelFeature(FN_BG_BRAKVEL_BREITE_TUER_LI_D);
-                        const long rowR =
-                            table->FindRow(SONDERBREITE_SPALTE_GUID, second->GetGUID());
-                        if (rowR >= 0)
-                            wr = table->GetDouble(SONDERBREITE_SPALTE_BREITE, rowR, 0.0);
+                        if (const auto w = SpecialWidthInForce(*table, second->GetGUID()))
+                            wr = *w;
                         else
                             second->FeatureDelFeature(FN_BG_BRAKVEL_BREITE_TUER_RE_D);
                     }

@@ -49,11 +49,9 @@ void C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG::Run() {
         // The light reads its interior finish on its wardrobe: without one it builds nothing.
         if (!RunInPlanningObject())
             return;
-        // The accessory programme an earlier recompute left on the light (10513 marks it) is not
-        // the light's programme: read so, it would switch the catalogue on every second
-        // recompute. A programme of the light's own, without 10513, is read as it is.
-        if (HasString(VAR_ZR_GLOBAL_PROGRAMM_S))
-            DropAccessoryProgramme(this);
+        // The accessory programme an earlier recompute left on the light is not the light's
+        // programme: read so, it would switch the catalogue on every second recompute.
+        RestoreOwnProgramme(this);
         const std::string code = GetStringLocal(VAR_BRAKVEL_INNENBEL_S, "");
         CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(),
                                      VAR_BRAKVEL_INNENBEL_S, QUADER_ZR_SEITEN_MASKE, false,

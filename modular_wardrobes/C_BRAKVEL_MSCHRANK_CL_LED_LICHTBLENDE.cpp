@@ -29,7 +29,7 @@ AccessoryRule PanelRule(CPO_ZR* panel) {
     rule.carcassFinishOn = AccessoryRule::ReadOn::Component;
     // The accessory programme the rule wrote last time is not the panel's own programme: read
     // so, the next recompute would look the panel up in the accessory catalogue's tables.
-    rule.dropStaleProgramme = panel->HasString(VAR_ZR_GLOBAL_PROGRAMM_S);
+    rule.keepOwnProgramme = true;
     auto byWidth = [panel](const std::string& table) {
         return GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(panel, SUFFIX_ZWEI_BEREICHS_TABELLE,
                                                                 table, panel->GetDimX(), 1.0);

@@ -44,11 +44,12 @@ CPO_ZR* Probe(CPO_ZR* insert, long k, double x, double y, double z, double dx, d
     return mc->TouchInfoGetIntersectionLineWithPoly(insert, start, dir, hit, len, 1, "");
 }
 
-// The insert's article position at slot: the text, quantity 1, kind 1 and its sizes, the depth
-// given as dy.
-CPO_ZR* InsertPosition(CPO_ZR& insert, AufrufSlot slot, double dy, const std::string& text) {
+// An article position of the insert at slot: the text, quantity 1, the kind when given, and the
+// sizes it is priced by (the insert's, the depth given as dy).
+CPO_ZR* InsertPosition(CPO_ZR& insert, AufrufSlot slot, double dy, const std::string& text,
+                       std::optional<long> kind = POS_KIND_1) {
     CPO_ZR* pos = AskArticlePosition(insert, slot, insert.GetDimX(), insert.GetDimY(),
-                                     insert.GetDimZ(), text, POS_KIND_1);
+                                     insert.GetDimZ(), text, kind);
     if (pos) {
         pos->AddDoubleTemp(TMP_ZR_POS_DX_D, insert.GetDimX());
         pos->AddDoubleTemp(TMP_ZR_POS_DY_D, dy);
@@ -74,11 +75,10 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::Run() {
         CPO_ZR* po = FittingOwner(this);
         if (!po)
             return;
-        // The accessory programme an earlier recompute left on the insert (10513 marks it) is
-        // not the insert's programme: read so, the next recompute would look everything up in
-        // the accessory catalogue. A programme of the insert's own is read as it is.
-        if (HasString(VAR_ZR_GLOBAL_PROGRAMM_S))
-            DropAccessoryProgramme(this);
+        // The accessory programme an earlier recompute left on the insert is not the insert's
+        // programme: read so, the next recompute would look everything up in the accessory
+        // catalogue.
+        RestoreOwnProgramme(this);
         CZrInfoCenter* ic = GetZrInfoCenter();
         const std::string innen = AusfWertVonVI(this, VI_KORPUS_INNEN);
         const std::string programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
@@ -246,8 +246,8 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::Run() {
                                  FI_KUERZUNG_TOLERANZ) ||
                 shortening.empty())
                 return true;
-            return AskArticlePosition(*this, slot, width, depth, height,
-                                      choice.textPrefix + shortening) != nullptr;
+            return InsertPosition(*this, slot, depth, choice.textPrefix + shortening,
+                                  std::nullopt) != nullptr;
         };
         if (!withinTarget && shelf && ohneCft &&
             (!shorten(CTP_BRAKVEL_KUERZUNG_ARTNR_ZUS_EBODEN_DY_S, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S,

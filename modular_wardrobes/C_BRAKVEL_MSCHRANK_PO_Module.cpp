@@ -200,11 +200,10 @@ void C_BRAKVEL_MSCHRANK_PO::LayOutModules(Recompute& r) {
             x += width + r.mid;
             continue;
         }
-        if (table) {
-            const long row = FindSpecialWidthRow(*table, module->GetGUID());
-            if (row >= 0)
-                width = SpecialWidthRowView(*table, row).Width(width);
-        }
+        if (table)
+            if (const std::optional<double> inForce =
+                    SpecialWidthInForce(*table, module->GetGUID()))
+                width = *inForce;
         module->SetDim(width, GetDimY(), GetDimZ());
         module->SetPos(x, 0.0, 0.0);
         module->SetRot(0.0, 0.0, 0.0);

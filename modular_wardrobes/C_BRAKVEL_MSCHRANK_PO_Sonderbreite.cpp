@@ -52,15 +52,16 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
         BrakvelUtil* util = GetBrakvelUtil();
         const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
         const std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        const std::string suffix = GetStringGlobal(VAR_ZR_BG_SUFFIX_S, "", 0);
-        const std::string article = GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0) + suffix;
+        // The article with its suffix and its width range: the wardrobe row records them as what
+        // the table is built for.
+        const SpecialWidthOrigin origin = SpecialWidthOriginOf(this);
         const double outer =
             info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
         const double middle =
             info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
         const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
 
-        std::string listKey = article;
+        std::string listKey = origin.article;
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", p,
                                        SEL_PROGINFO, true) == SCHALTER_JA &&
             tg > 0)
@@ -77,10 +78,6 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
 
         CQsStringDataTable& table = *GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
         table.Clear();
-        const double minWidth =
-            info->ProgTableGetInfoValue(m, p, article, "", 1.0, PROG_ZR_SPALTE_DX_MIN, nullptr);
-        const double maxWidth =
-            info->ProgTableGetInfoValue(m, p, article, "", 1.0, PROG_ZR_SPALTE_DX, nullptr);
 
         CSearchLOList modules;
         modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false,
@@ -113,8 +110,7 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
             if (i == 0)
                 share += outer;
             share += i == n - 1 ? outer : middle;
-            const bool locked = module->GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "",
-                                                        0) != FRONT_SK_OHNE;
+            const bool locked = SpecialWidthModuleLocked(module);
 
             CSearchLOList leaves;
             leaves.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, module, false,
@@ -136,7 +132,7 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
                     side = j == ZWEITE_TUER ? ANSCHLAG_RECHTS : ANSCHLAG_LINKS;
                 leavesLow += leafMin + gap;
                 moduleMin += leafMin + gap;
-                const bool fixed = locked || !util->PruefeAusfTuerFuerKuerzungErlaubt(leaf, side);
+                const bool fixed = SpecialWidthLeafFixed(locked, leaf, side);
                 if (fixed)
                     ++fixedLeaves;
 
@@ -152,7 +148,8 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
                                       .state = 0,
                                       .share = gap,
                                       .side = side,
-                                      .noShortening = noShortening ? 1 : 0});
+                                      .noShortening = noShortening ? 1 : 0,
+                                      .article = ""});
             }
             total += share + leavesLow;
             const bool moduleFixed = locked || fixedLeaves == k;
@@ -171,7 +168,8 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
                                   .state = 0,
                                   .share = share,
                                   .side = "",
-                                  .noShortening = 0});
+                                  .noShortening = 0,
+                                  .article = ""});
         }
 
         WriteSpecialWidthRow(table, 0,
@@ -179,14 +177,15 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
                               .guid = GetGUID(),
                               .width = GetDimX(),
                               .low = total,
-                              .high = maxWidth,
-                              .min = minWidth,
-                              .max = maxWidth,
+                              .high = origin.max,
+                              .min = origin.min,
+                              .max = origin.max,
                               .fixed = lockedModules == n ? 1 : 0,
                               .state = 0,
                               .share = 0.0,
                               .side = "",
-                              .noShortening = 0});
+                              .noShortening = 0,
+                              .article = origin.article});
     }
     BRAKVEL_TRACE_CATCH()
 }

@@ -7,6 +7,7 @@
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
+#include "BrakvelOwner.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -34,11 +35,32 @@ std::string AccessoryModelNumber(CPO_ZR* obj, const std::string& interiorFinish)
         true);
 }
 
+namespace {
+
 void DropAccessoryProgramme(CPO_ZR* component) {
-    if (!component)
-        return;
     component->DelString(VAR_ZR_PROGRAMM_S);
     component->DelString(VAR_ZR_GLOBAL_PROGRAMM_S);
+}
+
+} // namespace
+
+void RestoreOwnProgramme(CPO_ZR* component) {
+    if (!component)
+        return;
+    if (component->HasString(VAR_ZR_PROGRAMM_S)) {
+        const std::string programme = component->GetStringLocal(VAR_ZR_PROGRAMM_S, "");
+        const bool writtenByRule =
+            component->HasString(VAR_ZR_GLOBAL_PROGRAMM_S) &&
+            component->GetStringLocal(VAR_ZR_GLOBAL_PROGRAMM_S, "") == programme;
+        if (!writtenByRule) {
+            component->AddString(VAR_BRAKVEL_EIGENES_PROGRAMM_S, programme, true);
+            return;
+        }
+    }
+    DropAccessoryProgramme(component);
+    const std::string own = component->GetStringLocal(VAR_BRAKVEL_EIGENES_PROGRAMM_S, "");
+    if (!own.empty())
+        component->AddString(VAR_ZR_PROGRAMM_S, own, true);
 }
 
 AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
@@ -46,11 +68,11 @@ AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
     AccessoryChoice choice;
     if (!component)
         return choice;
-    if (rule.dropStaleProgramme)
-        DropAccessoryProgramme(component);
+    if (rule.keepOwnProgramme)
+        RestoreOwnProgramme(component);
     using ReadOn = AccessoryRule::ReadOn;
     // The finishes are those of the owning planning object, read as the component sees them.
-    CPO_ZR* owner = GetClTools()->SearchHighestPo(component, 1, 1, 0, false);
+    CPO_ZR* owner = OwningPlanningObject(component);
     const std::string w500 = rule.carcassFinishOn == ReadOn::Component
                                  ? AusfWertVonVI(component, VI_KORPUS)
                                  : AusfWert(component, AusfIndex(owner, VI_KORPUS));

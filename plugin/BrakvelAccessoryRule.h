@@ -11,7 +11,7 @@
 //     AccessoryRule rule;
 //     rule.accessoryPosition = AUFRUF_POS_ZUB1_...;   // its own slot, kinds, tests
 //     rule.readOn = AccessoryRule::ReadOn::Component; // programme and finishes of its own
-//     rule.dropStaleProgramme = true;                 // it keeps no programme between recomputes
+//     rule.keepOwnProgramme = true;                   // its own programme, not the rule's
 //     rule.accessoryArticle = ...;                    // article the accessory catalogue is asked
 //     for rule.ownArticle = ...;                          // article ordered when it has none
 //     ApplyAccessoryRule(this, article, rule);        // assembly call and one position
@@ -54,10 +54,9 @@ struct AccessoryRule {
     // Programme, manufacturer and carcass finish variable read on the owner or the component.
     ReadOn readOn = ReadOn::Owner;
     ReadOn carcassFinishOn = ReadOn::Owner;
-    // The component's VAR_ZR_PROGRAMM_S and VAR_ZR_GLOBAL_PROGRAMM_S are removed before anything
-    // is read: the accessory programme an earlier recompute left there is not the component's
-    // own, and read so it would switch the catalogue on every second recompute.
-    bool dropStaleProgramme = false;
+    // RestoreOwnProgramme runs before anything is read: the component reads its own programme
+    // (or none), never the accessory programme an earlier recompute left on it.
+    bool keepOwnProgramme = false;
     // The article looked up in the accessory catalogue, from the component's article; asked only
     // when GLOBAL_PROGRAMM is "ZUB1". Unset: the article itself.
     std::function<std::string(const std::string& article)> accessoryArticle;
@@ -84,10 +83,13 @@ bool ProgSettingIsZub1(const std::string& m, const std::string& p, const std::st
 // catalogue has none.
 std::string AccessoryModelNumber(CPO_ZR* obj, const std::string& interiorFinish);
 
-// Removes the accessory programme (VAR_ZR_PROGRAMM_S, VAR_ZR_GLOBAL_PROGRAMM_S) from a
-// component. What AccessoryRule::dropStaleProgramme does; a component that reads finishes of its
-// own before choosing calls it first, so those reads see its wardrobe's programme too.
-void DropAccessoryProgramme(CPO_ZR* component);
+// Puts a component's own programme back in VAR_ZR_PROGRAMM_S before it reads anything. The
+// rule writes "ZUB1" over it (VAR_ZR_GLOBAL_PROGRAMM_S set alike marks that) or removes it, so a
+// programme it did not write is the component's own and is kept in VAR_BRAKVEL_EIGENES_PROGRAMM_S;
+// the rule's is dropped and the kept one put back. Every recompute then orders under the same
+// programme. What AccessoryRule::keepOwnProgramme does; a component that reads finishes before
+// choosing calls it first.
+void RestoreOwnProgramme(CPO_ZR* component);
 
 // Decides between the two catalogues for the component's article. With GLOBAL_PROGRAMM "ZUB1"
 // the component carries that programme (VAR_ZR_GLOBAL_PROGRAMM_S, VAR_ZR_PROGRAMM_S) while an

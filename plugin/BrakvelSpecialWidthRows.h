@@ -4,7 +4,13 @@
 //
 //   0 kind    1 GUID     2 width in force   3 low    4 high    5 minimum   6 maximum
 //   7 fixed   8 state    9 share (module: its side share; leaf: its gap)
-//   10 side (leaf: hinge side "L"/"R")      11 no-shortening switch of the catalogue (leaf)
+//   10 side (leaf: hinge side "L"/"R"; wardrobe: the article the table was built for)
+//   11 no-shortening switch of the catalogue (leaf)
+//
+// The wardrobe row records what the table was built for: the article in column 10 and the
+// programme's width range for it in columns 5 and 6. A table built for another article or range,
+// whose rows are not those of the wardrobe's modules and leaves, or with a cell that is no
+// finite number, does not match its wardrobe and is built anew.
 //
 // The table's generation, its update and its readers all go through these accessors, so the
 // layout is written down once.
@@ -14,12 +20,15 @@
 
 #include "ZrSceneLib/ZrTables.h"
 
+#include <optional>
 #include <string>
+
+class CPO_ZR;
 
 namespace brakvel_da {
 
-// The update's answer for a table that does not match its wardrobe (no wardrobe row, a module
-// or leaf without its row): nothing is written, and the wardrobe builds the table anew.
+// The update's answer for a table that does not match its wardrobe (see above): nothing is
+// written, and the wardrobe builds the table anew.
 constexpr long SONDERBREITE_TABELLE_PASST_NICHT = -1;
 
 // Reading one row; getters take the value for an absent or empty cell.
@@ -42,6 +51,7 @@ public:
     std::string Side(const std::string& def = "") const {
         return Str(SONDERBREITE_SPALTE_SEITE, def);
     }
+    std::string Article() const { return Str(SONDERBREITE_SPALTE_ARTIKEL, ""); }
     long NoShortening(long def = 0) const {
         return Lng(SONDERBREITE_SPALTE_KUERZUNG_UNTERBINDEN, def);
     }
@@ -92,6 +102,8 @@ struct SpecialWidthValues {
     // Leaf rows only: the wardrobe and module rows leave both columns empty.
     std::string side;
     long noShortening = 0;
+    // Wardrobe row only, in the side's column.
+    std::string article;
 };
 
 // Writes all twelve columns of row (the table grows to hold it).
@@ -101,9 +113,37 @@ void WriteSpecialWidthRow(CQsStringDataTable& table, long row, const SpecialWidt
 inline long FindSpecialWidthRow(const CQsStringDataTable& table, const std::string& guid) {
     return table.FindRow(SONDERBREITE_SPALTE_GUID, guid);
 }
+// The width in force of the element's row; none when the element has no row or its width is
+// empty or no finite number, which readers take as no row at all.
+std::optional<double> SpecialWidthInForce(const CQsStringDataTable& table, const std::string& guid);
+
 // The wardrobe's row, -1 when the table has none.
 inline long FindSpecialWidthWardrobeRow(const CQsStringDataTable& table) {
     return table.FindRow(SONDERBREITE_SPALTE_ART, SONDERBREITE_ZEILE_PO);
 }
+
+// What a table is built for: the wardrobe's article (with its suffix) and the programme's width
+// range for that article (1.0 where the programme table has no value).
+struct SpecialWidthOrigin {
+    std::string article;
+    double min = 0.0;
+    double max = 0.0;
+};
+SpecialWidthOrigin SpecialWidthOriginOf(CPO_ZR* wardrobe);
+
+// Whether the wardrobe row records that origin.
+bool SpecialWidthBuiltFor(const SpecialWidthRowView& wardrobeRow, const SpecialWidthOrigin& o);
+
+// Every number the table holds (widths, limits, shares and gaps) is finite; an empty cell counts
+// as its default.
+bool SpecialWidthNumbersFinite(const CQsStringDataTable& table);
+
+// The leaves of the module may not change width: the user fixed the module, or it has drawer
+// fronts (any drawer-front code but the one for none, or no code at all).
+bool SpecialWidthModuleLocked(CPO_ZR* module);
+
+// The leaf may not change width: its module is locked, or the leaf may not be shortened on its
+// hinge side.
+bool SpecialWidthLeafFixed(bool moduleLocked, CPO_ZR* leaf, const std::string& side);
 
 } // namespace brakvel_da

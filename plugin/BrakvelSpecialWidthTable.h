@@ -19,6 +19,8 @@ constexpr long SONDERBREITE_SPALTE_FIX = 7; // 1: the element may not change
 constexpr long SONDERBREITE_SPALTE_STATUS = 8;
 constexpr long SONDERBREITE_SPALTE_ANTEIL = 9; // module: its side share; leaf: its gap
 constexpr long SONDERBREITE_SPALTE_SEITE = 10; // leaf: hinge side
+// Wardrobe row: the article the table was built for (the same column as a leaf's hinge side).
+constexpr long SONDERBREITE_SPALTE_ARTIKEL = 10;
 constexpr long SONDERBREITE_SPALTE_KUERZUNG_UNTERBINDEN = 11;
 
 // ---- Row kinds.

@@ -2,22 +2,20 @@
 // leaves allow, the part the fixed leaves leave over is shared out evenly over the free leaves in
 // whole millimetres (the fractions carried on from leaf to leaf), leaves above their maximum hand
 // the excess on to the leaves that still have room, and the leaf widths are summed back into the
-// module rows and the wardrobe row.
+// module rows and the wardrobe row. A table that was not built for the wardrobe as it stands is
+// left alone for the wardrobe to build anew.
 #include "BrakvelUtil.h"
 
 #include "BrakvelClassIds.h"
-#include "BrakvelKeys.h"
 #include "BrakvelSpecialWidthRows.h"
 #include "BrakvelSpecialWidthTable.h"
 #include "BrakvelTrace.h"
 
-#include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrContainers/ZrContainers.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
-#include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
 
 #include <cmath>
@@ -29,11 +27,7 @@ namespace {
 using brakvel_da::FindSpecialWidthRow;
 using brakvel_da::FindSpecialWidthWardrobeRow;
 using brakvel_da::SpecialWidthRow;
-
-// The update counts a fixed side share per module, not the catalogue's side thicknesses: the
-// first module carries both outer sides' share, every other one its middle side's.
-constexpr double ANTEIL_ERSTES_MODUL = 30.0;
-constexpr double ANTEIL_WEITERES_MODUL = 15.0;
+using brakvel_da::SpecialWidthRowView;
 // A running carry above this is a whole millimetre.
 constexpr double UEBERTRAG_GANZER_MM = 0.99;
 // Widths and excesses closer than this count as equal (mm).
@@ -47,15 +41,47 @@ struct LeafRow {
 struct ModuleRows {
     CPO_ZR* module = nullptr;
     long row = -1;
-    // Position in the module search; the side share depends on it.
-    long position = 0;
     // Entries of the leaf search, null entries included, as the table's generation counts them.
     long leafEntries = 0;
     std::vector<LeafRow> leaves;
 };
 
-// Every module and leaf of the wardrobe with its row; false when one has none.
-bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, std::vector<ModuleRows>& out) {
+// The rows of the table other than the wardrobe's, in order.
+class RowWalk {
+public:
+    RowWalk(const CQsStringDataTable& table, long wardrobeRow)
+        : m_table(table), m_skip(wardrobeRow) {}
+    // The next row when it is the element's row of that kind, else -1.
+    long Next(const char* kind, const std::string& guid) {
+        if (m_next == m_skip)
+            ++m_next;
+        if (m_next >= m_table.GetRowCount())
+            return -1;
+        const SpecialWidthRowView row(m_table, m_next);
+        if (row.Kind() != kind || row.Guid() != guid)
+            return -1;
+        return m_next++;
+    }
+    // No rows are left.
+    bool AtEnd() {
+        if (m_next == m_skip)
+            ++m_next;
+        return m_next >= m_table.GetRowCount();
+    }
+
+private:
+    const CQsStringDataTable& m_table;
+    long m_skip;
+    long m_next = 0;
+};
+
+// Every module and leaf of the wardrobe with its row. False when the rows after the wardrobe's
+// are not exactly those of its modules, each followed by its leaves, in the order the table's
+// generation writes them: a module or leaf without its row, or a row of one the wardrobe no
+// longer has.
+bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, long wardrobeRow,
+              std::vector<ModuleRows>& out) {
+    RowWalk rows(table, wardrobeRow);
     CSearchLOList modules;
     modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, wardrobe, false,
                                   false);
@@ -65,8 +91,7 @@ bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, std::vector<Mod
             continue;
         ModuleRows m;
         m.module = module;
-        m.position = i;
-        m.row = FindSpecialWidthRow(table, module->GetGUID());
+        m.row = rows.Next(SONDERBREITE_ZEILE_MODUL, module->GetGUID());
         if (m.row < 0)
             return false;
         CSearchLOList leaves;
@@ -77,14 +102,14 @@ bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, std::vector<Mod
             CPO_ZR* leaf = leaves.GetLO(j);
             if (!leaf)
                 continue;
-            const long row = FindSpecialWidthRow(table, leaf->GetGUID());
+            const long row = rows.Next(SONDERBREITE_ZEILE_TUER, leaf->GetGUID());
             if (row < 0)
                 return false;
             m.leaves.push_back({leaf, row});
         }
         out.push_back(std::move(m));
     }
-    return true;
+    return rows.AtEnd();
 }
 
 // Sums of one module or of the whole wardrobe: what fixed and kept leaves and the gaps take, and
@@ -101,18 +126,20 @@ struct WidthSums {
 };
 
 // Sets the states, fixes and limits of a module's leaf rows and its module row; the free leaves'
-// GUIDs go to freeLeaves. Returns the module's sums, its side share included.
+// GUIDs go to freeLeaves. Returns the module's sums, its side share included. The fixes are the
+// ones the table's generation sets, so a module it locked is never narrowed; a module without
+// leaves stands at its nominal width.
 WidthSums UpdateModuleRows(const ModuleRows& m, CQsStringDataTable& table,
                            CZrVectorString& freeLeaves) {
     SpecialWidthRow moduleRow(table, m.row);
     const long moduleState = moduleRow.State();
-    const long moduleFix =
-        m.module->F_GL(FN_BRAKVEL_BREITENKUERZUNG_MODUL_FIX_L, 0, 0, false, false);
+    const bool locked = brakvel_da::SpecialWidthModuleLocked(m.module);
     const double moduleWidth = moduleRow.Width();
-    const double share = m.position == 0 ? ANTEIL_ERSTES_MODUL : ANTEIL_WEITERES_MODUL;
+    const double share = moduleRow.Share();
     const long n = m.leafEntries;
     WidthSums sums;
     long keptLeaves = 0;
+    long fixedLeaves = 0;
 
     for (const LeafRow& d : m.leaves) {
         SpecialWidthRow row(table, d.row);
@@ -123,10 +150,10 @@ WidthSums UpdateModuleRows(const ModuleRows& m, CQsStringDataTable& table,
         const double leafMax = row.Max();
         const double gap = row.Share();
 
-        long fixed = moduleFix;
-        if (fixed == 0)
-            fixed = GetBrakvelUtil()->PruefeAusfTuerFuerKuerzungErlaubt(d.leaf, side) ? 0 : 1;
-        row.SetFixed(fixed);
+        const bool fixed = brakvel_da::SpecialWidthLeafFixed(locked, d.leaf, side);
+        row.SetFixed(fixed ? 1 : 0);
+        if (fixed)
+            ++fixedLeaves;
 
         long state = leafState;
         if (moduleState == SONDERBREITE_STATUS_MODUL_ZURUECKSETZEN)
@@ -140,7 +167,7 @@ WidthSums UpdateModuleRows(const ModuleRows& m, CQsStringDataTable& table,
         sums.AddAll(gap);
         double low = leafMin;
         double high = leafMax;
-        if (fixed == 1) {
+        if (fixed) {
             row.SetWidth(leafMax);
             low = high = leafMax;
             sums.AddAll(leafMax);
@@ -162,9 +189,15 @@ WidthSums UpdateModuleRows(const ModuleRows& m, CQsStringDataTable& table,
         row.SetHigh(high);
     }
 
-    moduleRow.SetFixed(moduleFix);
+    if (m.leaves.empty()) {
+        // Nothing of it can be narrowed: it takes its nominal width, as a fixed leaf takes its
+        // own, and the sums back leave it so.
+        const double nominal = moduleRow.Max(moduleWidth);
+        moduleRow.SetWidth(nominal);
+        sums.AddAll(nominal);
+    }
+    moduleRow.SetFixed(locked || fixedLeaves == n ? 1 : 0);
     moduleRow.SetState(keptLeaves == n ? 1 : 0);
-    moduleRow.SetShare(share);
     sums.AddAll(share);
     return sums;
 }
@@ -200,19 +233,21 @@ void ShareOut(CZrVectorString& freeLeaves, CQsStringDataTable& table, double res
 }
 
 // Sums the leaf widths (with their gaps) into their module rows and the module rows (with their
-// side shares) into the total; the wardrobe row is skipped. Returns the total and counts the
-// leaves below their maximum.
+// side shares) into the total; the wardrobe row is skipped, and a module row without leaf rows
+// keeps its width. Returns the total and counts the leaves below their maximum.
 double SumBack(CQsStringDataTable& table, long wardrobeRow, long& belowMax) {
     double total = 0.0;
     belowMax = 0;
     long moduleRow = -1;
+    long leafRows = 0;
     double sum = 0.0;
     auto closeBlock = [&]() {
         if (moduleRow < 0)
             return;
         SpecialWidthRow row(table, moduleRow);
-        total += sum + row.Share();
-        row.SetWidth(sum);
+        if (leafRows > 0)
+            row.SetWidth(sum);
+        total += row.Width() + row.Share();
     };
     for (long r = 0; r < table.GetRowCount(); ++r) {
         if (r == wardrobeRow)
@@ -221,6 +256,7 @@ double SumBack(CQsStringDataTable& table, long wardrobeRow, long& belowMax) {
         if (!row.IsLeaf()) {
             closeBlock();
             moduleRow = r;
+            leafRows = 0;
             sum = 0.0;
             continue;
         }
@@ -228,6 +264,7 @@ double SumBack(CQsStringDataTable& table, long wardrobeRow, long& belowMax) {
             continue; // a leaf row before any module row belongs to no module
         const double width = row.Width();
         sum += width + row.Share();
+        ++leafRows;
         if (row.Max() > width)
             ++belowMax;
     }
@@ -252,22 +289,16 @@ long BrakvelUtil::UpdateSonderbreiteInfoTable(CQsStringDataTable* table) {
         if (!wardrobe)
             return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
         // Check the whole table before writing, so a table that does not match the wardrobe is
-        // left as it was for its owner to build anew.
+        // left as it was for its owner to build anew: built for another article or width range,
+        // rows that are not its modules' and leaves', or a number that is none.
+        SpecialWidthRow wardrobeRow(t, p);
         std::vector<ModuleRows> modules;
-        if (!FindRows(wardrobe, t, modules))
+        if (!brakvel_da::SpecialWidthBuiltFor(wardrobeRow,
+                                              brakvel_da::SpecialWidthOriginOf(wardrobe)) ||
+            !brakvel_da::SpecialWidthNumbersFinite(t) || !FindRows(wardrobe, t, p, modules))
             return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
 
-        const std::string manufacturer = wardrobe->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        const std::string programme = wardrobe->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        const std::string article = wardrobe->GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
-        SpecialWidthRow wardrobeRow(t, p);
         double width = wardrobeRow.Width(wardrobe->GetDimX());
-        CZrInfoCenter* info = GetZrInfoCenter();
-        wardrobeRow.SetMin(info->ProgTableGetInfoValue(manufacturer, programme, article, "", 1.0,
-                                                       PROG_ZR_SPALTE_DX_MIN, nullptr));
-        wardrobeRow.SetMax(info->ProgTableGetInfoValue(manufacturer, programme, article, "", 1.0,
-                                                       PROG_ZR_SPALTE_DX, nullptr));
-
         WidthSums total;
         CZrVectorString freeLeaves;
         for (const ModuleRows& m : modules) {

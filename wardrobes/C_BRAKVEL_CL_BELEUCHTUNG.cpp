@@ -87,9 +87,10 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
                                      QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
 
         // The accessory programme an earlier recompute left on the light is not the light's
-        // programme: its finishes are those of its wardrobe's programme, on every recompute.
-        // The accessory rule below sets it again when the light is ordered from there.
-        DropAccessoryProgramme(this);
+        // programme: its finishes are read in its own programme or its wardrobe's, the same on
+        // every recompute. The accessory rule below sets it again when the light is ordered
+        // from there.
+        RestoreOwnProgramme(this);
         const std::string v533 = AusfWertVonVI(this, VI_AUSF_533);
         const std::string colour =
             HandleColour(v533, AusfWertVonVI(this, VI_AUSF_554), AusfWertVonVI(this, VI_AUSF_526));

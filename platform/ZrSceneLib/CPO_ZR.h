@@ -18,6 +18,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -388,6 +389,10 @@ private:
     std::vector<CZrPoint> m_cftTop;
     CPolyline m_outline;
     CTableContainerString m_tables;
+    // The keys as a set, made once an object holds more than a list is quick to search (a few
+    // dozen are usual): a planning may give one object many thousands, and each key added
+    // searches the ones before it.
+    std::unique_ptr<std::unordered_set<long>> m_keyIndex;
 };
 
 namespace platform {

@@ -6,12 +6,18 @@
 
 namespace {
 std::uint64_t KeyBit(long k) { return platform::LongVars::KeyBit(k); }
+// Above this many keys an object searches them in a set rather than its list.
+constexpr size_t kKeysListed = 64;
 } // namespace
 
 void CPO_ZR::AddKey(long k) {
     if (IfIsKey(k))
         return;
     m_keys.push_back(k);
+    if (m_keyIndex)
+        m_keyIndex->insert(k);
+    else if (m_keys.size() > kKeysListed)
+        m_keyIndex = std::make_unique<std::unordered_set<long>>(m_keys.begin(), m_keys.end());
     m_keyMask |= KeyBit(k);
     SpreadKeysUp(m_parent, KeyBit(k));
 }
@@ -20,6 +26,8 @@ void CPO_ZR::DelKey(long k) {
     if (!IfIsKey(k))
         return;
     m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), k), m_keys.end());
+    if (m_keyIndex)
+        m_keyIndex->erase(k);
     m_keyMask = 0;
     for (long held : m_keys)
         m_keyMask |= KeyBit(held);
@@ -28,7 +36,10 @@ void CPO_ZR::DelKey(long k) {
 }
 
 bool CPO_ZR::IfIsKey(long k) const {
-    return (m_keyMask & KeyBit(k)) && std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end();
+    if (!(m_keyMask & KeyBit(k)))
+        return false;
+    return m_keyIndex ? m_keyIndex->count(k) != 0
+                      : std::find(m_keys.begin(), m_keys.end(), k) != m_keys.end();
 }
 
 void CPO_ZR::SpreadKeysUp(CPO_ZR* from, std::uint64_t bits) {

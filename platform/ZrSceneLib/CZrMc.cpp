@@ -34,6 +34,7 @@ CZrMc::~CZrMc() { Clear(); }
 void CZrMc::Clear() {
     auto top = std::move(m_topLevel);
     m_topLevel.clear();
+    m_topLevelSet.clear();
     for (auto* o : top)
         platform::DestroyObject(o);
     ClearDropState();
@@ -62,7 +63,7 @@ std::optional<CPO_ZR*> CZrMc::FittingMasterLinkOf(const CPO_ZR* insert) const {
 }
 
 void CZrMc::AddTopLevel(CPO_ZR* obj) {
-    if (obj && std::find(m_topLevel.begin(), m_topLevel.end(), obj) == m_topLevel.end()) {
+    if (obj && m_topLevelSet.insert(obj).second) {
         m_topLevel.push_back(obj);
         CPO_ZR::TouchGeometry(obj);
         platform::JournalTopLevelChange(obj, true);
@@ -70,10 +71,9 @@ void CZrMc::AddTopLevel(CPO_ZR* obj) {
 }
 
 CPO_ZR* CZrMc::RemoveTopLevel(CPO_ZR* obj) {
-    auto it = std::find(m_topLevel.begin(), m_topLevel.end(), obj);
-    if (it == m_topLevel.end())
+    if (!m_topLevelSet.erase(obj))
         return nullptr;
-    m_topLevel.erase(it);
+    m_topLevel.erase(std::find(m_topLevel.begin(), m_topLevel.end(), obj));
     CPO_ZR::TouchGeometry(obj);
     platform::JournalTopLevelChange(obj, false);
     return obj;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CRangeInList;
@@ -228,6 +229,9 @@ private:
     CPO_ZR* GetOrCreateChild(long main, long index, CPO_ZR* parent, long classId, const char* name);
 
     std::vector<CPO_ZR*> m_topLevel;
+    // The same objects as a set: a planning may place many thousands, each asking whether it
+    // stands at the top level already.
+    std::unordered_set<const CPO_ZR*> m_topLevelSet;
     std::function<void(CPO_ZR*)> m_recompute;
     platform::CreateInstanceFn m_create = nullptr;
     platform::DeleteInstanceFn m_delete = nullptr;

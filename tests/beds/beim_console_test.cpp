@@ -162,6 +162,33 @@ TEST_F(BeimTest, ConsoleFeetPreferTheWidthsAnswerOverTheArticles) {
     EXPECT_EQ(Child(other, AUFRUF_POS_BEIM_FUESSE), nullptr);
 }
 
+// A plinth higher than the highest position that still stands on it: the first recompute lifts
+// the piece, and every later one must see the piece it lifted, not one the user raised.
+TEST_F(BeimTest, ConsoleStaysOnItsPlinthThroughLaterPasses) {
+    CPO_ZR* console =
+        Console().str(VI_AUSF_518, "holz_fuss").feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_nako");
+    scene.ctp(CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, "ct_nako", "", "ON");
+    scene.ctp(CTP_ZR_SOCKEL_HOEHE_D, "518", "holz_fuss", "80");
+    scene.ctp(CTP_BRAKVEL_SOCKEL_PZ_MAX_S, "518", SEL_PROGINFO, "50");
+    scene.ctp(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "NK-50", "holz_fuss", "FA-1");
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        scene.pass();
+        EXPECT_DOUBLE_EQ(console->GetPosZ(), 80);
+        EXPECT_EQ(console->GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, -1.0), 80);
+        EXPECT_EQ(Bg(console, AUFRUF_BG_BEIM_FUESSE), "holz_fuss");
+        EXPECT_EQ(PosText(console, AUFRUF_POS_BEIM_FUESSE), "weissFA-1");
+    }
+
+    // Moved by the user well above what the plinth allows: it leaves the plinth and its feet.
+    console->SetPosZ(300);
+    scene.pass();
+    EXPECT_DOUBLE_EQ(console->GetPosZ(), 300);
+    EXPECT_EQ(console->GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, -1.0), 0);
+    EXPECT_EQ(Child(console, AUFRUF_BG_BEIM_FUESSE), nullptr);
+    EXPECT_EQ(Child(console, AUFRUF_POS_BEIM_FUESSE), nullptr);
+}
+
 // ---- main assembly
 
 struct AssemblyCase {

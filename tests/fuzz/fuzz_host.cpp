@@ -30,6 +30,8 @@ using Json = nlohmann::json;
 
 namespace {
 
+// Processor time one run may take before it counts as a hang (processor time, so that a loaded
+// machine running other builds does not turn slow runs into false hangs).
 constexpr double kHangSeconds = 30.0;
 
 struct Sample {
@@ -357,7 +359,8 @@ struct Options {
 
 bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
     if (r.timedOut)
-        why = "hang (over " + std::to_string(static_cast<int>(kHangSeconds)) + " s)";
+        why = "hang (over " + std::to_string(static_cast<int>(kHangSeconds)) +
+              " s of processor time)";
     else if (r.signal != 0)
         why = "killed by signal " + std::to_string(r.signal);
     else if (fuzz::HasSanitizerReport(r.err))

@@ -221,6 +221,95 @@ const std::vector<HostileCase>& HostileCases() {
          },
          2, "not a regular file"},
         // Large but legal: these must simply run.
+        {"named_table of 100,000 rows by 1,000 columns",
+         [](const fs::path& d) {
+             return WithCatalog(
+                 d, OneWardrobePlanning(),
+                 NamedTableRow("99999", "0") +
+                     "INSERT INTO named_table VALUES ('brakvel', 'T', 0, 999, 'x');\n");
+         },
+         2, "cells"},
+        {"a 2 GB zeroblob",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(),
+                                "CREATE TABLE ctp(key, sel1, sel2, value);\n"
+                                "INSERT INTO ctp VALUES ('K', '', '', zeroblob(2000000000));\n");
+         },
+         2, "line 2"},
+        {"zeroblobs of 1 MB in a cross join",
+         [](const fs::path& d) {
+             std::string sql = "CREATE TABLE t(x);\nINSERT INTO t VALUES (1)";
+             for (int i = 0; i < 99; ++i)
+                 sql += ",(1)";
+             sql += ";\nCREATE TABLE ctp(key, sel1, sel2, value);\n"
+                    "INSERT INTO ctp SELECT 'K', '', '', zeroblob(1000000) FROM t a, t b, t c;\n";
+             return WithCatalog(d, OneWardrobePlanning(), sql);
+         },
+         2, "line 4"},
+        {"a print step of a million views",
+         [](const fs::path& d) {
+             std::string views = "[0";
+             for (int i = 1; i < 1000000; ++i)
+                 views += ",0";
+             return PlanningOnly(d, OneWardrobePlanning(R"([{"print": )" + views + "]}]"));
+         },
+         2, "steps[0].print"},
+        {"ten thousand steps of a thousand passes",
+         [](const fs::path& d) {
+             std::string steps = "[";
+             for (int i = 0; i < 10000; ++i)
+                 steps += std::string(i ? "," : "") + R"({"recompute": 1000})";
+             return PlanningOnly(d, OneWardrobePlanning(steps + "]"));
+         },
+         2, "passes"},
+        {"a million menu steps",
+         [](const fs::path& d) {
+             std::string steps = "[";
+             for (int i = 0; i < 1000000; ++i)
+                 steps += std::string(i ? "," : "") + R"({"menu": "w", "id": 1})";
+             return PlanningOnly(d, OneWardrobePlanning(steps + "]"));
+         },
+         2, "steps"},
+        // Large but legal: each loaded or written in time that grows with its size, not its
+        // square (the benchmarks time them).
+        {"200,000 variables out of index order",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [{"class": 30016, "long": {)";
+             for (int i = 0; i < 200000; ++i)
+                 p << (i ? "," : "") << '"' << 900000 + i << "\": " << i;
+             p << "}}]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"100,000 features on one object",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [{"class": 30016, "features": {)";
+             for (int i = 0; i < 100000; ++i)
+                 p << (i ? "," : "") << "\"F" << i << "_S\": \"x\"";
+             p << "}}]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"100,000 top-level objects",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [)";
+             for (int i = 0; i < 100000; ++i)
+                 p << (i ? "," : "") << R"({"class": 30016, "pos": [)" << i << ", 0, 0]}";
+             p << "]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"100,000 one-row INSERTs",
+         [](const fs::path& d) {
+             std::string sql = "CREATE TABLE ctp(key, sel1, sel2, value);\n";
+             for (int i = 0; i < 100000; ++i)
+                 sql += "INSERT INTO ctp VALUES ('K" + std::to_string(i) + "', '', '', 'v');\n";
+             return WithCatalog(d, OneWardrobePlanning(), sql);
+         },
+         0, ""},
         {"50,000 keys and variables on one object",
          [](const fs::path& d) {
              std::ostringstream p;

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -253,6 +255,60 @@ TEST_F(HostProgramTest, BadInputIsOneLineAndExitCode2) {
     EXPECT_EQ(err.str().rfind(o.json + ": cannot write the JSON result", 0), 0u) << err.str();
 }
 
+// The JSON result may only go to a new path or replace a regular file that is none of the run's
+// inputs; anything else is refused before any work, and a failed run leaves whatever stands at
+// the path as it was.
+TEST_F(HostProgramTest, TheJsonResultNeverReplacesAnInputOrAnythingButAFile) {
+    const std::string planning = Write("planning.json", kPlanning);
+    const std::string catalog = Write("catalog.sql", kCatalogue);
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    fs::create_symlink(planning, dir / "link-to-planning.json");
+    const struct {
+        const char* what;
+        std::string json;
+        const char* says;
+    } cases[] = {
+        {"the planning", planning, "is the planning"},
+        {"the planning through a link", (dir / "link-to-planning.json").string(),
+         "is the planning"},
+        {"the catalogue", catalog, "is the catalogue"},
+        {"the plug-in", BRAKVEL_FAKE_PLUGIN, "is the plug-in"},
+        {"a FIFO", fifo, "not a regular file"},
+        {"a folder", (dir / "folder").string(), "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::HostOptions o;
+        o.planning = planning;
+        o.catalog = catalog;
+        o.json = c.json;
+        std::error_code ec;
+        const auto before = fs::status(c.json, ec).type();
+        const auto size = fs::is_regular_file(c.json) ? fs::file_size(c.json) : 0;
+        EXPECT_EQ(Run(o), 2);
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(fs::status(c.json, ec).type(), before);
+        if (fs::is_regular_file(c.json)) {
+            EXPECT_EQ(fs::file_size(c.json), size);
+        }
+    }
+    EXPECT_EQ(ReadJson(planning)["objects"].size(), 3u);
+
+    // A failed run leaves an earlier result where it stands and says it is not this run's.
+    host::HostOptions o;
+    o.planning = Write("bad.json", R"({"objects": [{"class": "x"}]})");
+    o.json = Write("earlier.json", R"({"objects": []})");
+    EXPECT_EQ(Run(o), 2);
+    EXPECT_EQ(ReadJson(o.json), Json::parse(R"({"objects": []})"));
+    EXPECT_NE(err.str().find("not this run's"), std::string::npos) << err.str();
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
+}
+
 TEST_F(HostProgramTest, CatalogueTextsThatAreNotUtf8StillGiveAJsonResult) {
     host::HostOptions o;
     o.planning = Write("planning.json", kPlanning);
@@ -303,6 +359,43 @@ int Exec(const std::string& args, std::string& output) {
         output.append(buf.data(), n);
     int status = ::pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A run stopped by a signal while it works leaves neither a result nor its temporary file.
+TEST_F(HostProgramTest, ARunStoppedByASignalLeavesNoTemporaryResult) {
+    std::string planning = R"({"objects": [)";
+    for (int i = 0; i < 200; ++i)
+        planning += std::string(i ? "," : "") + R"({"class": 8300130, "pos": [)" +
+                    std::to_string(1000 * i) + R"(, 0, 0], "dim": [1000, 600, 2200]})";
+    planning += R"(], "steps": [{"recompute": 1000}]})";
+    const std::string path = Write("long.json", planning);
+    const std::string json = (dir / "result.json").string();
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::execl(BRAKVEL_HOST_EXE, BRAKVEL_HOST_EXE, "--json", json.c_str(), path.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        auto temporary = [&] {
+            for (const auto& entry : fs::directory_iterator(dir))
+                if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+                    return true;
+            return false;
+        };
+        // Stopped once its temporary result exists (a run ending first leaves nothing to test).
+        for (int i = 0; i < 20000 && !temporary(); ++i)
+            ::usleep(500);
+        ::kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), sig);
+        EXPECT_FALSE(temporary());
+        EXPECT_FALSE(fs::exists(json));
+    }
 }
 
 // The company data path of the option is the one the plug-in builds its dialog page from; the

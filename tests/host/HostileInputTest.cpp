@@ -1,5 +1,6 @@
 // The hostile inputs run through the real host program as a child process: each ends with the
-// answer its case names, within the time limit, and a failed run leaves no JSON result behind.
+// answer its case names, within the time limit, and a failed run leaves no JSON result of its
+// own behind.
 #include "hostile_cases.h"
 #include "run_host.h"
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -31,8 +33,9 @@ TEST_P(HostileInput, EndsWithItsAnswerAndNoFalseResult) {
     const fuzz::HostileCase& c = GetParam();
     const fuzz::HostileInputs in = c.make(dir);
     const fs::path json = dir / "result.json";
-    // An older result at the path must not survive a failed run.
-    std::ofstream(json) << "{\"objects\": []}\n";
+    // An earlier result at the path: a failed run leaves it as it is and says it is not its own.
+    const std::string earlier = "{\"objects\": []}\n";
+    std::ofstream(json) << earlier;
     std::vector<std::string> args = {"--plugin", BRAKVEL_PLUGIN_LIB, "--json", json.string()};
     if (!in.catalog.empty()) {
         args.push_back("--catalog");
@@ -49,14 +52,27 @@ TEST_P(HostileInput, EndsWithItsAnswerAndNoFalseResult) {
         // One error line naming the file, holding the case's text.
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find(c.errorHas), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(json)) << "a failed run left a result at " << json;
-        EXPECT_NE(r.err.find("older JSON result"), std::string::npos) << r.err;
+        std::ifstream kept(json);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), earlier);
+        EXPECT_NE(r.err.find("an earlier run's, not this run's"), std::string::npos) << r.err;
     } else {
         EXPECT_TRUE(fs::exists(json));
     }
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
             << "temporary result left: " << entry.path();
+}
+
+// The limit is processor time: a child that waits (as one does on a loaded machine) is not cut
+// off by the clock, one that computes without end is.
+TEST(HostRunLimit, CountsProcessorTimeNotTheClock) {
+    const fuzz::HostRun waits = fuzz::RunHost("/bin/sleep", {"1.5"}, 1.0);
+    EXPECT_FALSE(waits.timedOut);
+    EXPECT_EQ(waits.exitCode, 0);
+    EXPECT_GE(waits.seconds, 1.5);
+    const fuzz::HostRun spins = fuzz::RunHost("/bin/sh", {"-c", "while :; do :; done"}, 1.0);
+    EXPECT_TRUE(spins.timedOut);
+    EXPECT_EQ(spins.signal, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(fuzz::HostileCases()),

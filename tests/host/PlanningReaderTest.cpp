@@ -297,7 +297,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlanning{R"({"room": {"walls": [{"slot": [1, 0]}]}})",
                     "planning.json: room.walls[0].slot: only children have a slot"},
         BadPlanning{R"({"scene": {"string": {"35001": 5}}})",
-                    "planning.json: scene.string.35001: expected a text"}));
+                    "planning.json: scene.string.35001: expected a text"},
+        BadPlanning{R"({"objects": [{"class": 1, "string": {"10500": "A", "010500": "B"}}]})",
+                    "planning.json: objects[0].string.010500: expected a decimal variable index "
+                    "without leading zeros or sign (10500)"},
+        BadPlanning{R"({"scene": {"long": {"+7": 1}}})",
+                    "planning.json: scene.long.+7: expected a decimal variable index without "
+                    "leading zeros or sign (7)"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a"}],
+                        "steps": [{"drop": "a", "at": [0, 0, 0], "hit": "a"}]})",
+                    "planning.json: steps[0].hit: an object cannot be dropped onto itself"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a", "master": "a"}]})",
+                    "planning.json: objects[0].master: an insert cannot be its own master"},
+        BadPlanning{R"({"objects": [{"class": 1, "string": {"10500": "A", "10500": "B"}}]})",
+                    "planning.json: objects[0].string.10500: the key is given twice"},
+        BadPlanning{R"({"objects": [{"class": 1}], "objects": []})",
+                    "planning.json: objects: the key is given twice"},
+        BadPlanning{R"({"objects": [{"class": 1, "dim": [1e999, 1, 1]}]})",
+                    "planning.json: objects[0].dim[0]: malformed JSON: ..."},
+        BadPlanning{"{\"objects\": [{\"class\": 1, \"name\": \"a\\u001bb\"}], "
+                    "\"steps\": [{\"drop\": \"a\\u001bc\", \"at\": [0, 0, 0]}]}",
+                    "planning.json: steps[0].drop: no object named 'a\\x1bc'"}));
 
 TEST_F(PlanningReaderTest, UnreadableFilesAreNamedInTheError) {
     try {

@@ -230,10 +230,13 @@ TEST_F(FittingInsert, ExtraShelvesBeyondTheTargetOrderTheirShortening) {
     scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_ZUS_EBODEN_DY_S, "proginfo", "", "K-DY");
     CPO_ZR* first = Make("100", 700, 500, 20);
     CPO_ZR* second = Make("100", 700, 500, 20, 400);
+    CPO_ZR* third = Make("100", 700, 500, 20, 800);
     for (CPO_ZR* i : {first, second}) {
         i->AddDouble(VAR_ZR_FI_DX_STANDARD_D, 800, true);
         i->AddDouble(VAR_ZR_FI_DY_STANDARD_D, 501.5, true); // within 2 mm
     }
+    third->AddDouble(VAR_ZR_FI_DX_STANDARD_D, 800, true);
+    third->AddDouble(VAR_ZR_FI_DY_STANDARD_D, 540, true);
     CPO_ZR* target =
         scene.child(po, 900, 0, CLASSID_ZR_ARTIKELPOSITION).key(CLASSID_ZR_ARTIKELPOSITION);
     target->AddStringTemp(TMP_ZR_POS_TEXT_S, "weiss100");
@@ -245,6 +248,17 @@ TEST_F(FittingInsert, ExtraShelvesBeyondTheTargetOrderTheirShortening) {
     EXPECT_EQ(PosText(second, AUFRUF_POS_FITTING_KUERZUNG_DX), "weissK-DX");
     EXPECT_EQ(PosKind(second, AUFRUF_POS_FITTING_KUERZUNG_DX), -1);
     EXPECT_EQ(At(second, AUFRUF_POS_FITTING_KUERZUNG_DY), nullptr);
+
+    // Both shortenings carry the shelf's sizes, which is what they are priced by.
+    third->Run();
+    EXPECT_EQ(PosText(third, AUFRUF_POS_FITTING_KUERZUNG_DY), "weissK-DY");
+    for (const AufrufSlot slot : {AUFRUF_POS_FITTING_KUERZUNG_DX, AUFRUF_POS_FITTING_KUERZUNG_DY}) {
+        CPO_ZR* pos = At(third, slot);
+        ASSERT_NE(pos, nullptr) << slot.main;
+        EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DX_D, -1), 700) << slot.main;
+        EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DY_D, -1), 500) << slot.main;
+        EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DZ_D, -1), 20) << slot.main;
+    }
 }
 
 TEST_F(FittingInsert, AnAccessoryShelfBeyondTheTargetOrdersItsShortening) {
@@ -295,8 +309,11 @@ TEST_F(FittingInsert, AProgrammeTheRuleDidNotWriteIsTheInsertsOwn) {
     scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "100", "zubehoer", "Z-100");
     CPO_ZR* i = Make("100", 800, 500, 300);
     i->AddString(VAR_ZR_PROGRAMM_S, "VQ40", true);
-    i->Run();
-    EXPECT_EQ(PosText(i, kAccessory), "Z-100");
+    for (int pass = 1; pass <= 3; ++pass) {
+        scene.recompute(i);
+        EXPECT_EQ(PosText(i, kAccessory), "Z-100") << pass;
+        EXPECT_EQ(At(i, kOwn), nullptr) << pass;
+    }
 
     // Without an accessory article the insert carries no programme of the rule's.
     CPO_ZR* j = Make("101", 800, 500, 300);

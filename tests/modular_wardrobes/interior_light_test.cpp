@@ -177,28 +177,29 @@ TEST_F(InteriorLight, OnlyTheProgrammeItsAccessoryRuleWroteIsDropped) {
     }
 }
 
-// A light that carries a programme of its own orders under it on its first recompute. The
-// accessory rule then writes its programme over the light's own (with 10513), so the next
-// recompute drops that one as the rule's and reads the wardrobe's programme from then on.
-TEST_F(InteriorLight, ALightsOwnProgrammeGivesWayToTheWardrobesAfterTheRuleWroteItsOwn) {
+// A light that carries a programme of its own orders under it on every recompute, though the
+// accessory rule writes its own programme over the light's each time.
+TEST_F(InteriorLight, ALightsOwnProgrammeHoldsOnEveryRecompute) {
     scene.progInfo("VQ20", GLOBAL_PROGRAMM, "ZUB1");
     Range("LX", "ZA1");
     scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "ZA1", "zubehoer", "Z-777");
     scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "eiche", "M12");
     CPO_ZR* l = Make("LX");
     l->AddString(VAR_ZR_PROGRAMM_S, "VQ20", true);
-    l->Run();
-    EXPECT_EQ(PosText(l, kAccessory), "M12Z-777");
-    EXPECT_EQ(l->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "ZUB1");
-    EXPECT_EQ(l->GetStringLocal(VAR_ZR_GLOBAL_PROGRAMM_S, ""), "ZUB1");
-    for (int pass = 2; pass <= 3; ++pass) {
+    for (int pass = 1; pass <= 3; ++pass) {
         SCOPED_TRACE(pass);
-        l->Run();
-        // Ordered from the own catalogue of the wardrobe's programme now (the host removes the
-        // accessory position no recompute asks for any more).
+        scene.recompute(l);
+        EXPECT_EQ(PosText(l, kAccessory), "M12Z-777");
+        EXPECT_EQ(At(l, kOwn), nullptr);
+        EXPECT_EQ(l->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "ZUB1");
+    }
+    // A programme the user gives the light later is its own from then on.
+    l->AddString(VAR_ZR_PROGRAMM_S, "VQ10", true);
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        scene.recompute(l);
         EXPECT_EQ(PosText(l, kOwn), "weissIB60");
-        EXPECT_FALSE(l->HasString(VAR_ZR_PROGRAMM_S));
-        EXPECT_FALSE(l->HasString(VAR_ZR_GLOBAL_PROGRAMM_S));
+        EXPECT_EQ(At(l, kAccessory), nullptr);
     }
 }
 

@@ -124,8 +124,11 @@ TEST_F(LedPanel, AProgrammeTheRuleDidNotWriteIsThePanelsOwn) {
     scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LB60", "zubehoer", "Z-LB");
     CPO_ZR* p = Make();
     p->AddString(VAR_ZR_PROGRAMM_S, "VQ40", true); // the panel's own programme
-    p->Run();
-    EXPECT_EQ(PosText(p, kAccessory), "Z-LB");
+    for (int pass = 1; pass <= 3; ++pass) {
+        scene.recompute(p);
+        EXPECT_EQ(PosText(p, kAccessory), "Z-LB") << pass;
+        EXPECT_EQ(At(p, kOwn), nullptr) << pass;
+    }
 
     // Without an accessory article the rule takes both programme variables away again.
     CPO_ZR* q = Make();

@@ -104,9 +104,10 @@ TEST_F(SpecialWidth, GenerationWritesTheWardrobeItsModulesAndTheirLeaves) {
 
     // Module 1: gap (500 - 2 x 240) / 2 = 10, target 500 / 2 - 10 = 240, leaf minimum 200;
     // share 19 + 16. Module 2: gap 10, target 590, share 19, locked (no "0Z").
-    // Wardrobe low = 35 + 2 x 210 + 19 + 210 = 684.
+    // Wardrobe low = 35 + 2 x 210 + 19 + 210 = 684. The wardrobe row records the article and
+    // width range the table is built for.
     ExpectRows({
-        {"PO", w, 1135, 684, 1200, 900, 1200, 0, 0.0, "", -1},
+        {"PO", w, 1135, 684, 1200, 900, 1200, 0, 0.0, ART, -1},
         {"MODUL", m1, 500, 420, 500, 100 + 420, 500, 0, 35, "", -1},
         {"TUER", l1, 240, 200, 240, 200, 240, 0, 10, "L", 0},
         {"TUER", l2, 240, 200, 240, 200, 240, 0, 10, "R", 0},
@@ -135,7 +136,7 @@ TEST_F(SpecialWidth, FixedLeavesFixTheirModuleAndTheSwitchMarksEveryLeaf) {
 
     // gap 5, target 295; one module carries both outer sides: 38. Every module fixed: PO 1.
     ExpectRows({
-        {"PO", w, 638, 38 + 410, 1200, 900, 1200, 1, 0.0, "", -1},
+        {"PO", w, 638, 38 + 410, 1200, 900, 1200, 1, 0.0, ART, -1},
         {"MODUL", m1, 600, 410, 600, 100 + 410, 600, 1, 38, "", -1},
         {"TUER", l1, 295, 200, 295, 200, 295, 1, 5, "L", 1},
         {"TUER", l2, 295, 200, 295, 200, 295, 1, 5, "R", 1},
@@ -260,11 +261,11 @@ TEST_F(SpecialWidth, ResizeIsSharedOutByTheUpdate) {
     Reduce();
     w->SetDimX(1100);
     Reduce();
-    // Update shares: 30 and 15; fixed: gaps 20 + 10, leaf 590. Free rest 1100 - 665 = 435 over
-    // two leaves: 217 and 218 (the carry of the halves).
-    EXPECT_DOUBLE_EQ(Row(w, 2).Width(), 217);
-    EXPECT_DOUBLE_EQ(Row(w, 3).Width(), 218);
-    EXPECT_DOUBLE_EQ(Row(w, 1).Width(), 455);
+    // The shares the table was built with: 35 and 19; fixed: gaps 20 + 10, leaf 590. Free rest
+    // 1100 - 674 = 426 over two leaves: 213 each.
+    EXPECT_DOUBLE_EQ(Row(w, 2).Width(), 213);
+    EXPECT_DOUBLE_EQ(Row(w, 3).Width(), 213);
+    EXPECT_DOUBLE_EQ(Row(w, 1).Width(), 446);
     EXPECT_DOUBLE_EQ(w->GetDimX(), 1100);
     EXPECT_DOUBLE_EQ(w->F_GD(FN_BRAKVEL_PO_ERWARTETE_BREITE_D, 0), 1100);
     EXPECT_EQ(Shortened(), 2);

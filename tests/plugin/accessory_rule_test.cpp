@@ -229,12 +229,14 @@ TEST_F(AccessoryCatalogueRule, ComponentProgrammeAndMappedArticles) {
     AccessoryRule rule;
     rule.readOn = AccessoryRule::ReadOn::Component;
     rule.carcassFinishOn = AccessoryRule::ReadOn::Component;
-    rule.dropStaleProgramme = true;
+    rule.keepOwnProgramme = true;
     rule.accessoryArticle = [](const std::string& a) { return a + "-W400"; };
     rule.ownArticle = [](const std::string& a) { return a + "-OWN"; };
 
-    // Left from an earlier recompute: read so, the component's programme would be "ZUB1".
+    // Left from an earlier recompute (the rule writes both): read so, the component's programme
+    // would be "ZUB1".
     component->AddString(VAR_ZR_PROGRAMM_S, "ZUB1", true);
+    component->AddString(VAR_ZR_GLOBAL_PROGRAMM_S, "ZUB1", true);
     const auto chosen = ApplyAccessoryRule(component, "L", rule);
     EXPECT_EQ(chosen.accessoryArticle, "Z-L");
     EXPECT_EQ(chosen.article, "L-W400");

@@ -8,6 +8,7 @@
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelKeys.h"
+#include "plugin/BrakvelNumbers.h"
 #include "plugin/BrakvelSpecialWidthTable.h"
 
 #include "PikrelTrace/Sinks.h"
@@ -46,16 +47,25 @@ protected:
                        .str(VAR_ZR_PROGRAMM_S, PROG)
                        .str(VAR_ZR_ARTIKELNR_S, ARTICLE);
         table = wardrobe->GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
+        // Built for the wardrobe's article and for the width range the programme table gives
+        // (1 to 1 while it has none).
         Row(SONDERBREITE_ZEILE_PO, wardrobe->GetGUID());
+        table->SetString(SONDERBREITE_SPALTE_ARTIKEL, 0, ARTICLE);
+        table->SetDouble(SONDERBREITE_SPALTE_MIN, 0, 1.0);
+        table->SetDouble(SONDERBREITE_SPALTE_MAX, 0, 1.0);
     }
 
-    // A programme-table value of the wardrobe's article.
+    // A programme-table value of the wardrobe's article; a width limit the table was built for.
     void ProgTable(long col, const std::string& value) {
         scene.row("prog_table", {{"manufacturer", brakvel},
                                  {"programme", PROG},
                                  {"article", ARTICLE},
                                  {"col", std::to_string(col)},
                                  {"value", value}});
+        if (col == PROG_ZR_SPALTE_DX_MIN)
+            table->SetString(SONDERBREITE_SPALTE_MIN, 0, value);
+        if (col == PROG_ZR_SPALTE_DX)
+            table->SetString(SONDERBREITE_SPALTE_MAX, 0, value);
     }
 
     long NextRow() const { return table->GetRowCount(); }
@@ -67,16 +77,20 @@ protected:
         return r;
     }
 
-    // A carcass module with its leaves (door-front components) and their rows.
+    // A carcass module without drawer fronts with its leaves (door-front components) and their
+    // rows; its side share as the table's generation gives it with 15 mm sides: 30 for the
+    // first module, 15 for every other one.
     CPO_ZR* AddModule(double width, long state, const std::vector<Leaf>& leaves) {
         const long i = static_cast<long>(modules.size()) + 1;
         const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
         CPO_ZR* module = scene.mc().CreateOrGetChildLO(slot.main, slot.index, wardrobe,
                                                        CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK,
                                                        brakvel, nullptr);
+        module->AddString(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "0Z", true);
         const long r = Row(SONDERBREITE_ZEILE_MODUL, module->GetGUID());
         table->SetDouble(SONDERBREITE_SPALTE_BREITE, r, width);
         table->SetLong(SONDERBREITE_SPALTE_STATUS, r, state);
+        table->SetDouble(SONDERBREITE_SPALTE_ANTEIL, r, i == 1 ? 30.0 : 15.0);
         long j = 0;
         for (const Leaf& l : leaves) {
             CPO_ZR* leaf = scene.mc().CreateOrGetChildLO(
@@ -220,16 +234,51 @@ TEST_F(SonderbreiteUpdate, ModuleStatesOfTheDialog) {
     EXPECT_DOUBLE_EQ(Width(0), 1700);
 }
 
-TEST_F(SonderbreiteUpdate, AFixedModuleFixesEveryLeaf) {
-    CPO_ZR* module = AddModule(800, 0, {{350, 200, 400}, {350, 200, 400}});
-    module->F_SL(FN_BRAKVEL_BREITENKUERZUNG_MODUL_FIX_L, 1);
+// A module the user fixed, and one with drawer fronts (locked when the table was built), keep
+// every leaf at its maximum whatever the wardrobe's width.
+TEST_F(SonderbreiteUpdate, AFixedOrLockedModuleFixesEveryLeaf) {
+    CPO_ZR* fixedByUser = AddModule(800, 0, {{350, 200, 400}, {350, 200, 400}});
+    fixedByUser->F_SL(FN_BRAKVEL_BREITENKUERZUNG_MODUL_FIX_L, 1);
+    CPO_ZR* withDrawers = AddModule(800, 0, {{350, 200, 400}, {350, 200, 400}});
+    withDrawers->AddString(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "2S", true);
     SetWidth(500);
     EXPECT_EQ(Update(), 0);
-    EXPECT_DOUBLE_EQ(LeafWidth(0), 400);
-    EXPECT_DOUBLE_EQ(LeafWidth(1), 400);
-    EXPECT_EQ(table->GetLong(SONDERBREITE_SPALTE_FIX, leafRows[1], -1), 1);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(LeafWidth(i), 400);
+        EXPECT_EQ(table->GetLong(SONDERBREITE_SPALTE_FIX, leafRows[i], -1), 1);
+    }
     EXPECT_EQ(table->GetLong(SONDERBREITE_SPALTE_FIX, moduleRows[0], -1), 1);
-    EXPECT_DOUBLE_EQ(Width(0), 830);
+    EXPECT_EQ(table->GetLong(SONDERBREITE_SPALTE_FIX, moduleRows[1], -1), 1);
+    EXPECT_DOUBLE_EQ(Width(0), 30 + 800 + 15 + 800);
+}
+
+// The side shares are the table's own (here 19 mm outer and 16 mm middle sides), and a module
+// without leaves stands at its nominal width: it is neither summed to nothing nor narrowed.
+TEST_F(SonderbreiteUpdate, TheTablesSharesAndAModuleWithoutLeaves) {
+    AddModule(500, 0, {{247, 180, 247, 3}, {247, 180, 247, 3}});
+    table->SetDouble(SONDERBREITE_SPALTE_ANTEIL, moduleRows[0], 35);
+    AddModule(0, 0, {});
+    const long drawers = moduleRows.back();
+    table->SetDouble(SONDERBREITE_SPALTE_ANTEIL, drawers, 19);
+    table->SetDouble(SONDERBREITE_SPALTE_MAX, drawers, 500);
+
+    // At full width nothing moves.
+    SetWidth(1054);
+    EXPECT_EQ(Update(), 0);
+    EXPECT_DOUBLE_EQ(LeafWidth(0), 247);
+    EXPECT_DOUBLE_EQ(LeafWidth(1), 247);
+    EXPECT_DOUBLE_EQ(Width(drawers), 500);
+    EXPECT_DOUBLE_EQ(Width(0), 1054);
+    EXPECT_EQ(table->GetLong(SONDERBREITE_SPALTE_FIX, drawers, -1), 1);
+
+    // Narrowed, only the leaves give: 1000 - 35 - 19 - 500 - 6 = 440, 220 each.
+    SetWidth(1000);
+    EXPECT_EQ(Update(), 2);
+    EXPECT_DOUBLE_EQ(LeafWidth(0), 220);
+    EXPECT_DOUBLE_EQ(Width(moduleRows[0]), 446);
+    EXPECT_DOUBLE_EQ(Width(drawers), 500);
+    EXPECT_DOUBLE_EQ(Width(0), 1000);
 }
 
 TEST_F(SonderbreiteUpdate, ATableThatDoesNotMatchItsWardrobeIsLeftAlone) {
@@ -251,6 +300,34 @@ TEST_F(SonderbreiteUpdate, ATableThatDoesNotMatchItsWardrobeIsLeftAlone) {
     EXPECT_EQ(Update(), -1);
     expectUnchanged();
     wardrobe->DeleteChild(wardrobe->CheckIfChildIsBorn(33, 9));
+
+    // A row of a module the wardrobe no longer has, after the others or between them.
+    const CQsStringDataTable matching = *table;
+    table->SetString(SONDERBREITE_SPALTE_ART, 4, SONDERBREITE_ZEILE_MODUL);
+    table->SetString(SONDERBREITE_SPALTE_GUID, 4, "{gone}");
+    EXPECT_EQ(Update(), -1);
+    table->SetString(SONDERBREITE_SPALTE_GUID, 4, modules[0]->GetGUID());
+    table->SetString(SONDERBREITE_SPALTE_GUID, 1, "{gone}");
+    EXPECT_EQ(Update(), -1);
+    *table = matching;
+
+    // Built for another article or another width range of the programme table, or holding a
+    // number that is none.
+    struct Cell {
+        long row, col;
+        const char* text;
+    };
+    for (const Cell& c :
+         {Cell{0, SONDERBREITE_SPALTE_ARTIKEL, "MS300"}, Cell{0, SONDERBREITE_SPALTE_ARTIKEL, ""},
+          Cell{0, SONDERBREITE_SPALTE_MIN, "900"}, Cell{0, SONDERBREITE_SPALTE_MAX, "1300"},
+          Cell{0, SONDERBREITE_SPALTE_BREITE, "nan"}, Cell{1, SONDERBREITE_SPALTE_ANTEIL, "inf"},
+          Cell{2, SONDERBREITE_SPALTE_UNTEN, "-inf"}, Cell{3, SONDERBREITE_SPALTE_MAX, "nan"}}) {
+        SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.col) + " " + c.text);
+        table->SetString(c.col, c.row, c.text);
+        EXPECT_EQ(Update(), -1);
+        *table = matching;
+    }
+    expectUnchanged();
 
     // No wardrobe row, or one naming no object.
     table->SetString(SONDERBREITE_SPALTE_ART, 0, "XX");

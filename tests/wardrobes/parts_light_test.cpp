@@ -97,6 +97,8 @@ struct OffsetCase {
     double y;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
 class LightOffset : public Light, public ::testing::WithParamInterface<OffsetCase> {};
 
 TEST_P(LightOffset, FollowsTheCatalogueTheKindAndAFlushDeepWardrobe) {
@@ -136,6 +138,8 @@ struct FrameNeededCase {
     bool built;
     bool message;
 };
+
+void PrintTo(const FrameNeededCase& c, std::ostream* os) { *os << c.name; }
 
 class LightNeedsFrame : public Light, public ::testing::WithParamInterface<FrameNeededCase> {};
 
@@ -188,6 +192,8 @@ struct BodyCase {
     double poWidth;
     bool message;
 };
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
 
 class LightBody : public Light, public ::testing::WithParamInterface<BodyCase> {};
 
@@ -309,6 +315,25 @@ TEST_F(Light, AnAccessoryLightReadsItsFinishesInTheWardrobesProgrammeEveryTime) 
     l->Run();
     EXPECT_EQ(PosText(l, AUFRUF_POS_EIGENER_KATALOG), "weissLED2");
     EXPECT_FALSE(l->HasString(VAR_ZR_PROGRAMM_S));
+}
+
+// A light with a programme of its own reads its finishes in that programme on every recompute,
+// also after the accessory rule wrote its programme over the light's.
+TEST_F(Light, ALightsOwnProgrammeHoldsOnEveryRecompute) {
+    CPO_ZR* l = Prepared("MEVR", "LED1");
+    Cornice("kranzleiste");
+    HandleColours("chrom", "", "");
+    ProgInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
+    Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer", "Z-LED1");
+    Finish("XX20", VI_AUSF_533, 733); // the light's programme holds its handle colour elsewhere
+    po->AddString(733, "gold", true);
+    l->AddString(VAR_ZR_PROGRAMM_S, "XX20", true);
+    FinishCatalogue();
+    for (int pass = 1; pass <= 3; ++pass) {
+        Recompute(l);
+        EXPECT_EQ(po->F_GS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, "?"), "gold") << pass;
+        EXPECT_EQ(PosText(l, AUFRUF_POS_ZUB1_BELEUCHTUNG), "Z-LED1") << pass;
+    }
 }
 
 TEST_F(Light, WithoutALightNothingIsBuiltButTheBoxAndColourStay) {

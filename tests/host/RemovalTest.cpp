@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -131,6 +132,8 @@ struct TakenAway {
     std::vector<Json> steps; // after the sample's own steps
     std::function<void(const Json& result, const std::string& mirrorAssembly)> check;
 };
+
+void PrintTo(const TakenAway& c, std::ostream* os) { *os << c.name; }
 
 const Json* Top(const Json& result, const std::string& name) {
     for (const Json& o : result["objects"])

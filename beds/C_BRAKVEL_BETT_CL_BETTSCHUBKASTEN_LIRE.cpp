@@ -8,9 +8,9 @@
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
+#include "BrakvelOwner.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -40,7 +40,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
         CZrInfoCenter* ic = GetZrInfoCenter();
-        CPO_ZR* bett = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* bett = OwningPlanningObject(this);
 
         const std::string ct =
             bett ? bett->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) : std::string();

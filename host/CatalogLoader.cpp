@@ -149,7 +149,9 @@ std::string SqlFailure(sqlite3* db, int rc, const StepBudget& budget) {
 }
 
 bool TableExists(sqlite3* db, const std::string& table, const std::string& label) {
-    Stmt s = Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", label);
+    // SQL names are the same in any case: a table written "CTP" is the table ctp.
+    Stmt s = Prepare(
+        db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", label);
     sqlite3_bind_text(s.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
     int rc = sqlite3_step(s.get());
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -225,10 +227,15 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
     const int n = sqlite3_column_count(s.get());
     std::vector<std::string> names(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
-        names[static_cast<size_t>(c)] = sqlite3_column_name(s.get(), c);
-        if (std::find(known.begin(), known.end(), names[static_cast<size_t>(c)]) == known.end())
+        std::string& name = names[static_cast<size_t>(c)];
+        name = sqlite3_column_name(s.get(), c);
+        // Column names, too, are the same in any case.
+        for (char& ch : name)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (std::find(known.begin(), known.end(), name) == known.end())
             throw InputError(label, "table " + table,
-                             "unknown column '" + names[static_cast<size_t>(c)] + "'");
+                             "unknown column '" + std::string(sqlite3_column_name(s.get(), c)) +
+                                 "'");
     }
     auto& catalog = platform::GetCatalog();
     long rowNumber = 0;

@@ -287,6 +287,9 @@ void RunLoop::GenLineStep() {
 bool RunLoop::Drop(CPO_ZR* obj, long mode, double m[4][4]) {
     GenLineBuilder::Touched touched;
     touched.Add(obj); // where it stands before it moves
+    // The placement may remove or destroy obj: it is found again by GUID for its recompute
+    // (another object may stand at the address of one destroyed).
+    const std::string guid = obj->GetGUID();
     bool placed = false;
     {
         // Noting stops however the drop ends.
@@ -300,7 +303,7 @@ bool RunLoop::Drop(CPO_ZR* obj, long mode, double m[4][4]) {
             GenLineBuilder::Touched*& m_at;
         } noting(m_touched, touched);
         Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(mode, m); });
-        Recompute(obj);
+        Recompute(platform::FindObjectByGuid(guid));
     }
     if (m_dropLines == DropLines::All)
         GenLineStep();

@@ -8,11 +8,11 @@
 #include "BrakvelKeys.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
+#include "BrakvelOwner.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <string>
@@ -32,7 +32,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_STS::Run() {
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        CPO_ZR* w = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* w = OwningPlanningObject(this);
         const double dx = GetDimX();
         const double dz = GetDimZ();
         CClPolygonHelper::MakeContactpolyQuader11(this, 0, 0, 0, dx, GetDimY(), dz,

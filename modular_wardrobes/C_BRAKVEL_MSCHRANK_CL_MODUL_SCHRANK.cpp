@@ -11,6 +11,7 @@
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelOwner.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelRoofHeight.h"
 #include "BrakvelTrace.h"
@@ -98,13 +99,12 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
-        ClTools* tools = GetClTools();
         Recompute r;
-        r.po = tools->SearchHighestPo(this, 1, 1, 0, false);
+        r.po = OwningPlanningObject(this);
         if (!r.po)
             return;
 
-        r.programme = tools->GetProgrammFromLo(this);
+        r.programme = GetClTools()->GetProgrammFromLo(this);
         r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         r.drawerFronts = GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "", 0);
         r.width = GetDimX();

@@ -6,9 +6,9 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelModularNumbers.h"
+#include "BrakvelOwner.h"
 #include "BrakvelTrace.h"
 
-#include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <string>
@@ -28,7 +28,7 @@ void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() {
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        CPO_ZR* w = GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+        CPO_ZR* w = OwningPlanningObject(this);
         if (!teil.empty()) {
             if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, teil))
                 return;

@@ -7,6 +7,7 @@
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
+#include "BrakvelOwner.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -71,7 +72,7 @@ AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
         RestoreOwnProgramme(component);
     using ReadOn = AccessoryRule::ReadOn;
     // The finishes are those of the owning planning object, read as the component sees them.
-    CPO_ZR* owner = GetClTools()->SearchHighestPo(component, 1, 1, 0, false);
+    CPO_ZR* owner = OwningPlanningObject(component);
     const std::string w500 = rule.carcassFinishOn == ReadOn::Component
                                  ? AusfWertVonVI(component, VI_KORPUS)
                                  : AusfWert(component, AusfIndex(owner, VI_KORPUS));

@@ -4,6 +4,7 @@
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
+#include "BrakvelOwner.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -11,9 +12,7 @@
 
 namespace brakvel_da {
 
-CPO_ZR* FittingOwner(CPO_ZR* insert) {
-    return insert ? GetClTools()->SearchHighestPo(insert, 1, 0, 0, false) : nullptr;
-}
+CPO_ZR* FittingOwner(CPO_ZR* insert) { return OwningPlanningObject(insert); }
 
 double FittingMasterPosX(CPO_ZR* insert) {
     const CPO_ZR* master = insert ? GetClTools()->GetFittingMasterInsertPointer(insert) : nullptr;

@@ -20,7 +20,7 @@ namespace brakvel_da {
 inline constexpr char FITTING_SUFFIX_RECHTS[] = "_R";
 inline constexpr char FITTING_SUFFIX_LINKS[] = "_L";
 
-// The highest planning object above the insert; null when it stands under none.
+// The wardrobe the insert stands in (OwningPlanningObject); null when it stands in none.
 CPO_ZR* FittingOwner(CPO_ZR* insert);
 
 // The x position of the insert's master insert; 0.0 when the platform gives none.

@@ -1,9 +1,8 @@
 #include "C_BRAKVEL_CL.h"
 
 #include "BrakvelIdentity.h"
+#include "BrakvelOwner.h"
 #include "BrakvelTrace.h"
-
-#include "ZrCatalogTools/ClTools.h"
 
 C_BRAKVEL_CL::C_BRAKVEL_CL() { brakvel_da::SetManufacturer(*this); }
 
@@ -20,5 +19,5 @@ void C_BRAKVEL_CL::Run() {
 
 CPO_ZR* C_BRAKVEL_CL::RunInPlanningObject() {
     C_BRAKVEL_CL::Run();
-    return GetClTools()->SearchHighestPo(this, 1, 1, 0, false);
+    return brakvel_da::OwningPlanningObject(this);
 }

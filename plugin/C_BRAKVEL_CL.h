@@ -15,8 +15,9 @@ public:
     void Run() override;
 
 protected:
-    // The start of a component's own recompute: the base recompute above, then the highest
-    // planning object this component stands in (its wardrobe, bed or piece), null when it stands
-    // in none. The caller's progress marker stands right before the call.
+    // The start of a component's own recompute: the base recompute above, then the planning
+    // object this component belongs to (its wardrobe, bed or piece, never a planning group above
+    // it; BrakvelOwner.h), null when it stands in none. The caller's progress marker stands right
+    // before the call.
     CPO_ZR* RunInPlanningObject();
 };

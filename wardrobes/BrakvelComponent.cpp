@@ -7,15 +7,14 @@
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
-#include "ZrCatalogTools/ClTools.h"
+#include "BrakvelOwner.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 namespace brakvel_da {
 
-OwnerPo::OwnerPo(CPO_ZR* component)
-    : m_po(component ? GetClTools()->SearchHighestPo(component, 1, 1, 0, false) : nullptr) {}
+OwnerPo::OwnerPo(CPO_ZR* component) : m_po(OwningPlanningObject(component)) {}
 
 std::string OwnerPo::StringGlobal(long i) const {
     return m_po ? m_po->GetStringGlobal(i, "", 0) : std::string();

@@ -1,6 +1,7 @@
 // The bed sample run by the host program through the plug-in's entry points: each bed's calls
 // and positions, the components the catalogue assemblies expand into, the BB bed's drop by its
-// align table and its print text.
+// align table and its print text; a bed standing in a planning group built as it is alone.
+#include "grouped_planning.h"
 #include "sample_run.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,13 @@ TEST_F(BedSample, TheBBBedStandsAgainstTheSideboardAndPrintsItsTotalDepth) {
     EXPECT_EQ(bb["pos"], Json::array({2500, 1900, 0}));
     EXPECT_TRUE(Says("drop bed-bb, placed, hit sideboard")) << out.str();
     EXPECT_TRUE(Says("view 10 \"bed-bb\": text Gesamttiefe 215cm")) << out.str();
+}
+
+// A bed standing in a planning group (larger than it, of no programme) is built as it is alone:
+// its drawers read and write the bed, and nothing lands on the group above it.
+TEST(BedSampleInAGroup, TheBedIsBuiltAsAloneAndTheGroupKeepsNothing) {
+    for (const char* bed : {"bed-modular", "bed-bb", "bed-solo"})
+        fixture::ExpectBuiltAsAloneInANewGroup("beds", bed);
 }
 
 } // namespace

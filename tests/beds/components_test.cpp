@@ -177,6 +177,10 @@ struct TypeCase {
     const char *tLAfter, *tRAfter;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << (c.tL ? c.tL : "-") << " | " << (c.tR ? c.tR : "-");
+}
+
 class DrawerTypes : public BedComponent, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(DrawerTypes, TheHalfJustChosenKeepsTheBedDrawer) {

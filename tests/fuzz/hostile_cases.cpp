@@ -290,6 +290,46 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(d, OneWardrobePlanning(steps + "]"));
          },
          2, "steps"},
+        // Large but legal: each loaded or written in time that grows with its size, not its
+        // square (the benchmarks time them).
+        {"200,000 variables out of index order",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [{"class": 30016, "long": {)";
+             for (int i = 0; i < 200000; ++i)
+                 p << (i ? "," : "") << '"' << 900000 + i << "\": " << i;
+             p << "}}]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"100,000 features on one object",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [{"class": 30016, "features": {)";
+             for (int i = 0; i < 100000; ++i)
+                 p << (i ? "," : "") << "\"F" << i << "_S\": \"x\"";
+             p << "}}]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"100,000 top-level objects",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [)";
+             for (int i = 0; i < 100000; ++i)
+                 p << (i ? "," : "") << R"({"class": 30016, "pos": [)" << i << ", 0, 0]}";
+             p << "]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"100,000 one-row INSERTs",
+         [](const fs::path& d) {
+             std::string sql = "CREATE TABLE ctp(key, sel1, sel2, value);\n";
+             for (int i = 0; i < 100000; ++i)
+                 sql += "INSERT INTO ctp VALUES ('K" + std::to_string(i) + "', '', '', 'v');\n";
+             return WithCatalog(d, OneWardrobePlanning(), sql);
+         },
+         0, ""},
         {"50,000 keys and variables on one object",
          [](const fs::path& d) {
              std::ostringstream p;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct HostileCase {
     int exitCode;         // 2 (bad input) or 0 (large but legal)
     std::string errorHas; // with exit 2: a text the error line holds
 };
+
+// The case's name, for the test's description.
+inline void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<HostileCase>& HostileCases();
 

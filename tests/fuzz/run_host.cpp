@@ -1,16 +1,23 @@
 #include "run_host.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fuzz {
+
+namespace {
+// The wall time a child may take, in multiples of its processor time limit.
+constexpr double kWallTimesCpu = 10.0;
+} // namespace
 
 HostRun RunHost(const std::string& exe, const std::vector<std::string>& args, double limitSeconds) {
     HostRun r;
@@ -20,6 +27,10 @@ HostRun RunHost(const std::string& exe, const std::vector<std::string>& args, do
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // Past the soft limit the kernel sends SIGXCPU, which ends the child.
+        const auto cpu = static_cast<rlim_t>(std::ceil(limitSeconds));
+        const rlimit limit{cpu, cpu + 1};
+        ::setrlimit(RLIMIT_CPU, &limit);
         ::dup2(pipefd[1], 2);
         ::close(pipefd[0]);
         ::close(pipefd[1]);
@@ -44,14 +55,18 @@ HostRun RunHost(const std::string& exe, const std::vector<std::string>& args, do
         while ((n = ::read(pipefd[0], buf, sizeof buf)) > 0)
             if (r.err.size() < (1u << 20))
                 r.err.append(buf, static_cast<size_t>(n));
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        rusage usage{};
+        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (done == pid) {
             r.seconds = elapsed;
+            r.cpuSeconds =
+                static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
             break;
         }
-        if (elapsed > limitSeconds && !r.timedOut) {
+        if (elapsed > kWallTimesCpu * limitSeconds && !r.timedOut) {
             r.timedOut = true;
             ::kill(pid, SIGKILL);
         }
@@ -65,6 +80,10 @@ HostRun RunHost(const std::string& exe, const std::vector<std::string>& args, do
         r.exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         r.signal = WTERMSIG(status);
+    if (r.signal == SIGXCPU) {
+        r.timedOut = true;
+        r.signal = 0;
+    }
     return r;
 }
 

@@ -11,12 +11,14 @@ struct HostRun {
     int exitCode = -1; // the exit code, when the host exited
     int signal = 0;    // the signal that ended it, when one did
     bool timedOut = false;
-    double seconds = 0;
-    std::string err; // standard error (standard output is discarded)
+    double seconds = 0;    // wall time
+    double cpuSeconds = 0; // processor time the child used
+    std::string err;       // standard error (standard output is discarded)
 };
 
-// args are the host's arguments (without the program); the child gets limitSeconds of wall time
-// and is killed after that.
+// args are the host's arguments (without the program). The child gets limitSeconds of processor
+// time, so a loaded machine that gives it less of the processor does not make it time out, and
+// ten times that of wall time for a hang that uses none (a blocked read, say).
 HostRun RunHost(const std::string& exe, const std::vector<std::string>& args, double limitSeconds);
 
 // A sanitizer's report on standard error (AddressSanitizer, LeakSanitizer, UBSan).

@@ -81,6 +81,15 @@ TEST_F(CatalogLoaderTest, SampleCatalogueHoldsARowOfEveryTable) {
     EXPECT_TRUE(anyValues) << "no assembly_item_value row";
 }
 
+// SQL names are the same in any case, so the catalogue reads them so too: a table or column
+// written in capitals is read, not passed over.
+TEST_F(CatalogLoaderTest, TableAndColumnNamesInCapitalsAreRead) {
+    host::CatalogLoader::LoadSqlText("CREATE TABLE CTP(Key, SEL1, sel2, VALUE);"
+                                     "INSERT INTO CTP VALUES ('K', 'a', 'b', 'v');",
+                                     "cat.sql");
+    EXPECT_EQ(GetZrInfoCenter()->CtpTableGetInfoValue(nullptr, "K", "?", "a", "b", true), "v");
+}
+
 TEST_F(CatalogLoaderTest, ReadsRowsByColumnNameWhateverTheColumnOrder) {
     scene.loadCatalog(R"(
         CREATE TABLE ctp(value, sel2, sel1, key);

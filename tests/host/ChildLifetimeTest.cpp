@@ -197,6 +197,8 @@ struct CaughtCase {
     std::function<void(Maker*)> failure;
 };
 
+void PrintTo(const CaughtCase& c, std::ostream* os) { *os << c.name; }
+
 class ChildLifetimeCaught : public ChildLifetime,
                             public ::testing::WithParamInterface<CaughtCase> {};
 

@@ -63,6 +63,18 @@ TEST_P(HostileInput, EndsWithItsAnswerAndNoFalseResult) {
             << "temporary result left: " << entry.path();
 }
 
+// The limit is processor time: a child that waits (as one does on a loaded machine) is not cut
+// off by the clock, one that computes without end is.
+TEST(HostRunLimit, CountsProcessorTimeNotTheClock) {
+    const fuzz::HostRun waits = fuzz::RunHost("/bin/sleep", {"1.5"}, 1.0);
+    EXPECT_FALSE(waits.timedOut);
+    EXPECT_EQ(waits.exitCode, 0);
+    EXPECT_GE(waits.seconds, 1.5);
+    const fuzz::HostRun spins = fuzz::RunHost("/bin/sh", {"-c", "while :; do :; done"}, 1.0);
+    EXPECT_TRUE(spins.timedOut);
+    EXPECT_EQ(spins.signal, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(fuzz::HostileCases()),
                          [](const ::testing::TestParamInfo<fuzz::HostileCase>& info) {
                              std::string n;

@@ -4,6 +4,7 @@
 // side panels, dampers and a mirror inside its right door, an LED light panel in its last module
 // beside that mirror; a wardrobe set whose oak member fails the set's combination check and is
 // removed; and a wardrobe dropped beside the shelf element.
+#include "grouped_planning.h"
 #include "sample_run.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,13 @@ TEST_F(SlidingSample, TheLightPanelBesideTheMirror) {
     EXPECT_EQ(PosText(SampleRun::Child(*plain, 888888, 1)), "weissLB-80");
     EXPECT_FALSE(plain->contains("redbox"));
     EXPECT_TRUE(Says("1 x \"weissLBG-80\""));
+}
+
+// The three-door wardrobe standing in a planning group (larger than it, of no programme) is built
+// as it is alone: its side panels and sliding fronts report to it, its glass tops take their
+// depths from them, its mirror is at home there, and nothing lands on the group above it.
+TEST(SlidingSampleInAGroup, TheWardrobeIsBuiltAsAloneAndTheGroupKeepsNothing) {
+    fixture::ExpectBuiltAsAloneInANewGroup("sliding", "sts");
 }
 
 } // namespace

@@ -94,6 +94,8 @@ struct DropCase {
     long recomputes;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
 const DropCase kDrops[] = {
     // Beside another modular wardrobe: the outer side, toward the hit.
     {"RightOfModular",

@@ -4,6 +4,7 @@
 // door leaves and a drawer front, the interior of their first module with a shelf, a drawer
 // insert and a light, a bed-bridge element, a corner cabinet charged its end sides, a wardrobe
 // made for a sloped ceiling, and a modular wardrobe dropped beside a hinged-door wardrobe.
+#include "grouped_planning.h"
 #include "sample_run.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,13 @@ TEST_F(ModularSample, TheDropBesideAHingedDoorWardrobe) {
     EXPECT_EQ(SampleRun::Str(dropped, "10542"), "weissMS71000");
     EXPECT_EQ(Module(dropped, 2), (std::pair<double, double>{15 + 478 + 15, 477}));
     EXPECT_TRUE(Says("drop dropped, placed, hit hinged"));
+}
+
+// The first wardrobe of the row standing in a planning group (larger than it, of no programme) is
+// built as it is alone: its modules, fronts, interior and frame read and write the wardrobe, and
+// nothing lands on the group above it.
+TEST(ModularSampleInAGroup, TheWardrobeIsBuiltAsAloneAndTheGroupKeepsNothing) {
+    fixture::ExpectBuiltAsAloneInANewGroup("modular", "mod-1");
 }
 
 } // namespace

@@ -111,6 +111,10 @@ struct PresetCase {
     std::vector<std::string> vars; // V1, V2, V3 of the preset search; empty: no search
 };
 
+void PrintTo(const PresetCase& c, std::ostream* os) {
+    *os << "width " << c.dx << " " << (c.s1 ? c.s1 : "-");
+}
+
 class Presets : public StsArticle, public ::testing::WithParamInterface<PresetCase> {};
 
 TEST_P(Presets, FillTheRegistersOfThePresetSearch) {
@@ -211,6 +215,8 @@ struct KeyCase {
     std::vector<std::string> vars;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "key " << c.key; }
+
 class KeySchemes : public StsArticle, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeySchemes, PassTheirFinishes) {
@@ -256,6 +262,10 @@ struct KeyVariantCase {
     const char* var2;
     std::vector<std::string> vars;
 };
+
+void PrintTo(const KeyVariantCase& c, std::ostream* os) {
+    *os << c.prog << " " << c.key << " type group " << c.tg;
+}
 
 class KeySchemeVariants : public StsArticle,
                           public ::testing::WithParamInterface<KeyVariantCase> {};
@@ -389,12 +399,16 @@ TEST_F(StsArticle, TheCatalogueMayCutTheArticleToThreeCharacters) {
     w->AddString(VAR_ZR_ARTIKELNR_S, "XYZ", true);
     Run();
     EXPECT_EQ(Erp(), "weissXYZ");
-    // The length test counts the carcass finish too: "" + "AB" is not written.
+    // The length test counts the carcass finish too: "" + "AB" is not written, nor "" + "ABC",
+    // which is three characters and not more.
     w->AddString(600, "", true);
-    w->AddString(VAR_ZR_ARTIKELNR_S, "AB", true);
-    w->DelString(VAR_ZR_ERP_ARTIKELNR_S);
-    Run();
-    EXPECT_EQ(Erp(), "<none>");
+    for (const char* article : {"AB", "ABC"}) {
+        SCOPED_TRACE(article);
+        w->AddString(VAR_ZR_ARTIKELNR_S, article, true);
+        w->DelString(VAR_ZR_ERP_ARTIKELNR_S);
+        Run();
+        EXPECT_EQ(Erp(), "<none>");
+    }
 }
 
 TEST_F(StsArticle, AMissingArticleOfTheFrontSchemePostsRedbox) {

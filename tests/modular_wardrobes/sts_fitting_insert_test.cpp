@@ -26,9 +26,13 @@ class DoorInsert : public ModuleScene {
 protected:
     // An insert "spiegel" with code "X42", 400 x 20 x 1200, on a door of a wardrobe of class
     // ownerClass (programme TONQ, carcass finish "weiss", interior finish 501 in string 601
-    // "eiche"); a master insert at x = masterX.
-    CPO_ZR* Make(long ownerClass, double masterX = 0.0, bool twoSided = true) {
-        w = scene.add(ownerClass).dim(2400, 650, 2200);
+    // "eiche"), standing alone or in a planning group; a master insert at x = masterX.
+    CPO_ZR* Make(long ownerClass, double masterX = 0.0, bool twoSided = true,
+                 bool inGroup = false) {
+        w = inGroup
+                ? scene.child(scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true), 1, 0, ownerClass)
+                : scene.add(ownerClass);
+        w->SetDim(2400, 650, 2200);
         Programme(w, "TONQ");
         scene.defineFinish("TONQ", VI_KORPUS, 600);
         scene.defineFinish("TONQ", VI_KORPUS_INNEN, 601);
@@ -71,24 +75,31 @@ protected:
     CPO_ZR* w = nullptr;
 };
 
+// Alone or in a planning group: the group above its wardrobe is no wrong place.
 TEST_F(DoorInsert, InASlidingDoorWardrobeBuildsItsAssemblyAndOrdersItsArticle) {
-    CPO_ZR* in = Make(CLASSID_BRAKVEL_MSCHRANK_STS_PO, 200.0, false);
-    in->Run();
+    for (const bool inGroup : {false, true}) {
+        SCOPED_TRACE(inGroup ? "in a group" : "alone");
+        CPO_ZR* in = Make(CLASSID_BRAKVEL_MSCHRANK_STS_PO, 200.0, false, inGroup);
+        in->Run();
 
-    EXPECT_EQ(Messages(in, RB_INNENSPIEGEL_NICHT_MOEGLICH), 0);
-    EXPECT_EQ(Assembly(in, kCall), "spiegel");
-    EXPECT_EQ(At(in, kCall)->GetDimZ(), 1200);
-    EXPECT_EQ(PosText(in, kPos), "weissX42");
-    const CPO_ZR* pos = At(in, kPos);
-    EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
-    EXPECT_EQ(PosKind(in, kPos), -1);
-    EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DX_D, 0), 400);
-    EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DY_D, 0), 20);
-    EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DZ_D, 0), 1200);
-    EXPECT_TRUE(in->ChildRunRequested());
-    // Other inserts find it by its contact box.
-    ASSERT_FALSE(in->GetContactBoxes().empty());
-    EXPECT_EQ(in->GetContactBoxes().front().key, CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT);
+        EXPECT_EQ(Messages(in, RB_INNENSPIEGEL_NICHT_MOEGLICH), 0);
+        EXPECT_EQ(Assembly(in, kCall), "spiegel");
+        EXPECT_EQ(PosText(in, kPos), "weissX42");
+        const CPO_ZR* call = At(in, kCall);
+        const CPO_ZR* pos = At(in, kPos);
+        ASSERT_NE(call, nullptr);
+        ASSERT_NE(pos, nullptr);
+        EXPECT_EQ(call->GetDimZ(), 1200);
+        EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
+        EXPECT_EQ(PosKind(in, kPos), -1);
+        EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DX_D, 0), 400);
+        EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DY_D, 0), 20);
+        EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DZ_D, 0), 1200);
+        EXPECT_TRUE(in->ChildRunRequested());
+        // Other inserts find it by its contact box.
+        ASSERT_FALSE(in->GetContactBoxes().empty());
+        EXPECT_EQ(in->GetContactBoxes().front().key, CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT);
+    }
 }
 
 TEST_F(DoorInsert, ATwoSidedInsertTakesItsVariantFromItsMasterInsert) {
@@ -137,6 +148,27 @@ TEST_F(DoorInsert, TheSollIstSettingZub1OrdersFromTheAccessoryCatalogue) {
 TEST_F(DoorInsert, WithoutAnAccessoryArticleTheCodeStaysBehindTheModelNumber) {
     SollIstZub1(false);
     EXPECT_EQ(OrderedText(), "M12X42");
+}
+
+// The interior finish that picks the model number: its variable is the one the wardrobe's
+// programme names, its value the one the insert sees (its own, when it holds one).
+TEST_F(DoorInsert, TheInteriorFinishIsNamedByTheWardrobeAndReadOnTheInsert) {
+    SollIstZub1(false);
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "nuss", "M7");
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "buche", "M9");
+    CPO_ZR* own = Make(CLASSID_BRAKVEL_MSCHRANK_STS_PO, 200.0, false);
+    own->AddString(601, "nuss", true);
+    own->Run();
+    EXPECT_EQ(PosText(own, kPos), "M7X42");
+
+    // An insert of a programme that keeps the interior finish elsewhere still reads the
+    // wardrobe's variable.
+    scene.defineFinish("ACCX", VI_KORPUS_INNEN, 701);
+    CPO_ZR* other = Make(CLASSID_BRAKVEL_MSCHRANK_STS_PO, 200.0, false);
+    Programme(other, "ACCX");
+    other->AddString(701, "buche", true);
+    other->Run();
+    EXPECT_EQ(PosText(other, kPos), "M12X42");
 }
 
 TEST_F(DoorInsert, TheAccessoryArticleIsReadOnlyUnderTheSollIstSetting) {

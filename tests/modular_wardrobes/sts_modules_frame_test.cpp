@@ -138,14 +138,24 @@ TEST_F(StsModules, ShorteningPlacesWidenTheirModuleAndSetTheLowerWidthLimit) {
         scene.child(Module(w, i), 70, 1, 9300).pos(0, 0, 0).key(KEY_BRAKVEL_KUERZUNGSSTELLE);
         scene.child(Module(w, i), 70, 2, 9300).pos(900, 0, 0).key(KEY_BRAKVEL_KUERZUNGSSTELLE);
     }
-    w->Run();
-    EXPECT_EQ(w->GetDoubleLocal(VAR_ZR_DX_MIN_D, 0), 2300);                // 2500 - 4 x 50
-    EXPECT_EQ(w->GetDoubleLocal(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, 0), 30); // 120 / 4
-    CPO_ZR* m1 = Module(w, 1);
-    EXPECT_EQ(m1->GetDoubleLocal(VAR_BRAKVEL_MODUL_KUERZUNG_LI_D, 0), -30);
-    EXPECT_EQ(m1->GetDoubleLocal(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D, 0), -30);
-    EXPECT_EQ(m1->GetDimX(), 940); // 1000 + 2 x -30
-    EXPECT_EQ(Module(w, 2)->GetPosX(), 19 + 940 + 19);
+    // A null entry in every search counts as no place, in a module or the whole wardrobe.
+    for (const bool nullEntries : {false, true}) {
+        SCOPED_TRACE(nullEntries ? "with null entries" : "without");
+        auto& hooks = platform::TestHooks::Get();
+        hooks.nullEntryAt = nullEntries ? 0 : -1;
+        hooks.nullEntryOnce = !nullEntries;
+        w->AddDouble(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, -30, true);
+        w->Run();
+        hooks.nullEntryAt = -1;
+        hooks.nullEntryOnce = true;
+        EXPECT_EQ(w->GetDoubleLocal(VAR_ZR_DX_MIN_D, 0), 2300);                // 2500 - 4 x 50
+        EXPECT_EQ(w->GetDoubleLocal(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, 0), 30); // 120 / 4
+        CPO_ZR* m1 = Module(w, 1);
+        EXPECT_EQ(m1->GetDoubleLocal(VAR_BRAKVEL_MODUL_KUERZUNG_LI_D, 0), -30);
+        EXPECT_EQ(m1->GetDoubleLocal(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D, 0), -30);
+        EXPECT_EQ(m1->GetDimX(), 940); // 1000 + 2 x -30
+        EXPECT_EQ(Module(w, 2)->GetPosX(), 19 + 940 + 19);
+    }
 }
 
 // A place at the module's start shortens its left side only, one farther on its right side only.
@@ -354,6 +364,97 @@ TEST_F(StsFrame, InAGroupWithActiveSearchTheFrameSpansTheGroup) {
         EXPECT_EQ(PosText(w, AUFRUF_POS_STS_PP_RAHMEN), "weissPPVZ");
     }
 }
+
+// The three-range table of a frame spanning its group takes the group's width but the wardrobe's
+// own depth and height.
+TEST_F(StsFrame, InAGroupTheThreeRangeTableTakesTheGroupWidthAndTheOwnDepthAndHeight) {
+    scene.ctp(CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, "proginfo", "TONQ", "1");
+    scene.ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "pprahmen_sts", "TONQ", "1");
+    Range2("pprahmen_sts_vz", "PPVZ");
+    // Only as wide as the group (3000, the wardrobe is 1000), only as deep and high as the
+    // wardrobe (650 x 2200, the group is 700 x 2300). TONQ's table names its door count, none.
+    Range3("pprahmen_sts_alu_", "PP3", {"1500", ""}, {"", "660"}, {"", "2250"});
+    CPO_ZR* group = scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true).dim(3000, 700, 2300);
+    group->AddString(VAR_ZR_ARTIKELNR_S, "G1", true);
+    CPO_ZR* w = Frame("pprahmen_sts", 1000, group);
+    w->Run();
+    EXPECT_EQ(PosText(w, AUFRUF_POS_STS_PP_RAHMEN), "weissPP3");
+}
+
+// Whether a lit frame may stand in a group is asked by the group's article, not by the
+// wardrobe's own article or its group number.
+TEST_F(StsFrame, TheGroupArticleSaysWhetherALitFrameMayBePlanned) {
+    Range2("pprahmen_sts_led", "PPL");
+    for (const char* forbidding : {"G-NEIN", "STS-NEIN", "VZ-NEIN"})
+        scene.ctp(CTP_BRAKVEL_VZ_DT_STS_PP_LED_NICHT_PLANBAR_L, forbidding, "pprahmen_sts_led",
+                  "1");
+    struct Case {
+        const char* groupArticle; // nullptr: the wardrobe stands alone
+        const char* article;
+        const char* groupNumber;
+        bool frame;
+    };
+    const Case cases[] = {
+        {"G-NEIN", "STS2", "VZ1", false},
+        {"G-JA", "STS-NEIN", "VZ-NEIN", true},
+        {nullptr, "STS-NEIN", "VZ-NEIN", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groupArticle ? c.groupArticle : "alone");
+        CPO_ZR* group = nullptr;
+        if (c.groupArticle)
+            group = scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true)
+                        .dim(2400, 650, 2200)
+                        .str(VAR_ZR_ARTIKELNR_S, c.groupArticle);
+        CPO_ZR* w = Frame("pprahmen_sts_led", 2400, group);
+        w->AddString(VAR_ZR_ARTIKELNR_S, c.article, true);
+        w->AddString(VAR_ZR_GRUPPEN_ARTIKELNR_S, c.groupNumber, true);
+        w->F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, 30.0);
+        w->Run();
+        EXPECT_EQ(At(w, AUFRUF_BG_STS_PP_RAHMEN) != nullptr, c.frame);
+        EXPECT_EQ(w->HasLocalFeature(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D), c.frame);
+    }
+}
+
+// A lit frame's LED count comes from the table of its kind: four doors (the search parameter),
+// two tracks (the type), both, or a system frame whatever else it is.
+struct LedTableCase {
+    const char* pp;
+    bool fourDoors;
+    bool twoTracks;
+    const char* assembly; // the frame's name with the count of the table read
+};
+
+class StsFrameLedTable : public StsFrame, public ::testing::WithParamInterface<LedTableCase> {};
+
+TEST_P(StsFrameLedTable, TakesItsLedCountFromTheTableOfItsKind) {
+    const LedTableCase& c = GetParam();
+    // A count of its own in each table, so the frame's name tells the table read.
+    Range2("anzahl_led_sts", "1");
+    Range2("anzahl_led_4sts", "4");
+    Range2("anzahl_led_sts_2trg", "2");
+    Range2("anzahl_led_4sts_2trg", "42");
+    Range2("anzahl_sys_led_sts", "9");
+    if (c.fourDoors)
+        scene.ctp(CTP_BRAKVEL_PP_ARTNR_STS_SUCH_PARAM_S, c.pp, "0", "pprahmen_4sts_led");
+    if (c.twoTracks)
+        scene.ctp(CTP_BRAKVEL_STS_TYP_S, "0", "", "2trg");
+    // A frame article under every search key the cases make.
+    for (const char* key : {"pprahmen_sts_led", "pprahmen_4sts_led", "pprahmen_sts_led_2trg",
+                            "pprahmen_4sts_led_2trg"})
+        Range2(key, "PPL");
+    CPO_ZR* w = Frame(c.pp);
+    w->Run();
+    EXPECT_EQ(Assembly(w, AUFRUF_BG_STS_PP_RAHMEN), c.assembly);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sts, StsFrameLedTable,
+    ::testing::Values(LedTableCase{"pprahmen_sts_led", false, false, "pprahmen_sts_led_1"},
+                      LedTableCase{"pprahmen_sts_led", true, false, "pprahmen_sts_led_4"},
+                      LedTableCase{"pprahmen_sts_led", false, true, "pprahmen_sts_led_2"},
+                      LedTableCase{"pprahmen_sts_led", true, true, "pprahmen_sts_led_42"},
+                      LedTableCase{"pprahmen_sys_led", true, true, "pprahmen_sys_led_9"}));
 
 TEST_F(StsFrame, AFrameWithGlassTopsWarnsAndWithoutFrameTheLightOffsetGoes) {
     Range2("pprahmen_sts", "PP1");

@@ -1,6 +1,7 @@
 // The side panels and sliding fronts of a sliding-door wardrobe: their assemblies, what they
-// report to the wardrobe, and what they do without a wardrobe or without their assembly call.
-#include "module_scene.h"
+// report to the wardrobe (in a planning group too), and what they do without a wardrobe or without
+// their assembly call.
+#include "sts_scene.h"
 
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
@@ -134,6 +135,57 @@ TEST_F(StsParts, AFrontWithoutItsAssemblyCallStopsWithoutWardrobeSkipsOnlyTheRep
     EXPECT_FALSE(w->HasString(VAR_BRAKVEL_STS_FRONT_ABSETZUNG_S));
     EXPECT_EQ(alone->F_GS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, "", 0, false, false), "grafik_glas");
     EXPECT_TRUE(alone->ChildRunRequested());
+}
+
+// Two wardrobes of one planning group, built by the host: the parts the catalogue expands their
+// side and front assemblies into report to their own wardrobe, never to the group.
+class StsPartsInAGroup : public StsScene {};
+
+// Of different depths and articles, each takes its glass top's depth from its own side panels
+// and its set-off finish by its own article, not by the group's.
+TEST_F(StsPartsInAGroup, EachWardrobeHearsFromItsOwnPanelsAndFronts) {
+    OnePartAssembly(BG_STS_SEITE_LI, CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE, TEIL_STS_SEITE_LI);
+    OnePartAssembly(BG_STS_SEITE_RE, CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE, "_sts_seite_re");
+    OnePartAssembly("fa_1sts", CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS, "_sts_front");
+    struct Member {
+        const char* article;
+        double depth;
+        const char* setOff;
+        CPO_ZR* w;
+    };
+    Member members[] = {{"STS-A", 600, "alu", nullptr}, {"STS-B", 650, "schwarz", nullptr}};
+    CPO_ZR* group = scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true)
+                        .dim(3600, 700, 2300)
+                        .str(VAR_ZR_ARTIKELNR_S, "VZ-2");
+    scene.ctp(CTP_BRAKVEL_BG_AUSF_STS_FRONT_S, "VZ-2", SEL_AUSF_FRONT_ABSETZUNG, "gruppe");
+    double x = 0;
+    for (Member& m : members) {
+        scene.ctp(CTP_BRAKVEL_BG_AUSF_STS_FRONT_S, m.article, SEL_AUSF_FRONT_ABSETZUNG, m.setOff);
+        m.w = Sts("TONQ", CT_SCHRA_STS, 1800, x, group);
+        m.w->SetDim(1800, m.depth, 2200);
+        m.w->AddString(VAR_ZR_ARTIKELNR_S, m.article, true);
+        m.w->F_SS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "fa_1sts");
+        m.w->AddString(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "glasauflage_li", true);
+        x += 1800;
+    }
+    scene.pass(2); // the parts report in the first pass, the wardrobe reads them in the second
+
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.article);
+        EXPECT_EQ(m.w->GetStringLocal(VAR_BRAKVEL_STS_SEITE_LI_BG_S, ""), TEIL_STS_SEITE_LI);
+        EXPECT_EQ(m.w->GetStringLocal(VAR_BRAKVEL_STS_SEITE_RE_BG_S, ""), "_sts_seite_re");
+        EXPECT_EQ(m.w->GetDoubleLocal(VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D, 0), m.depth);
+        EXPECT_EQ(m.w->GetDoubleLocal(VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D, 0), m.depth);
+        EXPECT_EQ(m.w->GetStringLocal(VAR_BRAKVEL_STS_FRONT_ABSETZUNG_S, ""), m.setOff);
+        const CPO_ZR* top = At(m.w, AUFRUF_BG_AUFLAGE_LI);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->GetDimY(), m.depth);
+    }
+    for (long v : {VAR_BRAKVEL_STS_SEITE_LI_BG_S, VAR_BRAKVEL_STS_SEITE_RE_BG_S,
+                   VAR_BRAKVEL_STS_FRONT_ABSETZUNG_S})
+        EXPECT_FALSE(group->HasString(v)) << v;
+    for (long v : {VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D, VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D})
+        EXPECT_FALSE(group->HasDouble(v)) << v;
 }
 
 } // namespace

@@ -104,6 +104,8 @@ struct MoveCase {
     long recomputes;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 const MoveCase kMoves[] = {
     {"CornerRightSide", "1", 5, 5, "", 600, 8, {"22"}, {"17"}, 1},
     {"CornerLeftSide", "1", 5, 5, "", 600, 4, {"-22"}, {"0"}, 1},
@@ -156,6 +158,8 @@ struct FallbackCase {
     long side;
     Strings frontBack; // empty: no move and no recompute
 };
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
 
 const FallbackCase kFallbacks[] = {
     {"ShelfRightSide", true, 8, {"600"}},

@@ -51,16 +51,21 @@ protected:
                              {"b_max", ""},
                              {"value", value}});
     }
-    void Range3(const std::string& table, const std::string& value) {
+    // A three-range table row, programme-wide; each range given as (min, max), "" unbounded.
+    struct Bounds {
+        std::string min, max;
+    };
+    void Range3(const std::string& table, const std::string& value, const Bounds& a = {},
+                const Bounds& b = {}, const Bounds& c = {}) {
         scene.row("range3", {{"programme", ""},
                              {"name", table},
                              {"seq", std::to_string(++m_seq)},
-                             {"a_min", ""},
-                             {"a_max", ""},
-                             {"b_min", ""},
-                             {"b_max", ""},
-                             {"c_min", ""},
-                             {"c_max", ""},
+                             {"a_min", a.min},
+                             {"a_max", a.max},
+                             {"b_min", b.min},
+                             {"b_max", b.max},
+                             {"c_min", c.min},
+                             {"c_max", c.max},
                              {"value", value}});
     }
     // An AP list entry of the programme under key.
@@ -74,6 +79,25 @@ protected:
                                   {"entry", Zr2String(entry)},
                                   {"seq", Zr2String(++seq)},
                                   {"value", v}});
+    }
+    // An assembly of one library part of classId at slot (main, 0) of its call, named teil (the
+    // part's VAR_ZR_TEIL_BG_S), as large as the call.
+    void OnePartAssembly(const std::string& assembly, long classId, const std::string& teil,
+                         long main = 1) {
+        scene.row("assembly_item", {{"assembly", assembly},
+                                    {"seq", "1"},
+                                    {"class_id", std::to_string(classId)},
+                                    {"name", "brakvel"},
+                                    {"main_key", std::to_string(main)},
+                                    {"index_key", "0"},
+                                    {"dx", "DX"},
+                                    {"dy", "DY"},
+                                    {"dz", "DZ"},
+                                    {"px", "0"},
+                                    {"py", "0"},
+                                    {"pz", "0"},
+                                    {"rz", "0"},
+                                    {"sub_assembly", teil}});
     }
     // A planning object beside w: class classId at x, sized as a wardrobe.
     CPO_ZR* Neighbour(long classId, double x, double dx = 1000) {

@@ -84,6 +84,20 @@ TEST_F(StsTops, GlassTopsInTheThreeCombinations) {
     }
 }
 
+// Each pick box follows its own side panel: a wardrobe that heard from one panel only has only
+// that panel's box.
+TEST_F(StsTops, EachPickBoxFollowsItsOwnSidePanel) {
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left panel only" : "right panel only");
+        CPO_ZR* w = Sts("TONQ", CT_SCHRA_STS, 2400, left ? 0 : 5000);
+        w->AddString(left ? VAR_BRAKVEL_STS_SEITE_LI_BG_S : VAR_BRAKVEL_STS_SEITE_RE_BG_S,
+                     left ? "_sts_seite_li" : "_sts_seite_re", true);
+        w->Run();
+        EXPECT_EQ(HasPickBox(w, VAR_BRAKVEL_STS_AUFLAGE_LI_S, 0), left);
+        EXPECT_EQ(HasPickBox(w, VAR_BRAKVEL_STS_AUFLAGE_RE_S, 2400 - 15), !left);
+    }
+}
+
 TEST_F(StsTops, AGlassTopWithoutArticleIsStillOrdered) {
     CPO_ZR* w = Make();
     w->AddString(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "auflage_li", true);
@@ -195,20 +209,7 @@ TEST_F(Dampers, ADamperTheControllerDoesNotGiveEndsTheRecompute) {
 
 // The frame below a sliding-door wardrobe, built and recomputed by the host.
 TEST_F(StsTops, AFrameUnderASlidingDoorWardrobe) {
-    scene.row("assembly_item", {{"assembly", "pprahmen_sts_led_3"},
-                                {"seq", "1"},
-                                {"class_id", std::to_string(CLASSID_BRAKVEL_CL_PPRAHMEN)},
-                                {"name", "brakvel"},
-                                {"main_key", "10"},
-                                {"index_key", "0"},
-                                {"dx", "DX"},
-                                {"dy", "DY"},
-                                {"dz", "DZ"},
-                                {"px", "0"},
-                                {"py", "0"},
-                                {"pz", "0"},
-                                {"rz", "0"},
-                                {"sub_assembly", "_pprahmen_sts_led"}});
+    OnePartAssembly("pprahmen_sts_led_3", CLASSID_BRAKVEL_CL_PPRAHMEN, "_pprahmen_sts_led", 10);
     scene.row("assembly_item_value", {{"assembly", "pprahmen_sts_led_3"},
                                       {"seq", "1"},
                                       {"kind", "L"},

@@ -188,6 +188,10 @@ struct NeighbourCase {
     const char* message; // nullptr: none
 };
 
+void PrintTo(const NeighbourCase& c, std::ostream* os) {
+    *os << c.prog << " beside class " << c.classId << " of " << (c.nprog ? c.nprog : "-");
+}
+
 class Neighbours : public StsScene, public ::testing::WithParamInterface<NeighbourCase> {};
 
 TEST_P(Neighbours, PostTheirMessage) {

@@ -5,6 +5,7 @@
 
 #include "HostProgram.h"
 #include "PlanningStep.h"
+#include "fixed_point.h"
 #include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,10 @@ protected:
     }
     fs::path dir;
 };
+
+TEST_F(StartThroughHost, ThePlanningSettles) {
+    EXPECT_EQ(fixture::FirstChangeOfOneMorePass(kPlanning, Write("catalog.sql", kCatalogue)), "");
+}
 
 TEST_F(StartThroughHost, DropOnTheAlignTableAndBesideIt) {
     host::HostOptions o;

@@ -9,13 +9,37 @@ namespace fixture {
 
 namespace fs = std::filesystem;
 
+namespace {
+// A file of this process's own for one run: runs held side by side never share one.
+fs::path RunFile(const std::string& name, const char* what) {
+    static long runs = 0;
+    return fs::temp_directory_path() /
+           ("brakvel-" + name + "-" + what + "-" + std::to_string(::getpid()) + "-" +
+            std::to_string(++runs) + ".json");
+}
+} // namespace
+
 SampleRun::SampleRun(const std::string& name) {
-    m_json = fs::temp_directory_path() /
-             ("brakvel-" + name + "-sample-" + std::to_string(::getpid()) + ".json");
+    Run(name, fs::path(BRAKVEL_EXAMPLES_DIR) / (name + "_planning.json"));
+}
+
+SampleRun::SampleRun(const std::string& name, const host::Json& planning) {
+    m_planning = RunFile(name, "planning");
+    std::ofstream(m_planning) << planning.dump();
+    Run(name, m_planning);
+}
+
+host::Json SampleRun::Planning(const std::string& name) {
+    std::ifstream in(fs::path(BRAKVEL_EXAMPLES_DIR) / (name + "_planning.json"));
+    return host::Json::parse(in);
+}
+
+void SampleRun::Run(const std::string& name, const fs::path& planning) {
+    m_json = RunFile(name, "sample");
     const std::string examples = BRAKVEL_EXAMPLES_DIR;
     const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " --catalog " + examples + "/" + name +
-                            "_catalog.sql --json " + m_json.string() + " " + examples + "/" + name +
-                            "_planning.json 2>&1";
+                            "_catalog.sql --json " + m_json.string() + " " + planning.string() +
+                            " 2>&1";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe)
         return;
@@ -29,7 +53,11 @@ SampleRun::SampleRun(const std::string& name) {
         result = host::Json::parse(in);
 }
 
-SampleRun::~SampleRun() { fs::remove(m_json); }
+SampleRun::~SampleRun() {
+    fs::remove(m_json);
+    if (!m_planning.empty())
+        fs::remove(m_planning);
+}
 
 namespace {
 // The member key of o when o is an object that has it, else null: a result written in part

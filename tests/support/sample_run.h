@@ -5,6 +5,7 @@
 //   fixture::SampleRun run("row");
 //   ASSERT_EQ(run.exitCode, 0) << run.summary;
 //   const host::Json* code = run.Child(run.Object("row-3"), 112, 0);
+//   fixture::SampleRun other("row", changed); // the row catalogue under a changed planning
 #pragma once
 
 #include "PlanningStep.h"
@@ -21,6 +22,8 @@ namespace fixture {
 class SampleRun {
 public:
     explicit SampleRun(const std::string& name);
+    // The sample's catalogue under another planning (written to a file of its own for the run).
+    SampleRun(const std::string& name, const host::Json& planning);
     ~SampleRun();
     SampleRun(const SampleRun&) = delete;
     SampleRun& operator=(const SampleRun&) = delete;
@@ -36,8 +39,14 @@ public:
     std::string summary; // what it printed (standard output and error)
     host::Json result;   // its JSON result; null when it wrote none
 
+    // The sample's planning as the host reads it.
+    static host::Json Planning(const std::string& name);
+
 private:
+    void Run(const std::string& name, const std::filesystem::path& planning);
+
     std::filesystem::path m_json;
+    std::filesystem::path m_planning; // a planning of our own, removed with the run
 };
 
 } // namespace fixture

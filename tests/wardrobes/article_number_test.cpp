@@ -113,6 +113,8 @@ struct SchemeTwoCase {
     long typeGroup;        // expected type group
 };
 
+void PrintTo(const SchemeTwoCase& c, std::ostream* os) { *os << c.name; }
+
 const SchemeTwoCase kSchemeTwo[] = {
     {"FrontFinish", "VQ10", "", "", "front1", 12},
     {"FrontAusfWins", "VQ10", "fweiss", "", "fweiss", 12},
@@ -190,6 +192,8 @@ struct SchemeFourCase {
     const char* var8;
 };
 
+void PrintTo(const SchemeFourCase& c, std::ostream* os) { *os << c.name; }
+
 const SchemeFourCase kSchemeFour[] = {
     {"NoDivision", "", "", "", "e513", ""},
     {"NoDivisionMirrorArticle", "", "spiegel", "", "spiegel", ""},
@@ -262,6 +266,8 @@ struct CutCase {
     const char* translation; // CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S of the first three characters
     const char* expected;
 };
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 const CutCase kCuts[] = {
     {"FiveWithX", "VQ10", "X1234", "", "", "123"},

@@ -36,6 +36,8 @@ struct LifetimeCase {
     std::function<void(ChildLifetimeCases&, Built&)> change;
 };
 
+void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
+
 class ChildLifetimeCases : public PartsScene, public ::testing::WithParamInterface<LifetimeCase> {
 public:
     // The cases' builders use the scene's helpers.

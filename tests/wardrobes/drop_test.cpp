@@ -56,6 +56,8 @@ struct DropCase {
     size_t recomputes;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
 const DropCase kDrops[] = {
     // Two function wardrobes keep both their sides.
     {"FunkRightOfFunk", "VQ10", "ct_schra_funk", 8300130, "ct_schra_funk", 4, "-19", 1},

@@ -94,6 +94,8 @@ struct FrameCase {
     const char* ausf;        // 8300853
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 const FrameCase kFrames[] = {
     {"Plain", "", "eiche", "", "", "pprahmen_dt", "pprahmen_dt", "weissPR1", "eiche"},
     {"EndsAtTheCorner", "2", "eiche", "", "", "pprahmen_dt_ecke_aus", "pprahmen_dt_ecke_aus",
@@ -150,6 +152,8 @@ struct StripCase {
     const char* strip;   // range table and assembly ("" = none)
     bool pickBox;
 };
+
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 
 const StripCase kStrips[] = {
     {"Boy2Lit", "BOY2", "kranzleiste_led", "kranzleiste_eckschrank_led", false},
@@ -290,6 +294,8 @@ struct GeneralCase {
     const char* expected;  // Var1 of the lookup
 };
 
+void PrintTo(const GeneralCase& c, std::ostream* os) { *os << c.name; }
+
 const GeneralCase kGeneral[] = {
     {"ByFinish512", "JA", "", "", "a512"},
     {"ByFront", "Ausf_Front", "", "", "front1"},
@@ -353,6 +359,8 @@ struct RecipeCase {
     const char* jn;        // CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S ("" = none)
     Strings expected;      // Var1, Var2, hinge
 };
+
+void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.name; }
 
 const RecipeCase kRecipes[] = {
     {"Var2From533", "533Var2", 66, "", "", {"", "f533", ""}},

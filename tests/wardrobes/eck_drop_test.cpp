@@ -76,6 +76,8 @@ struct HitCase {
     bool recomputes;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 const HitCase kHits[] = {
     {"SlidingDoorWardrobe", CLASSID_BRAKVEL_MSCHRANK_STS_PO, true},
     {"ModularWardrobe", CLASSID_BRAKVEL_MSCHRANK_PO, true},

@@ -100,6 +100,8 @@ struct FurtherCase {
     Strings messages;
 };
 
+void PrintTo(const FurtherCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr long kSts = CLASSID_BRAKVEL_MSCHRANK_STS_PO;
 constexpr long kDt = CLASSID_BRAKVEL_GA_SCHRA_PO;
 constexpr long kModular = CLASSID_BRAKVEL_MSCHRANK_PO;
@@ -149,6 +151,8 @@ struct HintCase {
     Strings texts;   // drawn, in order
     Strings lookups; // directory keys asked for, in order
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 const HintCase kHints[] = {
     {"LeftTwoDoors", "S2", "DF", {"bis 200"}, {"li_STS_200", "li_STS_250"}},
@@ -222,6 +226,8 @@ struct TypeCase {
     const char* rightCt;
     Strings messages;
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
 const TypeCase kTypes[] = {
     {"DtsStsLeft",
@@ -405,6 +411,8 @@ struct CornerTypeCase {
     bool leftFree, rightFree;
     const char* side; // 8300718 afterwards
 };
+
+void PrintTo(const CornerTypeCase& c, std::ostream* os) { *os << c.name; }
 
 const CornerTypeCase kCornerTypes[] = {
     {"BothFree", true, true, "_seite_lire"},

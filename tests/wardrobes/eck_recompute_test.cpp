@@ -169,6 +169,8 @@ struct HingeCase {
     bool offered;         // the hinge change was offered
 };
 
+void PrintTo(const HingeCase& c, std::ostream* os) { *os << c.name; }
+
 const HingeCase kHinges[] = {
     {"FixedReplaces", "1", "L", "R", "R", true},    {"OwnHinge", "1", "R", "", "R", true},
     {"DefaultLeft", "1", "", "", "L", true},        {"NotAllowed", "0", "L", "R", "<none>", false},
@@ -212,6 +214,8 @@ struct ColourCase {
     const char* stsFront; // sliding-door front finish
     const char* expected; // the feature afterwards ("<none>": removed)
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 const ColourCase kColours[] = {
     {"CarcassColour", "JA", "fkorpus", "_fkorpus"},

@@ -166,6 +166,8 @@ struct FrameCase {
     double neighbourHeight = 2000;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 const FrameCase kFrames[] = {
     {"DoorFrameBesideLowShallowNeighbours", "pprahmen_dt_tv", 100, 100, 2, 220, 1100},
     {"DoorFrameBetweenTwoNeighbours", "pprahmen_dt_tv", 100, 100, 2},
@@ -273,6 +275,8 @@ struct ColourCase {
     const char* colour2;
     const char* colour3;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 const ColourCase kColours[] = {
     {"QusmFirstAsCarcass", "QUSM", "fkorpus", "grau", "weiss", "weiss", "grau"},

@@ -31,6 +31,8 @@ struct ElementClass {
     const char* operation;
 };
 
+void PrintTo(const ElementClass& c, std::ostream* os) { *os << c.name; }
+
 const ElementClass kClasses[] = {
     {"DepthOffsetElement", CLASSID_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO,
      "wardrobes/C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO.cpp",

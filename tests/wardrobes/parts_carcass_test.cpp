@@ -130,6 +130,8 @@ struct BackPanelCase {
     double cut;
 };
 
+void PrintTo(const BackPanelCase& c, std::ostream* os) { *os << c.name; }
+
 class BackPanel : public Carcass, public ::testing::WithParamInterface<BackPanelCase> {};
 
 TEST_P(BackPanel, PublishesItsHeightAndBuildsToIt) {
@@ -247,6 +249,10 @@ struct MiddleSideCase {
     long index; // -1: not below a module
     bool flag;
 };
+
+void PrintTo(const MiddleSideCase& c, std::ostream* os) {
+    *os << c.doors << " doors, " << c.modules << " modules, index " << c.index;
+}
 
 class MiddleSide : public Carcass, public ::testing::WithParamInterface<MiddleSideCase> {};
 

@@ -151,6 +151,8 @@ struct LedOfferCase {
     bool article;
 };
 
+void PrintTo(const LedOfferCase& c, std::ostream* os) { *os << c.name; }
+
 class FrameLedOffer : public Frame, public ::testing::WithParamInterface<LedOfferCase> {};
 
 TEST_P(FrameLedOffer, FollowsTheCatalogueSwitches) {
@@ -227,6 +229,8 @@ struct LedSearchCase {
     std::string p2; // CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S
     std::vector<std::string> tables;
 };
+
+void PrintTo(const LedSearchCase& c, std::ostream* os) { *os << c.name; }
 
 class FrameLedSearch : public Frame, public ::testing::WithParamInterface<LedSearchCase> {};
 
@@ -349,6 +353,8 @@ struct ShorteningCase {
     double dx, dy, dz;
     bool height, width, depth;
 };
+
+void PrintTo(const ShorteningCase& c, std::ostream* os) { *os << c.name; }
 
 class FrameShortening : public Frame, public ::testing::WithParamInterface<ShorteningCase> {};
 

@@ -69,6 +69,8 @@ struct BuiltInCase {
     bool builtIn;
 };
 
+void PrintTo(const BuiltInCase& c, std::ostream* os) { *os << c.name; }
+
 class HandleBuiltIn : public Handle, public ::testing::WithParamInterface<BuiltInCase> {};
 
 TEST_P(HandleBuiltIn, FollowsTheDrawerFrontCode) {

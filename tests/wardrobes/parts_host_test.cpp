@@ -1,9 +1,12 @@
 // The wardrobe parts end to end through the host program and the loaded plug-in: a hinged-door
 // wardrobe under a sloped ceiling whose carcass assembly the host expands into a back panel, a
 // middle side and a handle, whose frame assembly holds a passe-partout frame, and whose light
-// the user has chosen. Three passes later every part has done its work on the real scene.
+// the user has chosen. Three passes later every part has done its work on the real scene; the same
+// wardrobe standing in a planning group is built alike.
 #include "HostProgram.h"
 #include "PlanningStep.h"
+#include "fixed_point.h"
+#include "grouped_planning.h"
 #include "plugin/BrakvelKeys.h"
 #include "wardrobes/BrakvelWardrobeKeys.h"
 
@@ -14,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -64,16 +68,21 @@ protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("brakvel-parts-" + std::to_string(::getpid()));
         fs::create_directories(dir);
+        exitCode = Run(kPlanning, doc, errors);
+    }
+    // The host program over planning and the catalogue above: its exit code, result and errors.
+    int Run(const std::string& planning, Json& result, std::string& err) {
         host::HostOptions o;
-        o.planning = Write("planning.json", kPlanning);
+        o.planning = Write("planning.json", planning);
         o.catalog = Write("catalog.sql", kCatalogue);
         o.json = (dir / "result.json").string();
-        std::ostringstream out, err;
-        exitCode = host::RunHost(o, out, err);
-        errors = err.str();
+        std::ostringstream out, errStream;
+        const int code = host::RunHost(o, out, errStream);
+        err = errStream.str();
         std::ifstream in(o.json);
         if (in)
-            doc = Json::parse(in);
+            result = Json::parse(in);
+        return code;
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& content) {
@@ -93,6 +102,10 @@ protected:
     std::string errors;
     Json doc;
 };
+
+TEST_F(PartsThroughHost, ThePlanningSettles) {
+    EXPECT_EQ(fixture::FirstChangeOfOneMorePass(kPlanning, Write("catalog.sql", kCatalogue)), "");
+}
 
 TEST_F(PartsThroughHost, EveryPartDoesItsWorkOnTheRecomputedWardrobe) {
     ASSERT_EQ(exitCode, 0) << errors;
@@ -152,6 +165,22 @@ TEST_F(PartsThroughHost, EveryPartDoesItsWorkOnTheRecomputedWardrobe) {
     EXPECT_EQ(lightCall["children"].size(), 1u);
     EXPECT_EQ(Child(light, 888888, 1)["temp"]["string"]["2000"], "weissLED1");
     EXPECT_TRUE(doc["sinks"]["catch"].empty());
+}
+
+// In a planning group (larger than the wardrobe, of no programme) the light, the frame, the
+// handle and the carcass parts read and write their wardrobe, not the group above it.
+TEST_F(PartsThroughHost, InAPlanningGroupThePartsKeepToTheirWardrobe) {
+    ASSERT_EQ(exitCode, 0) << errors;
+    Json grouped;
+    std::string groupedErrors;
+    ASSERT_EQ(Run(fixture::InNewGroup(Json::parse(kPlanning), "ga").dump(), grouped, groupedErrors),
+              0)
+        << groupedErrors;
+    const Json& group = grouped["objects"][0];
+    ASSERT_EQ(group["name"], fixture::kNewGroupName);
+    EXPECT_EQ(fixture::Differences(doc["objects"][0], Child(group, 1, 0)),
+              std::vector<std::string>{});
+    EXPECT_EQ(fixture::WrittenOnGroup(group), Json::object());
 }
 
 } // namespace

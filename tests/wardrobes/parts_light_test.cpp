@@ -97,6 +97,8 @@ struct OffsetCase {
     double y;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
 class LightOffset : public Light, public ::testing::WithParamInterface<OffsetCase> {};
 
 TEST_P(LightOffset, FollowsTheCatalogueTheKindAndAFlushDeepWardrobe) {
@@ -136,6 +138,8 @@ struct FrameNeededCase {
     bool built;
     bool message;
 };
+
+void PrintTo(const FrameNeededCase& c, std::ostream* os) { *os << c.name; }
 
 class LightNeedsFrame : public Light, public ::testing::WithParamInterface<FrameNeededCase> {};
 
@@ -188,6 +192,8 @@ struct BodyCase {
     double poWidth;
     bool message;
 };
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
 
 class LightBody : public Light, public ::testing::WithParamInterface<BodyCase> {};
 

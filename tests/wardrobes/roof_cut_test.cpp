@@ -30,6 +30,8 @@ struct CutCase {
     const char* hinge; // hinge written by the roof data ("" = none)
 };
 
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
 // Depth 600 and width 1000 throughout; programme VQ10 (roof code "D54").
 const CutCase kCutCases[] = {
     // type 1, bit 4: 45 degrees over 110 mm: 2300 - (1800 + 110) = 390, down to 384 on 16 mm.

@@ -319,6 +319,8 @@ struct OutlineCase {
     double l, r;
 };
 
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
 const OutlineCase kOutlines[] = {
     {"Alone", "", "", false, false, "", 19, 19},
     {"AloneFormOne", "", "1", false, false, "", 19, 19},

@@ -141,6 +141,17 @@ TEST_F(DropLineStep, RecomputesAContainerWhoseMirrorOrPartsTheStepChanged) {
     EXPECT_EQ(RecomputedBy(R"({"drop": "s", "at": [0, 20000, 0]})"), std::set<std::string>{});
 }
 
+TEST_F(DropLineStep, AfterAStepThatChangesTheSceneOutsideRecomputesRecomputesEveryContainer) {
+    // A removal or a menu call changes objects no drop recomputes: the drop after it brings
+    // every container up to date, as a pass does; the next one is selective again.
+    const std::set<std::string> all = {"a0", "b0", "c0", "k0", "p"};
+    EXPECT_EQ(RecomputedBy(R"({"remove": "pc"}, {"drop": "s", "at": [0, 30000, 0]})"), all);
+    EXPECT_EQ(RecomputedBy(R"({"drop": "s", "at": [0, 20000, 0]})"), std::set<std::string>{});
+    EXPECT_EQ(RecomputedBy(R"({"menu": "s", "id": 4070}, {"drop": "s", "at": [0, 30000, 0]})"),
+              all);
+    EXPECT_EQ(RecomputedBy(R"({"print": [50]}, {"drop": "s", "at": [0, 20000, 0]})"), all);
+}
+
 // ---- the same scene as a step recomputing every container leaves, with the plug-in
 
 using host::Json;

@@ -8,9 +8,10 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
-#include "BrakvelMschrankLayoutCodes.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelSchraCodes.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

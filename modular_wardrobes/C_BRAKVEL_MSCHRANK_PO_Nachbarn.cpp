@@ -7,8 +7,9 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
-#include "BrakvelMschrankCodes.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"

@@ -6,8 +6,9 @@
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
-#include "BrakvelMschrankCodes.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"

@@ -7,9 +7,9 @@
 #include "BrakvelClassIds.h"
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"
 

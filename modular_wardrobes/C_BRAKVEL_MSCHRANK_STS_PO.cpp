@@ -1,7 +1,7 @@
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "BrakvelModulCodes.h"
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"

@@ -5,8 +5,8 @@
 // scheme may change them for the schemes after it. The last lookup that finds an article wins.
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "BrakvelModulCodes.h"
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelArticleLookup.h"
 #include "BrakvelClassIds.h"

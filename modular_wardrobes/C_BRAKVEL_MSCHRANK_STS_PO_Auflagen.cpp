@@ -2,7 +2,7 @@
 // and its damper options.
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"

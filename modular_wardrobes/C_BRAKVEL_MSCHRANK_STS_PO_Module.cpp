@@ -2,7 +2,7 @@
 // count of its sliding fronts.
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"

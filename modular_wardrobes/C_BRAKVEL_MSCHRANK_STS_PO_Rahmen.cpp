@@ -4,8 +4,8 @@
 // planning group whose article search is active the frame spans the whole group.
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "BrakvelModulCodes.h"
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"

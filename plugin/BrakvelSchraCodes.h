@@ -48,6 +48,7 @@ inline constexpr char CT_SCHRA_ECKE[] = "ct_schra_ecke";       // corner wardrob
 inline constexpr char CT_SCHRA_FUNK[] = "ct_schra_funk";       // function wardrobe
 inline constexpr char CT_SCHRA_DT[] = "ct_schra_dt";           // modular hinged-door wardrobe
 inline constexpr char CT_SCHRA_DT_ROOF[] = "ct_schra_dt_roof"; // made for a sloped ceiling
+inline constexpr char CT_SCHRA_GP[] = "ct_schra_gp";
 inline constexpr char CT_SCHRA_REGAL[] = "ct_schra_regal";
 inline constexpr char CT_SCHRA_1DT[] = "ct_schra_1dt";
 inline constexpr char CT_SCHRA_GA_1DT[] = "ct_schra_ga_1dt";

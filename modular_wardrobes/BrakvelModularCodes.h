@@ -11,6 +11,10 @@
 
 namespace brakvel_da {
 
+// ---- Programmes only this family names (the shared ones are in BrakvelProgrammeCodes.h).
+inline constexpr char PROG_7748[] = "7748";
+inline constexpr char PROG_GOFT[] = "GOFT";
+
 // ---- Construction types.
 inline constexpr char CT_SCHRA_STS[] = "ct_schra_sts"; // sliding-door module
 
@@ -18,6 +22,8 @@ inline constexpr char CT_SCHRA_STS[] = "ct_schra_sts"; // sliding-door module
 // The wardrobe's Var3 of a sliding front of finish 537.
 inline constexpr char VAR3_DT_STS_537[] = "dt_sts_537";
 inline constexpr char VAR4_ROOF[] = "roof"; // a wardrobe made for the roof
+// The Var1 and finish value of a front without a finish of its own.
+inline constexpr char AUSF_OHNE_AUSFUEHRUNG[] = "ohne_Ausfuehrung";
 // The selector of the corner-wardrobe checks in the parameter table.
 inline constexpr char SEL_ECKSCHRANK[] = "eckschrank";
 

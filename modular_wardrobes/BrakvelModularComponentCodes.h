@@ -23,10 +23,9 @@ inline constexpr std::string_view FRONT_SK_BREITE_SP_DT[] = {"1DT_sp", "2DT_sp"}
 inline constexpr std::string_view FRONT_SK_BREITE_ZWEI_AUSF[] = {"3DT", "4DT"};
 inline constexpr std::string_view FRONT_SK_BREITE_EINE_AUSF[] = {"3DT_sp", "4DT_sp", "3DT_k",
                                                                  "4DT_k"};
-inline constexpr char PROG_MAFU[] = "MAFU"; // no front finish key
 // Programmes whose fronts keep no finish family of their own (HAPX too, outside its
 // companion furniture).
-inline constexpr std::string_view PROGRAMME_OHNE_TUER_AUSF[] = {"GOFT", "BLIQ"};
+inline constexpr std::string_view PROGRAMME_OHNE_TUER_AUSF[] = {PROG_GOFT, "BLIQ"};
 // Fronts higher than this (mm) shift their handles by the catalogue's H2 offset.
 inline constexpr double FRONT_GRIFF_H2_AB = 2230.0;
 inline constexpr char FRONT_HOEHE_H2[] = "H2";

@@ -36,10 +36,8 @@ inline constexpr std::string_view CT_MIT_SEITEN[] = {CT_SCHRA_DT, CT_SCHRA_DT_RO
 
 // ---- Programmes.
 inline constexpr char PROG_KUVR[] = "KUVR";
-inline constexpr char PROG_CUVB[] = "CUVB";
 inline constexpr char PROG_UZMI[] = "UZMI";
-inline constexpr char PROG_7748[] = "7748";
-inline constexpr std::string_view PROGRAMME_STS_FRONT[] = {"VQ30", "KZ30", "TJ30"};
+inline constexpr std::string_view PROGRAMME_STS_FRONT[] = {PROG_VQ30, PROG_KZ30, PROG_TJ30};
 // Programmes that add the key of finish 546 in the own property-key mode.
 inline constexpr std::string_view PROGRAMME_KEY_546[] = {
     PROG_BOY2, PROG_GARV, PROG_VQ10, PROG_VQ20, PROG_TJ10, PROG_TJ20, PROG_VQ50,
@@ -79,7 +77,6 @@ inline constexpr char LED_HOLZTUER_ECHTHOLZ[] = "104";
 inline constexpr char DESIGN_FRONT_HOCH[] = "096";
 inline constexpr char HOEHE_KUERZUNG_HK4[] = "HK4";
 inline constexpr char SEL_ABSCHLUSS_FRONT[] = "AbschlussschrankFrontAusf";
-inline constexpr char SEL_ECKSCHRANK_FRONT[] = "EckschrankFrontAusf";
 inline constexpr long TG_KEIN_WEITERBAU_LI[] = {77, 99};
 inline constexpr long TG_KEIN_WEITERBAU_RE[] = {88, 99};
 // Shelf assemblies that offer shelf lighting.
@@ -90,9 +87,6 @@ inline constexpr char KRANZ_BB_RE[] = "kranz_bb_re";
 inline constexpr char KRANZ_BB[] = "kranz_bb";
 inline constexpr char KRANZ_DT[] = "kranz_dt";
 inline constexpr char INNENAUSSTATTUNG_TABELLE[] = "Innenausstattungpaket_";
-// Features' values.
-inline constexpr char FEATURE_BEL[] = "_bel";
-inline constexpr char FEATURE_LED[] = "_led";
 
 // ---- Frame and cornice.
 inline constexpr char PPRAHMEN[] = "pprahmen";
@@ -116,19 +110,14 @@ inline constexpr char ECKE_AUSGEBAUT[] = "ecke_ausgebaut";
 inline constexpr char ECKE_BEGEHBAR[] = "ecke_begehbar";
 inline constexpr char ECKE90_DT[] = "ecke90_dt";
 inline constexpr char ECKE90_GT[] = "ecke90_gt";
-inline constexpr char ECKE_BEG_SUFFIX[] = "_ecke_beg";
 inline constexpr char PP_DY_SUFFIX[] = "_dy";
 inline constexpr char VAR3_ROOF[] = "1";
 inline constexpr char ABSCHRA_TEIL[] = "_abschra_";
 inline constexpr char DESIGN_SUFFIX[] = "_design";
-inline constexpr char TABELLE_ANZAHL_LED[] = "anzahl_led";
-inline constexpr char TABELLE_KRANZLEISTE_ANZAHL_LED[] = "kranzleiste_anzahl_led";
-inline constexpr char TABELLE_STOLLEN[] = "ct_schra_ss";
 inline constexpr char KRANZ_ABSCHRA[] = "kranzleiste_abschra_";
 inline constexpr char KRANZ_ABSCHRA_BEL[] = "bel_";
 inline constexpr std::string_view BG_ABSCHLUSSSCHRANK_BEL[] = {"abschlussschrank_bel_li",
                                                                "abschlussschrank_bel_re"};
-inline constexpr char SECTION_GLOBAL_SUFFIX[] = "-global";
 // Wardrobes wider than this carry the frame hint text in the ERP export.
 constexpr double PP_HINWEIS_AB_BREITE = 3500.0;
 
@@ -171,33 +160,19 @@ inline constexpr char BG_OBERBODEN[] = "oberboden";
 // The low point at the back: the only one a wardrobe not made for the slope may have.
 constexpr long ROOF_TIEFPUNKT_HINTEN = 4;
 
-// ---- Article number: the programmes of the construction-type recipe that pass the slope side,
-// and the two KZ programmes that deliver two finishes in another colour.
+// ---- Article number: the programmes of the construction-type recipe that pass the slope side.
 inline constexpr std::string_view PROGRAMME_ARTNR_MIT_SEITE[] = {
     PROG_VQ10, PROG_VQ20, PROG_EW10, PROG_EW20, PROG_KZ10,
     PROG_KZ20, PROG_RX10, PROG_RX20, PROG_TJ10, PROG_TJ20};
-inline constexpr char PROG_JIPO[] = "JIPO";
 // Finish values.
-inline constexpr char AUSF_OHNE_AUSFUEHRUNG[] = "ohne_Ausfuehrung";
-inline constexpr char AUSF_SPIEGEL[] = "spiegel";
-// The programme table's marker of an article sold only in a colour combination.
-inline constexpr char PROGTABLE_VERBAND[] = "verband";
 // Recipes of the article-number lookup by key (catalogue switch values).
 inline constexpr char REZEPT_FIXVAR1_513VAR1[] = "FixVar1_513Var1";
-inline constexpr char REZEPT_521VAR1_ALTERNATIV[] = "521Var1Alternativ";
 inline constexpr char REZEPT_530VAR1_513VAR2_545VAR3[] = "530Var1_513Var2_545Var3";
 inline constexpr char REZEPT_527VAR1_545VAR2[] = "527Var1_545Var2";
-inline constexpr char REZEPT_527VAR1_513VAR2[] = "527Var1_513Var2";
-inline constexpr char REZEPT_533VAR2[] = "533Var2";
-inline constexpr char REZEPT_513VAR1[] = "513Var1";
 inline constexpr char REZEPT_513FAMVAR1[] = "513FamVar1";
 inline constexpr char REZEPT_513VAR1_533VAR2[] = "513Var1_533Var2";
-inline constexpr char REZEPT_527VAR1[] = "527Var1";
 inline constexpr char REZEPT_528_VAR1[] = "528_Var1";
 inline constexpr char REZEPT_513VAR1_533VAR2_535VAR3[] = "513Var1_533Var2_535Var3";
-inline constexpr char REZEPT_513VAR7_535VAR8[] = "513Var7_535Var8";
-// Selector of the alternative Var1 of recipe "521Var1Alternativ".
-inline constexpr char SEL_VAR1[] = "Var1";
 // Class name, the second selector of the recipe switch.
 inline constexpr char SEL_KLASSE_MSCHRANK_PO[] = "C_BRAKVEL_MSCHRANK_PO";
 // Front divisions (feature FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S) of the Var7/Var8 recipe.
@@ -211,11 +186,8 @@ inline constexpr char LAENGE_PRUEFEN_DS[] = "DS";
 inline constexpr char ARTNR_PRAEFIX_DS[] = "D";
 // Five-character articles of the TJ programmes beginning with this are ERP numbers already.
 inline constexpr char ARTNR_PRAEFIX_99[] = "99";
-// Selector of the frame's depth offset.
-inline constexpr char SEL_PPRAHMEN[] = "pprahmen";
 // Message keys.
 inline constexpr char RB_BITTE_SCHRANK_NEU_PLANEN[] = "bitteSchrankNeuPlanen";
-inline constexpr char RB_NICHT_IN_DER_FARBKOMBINATION[] = "NichtInDerFarbKombination";
 
 // The planning is open, and the cut and the special width follow it, once the wardrobe has been
 // recomputed more often than this in the session.

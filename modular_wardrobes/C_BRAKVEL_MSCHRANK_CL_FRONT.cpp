@@ -149,7 +149,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
                                      PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, true) == 0) {
             AusfKeySetzen(this, a504.index);
             AusfKeySetzen(this, a505.index);
-            if (programme != PROG_MAFU)
+            if (programme != PROG_MAFU) // no front finish key
                 AusfKeySetzen(this, front.index);
             if (schiebefront) {
                 AusfKeySetzen(this, frontSts.index);

@@ -24,9 +24,7 @@ using namespace brakvel_da;
 
 namespace {
 
-// The print views that show the leaf's info line.
-constexpr long VIEW_GRUNDRISS = 10;
-constexpr long VIEW_ANSICHT = 50;
+// The info point of a leaf, shown in the plan and front views.
 constexpr long INFOPUNKT_TUER = 8;
 
 // The front type of the leaf: its part of the module's front type, replaced by the type a part

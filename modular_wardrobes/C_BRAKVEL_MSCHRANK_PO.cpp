@@ -15,6 +15,7 @@
 #include "BrakvelNumbers.h"
 #include "BrakvelReihenSeiten.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
@@ -26,7 +27,6 @@
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "ZrSceneLib/ZrTables.h"
 
 #include <string>
 #include <string_view>
@@ -34,8 +34,6 @@
 namespace {
 using namespace brakvel_da;
 
-// Layout code of the hint texts drawn into the plan.
-constexpr long kHinweisTextArt = 5;
 // Narrowest top board (mm) under a slope running down to one side.
 constexpr double kOberbodenMindestbreite = 100.0;
 // Column of the article info row with the article's finish bits.
@@ -107,18 +105,6 @@ void C_BRAKVEL_MSCHRANK_PO::Run() {
     BRAKVEL_TRACE_CATCH()
 }
 
-CPO_ZR* C_BRAKVEL_MSCHRANK_PO::AssemblyCall(const AufrufSlot& slot, const std::string& bg) {
-    return AskAssemblyCall(*this, slot, GetDimX(), GetDimY(), GetDimZ(), bg);
-}
-
-CPO_ZR* C_BRAKVEL_MSCHRANK_PO::Position(const AufrufSlot& slot, const std::string& text,
-                                        long kind) {
-    CPO_ZR* pos = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text);
-    if (pos && kind >= 0)
-        pos->AddLongTemp(TMP_ZR_POS_ART_L, kind);
-    return pos;
-}
-
 void C_BRAKVEL_MSCHRANK_PO::PickBox(long var) {
     CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), var,
                                  QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
@@ -136,9 +122,7 @@ void C_BRAKVEL_MSCHRANK_PO::ReadValues(Recompute& r) {
     GetClTools()->SetElementRelevantToPropTransfer(this, CLASSID_BRAKVEL_CL_PPRAHMEN,
                                                    VAR_BRAKVEL_PP_LED_STOLLEN_S);
     r.bg = F_GS(FN_BRAKVEL_SCHRA_PO_BG_S, "", 0, false, false);
-    CQsString manu(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-    manu.MakeUpper();
-    r.manuUp = manu.str();
+    r.manuUp = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
     r.p = GetStringLocal(VAR_ZR_PROGRAMM_S, "");
     r.art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     r.hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
@@ -258,8 +242,8 @@ void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute& r) {
         const long low = m->GetLongLocal(VAR_ZR_ROOF_TIEFSTER_PUNKT_L, 0);
         if (low == ROOF_ZR_TIEFPUNKT_4) {
             GetGraphicObject().AddText(raised(GetP1(), r.h), raised(GetP2(), r.h),
-                                       raised(GetP4(), r.h), verblend, kHinweisTextArt,
-                                       kHinweisTextArt);
+                                       raised(GetP4(), r.h), verblend, PLAN_HINWEIS_TEXT_ART,
+                                       PLAN_HINWEIS_TEXT_ART);
             GetClTools()->ErpVortikPutAdditonalArticleText(this, verblend, nullptr);
         } else if (low == ROOF_ZR_TIEFPUNKT_2 || low == ROOF_ZR_TIEFPUNKT_8) {
             // A top board too narrow for the slope: how much is missing, drawn over the top.
@@ -282,8 +266,8 @@ void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute& r) {
                                                                SECTION_REDBOX, r.manuUp) +
                         seite + Zr2String(cm) + TXT_CM;
                     GetGraphicObject().AddText(raised(GetP2(), r.h), raised(GetP3(), r.h),
-                                               raised(GetP1(), r.h), text, kHinweisTextArt,
-                                               kHinweisTextArt);
+                                               raised(GetP1(), r.h), text, PLAN_HINWEIS_TEXT_ART,
+                                               PLAN_HINWEIS_TEXT_ART);
                 }
             }
             if (keinOberboden)

@@ -105,12 +105,6 @@ private:
     // Each step group answers false only where the recompute must end at once (a child whose
     // absence stops the run); the run then ends without recomputing the children.
 
-    // ---- children at the wardrobe's size, origin and rotation; null when the scene controller
-    // gives none, and then nothing is written to them
-    // The assembly call at slot building bg.
-    CPO_ZR* AssemblyCall(const AufrufSlot& slot, const std::string& bg);
-    // The article position at slot with text and quantity 1, and the kind when kind >= 0.
-    CPO_ZR* Position(const AufrufSlot& slot, const std::string& text, long kind = -1);
     // Makes variable var pickable on the wardrobe's whole box.
     void PickBox(long var);
 

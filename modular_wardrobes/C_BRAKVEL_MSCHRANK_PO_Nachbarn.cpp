@@ -1,6 +1,7 @@
 // Modular hinged-door wardrobe: the main assembly of the special construction types, the
 // neighbours left and right, the side assemblies, the end sides of the corner cabinet and the
 // hand-over to the planning group.
+#include "BrakvelText.h"
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
@@ -84,7 +85,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildSpecialType(const Recompute& r) {
     if (!IsOneOf(r.ct, CT_MIT_SONDER_BG))
         return;
     if (!r.bg.empty())
-        AssemblyCall(AUFRUF_BG_SONDERTYP, r.bg);
+        AskAssemblyCall(*this, AUFRUF_BG_SONDERTYP, r.bg);
 
     // End and corner cabinets may carry a front finish of their own.
     auto frontAusf = [&](const std::string& key, const char* sel2) {
@@ -96,7 +97,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildSpecialType(const Recompute& r) {
     if (IsOneOf(r.ct, CT_ABSCHLUSS))
         frontAusf(CTP_BRAKVEL_BG_AUSF_SCHRA_FRONT_S, SEL_ABSCHLUSS_FRONT);
     if (r.ct == CT_SCHRA_ECKE)
-        frontAusf(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, SEL_ECKSCHRANK_FRONT);
+        frontAusf(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, SEL_ECKSCHRANK_FRONT_AUSF);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
@@ -183,12 +184,9 @@ void C_BRAKVEL_MSCHRANK_PO::CheckCornerAndNameSides(Recompute& r) {
     const std::string check = GetZrInfoCenter()->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_ECKSCHRANK_PRUEFUNG_WEITERBAU_JN_S, "", r.ct, SEL_ECKSCHRANK, true);
     if (!check.empty()) {
-        auto in = [](long tg, const auto& list) {
-            return std::find(std::begin(list), std::end(list), tg) != std::end(list);
-        };
-        if (in(r.tgl, TG_KEIN_WEITERBAU_LI))
+        if (IsOneOf(r.tgl, TG_KEIN_WEITERBAU_LI))
             RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_DT);
-        if (in(r.tgr, TG_KEIN_WEITERBAU_RE))
+        if (IsOneOf(r.tgr, TG_KEIN_WEITERBAU_RE))
             RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_DT);
     }
     r.sidel = r.gal ? SEITE_MI : SEITE_LI;
@@ -226,11 +224,11 @@ void C_BRAKVEL_MSCHRANK_PO::ChargeEndSides(const Recompute& r) {
                                        r.ct, y, true);
 
     if (r.expl && !a.empty()) {
-        Position(AUFRUF_POS_ABSCHLUSSSEITE_LI, r.a500.wert + a);
+        AskArticlePosition(*this, AUFRUF_POS_ABSCHLUSSSEITE_LI, r.a500.wert + a);
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI, true);
     }
     if (r.expr && !a.empty()) {
-        Position(AUFRUF_POS_ABSCHLUSSSEITE_RE, r.a500.wert + a);
+        AskArticlePosition(*this, AUFRUF_POS_ABSCHLUSSSEITE_RE, r.a500.wert + a);
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE, true);
     }
     if (r.expl && r.expr)

@@ -39,20 +39,20 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
     PickBox(VAR_BRAKVEL_BB_OPTION_1_S);
     std::string o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_1_S, "");
     if (!o.empty()) {
-        if (!AssemblyCall(AUFRUF_BG_BB_OPTION_1, o))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_BB_OPTION_1, o))
             return false;
-        Position(AUFRUF_POS_BB_OPTION_1, r.a500.wert + o);
+        AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_1, r.a500.wert + o);
     }
     PickBox(VAR_BRAKVEL_BB_OPTION_2_S);
     o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_2_S, "");
     if (!o.empty())
-        Position(AUFRUF_POS_BB_OPTION_2, r.a500.wert + o);
+        AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_2, r.a500.wert + o);
     PickBox(VAR_BRAKVEL_BB_OPTION_3_S);
     o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_3_S, "");
     if (!o.empty()) {
-        if (!AssemblyCall(AUFRUF_BG_BB_OPTION_3, o))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_BB_OPTION_3, o))
             return false;
-        Position(AUFRUF_POS_BB_OPTION_3, r.a500.wert + o);
+        AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_3, r.a500.wert + o);
     }
 
     // Each half carries a cornice; it runs on over a grouped sloped bed-bridge neighbour.
@@ -79,9 +79,9 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
     if (!paket.empty()) {
         const std::string a = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, INNENAUSSTATTUNG_TABELLE + paket, dx, 1.0);
-        if (!AssemblyCall(AUFRUF_BG_INNENAUSSTATTUNG, a))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_INNENAUSSTATTUNG, a))
             return false;
-        Position(AUFRUF_POS_INNENAUSSTATTUNG, r.a500.wert + a);
+        AskArticlePosition(*this, AUFRUF_POS_INNENAUSSTATTUNG, r.a500.wert + a);
     }
 
     if (IsOneOf(r.bg, BG_REGALELEMENT_BEL)) {
@@ -89,9 +89,9 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
         const std::string l = GetStringGlobal(VAR_BRAKVEL_REGAL_BELEUCHTUNG_S, "", 0);
         F_SS(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S, "_" + l);
         if (!l.empty()) {
-            if (!AssemblyCall(AUFRUF_BG_REGAL_BELEUCHTUNG, l))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_REGAL_BELEUCHTUNG, l))
                 return false;
-            Position(AUFRUF_POS_REGAL_BELEUCHTUNG, r.a500.wert + l);
+            AskArticlePosition(*this, AUFRUF_POS_REGAL_BELEUCHTUNG, r.a500.wert + l);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S);
         }
@@ -121,9 +121,9 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
     if (!v4.empty())
         PickBox(VAR_BRAKVEL_LED_HOLZTUER_S);
     if (!o.empty()) {
-        F_SS(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S, FEATURE_BEL);
-        Position(AUFRUF_POS_LED_HOLZTUER,
-                 r.a500.wert + (v4 == VAR4_2DT_ECHTHOLZ ? LED_HOLZTUER_ECHTHOLZ : o));
+        F_SS(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S, FN_WERT_BELEUCHTUNG);
+        AskArticlePosition(*this, AUFRUF_POS_LED_HOLZTUER,
+                           r.a500.wert + (v4 == VAR4_2DT_ECHTHOLZ ? LED_HOLZTUER_ECHTHOLZ : o));
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S);
     }
@@ -131,8 +131,8 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
     o = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
     PickBox(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
     if (!o.empty()) {
-        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FEATURE_LED);
-        Position(AUFRUF_POS_STRUKTUREINLAGE_LED, r.a500.wert + o);
+        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
+        AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, r.a500.wert + o);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
     }
@@ -142,9 +142,9 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
     PickBox(VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
     o = GetStringLocal(VAR_BRAKVEL_BEL_DESIGN_FRONT_S, "");
     if (!o.empty()) {
-        F_SS(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S, FEATURE_BEL);
-        Position(AUFRUF_POS_BEL_DESIGN_FRONT,
-                 r.a500.wert + (GetDimZ() > kDesignFrontHoch ? DESIGN_FRONT_HOCH : o));
+        F_SS(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S, FN_WERT_BELEUCHTUNG);
+        AskArticlePosition(*this, AUFRUF_POS_BEL_DESIGN_FRONT,
+                           r.a500.wert + (GetDimZ() > kDesignFrontHoch ? DESIGN_FRONT_HOCH : o));
     } else {
         FeatureDelFeature(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S);
     }
@@ -157,7 +157,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
             this, CTP_BRAKVEL_ARTNR_BELEUCHTUNGSBLENDE_S, "", r.art, o, true);
         if (!o.empty()) {
             F_SS(FN_BRAKVEL_BG_BELEUCHTUNGS_BLENDE_S, o);
-            Position(AUFRUF_POS_BELEUCHTUNGSBLENDE, r.a500.wert + b);
+            AskArticlePosition(*this, AUFRUF_POS_BELEUCHTUNGSBLENDE, r.a500.wert + b);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_BELEUCHTUNGS_BLENDE_S);
         }
@@ -179,6 +179,7 @@ void C_BRAKVEL_MSCHRANK_PO::CheckHandleAdapterAndShelfHeight(const Recompute& r)
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
                                        r.p, true) == SCHALTER_ON &&
             off)
-            Position(AUFRUF_POS_HOEHE, r.a500.wert + HOEHE_KUERZUNG_HK4, 1);
+            AskArticlePosition(*this, AUFRUF_POS_HOEHE, r.a500.wert + HOEHE_KUERZUNG_HK4,
+                               POS_KIND_1);
     }
 }

@@ -186,7 +186,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
     const std::string alt =
         info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S, "", r.pp, cc, true);
     if (r.cft == CFT_2)
-        r.pp += alt.empty() ? std::string(ECKE_BEG_SUFFIX) : alt;
+        r.pp += alt.empty() ? std::string(PP_SUFFIX_ECKE_BEGINN) : alt;
     else if (r.cft == CFT_1 && !alt.empty())
         r.pp += alt;
 
@@ -250,7 +250,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
             r.ledok = false;
         if (!nl.empty())
             r.pp += "_" + nl;
-        F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FEATURE_LED);
+        F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FN_WERT_LED);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
     }
@@ -276,7 +276,8 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.art, "", true);
         if (spots > 0)
             cnt = spots;
-        if (CPO_ZR* pos = Position(AUFRUF_POS_SPOTBELEUCHTUNG, r.a500.wert + sa, 0))
+        if (CPO_ZR* pos =
+                AskArticlePosition(*this, AUFRUF_POS_SPOTBELEUCHTUNG, r.a500.wert + sa, POS_KIND_0))
             pos->AddLongTemp(TMP_ZR_POS_MENGE_L, cnt);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
@@ -291,7 +292,8 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
                             AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.fw, dy, dz, r.pp))
                         call->SetPos(r.xoff, 0.0, 0.0);
                 }
-                if (CPO_ZR* pos = Position(AUFRUF_POS_PP_RAHMEN, r.a500.wert + ap, 0)) {
+                if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_PP_RAHMEN, r.a500.wert + ap,
+                                                     POS_KIND_0)) {
                     const std::string hint = info->GetTextFromManufacturerDirectory(
                         "", TXT_HINWEIS_KRANZ_PP_DX, std::string(brakvel) + SECTION_GLOBAL_SUFFIX,
                         brakvel);
@@ -312,7 +314,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
 void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
     if (r.cft == CFT_6 && r.fix == SCHALTER_JA) {
         const std::string b = IsOneOf(r.bg, BG_ABSCHLUSSSCHRANK_BEL) ? KRANZ_ABSCHRA_BEL : "";
-        AssemblyCall(AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
+        AskAssemblyCall(*this, AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
     }
     if (r.nopp)
         PickBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
@@ -322,13 +324,13 @@ void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, GetDimZ(), 1.0);
         LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_PO::Run", "StollenArtikelnummer: [%s]",
                      sa.c_str());
-        AssemblyCall(AUFRUF_BG_SEITENSTOLLEN, r.ss);
-        Position(AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sa, 0);
+        AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, r.ss);
+        AskArticlePosition(*this, AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sa, POS_KIND_0);
         r.extraok = true;
     }
     if (r.extraok) {
         PickBox(VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
         if (!r.sz.empty())
-            Position(AUFRUF_POS_STOLLEN_ZUSATZ, r.a500.wert + r.sz, 0);
+            AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, r.a500.wert + r.sz, POS_KIND_0);
     }
 }

@@ -14,6 +14,7 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelReihenSeiten.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
@@ -25,7 +26,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "ZrSceneLib/ZrTables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,20 +45,12 @@ bool IsShelfWardrobe(const CPO_ZR* hit) {
     return hit->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) == CT_SCHRA_REGAL;
 }
 
-bool IsOneOf(const std::string& v, std::initializer_list<const char*> list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* c) { return v == c; });
-}
-
 // Programmes whose fronts lie crosswise whatever the finish says.
-constexpr std::initializer_list<const char*> PROGRAMME_PRAEFIX_QUER = {"VQ30", "HB30", "TJ30"};
+constexpr std::string_view PROGRAMME_PRAEFIX_QUER[] = {PROG_VQ30, PROG_HB30, PROG_TJ30};
 // Programmes that may stand beside a corner wardrobe.
-constexpr std::initializer_list<const char*> PROGRAMME_AN_ECKSCHRANK = {
-    "VQ30", "EW30", "KZ30", "RX30", "BOYX", "BOY2", "YOLQ", "HUYT", "7795", "TJ30", "HB30"};
-// A BOY2 wardrobe with a frame may not stand beside a corner wardrobe after all.
-constexpr char PROGRAMM_BOY2[] = "BOY2";
-constexpr char PROGRAMM_KZ30[] = "KZ30";
-constexpr char PROGRAMM_7748[] = "7748";
-constexpr char PROGRAMM_EBUF[] = "EBUF"; // clickable as a whole
+constexpr std::string_view PROGRAMME_AN_ECKSCHRANK[] = {PROG_VQ30, PROG_EW30, PROG_KZ30, PROG_RX30,
+                                                        PROG_BOYX, PROG_BOY2, "YOLQ",    PROG_HUYT,
+                                                        "7795",    PROG_TJ30, PROG_HB30};
 // Programmes with a shelf element beside them, or only beside an end cabinet.
 constexpr char PROGRAMM_OHNE_REGAL_PRUEFUNG[] = "BIVU";
 constexpr char PROGRAMM_MIT_ABSCHLUSS_PRUEFUNG[] = "ZOQA";
@@ -203,7 +195,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::AfterBase(Recompute& r) {
     C_BRAKVEL_MSCHRANK_MASTERPO::Run();
     GetClTools()->SetElementRelevantToPropTransfer(this, CLASSID_BRAKVEL_CL_PPRAHMEN,
                                                    VAR_BRAKVEL_PP_LED_STOLLEN_S);
-    if (r.p == PROGRAMM_EBUF)
+    if (r.p == PROG_EBUF) // clickable as a whole
         CClPolygonHelper::PPQuader11(this, 1, QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
     F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.F(VI_FRONT_2));
     ReadFinish(r, VI_FRONT_3, false);
@@ -219,9 +211,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadValues(Recompute& r) {
     r.var3 = GetStringLocal(VAR_ZR_VAR3_S, "");
     r.var5 = GetStringLocal(VAR_ZR_VAR5_S, "");
     r.cft = F_GS(ZR_CFT, "", 0, false, false);
-    CQsString up(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-    up.MakeUpper();
-    r.manuUp = up.str();
+    r.manuUp = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
     r.art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     F_SD(FN_BRAKVEL_PP_KRANZ_DZ_D,
          GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DZ_D, 0.0,
@@ -235,9 +225,9 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ApplyFrontRules(Recompute& r) {
     r.stsf = r.F(VI_FRONT_STS);
     if (IsOneOf(r.p, PROGRAMME_PRAEFIX_QUER))
         r.praef = PRAEFIX_0QUER;
-    if (r.p == PROGRAMM_KZ30 && !r.gArt.empty())
+    if (r.p == PROG_KZ30 && !r.gArt.empty())
         r.praef = PRAEFIX_0QUER;
-    if ((r.p == PROGRAMM_KZ30 || r.p == PROGRAMM_7748) && r.var3 == VAR3_DT_STS_537) {
+    if ((r.p == PROG_KZ30 || r.p == PROG_7748) && r.var3 == VAR3_DT_STS_537) {
         ReadFinish(r, VI_AUSF_537, false);
         const long k537 = r.A(VI_AUSF_537).key;
         if (k537 > 0 && r.keysDirect)
@@ -302,7 +292,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadBasicValues(Recompute& r) {
 
 void C_BRAKVEL_MSCHRANK_STS_PO::CheckNeighbours(const Recompute& r) {
     bool eckFlag = !IsOneOf(r.p, PROGRAMME_AN_ECKSCHRANK);
-    if (r.p == PROGRAMM_BOY2 && !r.pp.empty())
+    // A BOY2 wardrobe with a frame may not stand beside a corner wardrobe after all.
+    if (r.p == PROG_BOY2 && !r.pp.empty())
         eckFlag = true;
     const bool regalFlag = r.p != PROGRAMM_OHNE_REGAL_PRUEFUNG;
     const bool abschlussFlag = r.p == PROGRAMM_MIT_ABSCHLUSS_PRUEFUNG;
@@ -351,15 +342,16 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildSidesAndFronts(Recompute& r) {
             this, CTP_BRAKVEL_BG_GRFIK_STS_ASEITE_RE_AB_CM_S, "", s, SEL_KON_DETAIL, true);
         const double limit = b.empty() ? STS_SEITE_RE_GRENZE : std::atof(b.c_str()) * CM_IN_MM;
         const std::string right = dx > limit && !a.empty() ? a : std::string(BG_STS_SEITE_RE);
-        AssemblyCall(AUFRUF_BG_STS_SEITE_LI, r.da, dy, dz, 0.0, BG_STS_SEITE_LI);
-        AssemblyCall(AUFRUF_BG_STS_SEITE_RE, r.da, dy, dz, dx - r.da, right);
-        AssemblyCall(AUFRUF_BG_STS_FRONTAUFTEILUNG, dx, dy, dz, 0.0,
-                     F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
+        AskAssemblyCall(*this, AUFRUF_BG_STS_SEITE_LI, r.da, dy, dz, BG_STS_SEITE_LI);
+        if (CPO_ZR* side = AskAssemblyCall(*this, AUFRUF_BG_STS_SEITE_RE, r.da, dy, dz, right))
+            side->SetPos(dx - r.da, 0.0, 0.0);
+        AskAssemblyCall(*this, AUFRUF_BG_STS_FRONTAUFTEILUNG, dx, dy, dz,
+                        F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
     } else if (r.ct == CT_SCHRA_STS_SYS) {
-        AssemblyCall(AUFRUF_BG_STS_SYSTEM_KORPUS, dx, dy, dz, 0.0,
-                     F_GS(FN_BRAKVEL_MSCHRA_STS_SYSTEM_KORPUS_S, "", 0, false, false));
-        AssemblyCall(AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG, dx, dy, dz, 0.0,
-                     F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
+        AskAssemblyCall(*this, AUFRUF_BG_STS_SYSTEM_KORPUS, dx, dy, dz,
+                        F_GS(FN_BRAKVEL_MSCHRA_STS_SYSTEM_KORPUS_S, "", 0, false, false));
+        AskAssemblyCall(*this, AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG, dx, dy, dz,
+                        F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
     }
 }
 
@@ -395,20 +387,6 @@ void C_BRAKVEL_MSCHRANK_STS_PO::CheckSideContacts(const Recompute& r) {
         RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_STS);
     if (right == TG_ECKE || right == TG_ECKE_RECHTS)
         RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_STS);
-}
-
-CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::AssemblyCall(const AufrufSlot& slot, double dx, double dy,
-                                                double dz, double x, const std::string& assembly) {
-    CPO_ZR* call = AskAssemblyCall(*this, slot, dx, dy, dz, assembly);
-    if (call)
-        call->SetPos(x, 0, 0);
-    return call;
-}
-
-CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
-                                                   long kind) {
-    return AskArticlePosition(*this, slot, text,
-                              kind >= 0 ? std::optional<long>(kind) : std::nullopt);
 }
 
 bool C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop(long mode, double m[4][4]) {

@@ -101,13 +101,4 @@ private:
     void BuildLedInsert(const Recompute& r);
     void SetOutline();
     bool BuildDampers(const Recompute& r);
-
-    // ---- children at the wardrobe's origin without rotation
-    // The assembly call at slot with the sizes given, at x, building assembly; null when the
-    // controller gives none.
-    CPO_ZR* AssemblyCall(const AufrufSlot& slot, double dx, double dy, double dz, double x,
-                         const std::string& assembly);
-    // The article position at slot at the wardrobe's size with text and quantity 1; with kind
-    // when kind >= 0. Null when the controller gives none.
-    CPO_ZR* ArticlePosition(const AufrufSlot& slot, const std::string& text, long kind);
 };

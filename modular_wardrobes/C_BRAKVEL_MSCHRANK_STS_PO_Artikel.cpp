@@ -14,6 +14,7 @@
 #include "BrakvelKeys.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
+#include "BrakvelText.h"
 #include "BrakvelUtil.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 using namespace brakvel_da;
 
@@ -40,14 +42,11 @@ constexpr char SPIEGEL_MITTE[] = "SM";
 constexpr char SPIEGEL_ALLE[] = "SA";
 constexpr char SPIEGEL_OHNE[] = "SO";
 // Programmes whose middle door takes finish 507 only when the wardrobe is wide.
-constexpr const char* PROGRAMME_507_NUR_BREIT[] = {"BOYX", "BOY2", "GARV"};
+constexpr std::string_view PROGRAMME_507_NUR_BREIT[] = {PROG_BOYX, PROG_BOY2, PROG_GARV};
 // Var2 of the system wardrobe's middle door.
 constexpr char VAR2_519[] = "519";
 constexpr char VAR3_AUSZUEGE[] = "AZ";
-constexpr char VAR1_OHNE_AUSF[] = "ohne_Ausfuehrung";
 constexpr char VAR1_SPIEGEL_RECHTS[] = "spiegel_rechts";
-constexpr char PROGRAMM_KZ30[] = "KZ30";
-constexpr char PROGRAMM_GOFT[] = "GOFT";
 // Length the catalogue may cut an article number to.
 constexpr char LAENGE_STS[] = "STS";
 constexpr long ARTNR_STS_LAENGE = 3;
@@ -67,13 +66,6 @@ struct Ersatz {
 };
 constexpr Ersatz KZ30_STS_ERSATZ[] = {{"fghavanna", "fgkieselgrau"}, {"fhavanna", "fdkieselgrau"}};
 constexpr Ersatz KZ30_PRAEFIX_ERSATZ = {"2quer", "1quer"};
-
-bool In(const std::string& v, const char* const* b, const char* const* e) {
-    for (; b != e; ++b)
-        if (v == *b)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -165,8 +157,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
     const std::string fa2 = F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false);
     if (c.Ctp(CTP_BRAKVEL_STS_FRONT_ENTHAELT_AUSZUEGE_S, fa2, SEL_PROGINFO) == SCHALTER_JA)
         c.v3 = VAR3_AUSZUEGE;
-    if (r.var1 == VAR1_OHNE_AUSF) {
-        c.v1 = VAR1_OHNE_AUSF;
+    if (r.var1 == AUSF_OHNE_AUSFUEHRUNG) {
+        c.v1 = AUSF_OHNE_AUSFUEHRUNG;
         c.v2.clear();
         c.v3.clear();
     }
@@ -190,7 +182,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
         {"521Var1Alternativ_513Var2", Slot::B, false,
          [](Ctx& c) -> std::optional<Vars> {
              const std::string v1 = c.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
-                                          c.r.F(VI_AUSF_521), ECK_SEL_VAR1);
+                                          c.r.F(VI_AUSF_521), SEL_VAR1);
              const bool ohne = c.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S, SEL_PROGSCHALTER,
                                      c.r.tgText) == SCHALTER_NEIN;
              return Vars{v1, ohne ? std::string() : c.r.F(VI_FRONT), "", ""};
@@ -265,7 +257,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
          [](Ctx& c) -> std::optional<Vars> {
              std::string sts = c.r.stsf;
              std::string praef = c.r.praef;
-             if (c.r.p == PROGRAMM_KZ30) {
+             if (c.r.p == PROG_KZ30) {
                  for (const Ersatz& e : KZ30_STS_ERSATZ)
                      if (sts == e.alt)
                          sts = e.neu;
@@ -309,7 +301,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
          nullptr},
         {"527Var1_513Var2", Slot::A, false,
          [](Ctx& c) -> std::optional<Vars> {
-             const bool ohne = c.r.p == PROGRAMM_GOFT && c.r.var2.empty();
+             const bool ohne = c.r.p == PROG_GOFT && c.r.var2.empty();
              return Vars{c.r.Fam(VI_AUSF_527), ohne ? std::string() : c.r.Fam(VI_FRONT), "", ""};
          },
          nullptr},
@@ -432,8 +424,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::SetMirrorCodes(const Recompute& r, std::string& 
         v2 = f506;
     }
     const std::string f507 = r.F(VI_AUSF_507);
-    if (!f507.empty() && (breit || !In(r.p, std::begin(PROGRAMME_507_NUR_BREIT),
-                                       std::end(PROGRAMME_507_NUR_BREIT)))) {
+    if (!f507.empty() && (breit || !IsOneOf(r.p, PROGRAMME_507_NUR_BREIT))) {
         AddString(VAR_BRAKVEL_STS_SPIEGEL_MITTE_S, f507, true);
         v2 = f507;
     }

@@ -2,6 +2,8 @@
 // three-range) table under a search key built from the frame type, the door count, the frame
 // finish and the type; lit frames and cornice strips take their LED count into their name. In a
 // planning group whose article search is active the frame spans the whole group.
+#include "BrakvelChild.h"
+#include "BrakvelComponentCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
 #include "BrakvelModularCodes.h"
@@ -24,7 +26,6 @@ using namespace brakvel_da;
 
 namespace {
 
-constexpr char PP_STS_LED[] = "pprahmen_sts_led";
 constexpr char PP_SYS_LED[] = "pprahmen_sys_led";
 constexpr char PP_4STS_LED[] = "pprahmen_4sts_led";
 constexpr char KRANZLEISTE_STS_LED[] = "kranzleiste_sts_led";
@@ -37,7 +38,6 @@ constexpr char LED_SYS[] = "anzahl_led_sys";
 constexpr char LED_KRANZLEISTE[] = "kranzleiste_anzahl_led_sts";
 constexpr char SUFFIX_VZ[] = "_vz";
 // The programme whose three-range table names the door count too.
-constexpr char PROGRAMM_TONQ[] = "TONQ";
 // A group wider than this (mm) is spanned from its middle, a narrower one from its right end.
 constexpr double GRUPPE_MITTIG_AB = 2000.0;
 
@@ -100,7 +100,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildFrame(Recompute& r) {
     if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, r.pp, r.p,
                                  true) == 1) {
         std::string t3 = r.pp + "_" + rahmenAusf;
-        if (r.p == PROGRAMM_TONQ)
+        if (r.p == PROG_TONQ)
             t3 += "_" + r.sidesNum;
         const std::string drei =
             ic->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE, t3, fdx, dy, dz);
@@ -112,7 +112,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildFrame(Recompute& r) {
         return ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table + vz,
                                                  fdx, 1.0);
     };
-    if (r.pp == PP_STS_LED || r.pp == PP_SYS_LED) {
+    if (r.pp == PPRAHMEN_STS_LED || r.pp == PP_SYS_LED) {
         std::string lt = LED_STS;
         if (param == PP_4STS_LED)
             lt = LED_4STS;
@@ -144,8 +144,9 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildFrame(Recompute& r) {
     if (!alt.empty())
         artPp = alt;
     if (!artPp.empty()) {
-        AssemblyCall(AUFRUF_BG_STS_PP_RAHMEN, fdx, fdy, fdz, x0, r.pp);
-        ArticlePosition(AUFRUF_POS_STS_PP_RAHMEN, korpus + artPp, 0);
+        if (CPO_ZR* frame = AskAssemblyCall(*this, AUFRUF_BG_STS_PP_RAHMEN, fdx, fdy, fdz, r.pp))
+            frame->SetPos(x0, 0.0, 0.0);
+        AskArticlePosition(*this, AUFRUF_POS_STS_PP_RAHMEN, korpus + artPp, POS_KIND_0);
     }
 
     // The key ends in _S but holds a height.

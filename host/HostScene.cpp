@@ -226,8 +226,8 @@ void HostScene::LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master) {
     m_mc.LinkFittingMaster(insert, master);
 }
 
-const CPO_ZR* HostScene::FittingMasterOf(const CPO_ZR* insert) const {
-    return m_mc.FittingMasterLinkOf(insert).value_or(nullptr);
+std::optional<const CPO_ZR*> HostScene::FittingMasterOf(const CPO_ZR* insert) const {
+    return m_mc.FittingMasterLinkOf(insert);
 }
 
 long HostScene::ClassOfType(const std::string& typeText) {

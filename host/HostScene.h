@@ -6,6 +6,7 @@
 #include "ZrSceneLib/CZrMcHost.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,7 +80,9 @@ public:
 
     // ---- fitting-master links (insert -> master), read by GetFittingMasterInsertPointer
     void LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master);
-    const CPO_ZR* FittingMasterOf(const CPO_ZR* insert) const;
+    // The master linked to insert, null when the link names none or its master is gone;
+    // nullopt when insert has no link.
+    std::optional<const CPO_ZR*> FittingMasterOf(const CPO_ZR* insert) const;
 
     // ---- the plug-in's classes by type text (asked of its factory once, on first use)
     // 0 when no class of the plug-in has that type text.

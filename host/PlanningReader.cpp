@@ -213,8 +213,8 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     if (planning.contains("room"))
         ReadRoom(planning["room"]);
     for (const PendingLink& link : m_links) {
-        CPO_ZR* master = m_scene.FindByRef(link.master);
-        if (!master)
+        CPO_ZR* master = nullptr;
+        if (!link.none && !(master = m_scene.FindByRef(link.master)))
             Fail(link.place, "no object named '" + link.master + "'");
         if (master == link.insert)
             Fail(link.place, "an insert cannot be its own master");
@@ -489,8 +489,10 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
                 Fail(Item(at("rangein"), i), "expected a non-empty range-in id");
         }
     }
+    // null: linked to no master (a result whose master was gone writes so).
     if (j.contains("master"))
-        m_links.push_back({obj, Text(j["master"], at("master")), at("master")});
+        m_links.push_back({obj, j["master"].is_null() ? "" : Text(j["master"], at("master")),
+                           at("master"), j["master"].is_null()});
 }
 
 void PlanningReader::ReadScene(const InputJson& j) {
@@ -631,8 +633,12 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
         if (!j.contains("id"))
             Fail(place, "a menu step needs \"id\"");
         s.menuId = Integer(j["id"], at("id"));
+    } else if (j.contains("remove")) {
+        KnownKeys(j, place, {"remove"});
+        s.kind = PlanningStep::Kind::Remove;
+        s.object = ReadRef(j["remove"], at("remove"));
     } else {
-        Fail(place, "unknown step (expected recompute, drop, print or menu)");
+        Fail(place, "unknown step (expected recompute, drop, print, menu or remove)");
     }
     return s;
 }

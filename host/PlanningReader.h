@@ -39,6 +39,7 @@ private:
         CPO_ZR* insert;
         std::string master;
         std::string place;
+        bool none = false; // linked to no master
     };
 
     [[noreturn]] void Fail(const std::string& place, const std::string& what) const;

@@ -1,5 +1,5 @@
 // One step of a planning, as read and checked: recompute n passes, drop an object, print views,
-// or call a menu entry. Objects are named by the planning's name or GUID.
+// call a menu entry, or take an object away. Objects are named by the planning's name or GUID.
 #pragma once
 
 #include "HostNumbers.h"
@@ -14,13 +14,13 @@ namespace host {
 using Json = nlohmann::ordered_json;
 
 struct PlanningStep {
-    enum class Kind { Recompute, Drop, Print, Menu };
+    enum class Kind { Recompute, Drop, Print, Menu, Remove };
     Kind kind = Kind::Recompute;
     Json source; // the step as written, echoed in the output
 
     long passes = DEFAULT_PASSES; // recompute
 
-    std::string object; // drop and menu: the object's name or GUID
+    std::string object; // drop, menu and remove: the object's name or GUID
 
     double at[3] = {0, 0, 0}; // drop
     double rotz = 0.0;

@@ -215,8 +215,10 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     }
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
         j["rangein"] = std::move(ids);
-    if (const CPO_ZR* master = m_scene.FittingMasterOf(obj); master && InScene(master))
-        j["master"] = m_scene.Ref(master);
+    // A link whose master is gone is written as a link to no master, so that the result runs
+    // again as the scene stood.
+    if (const auto master = m_scene.FittingMasterOf(obj))
+        j["master"] = *master && InScene(*master) ? Json(m_scene.Ref(*master)) : Json(nullptr);
     if (!obj->GetRedBoxEntries().empty())
         j["redbox"] = obj->GetRedBoxEntries();
     const CGenLines& lines = obj->GetGenLines();
@@ -560,6 +562,8 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
         else if (r.contains("menu"))
             out << "menu " << r["menu"].get<std::string>() << " id " << r.value("id", 0L)
                 << (r.value("result", false) ? ": handled" : ": not handled");
+        else if (r.contains("remove"))
+            out << "remove " << r["remove"].get<std::string>();
         if (r.value("failed", false))
             out << "  FAILED: " << r.value("error", std::string());
         out << "\n";

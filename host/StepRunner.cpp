@@ -47,6 +47,9 @@ Json StepRunner::RunStep(const PlanningStep& step, long number) {
     case PlanningStep::Kind::Menu:
         r = Menu(step);
         break;
+    case PlanningStep::Kind::Remove:
+        r = Remove(step);
+        break;
     }
     Json out = {{"step", number}};
     out.update(r);
@@ -133,15 +136,25 @@ Json StepRunner::Drop(const PlanningStep& step) {
     CZrMath3D::MatMul(t, rz, drop);
     const long before = m_loop.EscapedCount();
     bool placed = false;
+    // The drop and the recompute after it may remove or destroy either object: they are found
+    // again by GUID afterwards (another object may stand at the address of one destroyed).
+    const std::string objGuid = obj->GetGUID();
+    const std::string hitGuid = hit ? hit->GetGUID() : std::string();
     m_loop.Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(step.mode, drop); });
-    m_loop.Recompute(obj);
+    m_loop.Recompute(platform::FindObjectByGuid(objGuid));
     m_loop.GenLineStep();
     mc.ClearDropState();
+    auto inScene = [this](const std::string& guid) {
+        CPO_ZR* o = platform::FindObjectByGuid(guid);
+        return m_scene.Contains(o) ? o : nullptr;
+    };
+    obj = inScene(objGuid);
+    hit = inScene(hitGuid);
 
     r["placed"] = placed;
-    r["hit"] = hit && m_scene.Contains(hit) ? Json(m_scene.Ref(hit)) : Json(nullptr);
+    r["hit"] = hit ? Json(m_scene.Ref(hit)) : Json(nullptr);
     r["side"] = side;
-    if (m_scene.Contains(obj)) {
+    if (obj) {
         r["pos"] = Json::array({obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()});
         r["rot"] = Json::array({obj->GetRotX(), obj->GetRotY(), obj->GetRotZ()});
     } else {
@@ -228,6 +241,18 @@ Json StepRunner::Menu(const PlanningStep& step) {
     r["global_tables"] = table;
     if (Escaped(before))
         return Failure(r, "an exception escaped into the host (see sinks.catch)");
+    return r;
+}
+
+Json StepRunner::Remove(const PlanningStep& step) {
+    Json r = {{"remove", step.object}};
+    CPO_ZR* obj = m_scene.FindByRef(step.object);
+    if (!obj)
+        return Failure(r, "the object '" + step.object + "' no longer exists");
+    if (CPO_ZR* parent = obj->GetParentLO())
+        parent->DeleteChild(obj);
+    else
+        m_scene.DestroyTopLevel(obj);
     return r;
 }
 

@@ -1,8 +1,10 @@
 // Runs a planning's steps: recompute passes, drops (hit object, drop side and pick point found
 // as a user's drop would give them, the object's own placement, then its recompute and a
 // generated-line step), print (status query of the generated-line objects, then every object in
-// every view) and menu calls. Each step gives one result entry; a step fails when an exception
-// escaped into the host or its object no longer exists (a drop not placed is a result).
+// every view), menu calls and removals (a user taking an object away: it is destroyed with its
+// subtree; the next recompute brings the rest of the scene up to date). Each step gives one
+// result entry; a step fails when an exception escaped into the host or its object no longer
+// exists (a drop not placed is a result).
 #pragma once
 
 #include "PlanningStep.h"
@@ -35,6 +37,7 @@ private:
     Json Drop(const PlanningStep& step);
     Json Print(const PlanningStep& step);
     Json Menu(const PlanningStep& step);
+    Json Remove(const PlanningStep& step);
     Json Failure(Json result, const std::string& why);
     bool Escaped(long before) const;
 

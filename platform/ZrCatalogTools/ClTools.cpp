@@ -189,7 +189,7 @@ CPO_ZR* ClTools::GetFittingMasterInsertPointer(CPO_ZR* insert) {
         r = nullptr;
     else if (CZrMc* mc = GetZrMc())
         if (auto master = mc->FittingMasterLinkOf(insert))
-            r = const_cast<CPO_ZR*>(*master);
+            r = *master;
     ZR_REC("ClTools::GetFittingMasterInsertPointer", r ? r->I(false) : "null",
            insert ? insert->I(false) : "null");
     return r;

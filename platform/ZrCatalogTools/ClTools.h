@@ -29,6 +29,9 @@ public:
     // recompute returns.
     void VzDelete(CPO_ZR* obj, const std::string&, long, bool, bool);
     void SetElementRelevantToPropTransfer(CPO_ZR* obj, long classId, long var);
+    // The master insert the planning links to insert; the insert itself when it has no link;
+    // null when its link names no master or its master was removed or destroyed since (null
+    // by script too).
     CPO_ZR* GetFittingMasterInsertPointer(CPO_ZR* insert);
 
     // ---- row tools of wardrobes (ClTools_Rows.cpp)

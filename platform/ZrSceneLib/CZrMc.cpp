@@ -37,7 +37,7 @@ void CZrMc::Clear() {
     m_topLevelSet.clear();
     for (auto* o : top)
         platform::DestroyObject(o);
-    m_dropped = m_dropHit = nullptr;
+    ClearDropState();
     m_dialogCalls.clear();
     // Registrations and the current roof refer to objects that are gone now.
     m_hasCurrentRoof = false;
@@ -49,14 +49,17 @@ void CZrMc::Clear() {
 
 void CZrMc::LinkFittingMaster(const CPO_ZR* insert, const CPO_ZR* master) {
     if (insert)
-        m_fittingMasters[insert] = master;
+        m_fittingMasters[insert->GetGUID()] = master ? master->GetGUID() : std::string();
 }
 
-std::optional<const CPO_ZR*> CZrMc::FittingMasterLinkOf(const CPO_ZR* insert) const {
-    auto it = m_fittingMasters.find(insert);
+std::optional<CPO_ZR*> CZrMc::FittingMasterLinkOf(const CPO_ZR* insert) const {
+    if (!insert || m_fittingMasters.empty())
+        return std::nullopt;
+    auto it = m_fittingMasters.find(insert->GetGUID());
     if (it == m_fittingMasters.end())
         return std::nullopt;
-    return it->second;
+    // Null for a link to no master and for a master removed or destroyed since.
+    return platform::FindObjectByGuid(it->second);
 }
 
 void CZrMc::AddTopLevel(CPO_ZR* obj) {
@@ -175,20 +178,25 @@ bool CZrMc::ShowDialog(long mode) {
 }
 
 void CZrMc::SetDropState(CPO_ZR* dropped, CPO_ZR* hit, const CZrPoint& pickLocal) {
-    m_dropped = dropped;
-    m_dropHit = hit;
+    m_droppedGuid = dropped ? dropped->GetGUID() : std::string();
+    m_dropHitGuid = hit ? hit->GetGUID() : std::string();
     m_pickLocal = pickLocal;
 }
 
 void CZrMc::ClearDropState() {
-    m_dropped = nullptr;
-    m_dropHit = nullptr;
+    m_droppedGuid.clear();
+    m_dropHitGuid.clear();
     m_pickLocal = CZrPoint();
 }
 
+CPO_ZR* CZrMc::GetDropHit() const { return platform::FindObjectByGuid(m_dropHitGuid); }
+
 bool CZrMc::IsLOinDropInBuffer(CPO_ZR* obj) const {
-    for (CPO_ZR* o = obj; o; o = o->GetParentLO())
-        if (o == m_dropped)
+    if (m_droppedGuid.empty() || !obj)
+        return false;
+    const CPO_ZR* dropped = platform::FindObjectByGuid(m_droppedGuid);
+    for (CPO_ZR* o = obj; o && dropped; o = o->GetParentLO())
+        if (o == dropped)
             return true;
     return false;
 }

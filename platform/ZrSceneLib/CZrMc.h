@@ -185,7 +185,10 @@ public:
     std::vector<std::string> RangeInListIdsOf(const CPO_ZR* obj) const;
 
     // ---- drop state (set by the host during a drop)
-    CPO_ZR* GetDropHit() const { return m_dropHit; }
+    // The dropped object and the one it hit are held by GUID and looked up on every read, as
+    // either may be removed or destroyed while the drop's recompute runs: one gone is no longer
+    // the hit (null) nor in the drop-in buffer.
+    CPO_ZR* GetDropHit() const;
     CZrPoint PickGetPickPointLocal() const { return m_pickLocal; }
     bool IsLOinDropInBuffer(CPO_ZR* obj) const;
 
@@ -197,8 +200,12 @@ public:
     const std::string& GetPathCompanyData() const { return m_companyDataPath; }
     // The planning's fitting-master links (insert -> master, null allowed), read by
     // ClTools::GetFittingMasterInsertPointer; Clear drops them with the scene.
-    // The master linked to insert (possibly null); nullopt when insert has no link.
-    std::optional<const CPO_ZR*> FittingMasterLinkOf(const CPO_ZR* insert) const;
+    // A link is held by the two objects' GUIDs, and the master is looked up on every read: a
+    // link never outlives its ends. An insert destroyed takes its link with it (no later object
+    // has its GUID); a master removed or destroyed leaves the insert linked to no master.
+    // The master linked to insert (null when it has none or it is gone); nullopt when insert
+    // has no link.
+    std::optional<CPO_ZR*> FittingMasterLinkOf(const CPO_ZR* insert) const;
 
 protected:
     // ---- host side: the operations only the host may call. CZrMcHost (ZrSceneLib/CZrMcHost.h)
@@ -230,8 +237,8 @@ private:
     platform::DeleteInstanceFn m_delete = nullptr;
     std::unique_ptr<CPO_ZR> m_sceneObject;
     std::vector<std::pair<long, std::string>> m_dialogCalls;
-    CPO_ZR* m_dropped = nullptr;
-    CPO_ZR* m_dropHit = nullptr;
+    std::string m_droppedGuid; // "": no drop under way
+    std::string m_dropHitGuid; // "": no hit
     CZrPoint m_pickLocal;
     // ---- probe state
     struct ProbeState;
@@ -254,7 +261,7 @@ private:
 
     // ---- host state
     std::string m_companyDataPath = platform::kDefaultCompanyDataPath;
-    std::map<const CPO_ZR*, const CPO_ZR*> m_fittingMasters;
+    std::map<std::string, std::string> m_fittingMasters; // insert GUID -> master GUID ("": none)
 };
 
 // Registration of the controller: the free function stores the pointer (also null).

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,85 @@ public:
         return doc.dump();
     }
 
+    // Objects that leave the scene during the run, with something that refers to them: an object
+    // (the victim) becomes the master of a fitting insert (one of the planning's, or one added
+    // that reads its master on every pass), may be dropped or hit by a drop, and then goes: by a
+    // "remove" step between recomputes, or (a sliding-door wardrobe) by failing the combination
+    // check of a planning group that allows white fronts only, in the first pass. The planning
+    // stays valid, so the host runs it to the end.
+    std::string Removals(const std::string& text) {
+        Json doc = Json::parse(text, nullptr, false);
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+            return Planning(text);
+        Json& objects = doc["objects"];
+        long fresh = 0;
+        NameAll(objects, fresh);
+        std::vector<Info> all;
+        Gather(objects, "", all);
+        if (all.empty())
+            return Planning(text);
+        const Info victim = all[Below(all.size())];
+        // Everything outside the victim's subtree stays (as far as the victim's going goes).
+        std::vector<const Info*> outside;
+        for (const Info& i : all)
+            if (!victim.Holds(i.name))
+                outside.push_back(&i);
+
+        // The insert that reads the victim as its master.
+        std::string master = victim.name;
+        if (victim.subtree.size() > 1 && Below(2) == 0)
+            master = victim.subtree[Below(victim.subtree.size())];
+        std::vector<const Info*> inserts;
+        for (const Info* i : outside)
+            if (i->insert)
+                inserts.push_back(i);
+        if (!inserts.empty() && Below(2) == 0) {
+            (*Find(objects, inserts[Below(inserts.size())]->name))["master"] = master;
+        } else {
+            Json insert = {{"class", kFrontInsertClass},
+                           {"name", "fz-insert"},
+                           {"dim", {400, 4, 1000}},
+                           {"pos", {Below(2) ? 1600 : 0, 40, 100}},
+                           {"string", {{"1000", "innenspiegel"}, {"1001", "X42"}}},
+                           {"features", {{"FN_BRAKVEL_FI_TYPE_LIRE_L", 1}}},
+                           {"master", master}};
+            Json* holder = outside.empty() || Below(4) == 0
+                               ? nullptr
+                               : Find(objects, outside[Below(outside.size())]->name);
+            if (holder) {
+                insert["slot"] = {kInsertSlot, 1};
+                (*holder)["children"].push_back(std::move(insert));
+            } else {
+                objects.push_back(std::move(insert));
+            }
+        }
+
+        if (!doc.contains("steps") || !doc["steps"].is_array())
+            doc["steps"] = Json::array({Json{{"recompute", 3}}});
+        Json& steps = doc["steps"];
+        // A drop with the victim dropped or hit, somewhere before it goes.
+        const size_t goesAt = Below(steps.size() + 1);
+        if (!outside.empty() && Below(2) == 0) {
+            const Info& other = *outside[Below(outside.size())];
+            const bool droppedIsVictim = Below(2) == 0;
+            Json drop = {{"drop", droppedIsVictim ? victim.name : other.name},
+                         {"at", droppedIsVictim ? other.pos : victim.pos}};
+            if (Below(3) != 0)
+                drop["hit"] = droppedIsVictim ? other.name : victim.name;
+            steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(Below(goesAt + 1)),
+                         std::move(drop));
+        }
+        if (victim.sts && Below(2) == 0) {
+            FailCombinationCheck(objects, victim.name);
+        } else {
+            const Json go =
+                Json::array({Json{{"remove", victim.name}}, Json{{"recompute", 1 + Below(2)}}});
+            const size_t at = std::min(goesAt, steps.size());
+            steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(at), go.begin(), go.end());
+        }
+        return doc.dump();
+    }
+
     // A catalogue's SQL with its numbers and texts replaced by hostile ones here and there.
     std::string Sql(std::string s) {
         const int edits = 1 + static_cast<int>(Below(4));
@@ -117,6 +197,120 @@ public:
     }
 
 private:
+    static constexpr long kFrontInsertClass = 8300141; // reads its master on every pass
+    static constexpr long kModuleInsertClass = 8300113;
+    static constexpr long kStsClass = 8300123;
+    static constexpr long kGroupClass = 30012;
+    static constexpr long kInsertSlot = 9141; // an added insert's slot under its holder
+
+    // What Removals needs of an object of the planning.
+    struct Info {
+        std::string name;
+        bool insert = false; // a fitting insert, which reads its master
+        bool sts = false;    // a sliding-door wardrobe, which checks its planning group
+        Json pos = Json::array({0, 0, 0});
+        std::vector<std::string> subtree; // its own name first
+        bool Holds(const std::string& n) const {
+            return std::find(subtree.begin(), subtree.end(), n) != subtree.end();
+        }
+    };
+    // Whether o is of that class, by id or (type not null) by type text.
+    static bool IsClass(const Json& o, long classId, const char* type) {
+        return (o.contains("class") && o["class"] == classId) ||
+               (type && o.contains("type") && o["type"] == type);
+    }
+    // Gives every object without a name one, so that steps and links can name it.
+    static void NameAll(Json& objects, long& fresh) {
+        for (Json& o : objects) {
+            if (!o.is_object())
+                continue;
+            if (!o.contains("name") || !o["name"].is_string())
+                o["name"] = "fz-" + std::to_string(++fresh);
+            if (o.contains("children") && o["children"].is_array())
+                NameAll(o["children"], fresh);
+        }
+    }
+    // The objects' Infos, pre-order; gives the names in the subtree of each.
+    static std::vector<std::string> Gather(const Json& objects, const std::string& parent,
+                                           std::vector<Info>& out) {
+        std::vector<std::string> names;
+        for (const Json& o : objects) {
+            if (!o.is_object())
+                continue;
+            const size_t at = out.size();
+            Info i;
+            i.name = o["name"].get<std::string>();
+            i.insert = IsClass(o, kFrontInsertClass, "C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT") ||
+                       IsClass(o, kModuleInsertClass, "C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK");
+            i.sts = IsClass(o, kStsClass, "C_BRAKVEL_MSCHRANK_STS_PO");
+            if (parent.empty() && o.contains("pos") && o["pos"].is_array() && o["pos"].size() == 3)
+                i.pos = o["pos"];
+            out.push_back(i);
+            std::vector<std::string> below;
+            if (o.contains("children") && o["children"].is_array())
+                below = Gather(o["children"], i.name, out);
+            out[at].subtree.push_back(out[at].name);
+            out[at].subtree.insert(out[at].subtree.end(), below.begin(), below.end());
+            names.insert(names.end(), out[at].subtree.begin(), out[at].subtree.end());
+        }
+        return names;
+    }
+    // The object of that name (null when none).
+    static Json* Find(Json& objects, const std::string& name) {
+        for (Json& o : objects) {
+            if (!o.is_object())
+                continue;
+            if (o["name"] == name)
+                return &o;
+            if (o.contains("children") && o["children"].is_array())
+                if (Json* c = Find(o["children"], name))
+                    return c;
+        }
+        return nullptr;
+    }
+    // Puts the sliding-door wardrobe into a planning group of set number "VZ-2" (the sliding
+    // sample's catalogue allows that set in white only) unless it stands in one, and gives it
+    // another front, so that its recompute removes it from the scene.
+    void FailCombinationCheck(Json& objects, const std::string& name) {
+        Json* w = Find(objects, name);
+        Json& strings = (*w)["string"];
+        strings["513"] = Below(2) ? "feiche" : "fspiegel";
+        Json* parent = nullptr;
+        for (Json& o : objects)
+            if (Json* holder = FindParent(o, w))
+                parent = holder;
+        if (parent && IsClass(*parent, kGroupClass, nullptr)) {
+            if (!strings.contains("10532"))
+                strings["10532"] = "VZ-2";
+            return;
+        }
+        strings["10532"] = "VZ-2";
+        Json group = {{"class", kGroupClass},
+                      {"name", name + "-set"},
+                      {"string", {{"10500", strings.value("10500", "VQ30")}, {"10501", "VZ-2"}}}};
+        for (const char* field : {"dim", "pos", "rot", "slot"})
+            if (w->contains(field))
+                group[field] = (*w)[field];
+        Json member = *w;
+        member["slot"] = {1, 0};
+        member["pos"] = {0, 0, 0};
+        member.erase("rot");
+        group["children"] = Json::array({std::move(member)});
+        *w = std::move(group);
+    }
+    // The object whose children hold child (o itself or one below it), null when none.
+    static Json* FindParent(Json& o, const Json* child) {
+        if (!o.is_object() || !o.contains("children") || !o["children"].is_array())
+            return nullptr;
+        for (Json& c : o["children"]) {
+            if (&c == child)
+                return &o;
+            if (Json* p = FindParent(c, child))
+                return p;
+        }
+        return nullptr;
+    }
+
     void Collect(Json& j, std::vector<Json*>& out) {
         out.push_back(&j);
         if (j.is_structured())
@@ -271,7 +465,7 @@ int main(int argc, char** argv) {
            (o.runs <= 0 || runs < o.runs)) {
         const Sample& s = samples[m.Below(samples.size())];
         std::string planning = s.planning, catalog = s.catalog;
-        switch (m.Below(4)) {
+        switch (m.Below(6)) {
         case 0:
             planning = m.Bytes(planning);
             break;
@@ -281,9 +475,16 @@ int main(int argc, char** argv) {
         case 2:
             catalog = m.Sql(catalog);
             break;
-        default:
+        case 3:
             planning = m.Planning(planning);
             catalog = m.Sql(catalog);
+            break;
+        default:
+            // Objects leave the scene during the run, as planned; now and then with a hostile
+            // value on top.
+            planning = m.Removals(planning);
+            if (m.Below(4) == 0)
+                planning = m.Planning(planning);
         }
         const fs::path dir = work / "run";
         fs::remove_all(dir);

@@ -48,14 +48,15 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
           {"class": 30000, "slot": [10, 0], "made": true, "string": {"1000": "S-100"}},
           {"class": 8300102, "slot": [1, 2], "name": "part",
            "children": [{"class": 30010, "slot": [5, 5]}]},
-          {"class": 100030, "slot": [7, 0], "master": "part"}
+          {"class": 100030, "slot": [7, 0], "master": "part"},
+          {"class": 100030, "slot": [7, 1], "master": null}
         ]}],
       "scene": {"string": {"35001": "de"}},
       "room": {"roofs": [{"type": 2, "low": 4, "l": [1, 2, 3, 4], "values": [5, 6, 7, 8],
                           "region": {"min": [0, 0, 0], "max": [1000, 1000, 2500]}}],
                "walls": [{"name": "w1", "dim": [3000, 100, 2500]}]},
       "steps": [{"recompute": 2}, {"drop": "start-1", "at": [1, 2, 0], "rotz": 90, "side": 8},
-                {"print": [10, 50]}, {"menu": "{GIVEN-1}", "id": 4070}]
+                {"print": [10, 50]}, {"menu": "{GIVEN-1}", "id": 4070}, {"remove": "part"}]
     })");
     CPO_ZR* start = scene.hostScene().FindByRef("start-1");
     ASSERT_NE(start, nullptr);
@@ -106,6 +107,9 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
     ASSERT_NE(part->CheckIfChildIsBorn(5, 5), nullptr);
     CPO_ZR* insert = start->CheckIfChildIsBorn(7, 0);
     EXPECT_EQ(GetClTools()->GetFittingMasterInsertPointer(insert), part);
+    CPO_ZR* noMaster = start->CheckIfChildIsBorn(7, 1);
+    ASSERT_NE(noMaster, nullptr);
+    EXPECT_EQ(GetClTools()->GetFittingMasterInsertPointer(noMaster), nullptr); // linked to none
 
     EXPECT_EQ(scene.mc().PointerGetScenePointer()->GetStringLocal(VAR_ZR_SPRACHE_S, ""), "de");
     ASSERT_EQ(scene.mc().GetRoofs().size(), 1u);
@@ -118,7 +122,7 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
     EXPECT_FALSE(wall->IsPlanningObject());
     EXPECT_EQ(scene.hostScene().PlanningObjects(), std::vector<CPO_ZR*>{start});
 
-    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[0].passes, 2);
     EXPECT_EQ(steps[1].kind, host::PlanningStep::Kind::Drop);
     EXPECT_EQ(steps[1].at[1], 2);
@@ -127,6 +131,8 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
     EXPECT_FALSE(steps[1].hasPick);
     EXPECT_EQ(steps[2].views, (std::vector<long>{10, 50}));
     EXPECT_EQ(steps[3].menuId, 4070);
+    EXPECT_EQ(steps[4].kind, host::PlanningStep::Kind::Remove);
+    EXPECT_EQ(steps[4].object, "part");
 }
 
 TEST_F(PlanningReaderTest, TypeTextStandsForTheLibraryClass) {
@@ -260,8 +266,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlanning{R"({"objects": [{"class": 1, "dimm": [1, 2, 3]}]})",
                     "planning.json: objects[0].dimm: unknown field"},
         BadPlanning{R"({"steps": [{"jump": 1}]})",
-                    "planning.json: steps[0]: unknown step (expected recompute, drop, print or "
-                    "menu)"},
+                    "planning.json: steps[0]: unknown step (expected recompute, drop, print, "
+                    "menu or remove)"},
+        BadPlanning{R"({"steps": [{"remove": "x"}]})",
+                    "planning.json: steps[0].remove: no object named 'x'"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a"}],
+                        "steps": [{"remove": "a", "at": [0, 0, 0]}]})",
+                    "planning.json: steps[0].at: unknown field"},
+        BadPlanning{R"({"objects": [{"class": 1, "master": 5}]})",
+                    "planning.json: objects[0].master: expected a text"},
         BadPlanning{R"({"steps": [{"drop": "x", "at": [0, 0, 0]}]})",
                     "planning.json: steps[0].drop: no object named 'x'"},
         BadPlanning{R"({"objects": [{"class": 1, "name": "a"}], "steps": [{"drop": "a"}]})",

@@ -7,10 +7,12 @@
 #include "ZrCatalogTools/CClAlignAndDrop.h"
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CPO_Bases.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +33,7 @@ class Droppable : public CPO_MASTERPO {
 public:
     explicit Droppable(DropView& view) : m_view(view) { m_ClassId = 777; }
     bool throwOnDrop = false;
+    std::function<void(Droppable*)> onDrop; // after looking at the drop
     bool SetAlignByDrop(long mode, double m[4][4]) override {
         m_view.called = true;
         m_view.hit = GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(this);
@@ -39,6 +42,8 @@ public:
         m_view.childInBuffer =
             !GetChildren().empty() && GetZrMc()->IsLOinDropInBuffer(GetChildren()[0].obj);
         CZrMath3D::MatCopy(m_view.m, m);
+        if (onDrop)
+            onDrop(this);
         if (throwOnDrop)
             throw std::runtime_error("drop failed");
         return CPO_MASTERPO::SetAlignByDrop(mode, m);
@@ -164,6 +169,59 @@ TEST_F(StepRunnerTest, AnObjectGoneBeforeItsStepFailsTheStep) {
     Json r = runner.Run(steps);
     EXPECT_EQ(r[0]["error"], "the object 'd' no longer exists");
     EXPECT_EQ(r[1]["failed"], true);
+}
+
+// Objects gone during the drop are reported as gone: a hit destroyed (its address may hold
+// another object by then) and a dropped object that removed itself from the scene.
+TEST_F(StepRunnerTest, ObjectsGoneDuringTheDropAreReportedAsGone) {
+    Droppable* d = AddDroppable("d");
+    scene.add(12345, "far").dim(100, 100, 100).pos(9000, 0, 0);
+    d->onDrop = [this](Droppable* self) {
+        scene.hostScene().DestroyTopLevel(scene.hostScene().FindByRef("far"));
+        scene.add(12345).dim(100, 100, 100); // made where the hit stood, as a rule
+        GetClTools()->VzDelete(self, "", 0, false, false);
+    };
+    Json r = Run(R"({"steps": [{"drop": "d", "at": [0, 0, 0], "hit": "far"}]})");
+    EXPECT_TRUE(r[0]["hit"].is_null()) << r[0];
+    EXPECT_EQ(r[0]["removed"], true) << r[0];
+    EXPECT_FALSE(r[0].contains("pos"));
+}
+
+// A user takes objects away between steps: a child goes from its parent, a top-level object from
+// the scene, each with its subtree; an object gone already (or removed from the scene and not yet
+// destroyed) fails the step, and the steps after it run.
+TEST_F(StepRunnerTest, RemoveTakesAnObjectWithItsSubtreeOutOfTheScene) {
+    Json r = Run(R"({"objects": [
+        {"class": 12345, "name": "top", "children": [
+          {"class": 12345, "name": "kid", "guid": "{kid}", "slot": [1, 0], "children": [
+            {"class": 12345, "name": "grandkid", "guid": "{grandkid}", "slot": [1, 0]}]}]},
+        {"class": 12345, "name": "other", "guid": "{other}"},
+        {"class": 12345, "name": "gone-soon"}],
+      "steps": [{"remove": "kid"}, {"remove": "grandkid"}, {"remove": "other"},
+                {"recompute": 1}]})");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], (Json{{"step", 1}, {"remove", "kid"}}));
+    EXPECT_EQ(r[1]["error"], "the object 'grandkid' no longer exists");
+    EXPECT_FALSE(r[2].contains("failed"));
+    EXPECT_FALSE(r[3].contains("failed"));
+    host::HostScene& hs = scene.hostScene();
+    // Destroyed, not only taken out of the tree: their GUIDs name nothing any more.
+    for (const char* gone : {"{kid}", "{grandkid}", "{other}"})
+        EXPECT_EQ(platform::GuidRegistry::Get().Find(gone), nullptr) << gone;
+    CPO_ZR* top = hs.FindByRef("top");
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->GetChildren().empty());
+    EXPECT_EQ(hs.FindByRef("other"), nullptr);
+    EXPECT_EQ(hs.AllObjects().size(), 2u);
+
+    CPO_ZR* removed = hs.FindByRef("gone-soon");
+    ASSERT_NE(removed, nullptr);
+    auto steps =
+        host::PlanningReader(hs, "p.json").ReadText(R"({"steps": [{"remove": "gone-soon"}]})");
+    GetClTools()->VzDelete(removed, "", 0, false, false);
+    EXPECT_EQ(runner.Run(steps)[0]["error"], "the object 'gone-soon' no longer exists");
+    scene.recompute(top); // the host destroys what VzDelete removed
+    EXPECT_EQ(hs.AllObjects().size(), 1u);
 }
 
 TEST_F(StepRunnerTest, PrintAsksTheGeneratedLineObjectsThenPrintsEveryObjectInEveryView) {

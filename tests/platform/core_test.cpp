@@ -1,6 +1,8 @@
 // The object model, the controller's children and searches, tables, text helpers, geometry and
 // the trace library of the platform stand-in.
 #include "PikrelTrace/Pikrel.h"
+#include "ZrCatalogTools/CClAlignAndDrop.h"
+#include "ZrCatalogTools/ClTools.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CPO_Bases.h"
 #include "ZrSceneLib/CSearchLOList.h"
@@ -396,6 +398,68 @@ TEST_F(PlatformCore, RemovedHoldsForTheWholeSubtreeAndFollowsMovesAndRestores) {
     ASSERT_NE(late, nullptr);
     EXPECT_TRUE(late->IsRemoved());
     other->SetRemoved(false);
+}
+
+// A fitting-master link never outlives either end: a master removed or destroyed leaves its
+// insert linked to no master, and an insert destroyed takes its link along, also from an object
+// made later at its address (a plain build's allocator hands the address out again at once).
+TEST_F(PlatformCore, FittingMasterLinksNeverOutliveTheirEnds) {
+    CPO_ZR* wardrobe = Top(1);
+    auto child = [&](long main) {
+        return mc.CreateOrGetChildLO(main, 0, wardrobe, 100030, "", {});
+    };
+    auto masterOf = [](CPO_ZR* insert) {
+        return GetClTools()->GetFittingMasterInsertPointer(insert);
+    };
+    CPO_ZR* insert = child(1);
+    CPO_ZR* master = child(2);
+    CPO_ZR* unlinked = child(3);
+    ASSERT_TRUE(insert && master && unlinked);
+    mc.LinkFittingMaster(insert, master);
+    mc.LinkFittingMaster(unlinked, nullptr);
+    EXPECT_EQ(masterOf(insert), master);
+    EXPECT_EQ(masterOf(unlinked), nullptr);
+    EXPECT_EQ(masterOf(wardrobe), wardrobe);
+
+    master->SetRemoved(true);
+    EXPECT_EQ(masterOf(insert), nullptr);
+    master->SetRemoved(false);
+    wardrobe->DeleteChild(master);
+    EXPECT_EQ(masterOf(insert), nullptr);
+
+    CPO_ZR* second = child(4);
+    mc.LinkFittingMaster(insert, second);
+    const void* was = insert;
+    wardrobe->DeleteChild(insert);
+    CPO_ZR* later = child(5);
+    SCOPED_TRACE(later == was ? "at the insert's address" : "elsewhere");
+    EXPECT_EQ(masterOf(later), later);
+}
+
+// The drop state names the dropped object and the one it hit for as long as they stand: one
+// destroyed during the drop (by the recompute after it, say) is handed out no more, and an
+// object made later at its address is neither the hit nor in the drop-in buffer.
+TEST_F(PlatformCore, TheDropStateNeverHandsOutAnObjectDestroyedSince) {
+    CPO_ZR* row = Top(1);
+    auto child = [&](long main) { return mc.CreateOrGetChildLO(main, 0, row, 2, "", {}); };
+    CPO_ZR* dropped = child(1);
+    CPO_ZR* hit = child(2);
+    ASSERT_TRUE(dropped && hit);
+    mc.SetDropState(dropped, hit, CZrPoint());
+    EXPECT_EQ(GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(dropped), hit);
+    EXPECT_TRUE(mc.IsLOinDropInBuffer(dropped));
+    EXPECT_FALSE(mc.IsLOinDropInBuffer(hit));
+    EXPECT_FALSE(mc.IsLOinDropInBuffer(row));
+
+    row->DeleteChild(hit);
+    EXPECT_EQ(GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(dropped), nullptr);
+    const void* was = dropped;
+    row->DeleteChild(dropped);
+    CPO_ZR* later = child(3);
+    SCOPED_TRACE(later == was ? "at the dropped object's address" : "elsewhere");
+    EXPECT_FALSE(mc.IsLOinDropInBuffer(later));
+    EXPECT_EQ(GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(later), nullptr);
+    mc.ClearDropState();
 }
 
 // The objects holding generated lines are listed exactly while they hold one, once each, in the

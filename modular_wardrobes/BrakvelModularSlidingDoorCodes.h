@@ -18,6 +18,9 @@ inline constexpr char BG_STS_SEITE_LI[] = "sts_seite_li";
 inline constexpr char BG_STS_SEITE_RE[] = "sts_seite_re";
 inline constexpr char TEIL_STS_SEITE_LI[] = "_sts_seite_li";
 
+// ---- Class name, the second selector of the article-search switch.
+inline constexpr char SEL_KLASSE_MSCHRANK_STS_PO[] = "C_BRAKVEL_MSCHRANK_STS_PO";
+
 // ---- Front rules.
 inline constexpr char PRAEFIX_0QUER[] = "0quer";
 inline constexpr char AUSF_FGWEISS[] = "fgweiss";

@@ -69,7 +69,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
     const long n = static_cast<long>(widths.size());
     AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, n, true);
     const std::string innen = r.F(VI_AUSF_556);
-    double x = r.da;
+    double x = r.outerSide;
     for (long i = 1; i <= n; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         const double w = widths.at(k);
@@ -77,7 +77,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
                             CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel);
         if (!m) {
             // The modules right of a missing one keep their places.
-            x += w + r.dm;
+            x += w + r.middleSide;
             continue;
         }
         m->SetDim(w, GetDimY(), GetDimZ());
@@ -98,15 +98,16 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
         else if (k < interiors.size() && !interiors.at(k).empty())
             m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S, interiors.at(k), true);
 
-        const long places = WriteShorteningSides(m, r.k709);
-        const double width = static_cast<double>(places) * r.k709 + w;
+        const long places = WriteShorteningSides(m, r.shorteningPerPlace);
+        const double width = static_cast<double>(places) * r.shorteningPerPlace + w;
         m->SetDimX(width);
-        x += width + r.dm;
+        x += width + r.middleSide;
     }
 
     CSearchLOList all;
     const long c = CountShorteningPlaces(this, all);
-    AddDouble(VAR_ZR_DX_MIN_D, r.pdx - static_cast<double>(c) * r.rmax, true);
+    AddDouble(VAR_ZR_DX_MIN_D, r.programmeWidth - static_cast<double>(c) * r.maxDoorShortening,
+              true);
     const double d = GetDoubleLocal(VAR_ZR_DX_KUERZUNG_D, 0.0);
     if (c > 0)
         AddDouble(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, d / static_cast<double>(c), true);

@@ -59,7 +59,7 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
     // The messages both sides post about what stands there.
     auto seitenMeldungen = [&](const CPO_ZR* hit, bool endCabinetDeeper) {
         const std::string ct = KonstruktionsTyp(hit);
-        if ((!r.ss.empty() || !r.sz.empty()) && ct == CT_SCHRA_ECKE)
+        if ((!r.sidePosts.empty() || !r.sidePostExtra.empty()) && ct == CT_SCHRA_ECKE)
             RedBoxAddEntry(RB_KEIN_SEITENSTOLLEN);
         if (endCabinetDeeper && ct != CT_SCHRA_REGAL)
             RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_ANBAU);
@@ -81,8 +81,8 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
         var1l = hl->GetStringLocal(VAR_ZR_VAR1_S, "");
         seitenMeldungen(hl, dcr > dcl);
         if (hl->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
-            IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_LI))
-            r.okl = false;
+            IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_LI))
+            r.frameFitsLeft = false;
     }
     if (r.var1 == VAR1_BB && var1l != VAR1_BBE)
         RedBoxAddEntry(RB_BB_EINZELELEMENT);
@@ -94,8 +94,8 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
         var1r = hr->GetStringLocal(VAR_ZR_VAR1_S, "");
         seitenMeldungen(hr, dcl > dcr);
         if (hr->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
-            IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_RE))
-            r.okr = false;
+            IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_RE))
+            r.frameFitsRight = false;
     }
     if (r.var1 == VAR1_BB && var1r != VAR1_BBE)
         RedBoxAddEntry(RB_BB_RE_ERFORDERLICH_10014);
@@ -114,48 +114,50 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
     AddKey(VAR_BRAKVEL_PP_KRANZ_TYP_S);
     if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_UEBER_AUSF_S, "", SEL_PROGINFO, "",
                                    true) == SCHALTER_JA)
-        r.pp = r.a546.wert;
-    if (IsOneOf(r.p, PROGRAMME_MSCHRANK_GENKRANZ)) {
+        r.frameType = r.corniceKind.value;
+    if (IsOneOf(r.programme, PROGRAMME_MSCHRANK_GENKRANZ)) {
         if (IsOneOf(r.ct, CT_MIT_GENKRANZ)) {
-            if (r.pp.empty())
-                GetBrakvelUtil()->ErzeugeGenlinesKranz(this, dz, r.a546.wert);
+            if (r.frameType.empty())
+                GetBrakvelUtil()->ErzeugeGenlinesKranz(this, dz, r.corniceKind.value);
             if (GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1) > 0)
                 DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
         } else {
-            r.pp = r.a546.wert;
+            r.frameType = r.corniceKind.value;
         }
     }
-    const std::string v514 = GetStringGlobal(r.a514.key, "", 0);
+    const std::string v514 = GetStringGlobal(r.frameKind.key, "", 0);
     const std::string s863 = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
-    const std::string v525 = GetStringGlobal(r.a525.key, "", 0);
+    const std::string v525 = GetStringGlobal(r.frameFinish.key, "", 0);
 
-    if (!r.okl || !r.okr)
-        r.frameok = false;
-    r.fw = dx;
-    r.xoff = 0.0;
+    if (!r.frameFitsLeft || !r.frameFitsRight)
+        r.frameAllowed = false;
+    r.frameWidth = dx;
+    r.frameX = 0.0;
     if (GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF) {
         // Under a sloped ceiling only the high end carries a short frame piece.
-        r.fw = PP_BREITE_ROOF;
+        r.frameWidth = PP_BREITE_ROOF;
         if (F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false) == ANSCHLAG_LINKS)
-            r.xoff = dx - PP_BREITE_ROOF;
-        if (IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_RE))
-            r.frameok = false;
-        if (r.pp == KRANZ_TYP_LED) {
-            r.pp = KRANZ_TYP_LEISTE;
-            r.frameok = true;
+            r.frameX = dx - PP_BREITE_ROOF;
+        if (IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_RE))
+            r.frameAllowed = false;
+        if (r.frameType == KRANZ_TYP_LED) {
+            r.frameType = KRANZ_TYP_LEISTE;
+            r.frameAllowed = true;
         }
     }
 
-    r.allowpick = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_PP_KRANZ_NICHT_ERLAUBT_S,
-                                             "", r.pp, r.cft, true) != SCHALTER_NEIN;
-    r.fix = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S, "",
-                                       SEL_PROGSCHALTER, r.cft, true);
-    if (r.fix.empty() && r.allowpick)
+    r.frameOffered =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_PP_KRANZ_NICHT_ERLAUBT_S, "",
+                                   r.frameType, r.cft, true) != SCHALTER_NEIN;
+    r.fixedCornice = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S,
+                                                "", SEL_PROGSCHALTER, r.cft, true);
+    if (r.fixedCornice.empty() && r.frameOffered)
         PickBox(VAR_BRAKVEL_PP_KRANZ_TYP_S);
 
-    if (!r.pp.empty()) {
-        r.ppon = true;
-        if (IsOneOf(r.pp, PPRAHMEN_DT_TYPEN) && !IsOneOf(r.p, PROGRAMME_PP_NEBEN_NACHBAR)) {
+    if (!r.frameType.empty()) {
+        r.frameBuilt = true;
+        if (IsOneOf(r.frameType, PPRAHMEN_DT_TYPEN) &&
+            !IsOneOf(r.programme, PROGRAMME_PP_NEBEN_NACHBAR)) {
             if (r.leftHit)
                 RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
             if (r.rightHit)
@@ -163,18 +165,18 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
         }
     }
     if (!v514.empty() && v514 != PP_KRANZ_OHNE) {
-        r.pp = v514;
-        r.ppon = true;
+        r.frameType = v514;
+        r.frameBuilt = true;
     }
-    if (!r.ss.empty())
-        r.ppon = false;
+    if (!r.sidePosts.empty())
+        r.frameBuilt = false;
     if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_REGALELEMENT_PP_JN_S, "", r.ct, "", true) ==
             SCHALTER_NEIN &&
-        (r.pp == PPRAHMEN || r.pp == PPRAHMEN_LED))
-        r.ppon = false;
-    if (!r.frameok)
-        r.ppon = false;
-    if (!r.ppon)
+        (r.frameType == PPRAHMEN || r.frameType == PPRAHMEN_LED))
+        r.frameBuilt = false;
+    if (!r.frameAllowed)
+        r.frameBuilt = false;
+    if (!r.frameBuilt)
         return;
 
     // The frame of a corner form is named after the corner.
@@ -183,84 +185,84 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
         cc = dx > kEckeBegehbarAb ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
     else if (r.cft == CFT_1)
         cc = dx > kEcke90GtAb ? ECKE90_GT : ECKE90_DT;
-    const std::string alt =
-        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S, "", r.pp, cc, true);
+    const std::string alt = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S,
+                                                       "", r.frameType, cc, true);
     if (r.cft == CFT_2)
-        r.pp += alt.empty() ? std::string(PP_SUFFIX_ECKE_BEGINN) : alt;
+        r.frameType += alt.empty() ? std::string(PP_SUFFIX_ECKE_BEGINN) : alt;
     else if (r.cft == CFT_1 && !alt.empty())
-        r.pp += alt;
+        r.frameType += alt;
 
-    const std::string dya = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
-                                                                r.pp + PP_DY_SUFFIX, 1.0, dy);
+    const std::string dya = info->ZweiBereicheTableGetInfoValue(
+        this, SUFFIX_ZWEI_BEREICHS_TABELLE, r.frameType + PP_DY_SUFFIX, 1.0, dy);
     // The range table that gives the frame article.
-    std::string n = r.pp;
-    if (IsOneOf(r.p, PROGRAMME_PP_VAR3) && !r.var3.empty()) {
+    std::string n = r.frameType;
+    if (IsOneOf(r.programme, PROGRAMME_PP_VAR3) && !r.var3.empty()) {
         if (r.ct == CT_SCHRA_DT_ROOF)
             r.var3 = VAR3_ROOF;
         n += "_" + r.var3;
     }
     if (!dya.empty())
-        n = r.pp + "_" + dya;
+        n = r.frameType + "_" + dya;
     if (!s863.empty())
-        n = r.pp + s863;
+        n = r.frameType + s863;
     if (r.cft == CFT_6) {
         const std::string side = AbschlussSeite(this);
         n += ABSCHRA_TEIL + side;
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S, "", v514, r.cft,
                                        true) == SCHALTER_NEIN) {
-            r.graphic = false;
+            r.frameDrawn = false;
         } else {
-            r.pp += ABSCHRA_TEIL + side;
-            n = r.pp;
+            r.frameType += ABSCHRA_TEIL + side;
+            n = r.frameType;
         }
     }
     if (r.var2 == VAR2_DESIGN)
         n += DESIGN_SUFFIX;
 
-    std::string ap =
-        info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, n, r.fw, dz);
-    const std::string a3 = info->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE,
-                                                               r.pp + "_" + v525, r.fw, dy, dz);
+    std::string ap = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, n,
+                                                         r.frameWidth, dz);
+    const std::string a3 = info->DreiBereicheTableGetInfoValue(
+        this, SUFFIX_DREI_BEREICHS_TABELLE, r.frameType + "_" + v525, r.frameWidth, dy, dz);
     if (!a3.empty())
         ap = a3;
 
     // LED counts of a lit frame and of a lit cornice strip.
-    r.ledok = true;
-    if (IsOneOf(r.pp, PPRAHMEN_LED_TYPEN)) {
+    r.frameArticleTaken = true;
+    if (IsOneOf(r.frameType, PPRAHMEN_LED_TYPEN)) {
         std::string nl = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
                                                              TABELLE_ANZAHL_LED, dx, 1.0);
-        if (IsOneOf(r.p, PROGRAMME_PP_VAR3) && !r.var3.empty())
+        if (IsOneOf(r.programme, PROGRAMME_PP_VAR3) && !r.var3.empty())
             nl = r.var3;
-        r.ledok = !nl.empty();
+        r.frameArticleTaken = !nl.empty();
         if (!nl.empty())
-            r.pp += "_" + nl;
+            r.frameType += "_" + nl;
     }
-    if (r.pp == KRANZ_TYP_LED) {
+    if (r.frameType == KRANZ_TYP_LED) {
         std::string kn = TABELLE_KRANZLEISTE_ANZAHL_LED;
         if (r.var2 == VAR2_DESIGN) {
             kn += DESIGN_SUFFIX;
-            r.pp += DESIGN_SUFFIX;
+            r.frameType += DESIGN_SUFFIX;
         }
         std::string nl =
             info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, kn, dx, 1.0);
-        if (IsOneOf(r.p, PROGRAMME_KRANZ_LED_VAR3) && !r.var3.empty())
+        if (IsOneOf(r.programme, PROGRAMME_KRANZ_LED_VAR3) && !r.var3.empty())
             nl = r.var3;
         // Shortened doors leave no room for the lit strip's article.
         if (F_GL(FN_BRAKVEL_ANZAHL_GEKUERZTER_TUEREN_L, -1, 0, false, false) > 0)
-            r.ledok = false;
+            r.frameArticleTaken = false;
         if (!nl.empty())
-            r.pp += "_" + nl;
+            r.frameType += "_" + nl;
         F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FN_WERT_LED);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
     }
     if (!s863.empty())
-        r.pp += s863;
+        r.frameType += s863;
 
-    if (r.pp == SPOTBELEUCHTUNG) {
-        F_SS(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S, r.pp);
+    if (r.frameType == SPOTBELEUCHTUNG) {
+        F_SS(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S, r.frameType);
         const std::string sa = info->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S, "", r.pp, "", true);
+            this, CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S, "", r.frameType, "", true);
         // One spot per module unless the article names its count.
         long cnt = 1;
         CSearchLOList modules;
@@ -273,64 +275,66 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
             }
         }
         const long spots =
-            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.art, "", true);
+            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.article, "", true);
         if (spots > 0)
             cnt = spots;
-        if (CPO_ZR* pos =
-                AskArticlePosition(*this, AUFRUF_POS_SPOTBELEUCHTUNG, r.a500.wert + sa, POS_KIND_0))
+        if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_SPOTBELEUCHTUNG,
+                                             r.carcass.value + sa, POS_KIND_0))
             pos->AddLongTemp(TMP_ZR_POS_MENGE_L, cnt);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
-        if (r.ledok) {
+        if (r.frameArticleTaken) {
             const std::string a2 = info->CtpTableGetInfoValue(
                 this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", ap, v525, true);
             if (!a2.empty())
                 ap = a2;
             if (!ap.empty()) {
-                if (r.graphic) {
-                    if (CPO_ZR* call =
-                            AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.fw, dy, dz, r.pp))
-                        call->SetPos(r.xoff, 0.0, 0.0);
+                if (r.frameDrawn) {
+                    if (CPO_ZR* call = AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.frameWidth, dy,
+                                                       dz, r.frameType))
+                        call->SetPos(r.frameX, 0.0, 0.0);
                 }
-                if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_PP_RAHMEN, r.a500.wert + ap,
-                                                     POS_KIND_0)) {
+                if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_PP_RAHMEN,
+                                                     r.carcass.value + ap, POS_KIND_0)) {
                     const std::string hint = info->GetTextFromManufacturerDirectory(
                         "", TXT_HINWEIS_KRANZ_PP_DX, std::string(brakvel) + SECTION_GLOBAL_SUFFIX,
                         brakvel);
                     if (dx > PP_HINWEIS_AB_BREITE)
                         GetClTools()->ErpVortikPutAdditonalArticleText(pos, hint, nullptr);
                 }
-                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, v525 == AUSF_WIE_KORPUS ? r.a500.wert : v525,
-                          true);
-                r.nopp = false;
+                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S,
+                          v525 == AUSF_WIE_KORPUS ? r.carcass.value : v525, true);
+                r.noFrameArticle = false;
             }
-            r.extraok = true;
+            r.sidePostExtraOffered = true;
         }
     }
-    if (r.ppdz > 0.0)
-        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, r.ppdz);
+    if (r.frameHeight > 0.0)
+        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, r.frameHeight);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
-    if (r.cft == CFT_6 && r.fix == SCHALTER_JA) {
-        const std::string b = IsOneOf(r.bg, BG_ABSCHLUSSSCHRANK_BEL) ? KRANZ_ABSCHRA_BEL : "";
+    if (r.cft == CFT_6 && r.fixedCornice == SCHALTER_JA) {
+        const std::string b =
+            IsOneOf(r.specialAssembly, BG_ABSCHLUSSSCHRANK_BEL) ? KRANZ_ABSCHRA_BEL : "";
         AskAssemblyCall(*this, AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
     }
-    if (r.nopp)
+    if (r.noFrameArticle)
         PickBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
-    if (!r.ss.empty()) {
-        const std::string v = GetStringGlobal(r.a500.key, "", 0);
+    if (!r.sidePosts.empty()) {
+        const std::string v = GetStringGlobal(r.carcass.key, "", 0);
         const std::string sa = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, GetDimZ(), 1.0);
         LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_PO::Run", "StollenArtikelnummer: [%s]",
                      sa.c_str());
-        AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, r.ss);
+        AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, r.sidePosts);
         AskArticlePosition(*this, AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sa, POS_KIND_0);
-        r.extraok = true;
+        r.sidePostExtraOffered = true;
     }
-    if (r.extraok) {
+    if (r.sidePostExtraOffered) {
         PickBox(VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
-        if (!r.sz.empty())
-            AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, r.a500.wert + r.sz, POS_KIND_0);
+        if (!r.sidePostExtra.empty())
+            AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, r.carcass.value + r.sidePostExtra,
+                               POS_KIND_0);
     }
 }

@@ -84,8 +84,8 @@ private:
         double roofHeight = 0.0; // roof height of the last module (the wardrobe's height without
                                  // modules)
         // The finishes by their catalogue number: the carcass (500), the fronts (513, 530, 545),
-        // the sliding front (528), frame kind and finish (514, 525), cornice kind (546), and
-        // 503, 521, 527, 533 and 537.
+        // the sliding front (528), frame kind and finish (514, 525; their values are read by the
+        // frame step), cornice kind (546), and 503, 521, 527, 533 and 537.
         Finish carcass, finish503, front, frameKind, finish521, frameFinish, finish527,
             slidingFront, front2, finish533, finish537, front3, corniceKind;
 
@@ -145,8 +145,17 @@ private:
     void CheckHandleAdapterAndShelfHeight(const Recompute& r); // step 18
 
     // ---- side posts, cornice and frame
-    void ProbeSidePosts(Recompute& r);              // step 13
-    void BuildCorniceAndFrame(Recompute& r);        // step 14
+    void ProbeSidePosts(Recompute& r);       // step 13
+    void BuildCorniceAndFrame(Recompute& r); // step 14, in these steps:
+    void ChooseCorniceOrFrame(Recompute& r);
+    void PlaceFrameUnderRoof(Recompute& r);
+    void OfferFrameChoice(Recompute& r);
+    bool DecideFrameBuilt(Recompute& r);
+    void NameCornerFrame(Recompute& r);
+    void FindFrameArticle(Recompute& r);
+    void NameLitFrame(Recompute& r);
+    void BuildSpotLighting(const Recompute& r);
+    void BuildFrameChildren(Recompute& r);
     void BuildEndCorniceAndSidePosts(Recompute& r); // step 15
 
     // ---- sloped ceiling, special width, modules

@@ -108,9 +108,30 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
         RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_EINZELN);
 }
 
+// The cornice generated lines, or the passe-partout frame or cornice strip: which one, where
+// and how wide, whether it is offered and built, its article, its lights, and its children.
 void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
+    ChooseCorniceOrFrame(r);
+    PlaceFrameUnderRoof(r);
+    OfferFrameChoice(r);
+    if (!DecideFrameBuilt(r))
+        return;
+    NameCornerFrame(r);
+    FindFrameArticle(r);
+    NameLitFrame(r);
+    if (r.frameType == SPOTBELEUCHTUNG)
+        BuildSpotLighting(r);
+    else
+        BuildFrameChildren(r);
+    if (r.frameHeight > 0.0)
+        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, r.frameHeight);
+}
+
+// The cornice kind (546) may stand for the frame; the programmes of the generated cornice
+// register its lines for the construction types that carry one. Then the frame choice (514),
+// the name suffix and the frame finish (525).
+void C_BRAKVEL_MSCHRANK_PO::ChooseCorniceOrFrame(Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
     AddKey(VAR_BRAKVEL_PP_KRANZ_TYP_S);
     if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_UEBER_AUSF_S, "", SEL_PROGINFO, "",
                                    true) == SCHALTER_JA)
@@ -118,23 +139,27 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
     if (IsOneOf(r.programme, PROGRAMME_MSCHRANK_GENKRANZ)) {
         if (IsOneOf(r.ct, CT_MIT_GENKRANZ)) {
             if (r.frameType.empty())
-                GetBrakvelUtil()->ErzeugeGenlinesKranz(this, dz, r.corniceKind.value);
+                GetBrakvelUtil()->ErzeugeGenlinesKranz(this, GetDimZ(), r.corniceKind.value);
             if (GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1) > 0)
                 DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
         } else {
             r.frameType = r.corniceKind.value;
         }
     }
-    const std::string v514 = GetStringGlobal(r.frameKind.key, "", 0);
-    const std::string s863 = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
-    const std::string v525 = GetStringGlobal(r.frameFinish.key, "", 0);
+    r.frameKind.value = GetStringGlobal(r.frameKind.key, "", 0);
+    r.frameSuffix = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
+    r.frameFinish.value = GetStringGlobal(r.frameFinish.key, "", 0);
+}
 
+// A roof neighbour on either side forbids the frame. Under a sloped ceiling only the high end
+// carries a short frame piece, and a lit cornice strip becomes a plain one.
+void C_BRAKVEL_MSCHRANK_PO::PlaceFrameUnderRoof(Recompute& r) {
+    const double dx = GetDimX();
     if (!r.frameFitsLeft || !r.frameFitsRight)
         r.frameAllowed = false;
     r.frameWidth = dx;
     r.frameX = 0.0;
     if (GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF) {
-        // Under a sloped ceiling only the high end carries a short frame piece.
         r.frameWidth = PP_BREITE_ROOF;
         if (F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false) == ANSCHLAG_LINKS)
             r.frameX = dx - PP_BREITE_ROOF;
@@ -145,7 +170,12 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
             r.frameAllowed = true;
         }
     }
+}
 
+// The frame type is offered on the wardrobe unless the cabinet form forbids it or fixes the
+// cornice.
+void C_BRAKVEL_MSCHRANK_PO::OfferFrameChoice(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
     r.frameOffered =
         info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_PP_KRANZ_NICHT_ERLAUBT_S, "",
                                    r.frameType, r.cft, true) != SCHALTER_NEIN;
@@ -153,7 +183,11 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
                                                 "", SEL_PROGSCHALTER, r.cft, true);
     if (r.fixedCornice.empty() && r.frameOffered)
         PickBox(VAR_BRAKVEL_PP_KRANZ_TYP_S);
+}
 
+// Whether a frame or cornice is built: one is chosen (a door frame beside a neighbour posts its
+// message), no side posts stand there, the shelf element allows it and nothing forbade it.
+bool C_BRAKVEL_MSCHRANK_PO::DecideFrameBuilt(Recompute& r) {
     if (!r.frameType.empty()) {
         r.frameBuilt = true;
         if (IsOneOf(r.frameType, PPRAHMEN_DT_TYPEN) &&
@@ -164,153 +198,171 @@ void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
                 RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
         }
     }
-    if (!v514.empty() && v514 != PP_KRANZ_OHNE) {
-        r.frameType = v514;
+    const std::string& choice = r.frameKind.value;
+    if (!choice.empty() && choice != PP_KRANZ_OHNE) {
+        r.frameType = choice;
         r.frameBuilt = true;
     }
     if (!r.sidePosts.empty())
         r.frameBuilt = false;
-    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_REGALELEMENT_PP_JN_S, "", r.ct, "", true) ==
-            SCHALTER_NEIN &&
+    if (GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_REGALELEMENT_PP_JN_S, "", r.ct,
+                                                "", true) == SCHALTER_NEIN &&
         (r.frameType == PPRAHMEN || r.frameType == PPRAHMEN_LED))
         r.frameBuilt = false;
     if (!r.frameAllowed)
         r.frameBuilt = false;
-    if (!r.frameBuilt)
-        return;
+    return r.frameBuilt;
+}
 
-    // The frame of a corner form is named after the corner.
-    std::string cc = r.cft;
+// The frame of a corner form is named after the corner.
+void C_BRAKVEL_MSCHRANK_PO::NameCornerFrame(Recompute& r) {
+    const double dx = GetDimX();
+    std::string corner = r.cft;
     if (r.cft == CFT_2)
-        cc = dx > kEckeBegehbarAb ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
+        corner = dx > kEckeBegehbarAb ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
     else if (r.cft == CFT_1)
-        cc = dx > kEcke90GtAb ? ECKE90_GT : ECKE90_DT;
-    const std::string alt = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S,
-                                                       "", r.frameType, cc, true);
+        corner = dx > kEcke90GtAb ? ECKE90_GT : ECKE90_DT;
+    const std::string alt = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S, "", r.frameType, corner, true);
     if (r.cft == CFT_2)
         r.frameType += alt.empty() ? std::string(PP_SUFFIX_ECKE_BEGINN) : alt;
     else if (r.cft == CFT_1 && !alt.empty())
         r.frameType += alt;
+}
 
-    const std::string dya = info->ZweiBereicheTableGetInfoValue(
+// The frame article from the range table named by the frame type, its depth, Var3, the name
+// suffix, the end cabinet's side and the design front; a three-range table by the frame finish
+// wins.
+void C_BRAKVEL_MSCHRANK_PO::FindFrameArticle(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dy = GetDimY(), dz = GetDimZ();
+    const std::string depth = info->ZweiBereicheTableGetInfoValue(
         this, SUFFIX_ZWEI_BEREICHS_TABELLE, r.frameType + PP_DY_SUFFIX, 1.0, dy);
-    // The range table that gives the frame article.
-    std::string n = r.frameType;
+    std::string table = r.frameType;
     if (IsOneOf(r.programme, PROGRAMME_PP_VAR3) && !r.var3.empty()) {
         if (r.ct == CT_SCHRA_DT_ROOF)
             r.var3 = VAR3_ROOF;
-        n += "_" + r.var3;
+        table += "_" + r.var3;
     }
-    if (!dya.empty())
-        n = r.frameType + "_" + dya;
-    if (!s863.empty())
-        n = r.frameType + s863;
+    if (!depth.empty())
+        table = r.frameType + "_" + depth;
+    if (!r.frameSuffix.empty())
+        table = r.frameType + r.frameSuffix;
     if (r.cft == CFT_6) {
         const std::string side = AbschlussSeite(this);
-        n += ABSCHRA_TEIL + side;
-        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S, "", v514, r.cft,
-                                       true) == SCHALTER_NEIN) {
+        table += ABSCHRA_TEIL + side;
+        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S, "",
+                                       r.frameKind.value, r.cft, true) == SCHALTER_NEIN) {
             r.frameDrawn = false;
         } else {
             r.frameType += ABSCHRA_TEIL + side;
-            n = r.frameType;
+            table = r.frameType;
         }
     }
     if (r.var2 == VAR2_DESIGN)
-        n += DESIGN_SUFFIX;
+        table += DESIGN_SUFFIX;
 
-    std::string ap = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, n,
+    r.frameArticle = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table,
                                                          r.frameWidth, dz);
-    const std::string a3 = info->DreiBereicheTableGetInfoValue(
-        this, SUFFIX_DREI_BEREICHS_TABELLE, r.frameType + "_" + v525, r.frameWidth, dy, dz);
-    if (!a3.empty())
-        ap = a3;
+    const std::string three = info->DreiBereicheTableGetInfoValue(
+        this, SUFFIX_DREI_BEREICHS_TABELLE, r.frameType + "_" + r.frameFinish.value, r.frameWidth,
+        dy, dz);
+    if (!three.empty())
+        r.frameArticle = three;
+}
 
-    // LED counts of a lit frame and of a lit cornice strip.
+// LED counts of a lit frame and of a lit cornice strip go into the frame's name; shortened doors
+// leave no room for the lit strip's article. Then the name suffix.
+void C_BRAKVEL_MSCHRANK_PO::NameLitFrame(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dx = GetDimX();
     r.frameArticleTaken = true;
     if (IsOneOf(r.frameType, PPRAHMEN_LED_TYPEN)) {
-        std::string nl = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
-                                                             TABELLE_ANZAHL_LED, dx, 1.0);
+        std::string leds = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                               TABELLE_ANZAHL_LED, dx, 1.0);
         if (IsOneOf(r.programme, PROGRAMME_PP_VAR3) && !r.var3.empty())
-            nl = r.var3;
-        r.frameArticleTaken = !nl.empty();
-        if (!nl.empty())
-            r.frameType += "_" + nl;
+            leds = r.var3;
+        r.frameArticleTaken = !leds.empty();
+        if (!leds.empty())
+            r.frameType += "_" + leds;
     }
     if (r.frameType == KRANZ_TYP_LED) {
-        std::string kn = TABELLE_KRANZLEISTE_ANZAHL_LED;
+        std::string table = TABELLE_KRANZLEISTE_ANZAHL_LED;
         if (r.var2 == VAR2_DESIGN) {
-            kn += DESIGN_SUFFIX;
+            table += DESIGN_SUFFIX;
             r.frameType += DESIGN_SUFFIX;
         }
-        std::string nl =
-            info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, kn, dx, 1.0);
+        std::string leds =
+            info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, dx, 1.0);
         if (IsOneOf(r.programme, PROGRAMME_KRANZ_LED_VAR3) && !r.var3.empty())
-            nl = r.var3;
-        // Shortened doors leave no room for the lit strip's article.
+            leds = r.var3;
         if (F_GL(FN_BRAKVEL_ANZAHL_GEKUERZTER_TUEREN_L, -1, 0, false, false) > 0)
             r.frameArticleTaken = false;
-        if (!nl.empty())
-            r.frameType += "_" + nl;
+        if (!leds.empty())
+            r.frameType += "_" + leds;
         F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FN_WERT_LED);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
     }
-    if (!s863.empty())
-        r.frameType += s863;
+    if (!r.frameSuffix.empty())
+        r.frameType += r.frameSuffix;
+}
 
-    if (r.frameType == SPOTBELEUCHTUNG) {
-        F_SS(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S, r.frameType);
-        const std::string sa = info->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S, "", r.frameType, "", true);
-        // One spot per module unless the article names its count.
-        long cnt = 1;
-        CSearchLOList modules;
-        modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false,
-                                      false);
-        for (long i = modules.GetLOCount() - 1; i >= 0; --i) {
-            if (modules.GetLO(i)) {
-                cnt = i + 1;
-                break;
-            }
-        }
-        const long spots =
-            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.article, "", true);
-        if (spots > 0)
-            cnt = spots;
-        if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_SPOTBELEUCHTUNG,
-                                             r.carcass.value + sa, POS_KIND_0))
-            pos->AddLongTemp(TMP_ZR_POS_MENGE_L, cnt);
-    } else {
-        FeatureDelFeature(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
-        if (r.frameArticleTaken) {
-            const std::string a2 = info->CtpTableGetInfoValue(
-                this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", ap, v525, true);
-            if (!a2.empty())
-                ap = a2;
-            if (!ap.empty()) {
-                if (r.frameDrawn) {
-                    if (CPO_ZR* call = AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.frameWidth, dy,
-                                                       dz, r.frameType))
-                        call->SetPos(r.frameX, 0.0, 0.0);
-                }
-                if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_PP_RAHMEN,
-                                                     r.carcass.value + ap, POS_KIND_0)) {
-                    const std::string hint = info->GetTextFromManufacturerDirectory(
-                        "", TXT_HINWEIS_KRANZ_PP_DX, std::string(brakvel) + SECTION_GLOBAL_SUFFIX,
-                        brakvel);
-                    if (dx > PP_HINWEIS_AB_BREITE)
-                        GetClTools()->ErpVortikPutAdditonalArticleText(pos, hint, nullptr);
-                }
-                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S,
-                          v525 == AUSF_WIE_KORPUS ? r.carcass.value : v525, true);
-                r.noFrameArticle = false;
-            }
-            r.sidePostExtraOffered = true;
+// Spot lighting in place of a frame: one spot per module unless the article names its count.
+void C_BRAKVEL_MSCHRANK_PO::BuildSpotLighting(const Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    F_SS(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S, r.frameType);
+    const std::string spots = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S,
+                                                         "", r.frameType, "", true);
+    long count = 1;
+    CSearchLOList modules;
+    modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false, false);
+    for (long i = modules.GetLOCount() - 1; i >= 0; --i) {
+        if (modules.GetLO(i)) {
+            count = i + 1;
+            break;
         }
     }
-    if (r.frameHeight > 0.0)
-        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, r.frameHeight);
+    const long named =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.article, "", true);
+    if (named > 0)
+        count = named;
+    if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_SPOTBELEUCHTUNG, r.carcass.value + spots,
+                                         POS_KIND_0))
+        pos->AddLongTemp(TMP_ZR_POS_MENGE_L, count);
+}
+
+// The frame's assembly and article position (with the catalogue's alternative article, and the
+// hint text of a wide wardrobe), and its finish; the side posts' extra article is offered.
+void C_BRAKVEL_MSCHRANK_PO::BuildFrameChildren(Recompute& r) {
+    FeatureDelFeature(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
+    if (!r.frameArticleTaken)
+        return;
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
+    const std::string& finish = r.frameFinish.value;
+    const std::string alt = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", r.frameArticle, finish, true);
+    if (!alt.empty())
+        r.frameArticle = alt;
+    if (!r.frameArticle.empty()) {
+        if (r.frameDrawn) {
+            if (CPO_ZR* call =
+                    AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.frameWidth, dy, dz, r.frameType))
+                call->SetPos(r.frameX, 0.0, 0.0);
+        }
+        if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_PP_RAHMEN,
+                                             r.carcass.value + r.frameArticle, POS_KIND_0)) {
+            const std::string hint = info->GetTextFromManufacturerDirectory(
+                "", TXT_HINWEIS_KRANZ_PP_DX, std::string(brakvel) + SECTION_GLOBAL_SUFFIX, brakvel);
+            if (dx > PP_HINWEIS_AB_BREITE)
+                GetClTools()->ErpVortikPutAdditonalArticleText(pos, hint, nullptr);
+        }
+        AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, finish == AUSF_WIE_KORPUS ? r.carcass.value : finish,
+                  true);
+        r.noFrameArticle = false;
+    }
+    r.sidePostExtraOffered = true;
 }
 
 void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {

@@ -6,9 +6,9 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularComponentCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSpecialWidthRows.h"
 #include "BrakvelSpecialWidthTable.h"
@@ -149,7 +149,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
                                      PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, true) == 0) {
             AusfKeySetzen(this, a504.index);
             AusfKeySetzen(this, a505.index);
-            if (programme != PROG_MAFU)
+            if (programme != PROG_MAFU) // no front finish key
                 AusfKeySetzen(this, front.index);
             if (schiebefront) {
                 AusfKeySetzen(this, frontSts.index);

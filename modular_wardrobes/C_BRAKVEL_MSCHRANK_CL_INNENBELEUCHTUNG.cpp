@@ -3,7 +3,7 @@
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
 #include "BrakvelModularNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"

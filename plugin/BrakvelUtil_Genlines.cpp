@@ -44,10 +44,11 @@ constexpr long KRANZ_TYP_UNBEKANNT = -1;
 // element unless the rules of the side allow it).
 constexpr const auto& PROGRAMME_MIT_NACHBARREGELN = brakvel_da::PROGRAMME_MIT_MSCHRANK;
 // Construction types without outer or middle sides of their own under the cornice.
-constexpr const char* KONSTRUKTIONEN_OHNE_SEITEN[] = {
-    "ct_sts", "ct_sts_ecke_li", "ct_sts_ecke_re", "ct_schra_dt", "ct_schra_gp", "ct_schra_regal"};
+constexpr std::string_view KONSTRUKTIONEN_OHNE_SEITEN[] = {
+    brakvel_da::CT_STS,      brakvel_da::CT_STS_ECKE_LI, brakvel_da::CT_STS_ECKE_RE,
+    brakvel_da::CT_SCHRA_DT, brakvel_da::CT_SCHRA_GP,    brakvel_da::CT_SCHRA_REGAL};
 // The construction type of a shelf element.
-constexpr char KONSTRUKTION_REGAL[] = "ct_schra_regal";
+constexpr const auto& KONSTRUKTION_REGAL = brakvel_da::CT_SCHRA_REGAL;
 
 // The probes look this far to each side for a neighbour (mm), from a third of the depth and half
 // the height.

@@ -22,11 +22,8 @@ using namespace brakvel_da;
 
 // Values of the scheme switches.
 constexpr char kSchemeBasicAddOn[] = "JA_GA";
-constexpr char kSchemeFrontColumns[] = "513Var7_535Var8";
 // Front finishes and their stand-ins.
 constexpr char kFrontOhne[] = "ofront"; // no front
-constexpr char kSpiegel[] = "spiegel";
-constexpr char kFinishKorpus[] = "fkorpus";
 // Front divisions of feature FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S.
 constexpr char k1DtKorpus[] = "1DT_ko";
 constexpr char k2DtKorpus[] = "2DT_ko";
@@ -97,8 +94,8 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
         if (!frontAusf.empty())
             front = frontAusf;
         front = KzDeliveredFinish(p, front);
-        if (in.var1 == kSpiegel)
-            front = kSpiegel;
+        if (in.var1 == AUSF_SPIEGEL)
+            front = AUSF_SPIEGEL;
         // Single-door wardrobes whose hinge changes take another type group.
         const long alternative = info->CtpTableGetInfoValue(
             this, KeyText<CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L>(), 0L, ct,
@@ -129,7 +126,7 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     // Scheme 4: by the finishes of the front columns.
     const std::string scheme2 = info->CtpTableGetInfoValue(
         this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S>(), "", ct, p, true);
-    if (scheme2 == kSchemeFrontColumns && front != kFrontOhne) {
+    if (scheme2 == REZEPT_513VAR7_535VAR8 && front != kFrontOhne) {
         const std::string col29 =
             info->ProgTableGetInfoValue(m, p, article, "", "", kSpalteFrontArt, nullptr, false);
         const std::string marker = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
@@ -137,11 +134,11 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
         std::string var7 = frontAusf.empty() ? finishValue(VI_FRONT) : frontAusf;
         std::string var8 = division.empty() ? std::string() : finishValue(VI_AUSF_535);
         if (division == k1DtKorpus || division == k2DtKorpus) {
-            var8 = kFinishKorpus;
+            var8 = AUSF_WIE_KORPUS;
         } else if (division == k1DtSpiegel || division == k2DtSpiegel) {
             var8 = var7;
-        } else if (division.empty() && col29 == kSpiegel) {
-            var7 = kSpiegel;
+        } else if (division.empty() && col29 == AUSF_SPIEGEL) {
+            var7 = AUSF_SPIEGEL;
         } else if (division == k3Dt) {
             var7 = finishValue(VI_AUSF_550);
             var8 = finishValue(VI_AUSF_551);

@@ -19,23 +19,13 @@
 using namespace brakvel_da;
 
 namespace {
-// Range tables of the glass tops, the LED counts and the side stiles; the prefix of a glass-top
-// table is followed by the finish value of 511.
+// Range table of the glass tops: this prefix followed by the finish value of 511.
 constexpr char kTabelleGlasauflage[] = "glasauflage_";
-constexpr char kTabelleAnzahlLed[] = "anzahl_led";
-constexpr char kTabelleKranzleisteAnzahlLed[] = "kranzleiste_anzahl_led";
-constexpr char kTabelleSeitenstollen[] = "ct_schra_ss";
 // Frame and cornice types.
 constexpr std::string_view kTuerRahmen[] = {"pprahmen_dt", "pprahmen_dt_led", "pprahmen_dt_65",
                                             "pprahmen_dt_65_led"};
 constexpr std::string_view kLedRahmen[] = {"pprahmen_dt_led", "pprahmen_led", "pprahmen_dt_65_led",
                                            "pprahmen32_led"};
-// Suffix of the frame of a cabinet form "2", which begins at a corner.
-constexpr char kEckeBeginn[] = "_ecke_beg";
-// Selector of the frame's depth offset.
-constexpr char kSelPpRahmen[] = "pprahmen";
-// The rows of the range tables that depend on one value only.
-constexpr double kEinzelwert = 1.0;
 } // namespace
 
 void C_BRAKVEL_GA_SCHRA_PO::BuildLight() {
@@ -71,7 +61,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
             return;
         AskAssemblyCall(*this, call, width, depth, height, chosen);
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, kEinzelwert,
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, TABELLE_EINZELWERT,
             height);
         AskArticlePosition(*this, pos, width, depth, height, r.art.carcass + article);
     };
@@ -137,7 +127,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     bool noStileOffer = false;
     if (!type.empty()) {
         if (cft == CFT_2)
-            type += kEckeBeginn;
+            type += PP_SUFFIX_ECKE_BEGINN;
         std::string article = info->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, type, width, height);
         const std::string article3 = info->DreiBereicheTableGetInfoValue(
@@ -148,15 +138,15 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
         if (IsOneOf(type, kLedRahmen)) {
             // An LED frame exists only for the widths the LED table covers.
             const std::string leds = info->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleAnzahlLed, width, kEinzelwert);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_ANZAHL_LED, width, TABELLE_EINZELWERT);
             build = !leds.empty();
             if (!leds.empty())
                 type += "_" + leds;
         }
         if (type == KRANZ_TYP_LED) {
             const std::string leds = info->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleKranzleisteAnzahlLed, width,
-                kEinzelwert);
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_KRANZLEISTE_ANZAHL_LED, width,
+                TABELLE_EINZELWERT);
             if (!leds.empty())
                 type += "_" + leds;
         }
@@ -175,7 +165,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
         wholeBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
     if (!r.stiles.empty()) {
         const std::string article = info->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleSeitenstollen, height, kEinzelwert);
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, height, TABELLE_EINZELWERT);
         AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, width, depth, height, r.stiles);
         AskArticlePosition(*this, AUFRUF_POS_SEITENSTOLLEN, width, depth, height,
                            carcass + article);
@@ -227,7 +217,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     if (frameTop > 0.0 && hasFrame)
         top = frameTop;
     const double frameDepth = info->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D>(), 0.0, kSelPpRahmen, "", true);
+        this, KeyText<CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D>(), 0.0, SEL_PPRAHMEN, "", true);
     if (frameDepth > 0.0 && hasFrame)
         right = frameDepth;
 

@@ -640,6 +640,32 @@ TEST_F(Mschrank, NeighbourMessagesOfTheSideProbes) {
     }
 }
 
+// With the corner check switched on for the construction type, a neighbour of type group 77 or
+// 99 on the left (found by the ray), or 88 or 99 touching the right face, refuses further
+// building; the other side's groups, and a construction type the check is not on for, do not.
+// Each side posts the message.
+TEST_F(Mschrank, CornerCheckRefusesTheNeighbourTypeGroupsOfEachSide) {
+    scene.ctp(CTP_BRAKVEL_ECKSCHRANK_PRUEFUNG_WEITERBAU_JN_S, "ct_schra_dt", "eckschrank", "JA");
+    struct Case {
+        const char* type;
+        long leftGroup, rightGroup; // 0: no neighbour on that side
+        long expected;
+    } cases[] = {{"ct_schra_dt", 77, 0, 1},  {"ct_schra_dt", 99, 0, 1}, {"ct_schra_dt", 88, 0, 0},
+                 {"ct_schra_dt", 0, 88, 1},  {"ct_schra_dt", 0, 99, 1}, {"ct_schra_dt", 0, 77, 0},
+                 {"ct_schra_dt", 77, 88, 2}, {"ct_schra_gp", 99, 99, 0}};
+    for (const auto& c : cases) {
+        scene.mc().Clear();
+        CPO_ZR* w = Wardrobe("VQ10", c.type, 1000, 2200, 2000);
+        if (c.leftGroup)
+            Neighbour(9500, 1000 - 20, 1000)->AddLong(VAR_ZR_TYPGRUPPE_L, c.leftGroup, true);
+        if (c.rightGroup)
+            Neighbour(9500, 3000, 1000)->AddLong(VAR_ZR_TYPGRUPPE_L, c.rightGroup, true);
+        w->Run();
+        EXPECT_EQ(Count(w, "KeinWeiterbauMitDT"), c.expected)
+            << c.type << " " << c.leftGroup << " " << c.rightGroup;
+    }
+}
+
 TEST_F(Mschrank, EndCabinetDeeperTowardsANeighbourPostsTheAddOnMessage) {
     struct Case {
         double cl, cr;

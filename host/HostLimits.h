@@ -51,10 +51,10 @@ constexpr int MAX_ASSEMBLY_DEPTH = 32;
 // grows with its parts: a hinged-door wardrobe with its carcass, light and its share of the
 // cornice takes about 20 KB (50,000 wardrobes in rows of 10 peak at 0.98 GB after three passes,
 // 20,000 at 0.42 GB), so the objects at the planning's top level (walls included) are bounded
-// to keep a scene near 2 GB. A saved result also gives the parts as children, about nine objects
-// for each wardrobe (a generic object read from a planning takes about 1.3 KB): every object the
-// planning gives is bounded so that such a result of a full scene can be run again, while a
-// planning of bare children cannot take more than about 1.3 GB.
+// to keep a scene near 2 GB. A saved result also gives the parts as children, 8.4 objects for
+// each wardrobe (a generic object read from a planning takes about 1.3 KB): every object the
+// planning gives, children included, is bounded so that such a result of a full scene fits,
+// while a planning of bare children cannot take more than about 1.3 GB.
 constexpr long MAX_SCENE_OBJECTS = 100000;
 constexpr long MAX_SCENE_OBJECTS_WITH_CHILDREN = 1000000;
 

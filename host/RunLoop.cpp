@@ -281,6 +281,7 @@ void RunLoop::Passes(long n) {
 }
 
 void RunLoop::GenLineStep() {
+    m_changedOutside = false;
     m_genLines.Step([this](CPO_ZR* obj) { Recompute(obj); });
 }
 
@@ -305,7 +306,7 @@ bool RunLoop::Drop(CPO_ZR* obj, long mode, double m[4][4]) {
         Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(mode, m); });
         Recompute(platform::FindObjectByGuid(guid));
     }
-    if (m_dropLines == DropLines::All)
+    if (m_dropLines == DropLines::All || m_changedOutside)
         GenLineStep();
     else
         m_genLines.Step([this](CPO_ZR* o) { Recompute(o); }, touched);

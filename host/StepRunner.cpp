@@ -51,6 +51,9 @@ Json StepRunner::RunStep(const PlanningStep& step, long number) {
         r = Remove(step);
         break;
     }
+    // These run the library's operations on objects, or take objects away, without a recompute.
+    if (step.kind != PlanningStep::Kind::Recompute && step.kind != PlanningStep::Kind::Drop)
+        m_loop.NoteChangeOutsideRecomputes();
     Json out = {{"step", number}};
     out.update(r);
     return out;

@@ -22,6 +22,9 @@
 #include <string>
 
 struct AufrufSlot;
+namespace brakvel_da {
+struct ProgTableQuery;
+}
 class CZrMc;
 struct CZrPoint;
 
@@ -162,6 +165,14 @@ private:
     void LayOutModules(Recompute& r); // step 16
 
     // ---- article number, ERP number, outline
-    void FindArticleNumber(Recompute& r);        // step 19
+    void FindArticleNumber(Recompute& r); // step 19, in these steps:
+    void FindArticleByConstructionType(Recompute& r);
+    void FindArticleByRecipe(Recompute& r);
+    bool FillRecipeQuery(const Recompute& r, const std::string& recipe,
+                         brakvel_da::ProgTableQuery& q);
+    void FindArticleByFrontColumns(Recompute& r);
+    brakvel_da::ProgTableQuery ArticleQuery(const Recompute& r) const;
+    void LookUpArticle(Recompute& r, const brakvel_da::ProgTableQuery& q);
+    void RefuseArticle(Recompute& r, const char* message);
     void WriteErpNumberAndOutline(Recompute& r); // step 20
 };

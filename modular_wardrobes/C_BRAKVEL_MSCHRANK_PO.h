@@ -122,8 +122,6 @@ private:
     // Each step group answers false only where the recompute must end at once (a child whose
     // absence stops the run); the run then ends without recomputing the children.
 
-    // Makes variable var pickable on the wardrobe's whole box.
-    void PickBox(long var);
 
     // ---- entry, finishes, notice, roof hints
     void ReadValues(Recompute& r);                // step 1

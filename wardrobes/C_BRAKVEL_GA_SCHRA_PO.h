@@ -51,6 +51,12 @@ private:
         std::string glassLeft, glassRight;      // chosen glass tops
         std::string stiles, stileExtra;         // chosen side stiles and their extra article
         std::string ppAusf, ppKranzTyp, kranzTyp, ausf511; // finish values the frame steps read
+        // Frame, stiles and outline.
+        double outerSide = 0.0, middleSide = 0.0; // side thicknesses
+        std::string cabinetForm;
+        long leftContacts = 0, rightContacts = 0; // objects touching the faces, moved out
+        bool frameBuilt = false;                  // a frame or cornice was asked for
+        bool frameOrStilesBuilt = false;          // a frame or side stiles were asked for
     };
 
     void SetFinishKeys(Recompute& r);
@@ -59,5 +65,9 @@ private:
     void FindNeighbourTypes(Recompute& r);
     void BuildLight();
     void BuildGlassTops(const Recompute& r);
-    void BuildFrameStilesAndOutline(const Recompute& r);
+    void BuildFrameStilesAndOutline(Recompute& r);
+    void ReadSideContacts(Recompute& r);
+    void BuildFrame(Recompute& r);
+    void BuildStiles(Recompute& r);
+    void WriteOutline(const Recompute& r);
 };

@@ -13,6 +13,10 @@
 
 #include <string>
 
+namespace brakvel_da {
+struct ProgTableQuery;
+}
+
 class C_BRAKVEL_GA_SCHRA_PO : public C_BRAKVEL_GA_SCHRA_MASTERPO {
 public:
     C_BRAKVEL_GA_SCHRA_PO();
@@ -39,6 +43,16 @@ public:
     std::string FindArticleNumber(const ArticleInputs& in);
 
 private:
+    // The steps of the article search, over what one search shares.
+    struct ArticleSearch;
+    std::string LookUpArticle(const ArticleSearch& s, const brakvel_da::ProgTableQuery& q);
+    void SearchByFrontFamilies(ArticleSearch& s);
+    void SearchBasicOrAddOn(ArticleSearch& s);
+    void SearchAddOnBesideFunctionWardrobe(ArticleSearch& s);
+    void SearchByFrontColumns(ArticleSearch& s);
+    void TranslateAndCutArticle(ArticleSearch& s);
+    void WriteErpNumber(const ArticleSearch& s);
+
     // Values one recompute shares between its steps.
     struct Recompute {
         ArticleInputs art;

@@ -105,11 +105,6 @@ void C_BRAKVEL_MSCHRANK_PO::Run() {
     BRAKVEL_TRACE_CATCH()
 }
 
-void C_BRAKVEL_MSCHRANK_PO::PickBox(long var) {
-    CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), var,
-                                 QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
-}
-
 void C_BRAKVEL_MSCHRANK_PO::ReadValues(Recompute& r) {
     AddLong(VAR_ZR_MSCHRANK_MARKER_L, 1, true);
     C_BRAKVEL_MSCHRANK_MASTERPO::Run();

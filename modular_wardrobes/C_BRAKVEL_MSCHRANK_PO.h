@@ -22,6 +22,9 @@
 #include <string>
 
 struct AufrufSlot;
+namespace brakvel_da {
+struct ProgTableQuery;
+}
 class CZrMc;
 struct CZrPoint;
 
@@ -119,9 +122,6 @@ private:
     // Each step group answers false only where the recompute must end at once (a child whose
     // absence stops the run); the run then ends without recomputing the children.
 
-    // Makes variable var pickable on the wardrobe's whole box.
-    void PickBox(long var);
-
     // ---- entry, finishes, notice, roof hints
     void ReadValues(Recompute& r);                // step 1
     void SetFinishesAndKeys(Recompute& r);        // step 2
@@ -161,7 +161,27 @@ private:
     // ---- sloped ceiling, special width, modules
     void LayOutModules(Recompute& r); // step 16
 
+    // ---- the special-width table: steps over one build of it
+    struct SpecialWidthBuild;
+    // What a module's leaves gave its row: their count, how many are fixed, their lowest width.
+    struct LeafRows {
+        long count = 0;
+        long fixed = 0;
+        double low = 0.0;
+    };
+    void ReadModuleWidths(SpecialWidthBuild& b);
+    void WriteModuleRows(SpecialWidthBuild& b, CPO_ZR& module, long i);
+    LeafRows WriteLeafRows(SpecialWidthBuild& b, CPO_ZR& module, double nominal, bool locked);
+
     // ---- article number, ERP number, outline
-    void FindArticleNumber(Recompute& r);        // step 19
+    void FindArticleNumber(Recompute& r); // step 19, in these steps:
+    void FindArticleByConstructionType(Recompute& r);
+    void FindArticleByRecipe(Recompute& r);
+    bool FillRecipeQuery(const Recompute& r, const std::string& recipe,
+                         brakvel_da::ProgTableQuery& q);
+    void FindArticleByFrontColumns(Recompute& r);
+    brakvel_da::ProgTableQuery ArticleQuery(const Recompute& r) const;
+    void LookUpArticle(Recompute& r, const brakvel_da::ProgTableQuery& q);
+    void RefuseArticle(Recompute& r, const char* message);
     void WriteErpNumberAndOutline(Recompute& r); // step 20
 };

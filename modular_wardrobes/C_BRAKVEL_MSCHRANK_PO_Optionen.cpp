@@ -1,6 +1,7 @@
 // Modular hinged-door wardrobe: the options the user chooses through pick boxes (bed bridge,
 // interior package, shelf, LED and design-front lighting, light panel), the small cornices of
 // the bed bridge and of one programme, the corner handle-adapter check and the shelf height.
+#include "BrakvelPickBox.h"
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
@@ -36,18 +37,18 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
         return true;
     AddLong(VAR_ZR_BB_MARKER_L, BB_MARKER_WERT, true);
 
-    PickBox(VAR_BRAKVEL_BB_OPTION_1_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BB_OPTION_1_S);
     std::string o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_1_S, "");
     if (!o.empty()) {
         if (!AskAssemblyCall(*this, AUFRUF_BG_BB_OPTION_1, o))
             return false;
         AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_1, r.carcass.value + o);
     }
-    PickBox(VAR_BRAKVEL_BB_OPTION_2_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BB_OPTION_2_S);
     o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_2_S, "");
     if (!o.empty())
         AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_2, r.carcass.value + o);
-    PickBox(VAR_BRAKVEL_BB_OPTION_3_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BB_OPTION_3_S);
     o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_3_S, "");
     if (!o.empty()) {
         if (!AskAssemblyCall(*this, AUFRUF_BG_BB_OPTION_3, o))
@@ -77,7 +78,7 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
 bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
     const double dx = GetDimX();
     if (dx > kInnenausstattungVon && dx < kInnenausstattungBis)
-        PickBox(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S);
+        PickWholeBox(*this, VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S);
     // A package chosen earlier is still built when the width no longer offers it.
     const std::string paket = GetStringLocal(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S, "");
     if (!paket.empty()) {
@@ -89,7 +90,7 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
     }
 
     if (IsOneOf(r.specialAssembly, BG_REGALELEMENT_BEL)) {
-        PickBox(VAR_BRAKVEL_REGAL_BELEUCHTUNG_S);
+        PickWholeBox(*this, VAR_BRAKVEL_REGAL_BELEUCHTUNG_S);
         const std::string l = GetStringGlobal(VAR_BRAKVEL_REGAL_BELEUCHTUNG_S, "", 0);
         F_SS(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S, "_" + l);
         if (!l.empty()) {
@@ -123,7 +124,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
     std::string o = GetStringLocal(VAR_BRAKVEL_LED_HOLZTUER_S, "");
     const std::string v4 = GetStringLocal(VAR_ZR_VAR4_S, "");
     if (!v4.empty())
-        PickBox(VAR_BRAKVEL_LED_HOLZTUER_S);
+        PickWholeBox(*this, VAR_BRAKVEL_LED_HOLZTUER_S);
     if (!o.empty()) {
         F_SS(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S, FN_WERT_BELEUCHTUNG);
         AskArticlePosition(*this, AUFRUF_POS_LED_HOLZTUER,
@@ -133,7 +134,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
     }
 
     o = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
-    PickBox(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
+    PickWholeBox(*this, VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
     if (!o.empty()) {
         F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
         AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, r.carcass.value + o);
@@ -143,7 +144,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
 
     if (r.var2 == VAR2_DESIGN)
         AddKey(VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
-    PickBox(VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
     o = GetStringLocal(VAR_BRAKVEL_BEL_DESIGN_FRONT_S, "");
     if (!o.empty()) {
         F_SS(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S, FN_WERT_BELEUCHTUNG);
@@ -156,7 +157,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
 
     if (GetStringGlobal(VAR_ZR_VAR1_S, "", 0) == VAR1_BELEUCHTUNGSBLENDE) {
         AddKey(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
-        PickBox(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
+        PickWholeBox(*this, VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
         o = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S, "");
         const std::string b = GetZrInfoCenter()->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_ARTNR_BELEUCHTUNGSBLENDE_S, "", r.article, o, true);

@@ -1,6 +1,7 @@
 // Modular hinged-door wardrobe: the side probes for side posts and frame, the cornice
 // generated lines, the passe-partout frame or cornice strip with its article and LED count,
 // spot lighting, the end-cabinet cornice and the side posts.
+#include "BrakvelPickBox.h"
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
@@ -182,7 +183,7 @@ void C_BRAKVEL_MSCHRANK_PO::OfferFrameChoice(Recompute& r) {
     r.fixedCornice = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S,
                                                 "", SEL_PROGSCHALTER, r.cft, true);
     if (r.fixedCornice.empty() && r.frameOffered)
-        PickBox(VAR_BRAKVEL_PP_KRANZ_TYP_S);
+        PickWholeBox(*this, VAR_BRAKVEL_PP_KRANZ_TYP_S);
 }
 
 // Whether a frame or cornice is built: one is chosen (a door frame beside a neighbour posts its
@@ -372,7 +373,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
         AskAssemblyCall(*this, AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
     }
     if (r.noFrameArticle)
-        PickBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
+        PickWholeBox(*this, VAR_BRAKVEL_SEITENSTOLLEN_S);
     if (!r.sidePosts.empty()) {
         const std::string v = GetStringGlobal(r.carcass.key, "", 0);
         const std::string sa = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
@@ -384,7 +385,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
         r.sidePostExtraOffered = true;
     }
     if (r.sidePostExtraOffered) {
-        PickBox(VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
+        PickWholeBox(*this, VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
         if (!r.sidePostExtra.empty())
             AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, r.carcass.value + r.sidePostExtra,
                                POS_KIND_0);

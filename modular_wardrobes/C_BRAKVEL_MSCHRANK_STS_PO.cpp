@@ -13,6 +13,7 @@
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelReihenSeiten.h"
 #include "BrakvelText.h"
 #include "BrakvelTrace.h"
@@ -112,9 +113,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::Run() {
 
         r.frameFinish = GetStringLocal(VAR_BRAKVEL_PP_RAHMEN_AUSF_S, "");
         r.frameNameSuffix = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
-        CClPolygonHelper::PPQuader11(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(),
-                                     VAR_BRAKVEL_PP_KRANZ_TYP_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        PickWholeBox(*this, VAR_BRAKVEL_PP_KRANZ_TYP_S);
         if (r.sidePosts)
             r.frameType.clear();
         if (!r.frameType.empty())

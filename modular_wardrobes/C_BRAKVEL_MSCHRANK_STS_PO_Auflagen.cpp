@@ -2,6 +2,7 @@
 // and its damper options.
 #include "BrakvelChild.h"
 #include "BrakvelComponentCodes.h"
+#include "BrakvelPickBox.h"
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
 #include "BrakvelModularSlidingDoorCodes.h"
@@ -94,9 +95,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildGlassTops(Recompute& r) {
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::BuildLedInsert(const Recompute& r) {
-    CClPolygonHelper::PPQuader11(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(),
-                                 VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, QUADER_ZR_SEITEN_MASKE, false,
-                                 PP_ZR_PICK_TYP, 0);
+    PickWholeBox(*this, VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
     const std::string s861 = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
     if (s861.empty()) {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);

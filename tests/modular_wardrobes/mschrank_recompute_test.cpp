@@ -6,6 +6,7 @@
 #include "child_readers.h"
 
 #include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelCorniceCodes.h"
 #include "plugin/BrakvelFinishNumbers.h"
@@ -572,6 +573,35 @@ TEST_F(Mschrank, FrameArticleWithItsLedCountAndTheWideWardrobeHint) {
     EXPECT_EQ(At(dark, AUFRUF_BG_PP_KRANZ), nullptr);
     EXPECT_EQ(At(dark, {777776, 1}), nullptr);
     EXPECT_TRUE(Picks(dark, VAR_BRAKVEL_SEITENSTOLLEN_S));
+}
+
+// The frame article's range table is named by the frame type, then Var3 (programmes that name
+// it), the design front or the frame's name suffix, which replaces what came before it.
+TEST_F(Mschrank, FrameArticleTableFollowsVar3TheDesignFrontAndTheNameSuffix) {
+    Range2("pprahmen", 0, 5000, 0, 3000, "PP1");
+    Range2("pprahmen_x7", 0, 5000, 0, 3000, "PP2");
+    Range2("pprahmen_design", 0, 5000, 0, 3000, "PP3");
+    Range2("pprahmen_x7_design", 0, 5000, 0, 3000, "PP4");
+    Range2("pprahmen_s1", 0, 5000, 0, 3000, "PP5");
+    struct Case {
+        const char* programme;
+        const char* var3;
+        const char* var2;
+        const char* suffix;
+        const char* expected;
+    } cases[] = {{"VQ10", "", "", "", "weissPP1"},         {"VQ10", "x7", "", "", "weissPP2"},
+                 {"UZMI", "x7", "", "", "weissPP1"},       {"VQ10", "", "design", "", "weissPP3"},
+                 {"VQ10", "x7", "design", "", "weissPP4"}, {"VQ10", "x7", "", "_s1", "weissPP5"}};
+    for (const auto& c : cases) {
+        CPO_ZR* w = Wardrobe(c.programme, "ct_schra_dt");
+        w->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen", true);
+        w->AddString(VAR_ZR_VAR3_S, c.var3, true);
+        w->AddString(VAR_ZR_VAR2_S, c.var2, true);
+        w->AddString(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, c.suffix, true);
+        w->Run();
+        EXPECT_EQ(PosText(w, {777776, 1}), c.expected)
+            << c.programme << " " << c.var3 << " " << c.var2 << " " << c.suffix;
+    }
 }
 
 TEST_F(Mschrank, MissingFramePositionSkipsOnlyItsOwnWritesAndItsHint) {

@@ -51,6 +51,11 @@ BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_OFFSET_BETT_LI_DX_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_OFFSET_BETT_RE_DX_D);
 BRAKVEL_KEY_NAME(FN_BRAKVEL_BG_PANEEL_BEL_S);
+// ---- Programmes only the beds and companion furniture name (the shared ones are in
+// plugin/BrakvelProgrammeCodes.h).
+inline constexpr char PROG_KZ40[] = "KZ40";
+inline constexpr char PROG_ZOQP[] = "ZOQP";
+
 // ---- Companion furniture: the selector of their programme parameters, the cover-plate
 // generated lines and plate types, and the feature value of a chosen light.
 inline constexpr char SEL_BEIM_PROGINFO[] = "beim_proginfo";
@@ -62,5 +67,3 @@ inline constexpr char BG_PRAEFIX_ABDECKPLATTE[] = "ABDECKPLATTE_";
 inline constexpr const auto& ABDECKPLATTE_OHNE = AUSWAHL_OHNE;
 inline constexpr char ABDECKPLATTE_GLAS[] = "Glas";
 inline constexpr char ABDECKPLATTE_HOLZ_MIT_LED[] = "Holz_mit_LED";
-// Feature values of a chosen light or LED insert.
-inline constexpr char FN_WERT_BELEUCHTUNG[] = "_bel";

@@ -6,6 +6,7 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelProgrammeCodes.h"
 #include "C_BRAKVEL_MASTERPO.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZRBasicTools.h"
@@ -90,7 +91,8 @@ bool BaueRahmenModulBett(CPO_ZR& bed, const ModulBett& v) {
 
 std::string BettkastenNameModulBett(CPO_ZR& bed, const ModulBett& v) {
     const std::string fussTyp = bed.GetStringGlobal(VAR_ZR_VAR5_S, "", 0);
-    if (v.p == PROGRAMM_GY34 && !fussTyp.empty())
+    // GY34 chooses box and upholstery by foot type and finish.
+    if (v.p == PROG_GY34 && !fussTyp.empty())
         return v.bettkasten + "_" + fussTyp;
     return v.bettkasten +
            (v.bettseiteOk > BETTSEITE_OK_HOCH ? BETTKASTEN_SUFFIX_HOCH : BETTKASTEN_SUFFIX_NIEDRIG);
@@ -137,7 +139,7 @@ std::string BaueKopfteilPolster(CPO_ZR& bed, const ModulBett& v) {
         table += "2";
         kopf += "2";
     }
-    if (v.p == PROGRAMM_GY34)
+    if (v.p == PROG_GY34)
         table += "_" + v.w534;
     const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
         &bed, SUFFIX_ZWEI_BEREICHS_TABELLE, table, bed.GetDimX(), 1.0);

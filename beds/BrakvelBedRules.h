@@ -37,11 +37,11 @@ inline constexpr char OPTIONALES_POLSTER_TABELLE[] = "Bett_Optionales_Polster";
 inline constexpr char BG_BETTHOLM[] = "bett_bettholm";
 inline constexpr char BETTUNTERBAUKASTEN[] = "bett_unterbaukasten";
 inline constexpr char BETTSCHUBKASTEN[] = "bettschubkasten";
-inline constexpr char MARKER_LI[] = "L"; // the places of a container's drawers
+inline constexpr char FUSS_QUERSOCKEL[] = "quersockel"; // a foot kind
+inline constexpr char MARKER_LI[] = "L";                // the places of a container's drawers
 inline constexpr char MARKER_RE[] = "R";
 inline constexpr char MARKER_LIRE[] = "LR";
 inline constexpr char LED_KOPFTEILBEL_TABELLE[] = "led_kopfteilbel";
-inline constexpr char PROGRAMM_GY34[] = "GY34"; // box and upholstery by foot type and finish
 
 // ---- Message keys the bed classes post.
 inline constexpr char MSG_BETT_UNTERBAU_NICHT_MOEGLICH[] = "BettUnterbauNichtMoeglich";

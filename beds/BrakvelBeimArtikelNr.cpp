@@ -1,5 +1,6 @@
 #include "BrakvelBeimArtikelNr.h"
 
+#include "BrakvelBedKeys.h"
 #include "BrakvelBedNumbers.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
@@ -15,18 +16,14 @@ namespace brakvel_da {
 
 namespace {
 
-constexpr char KLASSE[] = "C_BRAKVEL_BEIM_SOLO_BG_PO";
-
 // Modes of CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S.
 constexpr char MODUS_FRONT_TYPGR[] = "Ausf_Front_Typgr";
 constexpr char MODUS_BEIM_FAM[] = "Ausf_Front_Beim_Fam";
 constexpr char MODUS_BEIM_FAM_TYPGR[] = "Ausf_Front_Beim_Fam_Typgr";
 
 // Programme KZ40 searches two families under the names of their successors.
-constexpr char PROGRAMM_KZ40[] = "KZ40";
 constexpr const char* FAMILIE_KZ40[][2] = {{"fghavanna", "fgkieselgrau"},
                                            {"fhavanna", "fkieselgrau"}};
-constexpr char PROGRAMM_ZOQP[] = "ZOQP";
 // Second selector of the last alternative and of the one of scheme "515Var1_548Var2".
 constexpr char ALTERNATIV_LETZTE[] = "ArtikelNrAlternativ";
 constexpr char SCHEMA_515_548[] = "515Var1_548Var2";
@@ -169,7 +166,7 @@ std::string BeimSoloBgArtikelNr(CPO_ZR* obj, std::string art, const BeimArtikelN
         std::string antwort;
         if (modus == MODUS_BEIM_FAM_TYPGR) {
             var1 = in.fam515;
-            if (in.prog == PROGRAMM_KZ40)
+            if (in.prog == PROG_KZ40)
                 for (const auto& [alt, neu] : FAMILIE_KZ40)
                     if (var1 == alt) {
                         var1 = neu;
@@ -190,8 +187,8 @@ std::string BeimSoloBgArtikelNr(CPO_ZR* obj, std::string art, const BeimArtikelN
     // The schemes by construction type and by class; a later answer replaces an earlier one.
     const std::string nachKonstruktion =
         suche.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, in.ct);
-    const std::string nachKlasse =
-        suche.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, KLASSE);
+    const std::string nachKlasse = suche.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S,
+                                             SEL_PROGSCHALTER, SEL_KLASSE_BEIM_SOLO_BG_PO);
     for (const Schema& s : SCHEMATA) {
         const std::string& gewaehlt =
             s.schluessel == Schluessel::NachKonstruktion ? nachKonstruktion : nachKlasse;
@@ -203,7 +200,7 @@ std::string BeimSoloBgArtikelNr(CPO_ZR* obj, std::string art, const BeimArtikelN
         Uebernehmen(art, antwort);
         switch (s.danach) {
         case Danach::AlternativA: {
-            const bool zoqp = in.prog == PROGRAMM_ZOQP;
+            const bool zoqp = in.prog == PROG_ZOQP;
             const std::string alt =
                 suche.Ctp(CTP_BRAKVEL_ARTNR_ALTERNATIV_S, zoqp ? art : Zr2String(in.tg), in.v513);
             Uebernehmen(art, alt);

@@ -10,6 +10,10 @@ class CPO_ZR;
 
 namespace brakvel_da {
 
+// The console assembly's class name: its type text, and the second selector of its programme
+// switches in the parameter table.
+inline constexpr char SEL_KLASSE_BEIM_SOLO_BG_PO[] = "C_BRAKVEL_BEIM_SOLO_BG_PO";
+
 // What the search reads of the console (values V, families FAM of the finish numbers).
 struct BeimArtikelNrEingaben {
     std::string manu, prog, ct;

@@ -5,28 +5,18 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelText.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "ZrSceneLib/ZrTables.h"
 
 namespace brakvel_da::beim {
 
-namespace {
-
-std::string Gross(const std::string& s) {
-    CQsString q(s);
-    q.MakeUpper();
-    return q;
-}
-
-} // namespace
-
 Katalog KatalogGross(const CPO_ZR& obj) {
-    return {Gross(obj.GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0)),
-            Gross(obj.GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0))};
+    return {Upper(obj.GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0)),
+            Upper(obj.GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0))};
 }
 
 void Ausf503WieKorpus(CPO_ZR& obj) {

@@ -34,9 +34,8 @@ constexpr char KLASSE[] = "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO";
 constexpr brakvel_da::AlignTableVorgabe kPlatzierung{
     "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, true};
 
+// The construction type of a panel top standing on a console.
 constexpr char CT_NAKO_PANEEL[] = "ct_nako_paneel";
-constexpr char PROGRAMM_ZOQP[] = "ZOQP"; // every panel needs an article from the table
-constexpr char FN_WERT_LED[] = "_led";
 
 // The console below is looked for this far down; its width may differ by the tolerance.
 constexpr double KONSOLE_ABSTAND = 19.0;
@@ -202,7 +201,8 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
             else if (!GetStringGlobal(VAR_ZR_VAR1_S, "", 0).empty())
                 RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
         }
-        if (prog == PROGRAMM_ZOQP && antwort.empty()) {
+        // ZOQP: every panel needs an article from the table.
+        if (prog == PROG_ZOQP && antwort.empty()) {
             RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
             art.clear();
         }

@@ -19,9 +19,6 @@ using namespace brakvel_da::beim;
 
 namespace {
 
-// The article scheme that takes the programme-table article by finish 533 in Var2.
-constexpr char ARTNR_KEY_533_VAR2[] = "533Var2";
-
 // A hanging element may not hang within this distance (mm) beside a piece of kind "BB".
 constexpr double BB_ABSTAND = 19.0;
 constexpr char ELEMENT_BB[] = "BB";
@@ -55,7 +52,7 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run() {
         const std::string key = GetZrInfoCenter()->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ct, true);
         // The table's answer is the article, also when it has none.
-        if (key == ARTNR_KEY_533_VAR2)
+        if (key == REZEPT_533VAR2)
             art = ArtikelAusProgTabelle(*this, k, "", AusfWertVonVI(this, VI_AUSF_533),
                                         GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0));
         SetzeErpArtikel(*this, AusfWertVonVI(this, VI_KORPUS), art);

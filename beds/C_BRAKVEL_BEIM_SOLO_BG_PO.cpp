@@ -12,6 +12,7 @@
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
+#include "BrakvelProgrammeCodes.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
@@ -24,17 +25,11 @@
 
 namespace {
 
-constexpr char KLASSE[] = "C_BRAKVEL_BEIM_SOLO_BG_PO";
-
 // The placement log of this file is on.
 constexpr brakvel_da::AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop",
                                                      ALIGN_ZR_MODUS_STANDARD, true};
 
-constexpr char PROGRAMM_EBUF[] = "EBUF"; // the whole piece offers finish 515
-constexpr char PROGRAMM_MAFU[] = "MAFU"; // no front key
-constexpr char PROGRAMM_JIPO[] = "JIPO";
 constexpr char PROGRAMM_SYRK[] = "SYRK"; // every piece is a chest
-constexpr char PROGRAMM_XELP[] = "XELP"; // top and bottom boards follow Var1
 constexpr char CT_BEIMOEBEL_LAM[] = "ct_beimoebel_lam";
 constexpr char CT_NAKO_SCHWEBEND[] = "ct_nako_schebend"; // floating console
 constexpr char KORPUS_234[] = "234";
@@ -87,7 +82,7 @@ struct C_BRAKVEL_BEIM_SOLO_BG_PO::Recompute {
 
 C_BRAKVEL_BEIM_SOLO_BG_PO::C_BRAKVEL_BEIM_SOLO_BG_PO() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_SOLO_BG_PO;
-    SetTypeText(KLASSE);
+    SetTypeText(brakvel_da::SEL_KLASSE_BEIM_SOLO_BG_PO);
     brakvel_da::SetNameSuffix(*this, brakvel_da::NAMENSSUFFIX_BEIM);
     AddKey(CLASSID_BRAKVEL_BEIM_SOLO_BG_PO);
 }
@@ -125,7 +120,8 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::StandOnPlinth(Recompute& r) {
     r.a518 = BeimAusfLesen(this, VI_AUSF_518);
     const std::string k518Text = Zr2String(r.a518.key);
     const std::string s1 = Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, r.ct, "");
-    const std::string s2 = Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, SEL_PROGSCHALTER, KLASSE);
+    const std::string s2 =
+        Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, SEL_PROGSCHALTER, SEL_KLASSE_BEIM_SOLO_BG_PO);
     for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
         r.var[i] = GetStringGlobal(VAR_FELDER[i], "", 0);
     if (s1.empty() && (s2.empty() || !IfIsKey(r.a518.key)))
@@ -160,7 +156,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::ReadFinishes(Recompute& r) {
     r.k503 = AusfIndex(this, VI_AUSF_503);
     r.a513 = BeimAusfLesen(this, VI_FRONT);
     r.a515 = BeimAusfLesen(this, VI_AUSF_515, true);
-    if (r.prog == PROGRAMM_EBUF && r.a515.key > 0)
+    if (r.prog == PROG_EBUF && r.a515.key > 0) // the whole piece offers finish 515
         CClPolygonHelper::PPQuader11(this, PP_BRAKVEL_OBJEKT_VAR, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
     r.a532 = BeimAusfLesen(this, VI_AUSF_532);
@@ -188,7 +184,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
     };
     key(r.a510.key);
     key(r.a500.key);
-    if (r.prog != PROGRAMM_MAFU)
+    if (r.prog != PROG_MAFU) // no front key
         key(r.a513.key);
     AusfKeySetzen(this, r.a515.key);
     for (long k :
@@ -200,7 +196,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
 void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckDeliverability(const Recompute& r) {
     if (!Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, r.art, r.a515.wert).empty())
         RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
-    if (r.prog == PROGRAMM_JIPO && r.ct == CT_BEIMOEBEL_LAM && r.a500.wert != KORPUS_234 &&
+    if (r.prog == brakvel_da::PROG_JIPO && r.ct == CT_BEIMOEBEL_LAM && r.a500.wert != KORPUS_234 &&
         Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.a530.wert, r.a515.wert) == SCHALTER_NEIN)
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
 }
@@ -325,7 +321,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteArticle(const Recompute& r) {
     AddString(VAR_ZR_ERP_ARTIKELNR_S, r.a500.wert + artikel, true);
 
     const std::string var1 = GetStringLocal(VAR_ZR_VAR1_S, "");
-    if (r.prog == PROGRAMM_XELP && !var1.empty())
+    if (r.prog == PROG_XELP && !var1.empty()) // top and bottom boards follow Var1
         F_SS(FN_BRAKVEL_BG_BEIM_OBER_UNTER_BODEN_AUSF_S, var1);
 }
 

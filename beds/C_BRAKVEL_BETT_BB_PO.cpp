@@ -13,6 +13,7 @@
 #include "BrakvelHostIds.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
+#include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include <algorithm>
 #include <cctype>
@@ -24,12 +25,11 @@ namespace {
 // A head part that saves space has no room for upholstery.
 constexpr char KOPFTEIL_RAUMSPAR[] = "bb_kopfteil_raumspar";
 
-// The total-depth text of the plan view.
-constexpr long VIEW_GRUNDRISS = 10;
+// The total-depth text of the plan view: its line style, the language when none is set, the
+// directory text, and the text's kind, alignment and height.
 constexpr char LINIENSTIL_TEXT[] = "CONTINUOUS03";
 constexpr char SPRACHE_STANDARD[] = "de";
 constexpr char TXT_GESAMTTIEFE[] = "txt_Gesamttiefe";
-constexpr char SECTION_GLOBAL_SUFFIX[] = "-global";
 constexpr long TEXT_ART = 8;
 constexpr long TEXT_AUSRICHTUNG = 2;
 constexpr double TEXT_HOEHE = 3.0;

@@ -19,7 +19,6 @@ using namespace brakvel_da::bett;
 
 namespace {
 // Foot types under which no drawer fits.
-constexpr char FUSS_QUERSOCKEL[] = "quersockel";
 constexpr char FUSS_SCHRAEGFUSS[] = "schraegfuss";
 } // namespace
 

@@ -25,13 +25,11 @@ using namespace brakvel_da::bett;
 namespace {
 
 // ---- Catalogue names of the solo range.
-constexpr char PROGRAMM_KZ40[] = "KZ40"; // futon colour: havanna in place of kieselgrau
 constexpr char PROGRAMM_NUPH[] = "NUPH"; // NUPH and 7762: boxes refused by foot kind
 constexpr char PROGRAMM_7762[] = "7762";
 constexpr char EICHE_MASSIV[] = "Eiche-Massiv";
 constexpr char MASSIV_OHNE_SEITEN[] = "x"; // solid-wood article that needs no message
 constexpr char FUSS_WINKELFUSS[] = "winkelfuss";
-constexpr char FUSS_QUERSOCKEL[] = "quersockel";
 constexpr char FUSS_KUFE[] = "kufe";
 constexpr char BETTGROSSRAUMSCHUBKASTEN[] = "bett_grossraum_schubkasten";
 constexpr char KOPFTEILBEL_TABELLE_NAME[] = "LedKopfteilBel";
@@ -40,12 +38,9 @@ constexpr char KOPFTEIL_BEL[] = "kopfteil_bel";
 constexpr char CT_BETT_POLSTER[] = "ct_bett_polster";
 constexpr char POLSTER_PRAEFIX[] = "polster_";
 constexpr char STRUKTUREINLAGE_PRAEFIX[] = "bett";
-constexpr char STRUKTUREINLAGE_LED[] = "_led";
 constexpr char OPTION3_DX_SUFFIX[] = "_dx";
-constexpr char VERBAND[] = "verband";
 constexpr char KUNSTLEDER_HAVANNA[] = "kunstleder_havanna";
 constexpr char KUNSTLEDER_GRAPHIT[] = "kunstleder_graphit";
-constexpr char FRONT_FKORPUS[] = "fkorpus";
 constexpr char KORPUS_252[] = "252";
 constexpr char BETT_HOLZ[] = "bett_holz";
 constexpr char BETT_HOLZ_STOLLEN[] = "bett_holz_stollen";
@@ -56,7 +51,6 @@ constexpr char CLASSNAME[] = "C_BRAKVEL_BETT_SOLO_BG_PO";
 constexpr char MSG_SEITEN_NICHT_IN_MASSIV[] = "BettSeitenNichtInMassiv";
 constexpr char MSG_HAVANNA_B200[] = "BettHavannaB200NichtLieferbar";
 constexpr char MSG_GRAPHIT_B200[] = "BettGraphitB200NichtLieferbar";
-constexpr char MSG_NICHT_IN_FARBKOMBINATION[] = "NichtInDerFarbKombination";
 constexpr char MSG_NICHT_MIT_KUFEN[] = "NichtFuerBettenMitKufen";
 constexpr char MSG_NICHT_MIT_SCHRAEGFUSS[] = "NichtFuerBettenMitSchraegfuss";
 
@@ -267,7 +261,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::FindAssembly(Recompute& r) {
             : r.v.a;
     r.bg = ic->ApTableGetInfoValue(r.v.m, r.v.p, apKey, "", FN_BRAKVEL_BETT_PO_BG_S, "",
                                    AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
-    if (r.v.p == PROGRAMM_KZ40)
+    if (r.v.p == PROG_KZ40)
         for (const Umbenennung& u : FUTON_KZ40)
             if (r.bg == u.von) {
                 r.bg = u.nach;
@@ -343,7 +337,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::FindArticle(Recompute& r) {
             else if (v.w534 == KUNSTLEDER_GRAPHIT)
                 RedBoxAddEntry(MSG_GRAPHIT_B200);
         } else if (sc.danach == Danach::FarbKombination) {
-            if (s.w545 == FRONT_FKORPUS && v.w500 == KORPUS_252) {
+            if (s.w545 == AUSF_WIE_KORPUS && v.w500 == KORPUS_252) {
                 RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
                 v.a.clear();
             }
@@ -352,8 +346,8 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::FindArticle(Recompute& r) {
             const std::string vp = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_VERBAND_PRUEFEN_S, "",
                                                             SEL_PROGINFO, "", true);
             const std::string pl = ic->TulmDealerInfoGetPriceListInternalName(brakvel, "", "", 0);
-            if (found.empty() || (vb != VERBAND && vp != pl)) {
-                RedBoxAddEntry(MSG_NICHT_IN_FARBKOMBINATION);
+            if (found.empty() || (vb != PROGTABLE_VERBAND && vp != pl)) {
+                RedBoxAddEntry(RB_NICHT_IN_DER_FARBKOMBINATION);
                 v.a.clear();
                 found.clear();
             }
@@ -465,7 +459,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::BuildStructureInsert(const Recompute& r) {
     const std::string art = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
         this, SUFFIX_ZWEI_BEREICHS_TABELLE, STRUKTUREINLAGE_PRAEFIX + einlage, r.width, 1.0);
     if (!art.empty()) {
-        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, STRUKTUREINLAGE_LED);
+        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
         AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, r.v.w500 + art);
     }
 }

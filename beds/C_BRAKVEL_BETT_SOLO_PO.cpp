@@ -5,7 +5,9 @@
 #include "BrakvelBedRules.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelProgrammeCodes.h"
 #include "BrakvelSingleBedSteps.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 #include "BrakvelUtil.h"
 #include "ZrCatalogTools/CZRArtikelTools.h"
@@ -13,7 +15,7 @@
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
-#include <array>
+#include <string_view>
 
 using namespace brakvel_da;
 using namespace brakvel_da::bett;
@@ -22,17 +24,8 @@ namespace {
 
 // Programmes whose box table is chosen by the foot type; FUGN names the box assembly by its
 // table article, MEVR by box and foot type.
-constexpr std::array<const char*, 7> PROGRAMME_BETTKASTEN_MIT_FUSS = {
-    "WUSN", "FUGN", "DYLO", "FRUV", "HIVO", "MEVR", "CUVB"};
-constexpr char PROGRAMM_FUGN[] = "FUGN";
-constexpr char PROGRAMM_MEVR[] = "MEVR";
-
-bool BettkastenMitFuss(const std::string& p) {
-    for (const char* code : PROGRAMME_BETTKASTEN_MIT_FUSS)
-        if (p == code)
-            return true;
-    return false;
-}
+constexpr std::string_view PROGRAMME_BETTKASTEN_MIT_FUSS[] = {
+    PROG_WUSN, PROG_FUGN, "DYLO", "FRUV", "HIVO", PROG_MEVR, PROG_CUVB};
 
 } // namespace
 
@@ -120,13 +113,13 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
                 suffix = "_" + v.seiteOkText;
             const std::string fussTyp = GetStringGlobal(VAR_ZR_VAR5_S, "", 0);
             std::string name = box + suffix;
-            if (BettkastenMitFuss(v.p) && !fussTyp.empty())
+            if (IsOneOf(v.p, PROGRAMME_BETTKASTEN_MIT_FUSS) && !fussTyp.empty())
                 name = box + "_" + fussTyp;
             const std::string art = BettkastenArtikelEinzelBett(*this, name);
             std::string aufruf = box;
-            if (v.p == PROGRAMM_FUGN)
+            if (v.p == PROG_FUGN)
                 aufruf = art;
-            else if (v.p == PROGRAMM_MEVR)
+            else if (v.p == PROG_MEVR)
                 aufruf = box + "_" + fussTyp;
             if (!BaueBettkasten(*this, aufruf, art, v.w500, POS_KIND_0))
                 return;

@@ -1,6 +1,6 @@
 // Numbers only the modular and sliding-door wardrobes and their parts read or write: variables,
-// finish numbers, child slots, the special-width menu and the distances of their placement rules.
-// Numbers other families share come from plugin/; each is defined once.
+// keys, finish numbers, child slots, the special-width menu and the distances of their placement
+// rules. Numbers other families share come from plugin/; each is defined once.
 #pragma once
 
 #include "BrakvelChildSlots.h"
@@ -36,6 +36,75 @@ constexpr AufrufSlot AUFRUF_BG_MODUL_FRONT{20, 0};
 constexpr long VAR_BRAKVEL_INNENBEL_S = 8300809;
 // A module depth closer than this (mm) to the wardrobe's standard depth needs no shortening.
 constexpr double KUERZUNG_TIEFE_TOLERANZ = 2.0;
+
+// ---- The modular hinged-door wardrobe: its variables (local strings unless noted).
+constexpr long VAR_BRAKVEL_RANGEIN_ID_S = 8300780;
+// Options the user chooses through pick boxes; the wardrobe only reads them.
+constexpr long VAR_BRAKVEL_BB_OPTION_1_S = 8300804;
+constexpr long VAR_BRAKVEL_BB_OPTION_2_S = 8300806;
+constexpr long VAR_BRAKVEL_BB_OPTION_3_S = 8300805;
+constexpr long VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S = 8300859;
+constexpr long VAR_BRAKVEL_REGAL_BELEUCHTUNG_S = 8300778; // read globally
+constexpr long VAR_BRAKVEL_LED_HOLZTUER_S = 8300854;
+constexpr long VAR_BRAKVEL_BEL_DESIGN_FRONT_S = 8300877;   // also a property key
+constexpr long VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S = 8300883; // also a property key
+// The marker value of a bed-bridge wardrobe.
+constexpr long BB_MARKER_WERT = 128;
+
+// Its child slots.
+constexpr AufrufSlot AUFRUF_BG_SONDERTYP{13, 0}; // main assembly of the special types
+constexpr AufrufSlot AUFRUF_BG_SEITE_LI{11, 0};
+constexpr AufrufSlot AUFRUF_BG_SEITE_RE{12, 0};
+constexpr AufrufSlot AUFRUF_BG_BB_OPTION_1{50, 0};
+constexpr AufrufSlot AUFRUF_POS_BB_OPTION_1{51, 1};
+constexpr AufrufSlot AUFRUF_POS_BB_OPTION_2{41, 1};
+constexpr AufrufSlot AUFRUF_BG_BB_OPTION_3{60, 0};
+// The same slot as the left end-side surcharge: the two belong to different construction types.
+constexpr AufrufSlot AUFRUF_POS_BB_OPTION_3 = AUFRUF_POS_ABSCHLUSSSEITE_LI;
+constexpr AufrufSlot AUFRUF_BG_KRANZ_BB_LI{6, 0};
+constexpr AufrufSlot AUFRUF_BG_KRANZ_BB_RE{7, 0};
+constexpr AufrufSlot AUFRUF_BG_INNENAUSSTATTUNG{150, 0};
+constexpr AufrufSlot AUFRUF_POS_INNENAUSSTATTUNG{151, 1};
+constexpr AufrufSlot AUFRUF_BG_REGAL_BELEUCHTUNG{12350, 0};
+constexpr AufrufSlot AUFRUF_POS_REGAL_BELEUCHTUNG{12351, 1};
+constexpr AufrufSlot AUFRUF_BG_KRANZ_DT{95, 0};
+constexpr AufrufSlot AUFRUF_BG_KRANZ_BB{85, 0};
+// One slot for the LED of a doubled wooden door and the LED structure inlay: the inlay wins.
+constexpr AufrufSlot AUFRUF_POS_LED_HOLZTUER = AUFRUF_POS_STRUKTUREINLAGE_LED;
+constexpr AufrufSlot AUFRUF_POS_BEL_DESIGN_FRONT{171, 1};
+constexpr AufrufSlot AUFRUF_POS_BELEUCHTUNGSBLENDE{1719, 1};
+constexpr AufrufSlot AUFRUF_POS_PP_RAHMEN{777776, 1};
+constexpr AufrufSlot AUFRUF_POS_SPOTBELEUCHTUNG{2376, 1};
+constexpr AufrufSlot AUFRUF_BG_KRANZ_ABSCHRA{397, 0};
+constexpr AufrufSlot AUFRUF_POS_MSCHRANK_SEITENSTOLLEN{777777, 1};
+
+// The top board of a roof-cut wardrobe: its slot, and the platform's double 10646 (50 while
+// the wardrobe is made for the slope, 0 after a plain one was cut).
+constexpr AufrufSlot AUFRUF_BG_OBERBODEN_ROOF{61513, 6513};
+constexpr long VAR_ZR_ROOF_OBERBODEN_D = 10646;
+constexpr double ROOF_OBERBODEN_AKTIV = 50.0;
+constexpr double ROOF_OBERBODEN_AUS = 0.0;
+
+// ---- Parts below a carcass module (front, front components, interior fittings, fitting
+// inserts, LED light panel): variables and keys.
+constexpr long VAR_BRAKVEL_TUER_AUSF_S = 8300841;         // front finish family, on the front
+constexpr long VAR_BRAKVEL_AUSF515_FAMILIE_S = 8300888;   // on the wardrobe
+constexpr long KEY_BRAKVEL_FRONT_TYP_QUELLE = 8300879;    // a part below a leaf naming its type
+constexpr long VAR_BRAKVEL_FRONT_TYP_S = 8300880;         // the front type that part names
+constexpr long VAR_BRAKVEL_INNEN_HOEHE_D = 8300891;       // interior height
+constexpr long VAR_BRAKVEL_SCHRANK_OFFSET_DZ_D = 8300843; // interior offset under a back roof
+constexpr long VAR_BRAKVEL_INNEN_ROOF_HOEHE_D = 8300788;  // last height under the ceiling
+constexpr long VAR_BRAKVEL_SCHRANK_HOEHE_S = 8300850;     // height class, on the wardrobe
+constexpr long VAR_BRAKVEL_FI_SEITE_S = 8300849;          // side of a fitting insert
+constexpr long VAR_BRAKVEL_LED_LICHTBLENDE_S = 8300846;   // LED panel option
+
+// Their child slots.
+constexpr AufrufSlot AUFRUF_TUER_ZUBEHOER{99, 2}; // the door accessory variant
+constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_LI{1301, 0};
+constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_RE{1302, 0};
+constexpr AufrufSlot AUFRUF_POS_FITTING_ZUB1{100, 0}; // a fitting insert's accessory article
+constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DY{1109, 10};
+constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DX{1110, 11};
 
 // ---- Drop placement of the modular hinged-door wardrobe.
 // Sideways move (mm) beside a modular shelf wardrobe when the wardrobe is not of cabinet form

@@ -6,9 +6,9 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularComponentCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSpecialWidthRows.h"
 #include "BrakvelSpecialWidthTable.h"
@@ -29,14 +29,14 @@ using namespace brakvel_da;
 namespace {
 
 // One finish as the front sees it: the variable that holds it, its value and its family.
-struct Ausf {
+struct Finish {
     long index = 0;
     std::string value;
     std::string family;
 };
 
-Ausf ReadAusf(CPO_ZR* front, long n) {
-    Ausf a;
+Finish ReadFinish(CPO_ZR* front, long n) {
+    Finish a;
     a.index = AusfIndex(front, n);
     a.value = AusfWert(front, a.index);
     a.family = GetClTools()->GetAusfFamilie_VonProgproperties(front, a.index, 0, false);
@@ -45,40 +45,58 @@ Ausf ReadAusf(CPO_ZR* front, long n) {
 
 // The parts of a module front type, one per leaf: "A_B" gives A and B, "A_B_C_D_E" gives A, B,
 // C and D_E. Only the parts the type names are set.
-struct FrontTeile {
-    std::optional<std::string> li, re, drei, vier;
+struct FrontParts {
+    std::optional<std::string> left, right, third, fourth;
 };
 
-FrontTeile SplitFrontTyp(const std::string& t, const std::string& hinge) {
-    FrontTeile teile;
+FrontParts SplitFrontType(const std::string& t, const std::string& hinge) {
+    FrontParts parts;
     const std::size_t p = t.find('_');
     if (p == std::string::npos) {
         if (hinge == ANSCHLAG_LINKS)
-            teile.li = t;
+            parts.left = t;
         else if (hinge == ANSCHLAG_RECHTS)
-            teile.re = t;
-        return teile;
+            parts.right = t;
+        return parts;
     }
-    teile.li = t.substr(0, p);
+    parts.left = t.substr(0, p);
     const std::string r = t.substr(p + 1);
     const std::size_t q = r.find('_');
     if (q == std::string::npos || q == 0) {
-        teile.re = r;
-        return teile;
+        parts.right = r;
+        return parts;
     }
-    teile.re = r.substr(0, q);
+    parts.right = r.substr(0, q);
     const std::string r2 = r.substr(q + 1);
     const std::size_t s = r2.find('_');
     if (s != std::string::npos && s > 0) {
-        teile.drei = r2.substr(0, s);
-        teile.vier = r2.substr(s + 1);
+        parts.third = r2.substr(0, s);
+        parts.fourth = r2.substr(s + 1);
     } else {
-        teile.drei = r2.substr(0, s);
+        parts.third = r2.substr(0, s);
     }
-    return teile;
+    return parts;
 }
 
 } // namespace
+
+// What one recompute of the front reads once and hands from step to step.
+struct C_BRAKVEL_MSCHRANK_CL_FRONT::Recompute {
+    CPO_ZR* wardrobe = nullptr; // the planning object the front belongs to
+    std::string programme, manufacturer;
+    std::string ct; // construction type
+    std::string hinge;
+    long leaf = 0; // TUER_LINKS or TUER_RECHTS of a double door
+    Finish carcass, finish504, finish505, front, finish535, finish515, slidingFront, finish537,
+        finish550, finish551, finish527;
+    bool slidingFront537 = false; // the wardrobe's sliding front is of finish 537
+    bool slidingFronts = false;   // a programme whose fronts are sliding fronts
+    bool twoFinishes = false;     // TJ10 and TJ20: front and drawer fronts in two finishes
+    std::string frontFinish;      // handed to the wardrobe and the front's assemblies
+    std::string drawerFrontFinish;
+    std::string frontType; // the module's front type, and its part per leaf
+    FrontParts parts;
+};
 
 C_BRAKVEL_MSCHRANK_CL_FRONT::C_BRAKVEL_MSCHRANK_CL_FRONT() {
     m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT;
@@ -86,202 +104,243 @@ C_BRAKVEL_MSCHRANK_CL_FRONT::C_BRAKVEL_MSCHRANK_CL_FRONT() {
     AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT);
 }
 
+// The front's finishes and keys, handed to the wardrobe; the front type's part per leaf, the
+// handle offset, the front's assembly, the door data and the height shortening. A missing
+// assembly call ends the recompute before the children.
 void C_BRAKVEL_MSCHRANK_CL_FRONT::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_CL_FRONT::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        CPO_ZR* po = RunInPlanningObject();
-        if (!po)
+        Recompute r;
+        r.wardrobe = RunInPlanningObject();
+        if (!r.wardrobe)
             return;
-        CZrInfoCenter* ic = GetZrInfoCenter();
-        const std::string programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        const std::string manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const std::string hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
-        const long leaf = GetLongGlobal(VAR_ZR_TUER_SEITE_L, 0, 0);
-        const Ausf korpus = ReadAusf(this, VI_KORPUS);
-        const Ausf a504 = ReadAusf(this, VI_AUSF_504);
-        const Ausf a505 = ReadAusf(this, VI_AUSF_505);
-        const Ausf front = ReadAusf(this, VI_FRONT);
-        const Ausf a535 = ReadAusf(this, VI_AUSF_535);
-        const Ausf a515 = ReadAusf(this, VI_AUSF_515);
-        const Ausf frontSts = ReadAusf(this, VI_FRONT_STS);
-        const Ausf a537 = ReadAusf(this, VI_AUSF_537);
-        const Ausf a550 = ReadAusf(this, VI_AUSF_550);
-        const Ausf a551 = ReadAusf(this, VI_AUSF_551);
-        const Ausf a527 = ReadAusf(this, VI_AUSF_527);
-        const bool sts537 = po->GetStringLocal(VAR_ZR_VAR3_S, "") == VAR3_DT_STS_537;
-        const bool schiebefront = IsOneOf(programme, PROGRAMME_SCHIEBEFRONT);
-        const bool zweiAusf = programme == PROG_TJ10 || programme == PROG_TJ20;
-
-        po->AddString(VAR_BRAKVEL_FRONT_AUSF_S, front.value, true);
-        po->AddString(VAR_BRAKVEL_AUSF515_FAMILIE_S, a515.family, true);
-
-        // The front finish F and the drawer-front finish G handed to the wardrobe.
-        std::string f = front.family;
-        if (ct == CT_BEIMOEBEL && !a515.family.empty()) {
-            f = a515.family;
-            F_SS(FN_BRAKVEL_BEIM_BG_FRONT_AUSF_S, f);
-        }
-        if (schiebefront) {
-            f = frontSts.family;
-            if (sts537)
-                f = a537.family;
-        }
-        std::string g = f;
-        if (zweiAusf) {
-            g = a535.value;
-            const std::string breite =
-                po->F_GS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, "", 0, false, false);
-            if (IsOneOf(breite, FRONT_SK_BREITE_SP_DT)) {
-                g = front.value;
-            } else if (IsOneOf(breite, FRONT_SK_BREITE_ZWEI_AUSF)) {
-                f = a550.value;
-                g = a551.value;
-            } else if (IsOneOf(breite, FRONT_SK_BREITE_EINE_AUSF)) {
-                f = a550.value;
-                g = a550.value;
-            }
-        }
-
-        if (ic->ProgInfoGetInfoValue(manufacturer, programme,
-                                     PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, true) == 0) {
-            AusfKeySetzen(this, a504.index);
-            AusfKeySetzen(this, a505.index);
-            if (programme != PROG_MAFU)
-                AusfKeySetzen(this, front.index);
-            if (schiebefront) {
-                AusfKeySetzen(this, frontSts.index);
-                if (sts537)
-                    AusfKeySetzen(this, a537.index);
-            }
-            if (zweiAusf) {
-                AusfKeySetzen(this, a550.index);
-                AusfKeySetzen(this, a551.index);
-            }
-            AusfKeySetzen(this, a535.index);
-            AusfKeySetzen(this, a515.index);
-        }
-
-        AddString(VAR_BRAKVEL_TUER_AUSF_S, f, true);
-        po->F_SS(FN_BRAKVEL_BG_FRONT_AUSF_S, f);
-        po->F_SS(FN_BRAKVEL_BG_FRONT_SK_AUSF_S, g);
-        if (IsOneOf(programme, PROGRAMME_OHNE_TUER_AUSF) ||
-            (programme == PROG_HAPX && ct != CT_BEIMOEBEL)) {
-            DelString(VAR_BRAKVEL_TUER_AUSF_S);
-            if (a527.value == AUSF_WIE_KORPUS)
-                AddString(VAR_BRAKVEL_TUER_AUSF_S, AUSF_WIE_KORPUS, true);
-        }
-        if (!a504.family.empty())
-            po->AddString(VAR_BRAKVEL_AUSF504_FAMILIE_S, a504.family, true);
-        if (!a505.family.empty())
-            po->AddString(VAR_BRAKVEL_AUSF505_FAMILIE_S, a505.family, true);
-
-        // One part of the module's front type per leaf.
-        const std::string frontTyp = GetStringGlobal(VAR_BRAKVEL_MODUL_FRONT_TYP_S, "", 0);
-        const FrontTeile teile = SplitFrontTyp(frontTyp, hinge);
-        if (teile.li)
-            AddString(VAR_BRAKVEL_FRONT_TYP_LI_S, *teile.li, true);
-        if (teile.re)
-            AddString(VAR_BRAKVEL_FRONT_TYP_RE_S, *teile.re, true);
-        if (teile.drei)
-            AddString(VAR_BRAKVEL_FRONT_TYP_3_S, *teile.drei, true);
-        if (teile.vier)
-            AddString(VAR_BRAKVEL_FRONT_TYP_4_S, *teile.vier, true);
-
-        // Tall fronts carry their handles lower.
-        const std::string h2 = GetDimZ() > FRONT_GRIFF_H2_AB ? FRONT_HOEHE_H2 : "";
-        const double offset =
-            std::atof(ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_GRIFF_OFFSET_PZ_WENN_H2_D, "", h2,
-                                               SEL_PROGINFO, true)
-                          .c_str());
-        if (offset > 0.0)
-            AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, offset, true);
-
-        // The front's own assembly, or the catalogue's alternative drawer-front call.
-        std::string assembly = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        const std::string alternative = ic->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_ANZAHL_FRONT_SK_ALTERNATIV_S, "", programme, assembly, true);
-        if (!alternative.empty()) {
-            if (ZRSubstr(alternative, -2, 0, "") == FRONT_SK_ALTERNATIV_OHNE_GRIFF)
-                AddString(VAR_BRAKVEL_FRONT_SK_SUFFIX_S, FRONT_SK_SUFFIX_OHNE_GRIFF, true);
-            if (IsOneOf(F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false),
-                        CT_FRONT_SK_ALTERNATIV))
-                assembly = alternative;
-        }
-        if (!assembly.empty() &&
-            !AskAssemblyCall(*this, AUFRUF_BG_STANDARD, GetDimX(), GetDimY(), GetDimZ(), assembly))
+        ReadFront(r);
+        ChooseFinishes(r);
+        SetPropertyKeys(r);
+        HandFinishesToWardrobe(r);
+        SplitFrontTypePerLeaf(r);
+        SetHandleOffset();
+        if (!BuildAssembly(r))
             return;
-
-        // Door data: the assembly's gap and overlap, and the leaf widths of a double door,
-        // which follow the wardrobe's special widths when both leaves have a row there.
-        if (IsOneOf(ct, CT_TUERDATEN)) {
-            for (const char* name :
-                 {FN_BG_BRAKVEL_TUER_AUFSCHLAG_D, FN_BG_BRAKVEL_TUER_FUGENMASS_D})
-                if (!HasLocalFeature(name))
-                    F_SD(name, ic->BgApDataTableGetInfoValue(this, name, 0.0, 0));
-            if (hinge == ANSCHLAG_DOPPELTUER) {
-                double wl = ic->BgApDataTableGetInfoValue(this, FN_BG_BRAKVEL_BREITE_TUER_LI_D,
-                                                          TUER_BREITE_GUELTIG_AB, 0);
-                double wr = ic->BgApDataTableGetInfoValue(this, FN_BG_BRAKVEL_BREITE_TUER_RE_D,
-                                                          TUER_BREITE_GUELTIG_AB, 0);
-                CQsStringDataTable* table =
-                    po->GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
-                if (table && table->GetRowCount() > 0) {
-                    CSearchLOList leaves;
-                    leaves.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, this,
-                                                 false, false);
-                    CPO_ZR* first = leaves.GetLO(0);
-                    CPO_ZR* second = leaves.GetLO(1);
-                    if (leaves.GetLOCount() == 2 && first && second) {
-                        // A width that is no number counts as no row.
-                        if (const auto w = SpecialWidthInForce(*table, first->GetGUID()))
-                            wl = *w;
-                        else
-                            first->FeatureDelFeature(FN_BG_BRAKVEL_BREITE_TUER_LI_D);
-                        if (const auto w = SpecialWidthInForce(*table, second->GetGUID()))
-                            wr = *w;
-                        else
-                            second->FeatureDelFeature(FN_BG_BRAKVEL_BREITE_TUER_RE_D);
-                    }
-                }
-                if (wl > TUER_BREITE_GUELTIG_AB && wr > TUER_BREITE_GUELTIG_AB) {
-                    F_SD(FN_BG_BRAKVEL_BREITE_TUER_LI_D, wl);
-                    F_SD(FN_BG_BRAKVEL_BREITE_TUER_RE_D, wr);
-                }
-            }
-        }
-
-        // Height shortening of a wardrobe lower than its standard height, unless it is made
-        // for a sloped ceiling or a leaf orders its own.
-        bool kuerzen =
-            !CZrMath3D::Equal(po->GetDimZ(), po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
-                              KUERZUNG_HOEHE_TOLERANZ);
-        if (F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false) == 1)
-            kuerzen = false;
-        CSearchLOList own;
-        own.SearchKeyRecursivDown(KEY_BRAKVEL_TUER_HOEHENKUERZUNG, this, false, false);
-        for (long i = 0; i < own.GetLOCount(); ++i)
-            if (own.GetLO(i))
-                kuerzen = false;
-        std::string typ =
-            po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false, false);
-        const std::string ersterTeil = teile.li.value_or(frontTyp);
-        if (leaf == TUER_LINKS && !ersterTeil.empty())
-            typ = ersterTeil;
-        else if (leaf == TUER_RECHTS && frontTyp.find('_') != std::string::npos && teile.re &&
-                 !teile.re->empty())
-            typ = *teile.re;
-        const std::string article = ic->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_DZ_S, "", typ, front.value, true);
-        const std::string schalter = ic->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO, programme, true);
-        if (schalter == SCHALTER_ON && kuerzen && !article.empty())
-            AskArticlePosition(*this, AUFRUF_POS_HOEHE, GetDimX(), GetDimY(), GetDimZ(),
-                               korpus.value + article, POS_KIND_1);
+        WriteDoorData(r);
+        AskHeightShortening(r);
         BRAKVEL_TRACE_MARK();
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+void C_BRAKVEL_MSCHRANK_CL_FRONT::ReadFront(Recompute& r) {
+    r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+    r.manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+    r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    r.hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
+    r.leaf = GetLongGlobal(VAR_ZR_TUER_SEITE_L, 0, 0);
+    r.carcass = ReadFinish(this, VI_KORPUS);
+    r.finish504 = ReadFinish(this, VI_AUSF_504);
+    r.finish505 = ReadFinish(this, VI_AUSF_505);
+    r.front = ReadFinish(this, VI_FRONT);
+    r.finish535 = ReadFinish(this, VI_AUSF_535);
+    r.finish515 = ReadFinish(this, VI_AUSF_515);
+    r.slidingFront = ReadFinish(this, VI_FRONT_STS);
+    r.finish537 = ReadFinish(this, VI_AUSF_537);
+    r.finish550 = ReadFinish(this, VI_AUSF_550);
+    r.finish551 = ReadFinish(this, VI_AUSF_551);
+    r.finish527 = ReadFinish(this, VI_AUSF_527);
+    r.slidingFront537 = r.wardrobe->GetStringLocal(VAR_ZR_VAR3_S, "") == VAR3_DT_STS_537;
+    r.slidingFronts = IsOneOf(r.programme, PROGRAMME_SCHIEBEFRONT);
+    r.twoFinishes = r.programme == PROG_TJ10 || r.programme == PROG_TJ20;
+}
+
+// The front finish and the drawer-front finish handed to the wardrobe: the front's family, the
+// console's finish 515, the sliding front's, or the two finishes of TJ10 and TJ20 by the front
+// division.
+void C_BRAKVEL_MSCHRANK_CL_FRONT::ChooseFinishes(Recompute& r) {
+    CPO_ZR* po = r.wardrobe;
+    po->AddString(VAR_BRAKVEL_FRONT_AUSF_S, r.front.value, true);
+    po->AddString(VAR_BRAKVEL_AUSF515_FAMILIE_S, r.finish515.family, true);
+    std::string& f = r.frontFinish;
+    f = r.front.family;
+    if (r.ct == CT_BEIMOEBEL && !r.finish515.family.empty()) {
+        f = r.finish515.family;
+        F_SS(FN_BRAKVEL_BEIM_BG_FRONT_AUSF_S, f);
+    }
+    if (r.slidingFronts) {
+        f = r.slidingFront.family;
+        if (r.slidingFront537)
+            f = r.finish537.family;
+    }
+    std::string& g = r.drawerFrontFinish;
+    g = f;
+    if (r.twoFinishes) {
+        g = r.finish535.value;
+        const std::string division =
+            po->F_GS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, "", 0, false, false);
+        if (IsOneOf(division, FRONT_SK_BREITE_SP_DT)) {
+            g = r.front.value;
+        } else if (IsOneOf(division, FRONT_SK_BREITE_ZWEI_AUSF)) {
+            f = r.finish550.value;
+            g = r.finish551.value;
+        } else if (IsOneOf(division, FRONT_SK_BREITE_EINE_AUSF)) {
+            f = r.finish550.value;
+            g = r.finish550.value;
+        }
+    }
+}
+
+// The finish keys one by one, unless the programme takes them from the article's finish bits.
+void C_BRAKVEL_MSCHRANK_CL_FRONT::SetPropertyKeys(const Recompute& r) {
+    if (GetZrInfoCenter()->ProgInfoGetInfoValue(r.manufacturer, r.programme,
+                                                PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L,
+                                                true) != 0)
+        return;
+    AusfKeySetzen(this, r.finish504.index);
+    AusfKeySetzen(this, r.finish505.index);
+    if (r.programme != PROG_MAFU) // no front finish key
+        AusfKeySetzen(this, r.front.index);
+    if (r.slidingFronts) {
+        AusfKeySetzen(this, r.slidingFront.index);
+        if (r.slidingFront537)
+            AusfKeySetzen(this, r.finish537.index);
+    }
+    if (r.twoFinishes) {
+        AusfKeySetzen(this, r.finish550.index);
+        AusfKeySetzen(this, r.finish551.index);
+    }
+    AusfKeySetzen(this, r.finish535.index);
+    AusfKeySetzen(this, r.finish515.index);
+}
+
+// The front keeps its finish family (not in the programmes without one), and the wardrobe's
+// assemblies read the front and drawer-front finishes and the families of 504 and 505.
+void C_BRAKVEL_MSCHRANK_CL_FRONT::HandFinishesToWardrobe(const Recompute& r) {
+    CPO_ZR* po = r.wardrobe;
+    AddString(VAR_BRAKVEL_TUER_AUSF_S, r.frontFinish, true);
+    po->F_SS(FN_BRAKVEL_BG_FRONT_AUSF_S, r.frontFinish);
+    po->F_SS(FN_BRAKVEL_BG_FRONT_SK_AUSF_S, r.drawerFrontFinish);
+    if (IsOneOf(r.programme, PROGRAMME_OHNE_TUER_AUSF) ||
+        (r.programme == PROG_HAPX && r.ct != CT_BEIMOEBEL)) {
+        DelString(VAR_BRAKVEL_TUER_AUSF_S);
+        if (r.finish527.value == AUSF_WIE_KORPUS)
+            AddString(VAR_BRAKVEL_TUER_AUSF_S, AUSF_WIE_KORPUS, true);
+    }
+    if (!r.finish504.family.empty())
+        po->AddString(VAR_BRAKVEL_AUSF504_FAMILIE_S, r.finish504.family, true);
+    if (!r.finish505.family.empty())
+        po->AddString(VAR_BRAKVEL_AUSF505_FAMILIE_S, r.finish505.family, true);
+}
+
+// One part of the module's front type per leaf.
+void C_BRAKVEL_MSCHRANK_CL_FRONT::SplitFrontTypePerLeaf(Recompute& r) {
+    r.frontType = GetStringGlobal(VAR_BRAKVEL_MODUL_FRONT_TYP_S, "", 0);
+    r.parts = SplitFrontType(r.frontType, r.hinge);
+    if (r.parts.left)
+        AddString(VAR_BRAKVEL_FRONT_TYP_LI_S, *r.parts.left, true);
+    if (r.parts.right)
+        AddString(VAR_BRAKVEL_FRONT_TYP_RE_S, *r.parts.right, true);
+    if (r.parts.third)
+        AddString(VAR_BRAKVEL_FRONT_TYP_3_S, *r.parts.third, true);
+    if (r.parts.fourth)
+        AddString(VAR_BRAKVEL_FRONT_TYP_4_S, *r.parts.fourth, true);
+}
+
+// Tall fronts carry their handles lower.
+void C_BRAKVEL_MSCHRANK_CL_FRONT::SetHandleOffset() {
+    const std::string h2 = GetDimZ() > FRONT_GRIFF_H2_AB ? FRONT_HOEHE_H2 : "";
+    const double offset =
+        std::atof(GetZrInfoCenter()
+                      ->CtpTableGetInfoValue(this, CTP_BRAKVEL_GRIFF_OFFSET_PZ_WENN_H2_D, "", h2,
+                                             SEL_PROGINFO, true)
+                      .c_str());
+    if (offset > 0.0)
+        AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, offset, true);
+}
+
+// The front's own assembly, or the catalogue's alternative drawer-front call; false when the
+// controller gives no call for it.
+bool C_BRAKVEL_MSCHRANK_CL_FRONT::BuildAssembly(const Recompute& r) {
+    std::string assembly = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+    const std::string alternative = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_ANZAHL_FRONT_SK_ALTERNATIV_S, "", r.programme, assembly, true);
+    if (!alternative.empty()) {
+        if (ZRSubstr(alternative, -2, 0, "") == FRONT_SK_ALTERNATIV_OHNE_GRIFF)
+            AddString(VAR_BRAKVEL_FRONT_SK_SUFFIX_S, FRONT_SK_SUFFIX_OHNE_GRIFF, true);
+        if (IsOneOf(F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false),
+                    CT_FRONT_SK_ALTERNATIV))
+            assembly = alternative;
+    }
+    return assembly.empty() ||
+           AskAssemblyCall(*this, AUFRUF_BG_STANDARD, GetDimX(), GetDimY(), GetDimZ(), assembly);
+}
+
+// Door data: the assembly's gap and overlap, and the leaf widths of a double door, which follow
+// the wardrobe's special widths when both leaves have a row there.
+void C_BRAKVEL_MSCHRANK_CL_FRONT::WriteDoorData(const Recompute& r) {
+    if (!IsOneOf(r.ct, CT_TUERDATEN))
+        return;
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    for (const char* name : {FN_BG_BRAKVEL_TUER_AUFSCHLAG_D, FN_BG_BRAKVEL_TUER_FUGENMASS_D})
+        if (!HasLocalFeature(name))
+            F_SD(name, ic->BgApDataTableGetInfoValue(this, name, 0.0, 0));
+    if (r.hinge != ANSCHLAG_DOPPELTUER)
+        return;
+    double wl = ic->BgApDataTableGetInfoValue(this, FN_BG_BRAKVEL_BREITE_TUER_LI_D,
+                                              TUER_BREITE_GUELTIG_AB, 0);
+    double wr = ic->BgApDataTableGetInfoValue(this, FN_BG_BRAKVEL_BREITE_TUER_RE_D,
+                                              TUER_BREITE_GUELTIG_AB, 0);
+    CQsStringDataTable* table =
+        r.wardrobe->GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
+    if (table && table->GetRowCount() > 0) {
+        CSearchLOList leaves;
+        leaves.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, this, false, false);
+        CPO_ZR* first = leaves.GetLO(0);
+        CPO_ZR* second = leaves.GetLO(1);
+        if (leaves.GetLOCount() == 2 && first && second) {
+            // A width that is no number counts as no row.
+            if (const auto w = SpecialWidthInForce(*table, first->GetGUID()))
+                wl = *w;
+            else
+                first->FeatureDelFeature(FN_BG_BRAKVEL_BREITE_TUER_LI_D);
+            if (const auto w = SpecialWidthInForce(*table, second->GetGUID()))
+                wr = *w;
+            else
+                second->FeatureDelFeature(FN_BG_BRAKVEL_BREITE_TUER_RE_D);
+        }
+    }
+    if (wl > TUER_BREITE_GUELTIG_AB && wr > TUER_BREITE_GUELTIG_AB) {
+        F_SD(FN_BG_BRAKVEL_BREITE_TUER_LI_D, wl);
+        F_SD(FN_BG_BRAKVEL_BREITE_TUER_RE_D, wr);
+    }
+}
+
+// Height shortening of a wardrobe lower than its standard height, unless it is made for a
+// sloped ceiling or a leaf orders its own; the article by the leaf's part of the front type.
+void C_BRAKVEL_MSCHRANK_CL_FRONT::AskHeightShortening(const Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    CPO_ZR* po = r.wardrobe;
+    bool shorten = !CZrMath3D::Equal(
+        po->GetDimZ(), po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0), KUERZUNG_HOEHE_TOLERANZ);
+    if (F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false) == 1)
+        shorten = false;
+    CSearchLOList own;
+    own.SearchKeyRecursivDown(KEY_BRAKVEL_TUER_HOEHENKUERZUNG, this, false, false);
+    for (long i = 0; i < own.GetLOCount(); ++i)
+        if (own.GetLO(i))
+            shorten = false;
+    std::string type = po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false, false);
+    const std::string firstPart = r.parts.left.value_or(r.frontType);
+    if (r.leaf == TUER_LINKS && !firstPart.empty())
+        type = firstPart;
+    else if (r.leaf == TUER_RECHTS && r.frontType.find('_') != std::string::npos && r.parts.right &&
+             !r.parts.right->empty())
+        type = *r.parts.right;
+    const std::string article = ic->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_DZ_S, "", type, r.front.value, true);
+    const std::string onOff = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "",
+                                                       SEL_PROGINFO, r.programme, true);
+    if (onOff == SCHALTER_ON && shorten && !article.empty())
+        AskArticlePosition(*this, AUFRUF_POS_HOEHE, GetDimX(), GetDimY(), GetDimZ(),
+                           r.carcass.value + article, POS_KIND_1);
 }

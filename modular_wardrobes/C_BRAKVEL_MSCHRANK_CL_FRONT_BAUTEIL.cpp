@@ -6,9 +6,9 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularComponentCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelRoofHeight.h"
 #include "BrakvelTrace.h"
@@ -24,9 +24,7 @@ using namespace brakvel_da;
 
 namespace {
 
-// The print views that show the leaf's info line.
-constexpr long VIEW_GRUNDRISS = 10;
-constexpr long VIEW_ANSICHT = 50;
+// The info point of a leaf, shown in the plan and front views.
 constexpr long INFOPUNKT_TUER = 8;
 
 // The front type of the leaf: its part of the module's front type, replaced by the type a part

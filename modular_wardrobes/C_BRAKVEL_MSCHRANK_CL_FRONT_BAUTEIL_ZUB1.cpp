@@ -2,8 +2,8 @@
 
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelClassIds.h"
+#include "BrakvelModularComponentCodes.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelModuleComponentCodes.h"
 #include "BrakvelTrace.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrNumbers.h"

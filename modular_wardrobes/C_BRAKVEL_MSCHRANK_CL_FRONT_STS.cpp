@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_CL_FRONT_STS.h"
 
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"

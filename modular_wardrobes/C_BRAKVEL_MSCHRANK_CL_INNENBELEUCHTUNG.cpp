@@ -3,10 +3,10 @@
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
 #include "BrakvelModularNumbers.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -53,9 +53,7 @@ void C_BRAKVEL_MSCHRANK_CL_INNENBELEUCHTUNG::Run() {
         // programme: read so, it would switch the catalogue on every second recompute.
         RestoreOwnProgramme(this);
         const std::string code = GetStringLocal(VAR_BRAKVEL_INNENBEL_S, "");
-        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(),
-                                     VAR_BRAKVEL_INNENBEL_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        PickWholeBox(*this, VAR_BRAKVEL_INNENBEL_S);
 
         const AccessoryRule rule = InteriorLightRule(this);
         const AccessoryChoice choice = ChooseAccessory(this, code, rule);

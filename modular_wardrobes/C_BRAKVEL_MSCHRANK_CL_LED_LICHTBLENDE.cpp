@@ -3,12 +3,12 @@
 #include "BrakvelAccessoryRule.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularComponentCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelModuleComponentCodes.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
@@ -108,9 +108,7 @@ void C_BRAKVEL_MSCHRANK_CL_LED_LICHTBLENDE::Run() {
         const AccessoryChoice choice = ChooseAccessory(this, table, rule);
 
         if (po->F_GS(ZR_CFT, "", 0, false, false) != ZR_CFT_OHNE_PICK)
-            CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(),
-                                         VAR_BRAKVEL_LED_LICHTBLENDE_S, QUADER_ZR_SEITEN_MASKE,
-                                         false, PP_ZR_PICK_TYP, 0);
+            PickWholeBox(*this, VAR_BRAKVEL_LED_LICHTBLENDE_S);
         if (!option.empty()) {
             // The middle module of a three-module sliding-door wardrobe with two fronts has
             // no room for the panel.

@@ -7,7 +7,7 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"

@@ -8,13 +8,14 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelReihenSeiten.h"
 #include "BrakvelSchraCodes.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
@@ -26,7 +27,6 @@
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "ZrSceneLib/ZrTables.h"
 
 #include <string>
 #include <string_view>
@@ -34,8 +34,6 @@
 namespace {
 using namespace brakvel_da;
 
-// Layout code of the hint texts drawn into the plan.
-constexpr long kHinweisTextArt = 5;
 // Narrowest top board (mm) under a slope running down to one side.
 constexpr double kOberbodenMindestbreite = 100.0;
 // Column of the article info row with the article's finish bits.
@@ -107,121 +105,103 @@ void C_BRAKVEL_MSCHRANK_PO::Run() {
     BRAKVEL_TRACE_CATCH()
 }
 
-CPO_ZR* C_BRAKVEL_MSCHRANK_PO::AssemblyCall(const AufrufSlot& slot, const std::string& bg) {
-    return AskAssemblyCall(*this, slot, GetDimX(), GetDimY(), GetDimZ(), bg);
-}
-
-CPO_ZR* C_BRAKVEL_MSCHRANK_PO::Position(const AufrufSlot& slot, const std::string& text,
-                                        long kind) {
-    CPO_ZR* pos = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text);
-    if (pos && kind >= 0)
-        pos->AddLongTemp(TMP_ZR_POS_ART_L, kind);
-    return pos;
-}
-
-void C_BRAKVEL_MSCHRANK_PO::PickBox(long var) {
-    CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), var,
-                                 QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
-}
-
 void C_BRAKVEL_MSCHRANK_PO::ReadValues(Recompute& r) {
     AddLong(VAR_ZR_MSCHRANK_MARKER_L, 1, true);
     C_BRAKVEL_MSCHRANK_MASTERPO::Run();
 
     r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
     r.cft = F_GS(ZR_CFT, "", 0, false, false);
-    r.tg = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
-    r.ss = GetStringLocal(VAR_BRAKVEL_SEITENSTOLLEN_S, "");
-    r.sz = GetStringLocal(VAR_BRAKVEL_STOLLEN_ZUSATZ_S, "");
+    r.typeGroup = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
+    r.sidePosts = GetStringLocal(VAR_BRAKVEL_SEITENSTOLLEN_S, "");
+    r.sidePostExtra = GetStringLocal(VAR_BRAKVEL_STOLLEN_ZUSATZ_S, "");
     GetClTools()->SetElementRelevantToPropTransfer(this, CLASSID_BRAKVEL_CL_PPRAHMEN,
                                                    VAR_BRAKVEL_PP_LED_STOLLEN_S);
-    r.bg = F_GS(FN_BRAKVEL_SCHRA_PO_BG_S, "", 0, false, false);
-    CQsString manu(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-    manu.MakeUpper();
-    r.manuUp = manu.str();
-    r.p = GetStringLocal(VAR_ZR_PROGRAMM_S, "");
-    r.art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    r.specialAssembly = F_GS(FN_BRAKVEL_SCHRA_PO_BG_S, "", 0, false, false);
+    r.manufacturerUpper = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+    r.programme = GetStringLocal(VAR_ZR_PROGRAMM_S, "");
+    r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     r.hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
 
-    AddString(VAR_BRAKVEL_RANGEIN_ID_S, RANGEIN_ID_PRAEFIX + r.manuUp, true);
+    AddString(VAR_BRAKVEL_RANGEIN_ID_S, RANGEIN_ID_PRAEFIX + r.manufacturerUpper, true);
     AddString(VAR_ZR_CONSTR_TYPE_S, r.ct, true);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::SetFinishesAndKeys(Recompute& r) {
     ClTools* tools = GetClTools();
-    auto read = [&](Ausf& a, long n, bool family) {
+    auto read = [&](Finish& a, long n, bool family) {
         a.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, n, false, false);
-        a.wert = GetStringGlobal(a.key, "", 0);
+        a.value = GetStringGlobal(a.key, "", 0);
         if (family)
-            a.fam = tools->GetAusfFamilie_VonProgproperties(this, a.key, 0, false);
+            a.family = tools->GetAusfFamilie_VonProgproperties(this, a.key, 0, false);
     };
 
-    read(r.a500, VI_KORPUS, false);
-    if (r.p == PROG_EW10)
-        AusfKeySetzen(this, r.a500.key);
+    read(r.carcass, VI_KORPUS, false);
+    if (r.programme == PROG_EW10)
+        AusfKeySetzen(this, r.carcass.key);
 
-    r.a503.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_AUSF_503, false, false);
-    read(r.a513, VI_FRONT, true);
-    r.a528.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_FRONT_STS, false, false);
-    if (r.a528.key > 0 && r.p == PROG_EBUF)
+    r.finish503.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_AUSF_503, false, false);
+    read(r.front, VI_FRONT, true);
+    r.slidingFront.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_FRONT_STS, false, false);
+    if (r.slidingFront.key > 0 && r.programme == PROG_EBUF)
         CClPolygonHelper::PPQuader11(this, 1, QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
-    read(r.a528, VI_FRONT_STS, false);
-    read(r.a537, VI_AUSF_537, false);
+    read(r.slidingFront, VI_FRONT_STS, false);
+    read(r.finish537, VI_AUSF_537, false);
 
     r.var1 = GetStringLocal(VAR_ZR_VAR1_S, "");
     r.var3 = GetStringLocal(VAR_ZR_VAR3_S, "");
     r.var2 = GetStringGlobal(VAR_ZR_VAR2_S, "", 0);
 
     // The sliding-door front finish of the sliding-door programmes.
-    if (IsOneOf(r.p, PROGRAMME_STS_FRONT)) {
+    if (IsOneOf(r.programme, PROGRAMME_STS_FRONT)) {
         if (r.var3 == VAR3_DT_STS_537)
-            r.a528.wert = r.a537.wert;
+            r.slidingFront.value = r.finish537.value;
         const std::string wieKorpus = GetZrInfoCenter()->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.p, true);
+            this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.programme, true);
         if (wieKorpus == SCHALTER_JA) {
-            if (r.a528.wert == AUSF_WIE_KORPUS)
-                F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_" + r.a528.wert);
+            if (r.slidingFront.value == AUSF_WIE_KORPUS)
+                F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_" + r.slidingFront.value);
             else
                 FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
         }
-        F_SS(FN_BRAKVEL_BG_FRONT_STS_AUSF_S, r.a528.wert);
+        F_SS(FN_BRAKVEL_BG_FRONT_STS_AUSF_S, r.slidingFront.value);
     }
 
-    read(r.a530, VI_FRONT_2, false);
-    F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.a530.wert);
-    read(r.a533, VI_AUSF_533, true);
-    read(r.a527, VI_AUSF_527, true);
-    read(r.a545, VI_FRONT_3, false);
-    F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, r.a545.wert);
-    read(r.a521, VI_AUSF_521, false);
-    r.a514.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_PP_KRANZ_TYP, false, false);
-    r.a525.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_PP_KRANZ_AUSF, false, false);
-    read(r.a546, VI_KRANZ_TYP, false);
-    r.pp = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
-    r.ppdz = GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DZ_D, 0.0,
-                                                     "_" + r.pp, "", true);
+    read(r.front2, VI_FRONT_2, false);
+    F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.front2.value);
+    read(r.finish533, VI_AUSF_533, true);
+    read(r.finish527, VI_AUSF_527, true);
+    read(r.front3, VI_FRONT_3, false);
+    F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, r.front3.value);
+    read(r.finish521, VI_AUSF_521, false);
+    r.frameKind.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_PP_KRANZ_TYP, false, false);
+    r.frameFinish.key =
+        tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_PP_KRANZ_AUSF, false, false);
+    read(r.corniceKind, VI_KRANZ_TYP, false);
+    r.frameType = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
+    r.frameHeight = GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DZ_D, 0.0,
+                                                            "_" + r.frameType, "", true);
 
     // Property keys: from the article's finish bits where the programme says so, else the
     // chosen finishes themselves.
     CZrInfoCenter* info = GetZrInfoCenter();
-    if (info->ProgInfoGetInfoValue(r.manuUp, r.p, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L,
-                                   1) != 0) {
-        info->SetArtikel(r.manuUp, r.p, r.art, "");
+    if (info->ProgInfoGetInfoValue(r.manufacturerUpper, r.programme,
+                                   PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, 1) != 0) {
+        info->SetArtikel(r.manufacturerUpper, r.programme, r.article, "");
         if (!info->ArtikelInfoBaseTabelGetString(ARTIKEL_INFO_AUSFBIT_SPALTE, "").empty())
-            CZRBasicTools::SetPropertyKeysViaAusfBit(this, r.art, false);
+            CZRBasicTools::SetPropertyKeysViaAusfBit(this, r.article, false);
     } else {
-        for (const Ausf* a :
-             {&r.a513, &r.a528, &r.a537, &r.a530, &r.a533, &r.a527, &r.a521, &r.a514, &r.a525})
+        for (const Finish* a : {&r.front, &r.slidingFront, &r.finish537, &r.front2, &r.finish533,
+                                &r.finish527, &r.finish521, &r.frameKind, &r.frameFinish})
             AusfKeySetzen(this, a->key);
-        if (IsOneOf(r.p, PROGRAMME_KEY_546))
-            AusfKeySetzen(this, r.a546.key);
+        if (IsOneOf(r.programme, PROGRAMME_KEY_546))
+            AusfKeySetzen(this, r.corniceKind.key);
     }
     // Finish 503 follows the carcass.
-    AusfSchreiben(this, r.a503.key, r.a500.wert);
+    AusfSchreiben(this, r.finish503.key, r.carcass.value);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::PostNoticeAndPlinth(const Recompute& r) {
-    if (r.var1 == VAR1_NES && IsOneOf(r.a500.wert, KORPUS_HINWEIS_10010)) {
+    if (r.var1 == VAR1_NES && IsOneOf(r.carcass.value, KORPUS_HINWEIS_10010)) {
         CPO_ZR* notice = ChildLO(this, AUFRUF_HINWEIS, CLASSID_ZR_HINWEISOBJEKT);
         if (notice) {
             notice->SetDim(GetDimX(), GetDimY(), GetDimZ());
@@ -236,12 +216,12 @@ void C_BRAKVEL_MSCHRANK_PO::PostNoticeAndPlinth(const Recompute& r) {
 
 void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    r.outer = info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-    r.mid = info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+    r.outerSide = info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+    r.middleSide = info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
     const double dz = GetDimZ();
-    r.h = dz;
+    r.roofHeight = dz;
     const std::string verblend = info->GetTextFromManufacturerDirectory(
-        "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, r.manuUp);
+        "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, r.manufacturerUpper);
     auto raised = [](CZrPoint p, double h) {
         p[2] += h;
         return p;
@@ -254,12 +234,12 @@ void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute& r) {
         CPO_ZR* m = modules.GetLO(i);
         if (!m)
             continue;
-        r.h = m->GetDoubleGlobal(VAR_BRAKVEL_ROOF_SCHNITTHOEHE_D, dz, 0);
+        r.roofHeight = m->GetDoubleGlobal(VAR_BRAKVEL_ROOF_SCHNITTHOEHE_D, dz, 0);
         const long low = m->GetLongLocal(VAR_ZR_ROOF_TIEFSTER_PUNKT_L, 0);
         if (low == ROOF_ZR_TIEFPUNKT_4) {
-            GetGraphicObject().AddText(raised(GetP1(), r.h), raised(GetP2(), r.h),
-                                       raised(GetP4(), r.h), verblend, kHinweisTextArt,
-                                       kHinweisTextArt);
+            GetGraphicObject().AddText(raised(GetP1(), r.roofHeight), raised(GetP2(), r.roofHeight),
+                                       raised(GetP4(), r.roofHeight), verblend,
+                                       PLAN_HINWEIS_TEXT_ART, PLAN_HINWEIS_TEXT_ART);
             GetClTools()->ErpVortikPutAdditonalArticleText(this, verblend, nullptr);
         } else if (low == ROOF_ZR_TIEFPUNKT_2 || low == ROOF_ZR_TIEFPUNKT_8) {
             // A top board too narrow for the slope: how much is missing, drawn over the top.
@@ -275,15 +255,16 @@ void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute& r) {
                 if (w < kOberbodenMindestbreite) {
                     const std::string seite = info->GetTextFromManufacturerDirectory(
                         "", low == ROOF_ZR_TIEFPUNKT_2 ? TXT_LI_UM : TXT_RE_UM, SECTION_REDBOX,
-                        r.manuUp);
+                        r.manufacturerUpper);
                     const double cm = (kOberbodenMindestbreite - w) / 10.0;
                     const std::string text =
-                        info->GetTextFromManufacturerDirectory("", TXT_OBERBODEN_ZU_KURZ,
-                                                               SECTION_REDBOX, r.manuUp) +
+                        info->GetTextFromManufacturerDirectory(
+                            "", TXT_OBERBODEN_ZU_KURZ, SECTION_REDBOX, r.manufacturerUpper) +
                         seite + Zr2String(cm) + TXT_CM;
-                    GetGraphicObject().AddText(raised(GetP2(), r.h), raised(GetP3(), r.h),
-                                               raised(GetP1(), r.h), text, kHinweisTextArt,
-                                               kHinweisTextArt);
+                    GetGraphicObject().AddText(raised(GetP2(), r.roofHeight),
+                                               raised(GetP3(), r.roofHeight),
+                                               raised(GetP1(), r.roofHeight), text,
+                                               PLAN_HINWEIS_TEXT_ART, PLAN_HINWEIS_TEXT_ART);
                 }
             }
             if (keinOberboden)

@@ -6,10 +6,11 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelModuleRecord.h"
-#include "BrakvelMschrankLayoutCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelRoofHeight.h"
@@ -151,13 +152,13 @@ void C_BRAKVEL_MSCHRANK_PO::LayOutModules(Recompute& r) {
     if (!IsOneOf(r.ct, CT_MIT_MODULEN))
         return;
 
-    if (IsOneOf(r.p, PROGRAMME_OBERBODEN_ROOF) && r.ct == CT_SCHRA_DT_ROOF) {
+    if (IsOneOf(r.programme, PROGRAMME_OBERBODEN_ROOF) && r.ct == CT_SCHRA_DT_ROOF) {
         AddDouble(VAR_ZR_ROOF_OBERBODEN_D, ROOF_OBERBODEN_AKTIV, true);
         // The roof variant of the top board spans the whole width; the plain one sits between
         // the outer sides.
         const std::string suffix = F_GS(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S, "", 0, false, false);
-        double width = GetDimX() - 2.0 * r.outer;
-        double x = r.outer;
+        double width = GetDimX() - 2.0 * r.outerSide;
+        double x = r.outerSide;
         if (!suffix.empty()) {
             width = GetDimX();
             x = 0.0;
@@ -170,7 +171,7 @@ void C_BRAKVEL_MSCHRANK_PO::LayOutModules(Recompute& r) {
         }
         SonderanfertigungDachschraege();
     }
-    if (IsOneOf(r.p, PROGRAMME_DT_DACHSCHRAEGE) && r.ct == CT_SCHRA_DT) {
+    if (IsOneOf(r.programme, PROGRAMME_DT_DACHSCHRAEGE) && r.ct == CT_SCHRA_DT) {
         SonderanfertigungDachschraege();
         AddDouble(VAR_ZR_ROOF_OBERBODEN_D, ROOF_OBERBODEN_AUS, true);
     }
@@ -179,25 +180,25 @@ void C_BRAKVEL_MSCHRANK_PO::LayOutModules(Recompute& r) {
 
     // The modules from the left outer side on, each as wide as its special width when the
     // table has one for it, else as its list says.
-    std::string listKey = r.art;
-    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", r.p,
+    std::string listKey = r.article;
+    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", r.programme,
                                    SEL_PROGINFO, true) == SCHALTER_JA &&
-        r.tg > 0)
-        listKey = Zr2String(r.tg);
-    const ModuleLists lists = ReadModuleLists(r.manuUp, r.p, listKey);
+        r.typeGroup > 0)
+        listKey = Zr2String(r.typeGroup);
+    const ModuleLists lists = ReadModuleLists(r.manufacturerUpper, r.programme, listKey);
     const long count = lists.Count();
     AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, count, true);
     // Read only: a wardrobe without the table lays out its list widths and gets no empty one.
     const CQsStringDataTable* table = GetTableContainerString().FindTable(SONDERBREITE_INFO);
 
-    double x = r.outer;
+    double x = r.outerSide;
     for (long i = 1; i <= count; ++i) {
         double width = lists.widths.at(static_cast<std::size_t>(i - 1));
         CPO_ZR* module = ChildLO(this, AUFRUF_MODUL.WithIndex(i),
                                  CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel);
         if (!module) {
             // No record, but the module keeps its room so the modules right of it stay put.
-            x += width + r.mid;
+            x += width + r.middleSide;
             continue;
         }
         if (table)
@@ -207,11 +208,11 @@ void C_BRAKVEL_MSCHRANK_PO::LayOutModules(Recompute& r) {
         module->SetDim(width, GetDimY(), GetDimZ());
         module->SetPos(x, 0.0, 0.0);
         module->SetRot(0.0, 0.0, 0.0);
-        const std::string hinge = WriteModuleRecord(this, module, r.p, lists, i, width);
+        const std::string hinge = WriteModuleRecord(this, module, r.programme, lists, i, width);
         if (!hinge.empty())
             r.hinge = hinge;
         module->SetDimX(width);
-        x += width + r.mid;
+        x += width + r.middleSide;
     }
 }
 

@@ -1,14 +1,16 @@
 // Modular hinged-door wardrobe: the main assembly of the special construction types, the
 // neighbours left and right, the side assemblies, the end sides of the corner cabinet and the
 // hand-over to the planning group.
+#include "BrakvelText.h"
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
-#include "BrakvelMschrankCodes.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
@@ -33,42 +35,8 @@ constexpr double kStrahlEckeVonRechts = 100.0;
 // A sloped-ceiling wardrobe needs this much room (mm) to a wall.
 constexpr double kMindestabstandWand = 41.0;
 
-// What a neighbour found on one side tells the wardrobe.
-struct Seite {
-    std::string ct, cft, hinge;
-    long tg = 0;
-    double w = 0.0;
-    bool exposed = true;
-    bool ga = false;
-};
-
 std::string KonstruktionsTyp(const CPO_ZR* o) {
     return o->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-}
-
-// The objects touching the face p1, p2, p3 of self; the last one decides.
-void FaceContacts(CPO_ZR* self, CZrMc& mc, const CZrPoint& p1, const CZrPoint& p2,
-                  const CZrPoint& p3, long mode, Seite& s) {
-    mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-    const long n = mc.TouchInfoGetRectangleInfo(self, p1, p2, p3, mode, nullptr, "");
-    CClPolygonHelper::ContactInfoWholeFace(n, p1, p2, p3, 0);
-    const double halfHeight = self->GetDimZ() * 0.5;
-    for (long i = 0; i < n; ++i) {
-        CPolyline poly;
-        long l = 0;
-        double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
-        CPO_ZR* o = mc.TouchInfoGetRectangleContactdata(i, &poly, l, a, b, c, d);
-        if (!o)
-            continue;
-        s.cft = o->F_GS(ZR_CFT, "", 0, false, false);
-        s.hinge = o->GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
-        s.ct = KonstruktionsTyp(o);
-        s.tg = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-        s.w = o->GetDimX();
-        s.exposed = halfHeight > o->GetDimZ();
-        if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO)
-            s.ga = true;
-    }
 }
 
 // The first planning object or wall met by the ray; d holds the distance to it.
@@ -79,23 +47,48 @@ CPO_ZR* Ray(CPO_ZR* self, CZrMc& mc, const double start[3], const double dir[3],
 }
 } // namespace
 
+// The objects touching the face p1, p2, p3; the last one decides.
+void C_BRAKVEL_MSCHRANK_PO::ReadFaceContacts(CZrMc& mc, const CZrPoint& p1, const CZrPoint& p2,
+                                             const CZrPoint& p3, long mode, Neighbour& s) {
+    mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
+    const long n = mc.TouchInfoGetRectangleInfo(this, p1, p2, p3, mode, nullptr, "");
+    CClPolygonHelper::ContactInfoWholeFace(n, p1, p2, p3, 0);
+    const double halfHeight = GetDimZ() * 0.5;
+    for (long i = 0; i < n; ++i) {
+        CPolyline poly;
+        long l = 0;
+        double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+        CPO_ZR* o = mc.TouchInfoGetRectangleContactdata(i, &poly, l, a, b, c, d);
+        if (!o)
+            continue;
+        s.cft = o->F_GS(ZR_CFT, "", 0, false, false);
+        s.hinge = o->GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
+        s.ct = KonstruktionsTyp(o);
+        s.typeGroup = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        s.width = o->GetDimX();
+        s.exposed = halfHeight > o->GetDimZ();
+        if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO)
+            s.hingedDoor = true;
+    }
+}
+
 void C_BRAKVEL_MSCHRANK_PO::BuildSpecialType(const Recompute& r) {
     if (!IsOneOf(r.ct, CT_MIT_SONDER_BG))
         return;
-    if (!r.bg.empty())
-        AssemblyCall(AUFRUF_BG_SONDERTYP, r.bg);
+    if (!r.specialAssembly.empty())
+        AskAssemblyCall(*this, AUFRUF_BG_SONDERTYP, r.specialAssembly);
 
     // End and corner cabinets may carry a front finish of their own.
     auto frontAusf = [&](const std::string& key, const char* sel2) {
         const std::string e =
-            GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", r.art, sel2, true);
+            GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", r.article, sel2, true);
         if (!e.empty())
             AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, e, true);
     };
     if (IsOneOf(r.ct, CT_ABSCHLUSS))
         frontAusf(CTP_BRAKVEL_BG_AUSF_SCHRA_FRONT_S, SEL_ABSCHLUSS_FRONT);
     if (r.ct == CT_SCHRA_ECKE)
-        frontAusf(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, SEL_ECKSCHRANK_FRONT);
+        frontAusf(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, SEL_ECKSCHRANK_FRONT_AUSF);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
@@ -110,8 +103,8 @@ void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
     };
 
     // Left: what touches the face decides; the ray finds a wardrobe or wall a little away.
-    Seite left;
-    FaceContacts(this, *mc, GetP4(), GetP8(), GetP1(), kFlaecheLinksModus, left);
+    Neighbour left;
+    ReadFaceContacts(*mc, GetP4(), GetP8(), GetP1(), kFlaecheLinksModus, left);
     mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0L);
     {
         const double start[3] = {0.0, dy - kStrahlLinksVonHinten, dz * 0.25};
@@ -121,25 +114,25 @@ void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
             const bool wand = o->GetClassId() == CLASSID_ZR_WAND && formLos;
             if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO) {
                 left.exposed = dz * 0.5 > o->GetDimZ();
-                if (r.mid > d)
-                    left.ga = true;
+                if (r.middleSide > d)
+                    left.hingedDoor = true;
             }
             if (wand) {
                 wandZuNah(d);
             } else {
                 left.ct = KonstruktionsTyp(o);
-                left.tg = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-                left.w = o->GetDimX();
+                left.typeGroup = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+                left.width = o->GetDimX();
             }
         }
     }
 
     // Right: the face, with the other end's points for the corner forms.
-    Seite right;
+    Neighbour right;
     if (r.cft == CFT_2_BS || r.cft == CFT_2)
-        FaceContacts(this, *mc, GetP2(), GetP10(), GetP1(), kFlaecheRechtsModus, right);
+        ReadFaceContacts(*mc, GetP2(), GetP10(), GetP1(), kFlaecheRechtsModus, right);
     else
-        FaceContacts(this, *mc, GetP3(), GetP7(), GetP2(), kFlaecheRechtsModus, right);
+        ReadFaceContacts(*mc, GetP3(), GetP7(), GetP2(), kFlaecheRechtsModus, right);
     mc->TouchInfoFilterReset();
     mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0L);
     {
@@ -155,53 +148,39 @@ void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
         if (CPO_ZR* o = Ray(this, *mc, start, dir, d)) {
             if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO) {
                 right.exposed = dz * 0.5 > o->GetDimZ();
-                right.ga = true;
+                right.hingedDoor = true;
             }
             if (o->GetClassId() == CLASSID_ZR_WAND && formLos)
                 wandZuNah(d);
         }
     }
 
-    r.ctl = left.ct;
-    r.cftl = left.cft;
-    r.hingel = left.hinge;
-    r.tgl = left.tg;
-    r.wl = left.w;
-    r.expl = left.exposed;
-    r.gal = left.ga;
-    r.ctr = right.ct;
-    r.cftr = right.cft;
-    r.hinger = right.hinge;
-    r.tgr = right.tg;
-    r.wr = right.w;
-    r.expr = right.exposed;
-    r.gar = right.ga;
+    r.left = left;
+    r.right = right;
 }
 
 void C_BRAKVEL_MSCHRANK_PO::CheckCornerAndNameSides(Recompute& r) {
     const std::string check = GetZrInfoCenter()->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_ECKSCHRANK_PRUEFUNG_WEITERBAU_JN_S, "", r.ct, SEL_ECKSCHRANK, true);
     if (!check.empty()) {
-        auto in = [](long tg, const auto& list) {
-            return std::find(std::begin(list), std::end(list), tg) != std::end(list);
-        };
-        if (in(r.tgl, TG_KEIN_WEITERBAU_LI))
+        if (IsOneOf(r.left.typeGroup, TG_KEIN_WEITERBAU_LI))
             RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_DT);
-        if (in(r.tgr, TG_KEIN_WEITERBAU_RE))
+        if (IsOneOf(r.right.typeGroup, TG_KEIN_WEITERBAU_RE))
             RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_DT);
     }
-    r.sidel = r.gal ? SEITE_MI : SEITE_LI;
-    r.sider = r.gar ? SEITE_MI : SEITE_RE;
+    r.leftSide = r.left.hingedDoor ? SEITE_MI : SEITE_LI;
+    r.rightSide = r.right.hingedDoor ? SEITE_MI : SEITE_RE;
 }
 
 void C_BRAKVEL_MSCHRANK_PO::BuildSides(const Recompute& r) {
     if (!IsOneOf(r.ct, CT_MIT_SEITEN))
         return;
     const double dy = GetDimY();
-    AskAssemblyCall(*this, AUFRUF_BG_SEITE_LI, r.outer, dy, r.h, r.sidel);
-    if (CPO_ZR* side = AskAssemblyCall(*this, AUFRUF_BG_SEITE_RE, r.outer, dy, r.h, r.sider))
-        side->SetPos(GetDimX() - r.outer, 0.0, 0.0);
-    AddDouble(VAR_ZR_VERSATZ_PZ_D, -(GetDimZ() - r.h), true);
+    AskAssemblyCall(*this, AUFRUF_BG_SEITE_LI, r.outerSide, dy, r.roofHeight, r.leftSide);
+    if (CPO_ZR* side =
+            AskAssemblyCall(*this, AUFRUF_BG_SEITE_RE, r.outerSide, dy, r.roofHeight, r.rightSide))
+        side->SetPos(GetDimX() - r.outerSide, 0.0, 0.0);
+    AddDouble(VAR_ZR_VERSATZ_PZ_D, -(GetDimZ() - r.roofHeight), true);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::ChargeEndSides(const Recompute& r) {
@@ -210,47 +189,47 @@ void C_BRAKVEL_MSCHRANK_PO::ChargeEndSides(const Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
     const std::string hc = GetDimZ() > ECK_HOEHE_H1_MAX ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
     std::string a = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S,
-                                               "", r.art, hc, true);
+                                               "", r.article, hc, true);
     // The end-side finish of the construction type, where the programme has one.
     std::string y = hc;
-    if (IsOneOf(r.p, PROGRAMME_ABSCHLUSSSEITE_AUSF)) {
+    if (IsOneOf(r.programme, PROGRAMME_ABSCHLUSSSEITE_AUSF)) {
         const std::string x =
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "", r.ct, "", true);
         y = x.empty() ? hc : x;
         a = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "", hc,
                                        y, true);
     }
-    if (IsOneOf(r.p, PROGRAMME_ABSCHLUSSSEITE_CT))
+    if (IsOneOf(r.programme, PROGRAMME_ABSCHLUSSSEITE_CT))
         a = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "",
                                        r.ct, y, true);
 
-    if (r.expl && !a.empty()) {
-        Position(AUFRUF_POS_ABSCHLUSSSEITE_LI, r.a500.wert + a);
+    if (r.left.exposed && !a.empty()) {
+        AskArticlePosition(*this, AUFRUF_POS_ABSCHLUSSSEITE_LI, r.carcass.value + a);
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI, true);
     }
-    if (r.expr && !a.empty()) {
-        Position(AUFRUF_POS_ABSCHLUSSSEITE_RE, r.a500.wert + a);
+    if (r.right.exposed && !a.empty()) {
+        AskArticlePosition(*this, AUFRUF_POS_ABSCHLUSSSEITE_RE, r.carcass.value + a);
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE, true);
     }
-    if (r.expl && r.expr)
+    if (r.left.exposed && r.right.exposed)
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LIRE, true);
-    else if (!r.expl && !r.expr)
+    else if (!r.left.exposed && !r.right.exposed)
         DelString(VAR_BRAKVEL_ABSCHLUSSSEITE_S);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::HandOverToGroup(Recompute& r) {
     const bool aktiv =
         GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, 0L,
-                                                SEL_PROGINFO, r.p, true) != 0;
+                                                SEL_PROGINFO, r.programme, true) != 0;
     const std::string gn = GetStringLocal(VAR_ZR_GRUPPEN_ARTIKELNR_S, "");
-    r.grp = false;
+    r.groupHasErpNumber = false;
     if (!gn.empty() && !aktiv) {
         const std::string guid = GetStringLocal(VAR_ZR_GRUPPEN_GUID_S, "");
         CZrMc* mc = GetZrMc();
         if (!guid.empty() && mc) {
             if (CPO_ZR* g = mc->SearchLObyGuid(guid, -1)) {
-                g->AddString(VAR_ZR_ERP_ARTIKELNR_S, r.a500.wert + gn, true);
-                r.grp = true;
+                g->AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass.value + gn, true);
+                r.groupHasErpNumber = true;
             }
         }
     }

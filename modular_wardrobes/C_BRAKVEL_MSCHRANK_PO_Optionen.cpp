@@ -1,13 +1,15 @@
 // Modular hinged-door wardrobe: the options the user chooses through pick boxes (bed bridge,
 // interior package, shelf, LED and design-front lighting, light panel), the small cornices of
 // the bed bridge and of one programme, the corner handle-adapter check and the shelf height.
+#include "BrakvelPickBox.h"
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
-#include "BrakvelMschrankCodes.h"
+#include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -35,36 +37,40 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
         return true;
     AddLong(VAR_ZR_BB_MARKER_L, BB_MARKER_WERT, true);
 
-    PickBox(VAR_BRAKVEL_BB_OPTION_1_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BB_OPTION_1_S);
     std::string o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_1_S, "");
     if (!o.empty()) {
-        if (!AssemblyCall(AUFRUF_BG_BB_OPTION_1, o))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_BB_OPTION_1, o))
             return false;
-        Position(AUFRUF_POS_BB_OPTION_1, r.a500.wert + o);
+        AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_1, r.carcass.value + o);
     }
-    PickBox(VAR_BRAKVEL_BB_OPTION_2_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BB_OPTION_2_S);
     o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_2_S, "");
     if (!o.empty())
-        Position(AUFRUF_POS_BB_OPTION_2, r.a500.wert + o);
-    PickBox(VAR_BRAKVEL_BB_OPTION_3_S);
+        AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_2, r.carcass.value + o);
+    PickWholeBox(*this, VAR_BRAKVEL_BB_OPTION_3_S);
     o = GetStringLocal(VAR_BRAKVEL_BB_OPTION_3_S, "");
     if (!o.empty()) {
-        if (!AssemblyCall(AUFRUF_BG_BB_OPTION_3, o))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_BB_OPTION_3, o))
             return false;
-        Position(AUFRUF_POS_BB_OPTION_3, r.a500.wert + o);
+        AskArticlePosition(*this, AUFRUF_POS_BB_OPTION_3, r.carcass.value + o);
     }
 
     // Each half carries a cornice; it runs on over a grouped sloped bed-bridge neighbour.
     const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
     const double extL =
-        r.grp && (r.ctl == CT_SCHRA_BB_SCHRAEG_LI || r.ctl == CT_SCHRA_DT_BB) ? r.wl : 0.0;
-    const double extR =
-        r.grp && (r.ctr == CT_SCHRA_BB_SCHRAEG_RE || r.ctr == CT_SCHRA_DT_BB) ? r.wr : 0.0;
+        r.groupHasErpNumber && (r.left.ct == CT_SCHRA_BB_SCHRAEG_LI || r.left.ct == CT_SCHRA_DT_BB)
+            ? r.left.width
+            : 0.0;
+    const double extR = r.groupHasErpNumber && (r.right.ct == CT_SCHRA_BB_SCHRAEG_RE ||
+                                                r.right.ct == CT_SCHRA_DT_BB)
+                            ? r.right.width
+                            : 0.0;
     if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_LI, dx * 0.5 + extL, dy, kKranzHoehe,
-                                    std::string(KRANZ_BB_LI) + "_" + r.ctl))
+                                    std::string(KRANZ_BB_LI) + "_" + r.left.ct))
         c->SetPos(-extL, 0.0, dz);
     if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_RE, dx * 0.5 + extR, dy, kKranzHoehe,
-                                    std::string(KRANZ_BB_RE) + "_" + r.ctr))
+                                    std::string(KRANZ_BB_RE) + "_" + r.right.ct))
         c->SetPos(dx * 0.5, 0.0, dz);
     return true;
 }
@@ -72,31 +78,31 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
 bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
     const double dx = GetDimX();
     if (dx > kInnenausstattungVon && dx < kInnenausstattungBis)
-        PickBox(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S);
+        PickWholeBox(*this, VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S);
     // A package chosen earlier is still built when the width no longer offers it.
     const std::string paket = GetStringLocal(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S, "");
     if (!paket.empty()) {
         const std::string a = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, INNENAUSSTATTUNG_TABELLE + paket, dx, 1.0);
-        if (!AssemblyCall(AUFRUF_BG_INNENAUSSTATTUNG, a))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_INNENAUSSTATTUNG, a))
             return false;
-        Position(AUFRUF_POS_INNENAUSSTATTUNG, r.a500.wert + a);
+        AskArticlePosition(*this, AUFRUF_POS_INNENAUSSTATTUNG, r.carcass.value + a);
     }
 
-    if (IsOneOf(r.bg, BG_REGALELEMENT_BEL)) {
-        PickBox(VAR_BRAKVEL_REGAL_BELEUCHTUNG_S);
+    if (IsOneOf(r.specialAssembly, BG_REGALELEMENT_BEL)) {
+        PickWholeBox(*this, VAR_BRAKVEL_REGAL_BELEUCHTUNG_S);
         const std::string l = GetStringGlobal(VAR_BRAKVEL_REGAL_BELEUCHTUNG_S, "", 0);
         F_SS(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S, "_" + l);
         if (!l.empty()) {
-            if (!AssemblyCall(AUFRUF_BG_REGAL_BELEUCHTUNG, l))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_REGAL_BELEUCHTUNG, l))
                 return false;
-            Position(AUFRUF_POS_REGAL_BELEUCHTUNG, r.a500.wert + l);
+            AskArticlePosition(*this, AUFRUF_POS_REGAL_BELEUCHTUNG, r.carcass.value + l);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_REGAL_BEL_ON_OFF_S);
         }
     }
 
-    if (r.p == PROG_GY34) {
+    if (r.programme == PROG_GY34) {
         const double dy = GetDimY(), dz = GetDimZ();
         const char* kb = r.ct == CT_SCHRA_DT_BB ? KRANZ_DT : KRANZ_BB;
         if (r.ct == CT_SCHRA_DT || r.ct == CT_SCHRA_TV) {
@@ -105,7 +111,7 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
                 c->SetPos(0.0, 0.0, dz);
         } else if ((r.ct == CT_SCHRA_BB_SCHRAEG_LI || r.ct == CT_SCHRA_DT_BB ||
                     r.ct == CT_SCHRA_BB_SCHRAEG_RE) &&
-                   !r.grp) {
+                   !r.groupHasErpNumber) {
             if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB, dx, dy, kKranzHoehe, kb))
                 c->SetPos(0.0, 0.0, dz);
         }
@@ -118,45 +124,46 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
     std::string o = GetStringLocal(VAR_BRAKVEL_LED_HOLZTUER_S, "");
     const std::string v4 = GetStringLocal(VAR_ZR_VAR4_S, "");
     if (!v4.empty())
-        PickBox(VAR_BRAKVEL_LED_HOLZTUER_S);
+        PickWholeBox(*this, VAR_BRAKVEL_LED_HOLZTUER_S);
     if (!o.empty()) {
-        F_SS(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S, FEATURE_BEL);
-        Position(AUFRUF_POS_LED_HOLZTUER,
-                 r.a500.wert + (v4 == VAR4_2DT_ECHTHOLZ ? LED_HOLZTUER_ECHTHOLZ : o));
+        F_SS(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S, FN_WERT_BELEUCHTUNG);
+        AskArticlePosition(*this, AUFRUF_POS_LED_HOLZTUER,
+                           r.carcass.value + (v4 == VAR4_2DT_ECHTHOLZ ? LED_HOLZTUER_ECHTHOLZ : o));
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S);
     }
 
     o = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
-    PickBox(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
+    PickWholeBox(*this, VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
     if (!o.empty()) {
-        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FEATURE_LED);
-        Position(AUFRUF_POS_STRUKTUREINLAGE_LED, r.a500.wert + o);
+        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
+        AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, r.carcass.value + o);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
     }
 
     if (r.var2 == VAR2_DESIGN)
         AddKey(VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
-    PickBox(VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BEL_DESIGN_FRONT_S);
     o = GetStringLocal(VAR_BRAKVEL_BEL_DESIGN_FRONT_S, "");
     if (!o.empty()) {
-        F_SS(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S, FEATURE_BEL);
-        Position(AUFRUF_POS_BEL_DESIGN_FRONT,
-                 r.a500.wert + (GetDimZ() > kDesignFrontHoch ? DESIGN_FRONT_HOCH : o));
+        F_SS(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S, FN_WERT_BELEUCHTUNG);
+        AskArticlePosition(*this, AUFRUF_POS_BEL_DESIGN_FRONT,
+                           r.carcass.value +
+                               (GetDimZ() > kDesignFrontHoch ? DESIGN_FRONT_HOCH : o));
     } else {
         FeatureDelFeature(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S);
     }
 
     if (GetStringGlobal(VAR_ZR_VAR1_S, "", 0) == VAR1_BELEUCHTUNGSBLENDE) {
         AddKey(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
-        PickBox(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
+        PickWholeBox(*this, VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S);
         o = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S, "");
         const std::string b = GetZrInfoCenter()->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_ARTNR_BELEUCHTUNGSBLENDE_S, "", r.art, o, true);
+            this, CTP_BRAKVEL_ARTNR_BELEUCHTUNGSBLENDE_S, "", r.article, o, true);
         if (!o.empty()) {
             F_SS(FN_BRAKVEL_BG_BELEUCHTUNGS_BLENDE_S, o);
-            Position(AUFRUF_POS_BELEUCHTUNGSBLENDE, r.a500.wert + b);
+            AskArticlePosition(*this, AUFRUF_POS_BELEUCHTUNGSBLENDE, r.carcass.value + b);
         } else {
             FeatureDelFeature(FN_BRAKVEL_BG_BELEUCHTUNGS_BLENDE_S);
         }
@@ -165,19 +172,20 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
 
 void C_BRAKVEL_MSCHRANK_PO::CheckHandleAdapterAndShelfHeight(const Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_VOLAUS_ECKE_GRIFFADAPTER_PRUEFEN_JN_S, "", r.p,
-                                   "", true) == SCHALTER_JA) {
-        if (r.hinge == ANSCHLAG_RECHTS && r.cftl == CFT_2 && r.hingel == ANSCHLAG_LINKS)
+    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_VOLAUS_ECKE_GRIFFADAPTER_PRUEFEN_JN_S, "",
+                                   r.programme, "", true) == SCHALTER_JA) {
+        if (r.hinge == ANSCHLAG_RECHTS && r.left.cft == CFT_2 && r.left.hinge == ANSCHLAG_LINKS)
             RedBoxAddEntry(RB_SCHRA_LI_ECKE_RE);
-        if (r.hinge == ANSCHLAG_LINKS && r.cftr == CFT_2 && r.hinger == ANSCHLAG_RECHTS)
+        if (r.hinge == ANSCHLAG_LINKS && r.right.cft == CFT_2 && r.right.hinge == ANSCHLAG_RECHTS)
             RedBoxAddEntry(RB_SCHRA_RE_ECKE_LI);
     }
     if (r.ct == CT_SCHRA_REGAL) {
         const bool off = !CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
                                            kHoeheToleranz);
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
-                                       r.p, true) == SCHALTER_ON &&
+                                       r.programme, true) == SCHALTER_ON &&
             off)
-            Position(AUFRUF_POS_HOEHE, r.a500.wert + HOEHE_KUERZUNG_HK4, 1);
+            AskArticlePosition(*this, AUFRUF_POS_HOEHE, r.carcass.value + HOEHE_KUERZUNG_HK4,
+                               POS_KIND_1);
     }
 }

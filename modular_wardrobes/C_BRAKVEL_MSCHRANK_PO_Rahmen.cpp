@@ -1,15 +1,16 @@
 // Modular hinged-door wardrobe: the side probes for side posts and frame, the cornice
 // generated lines, the passe-partout frame or cornice strip with its article and LED count,
 // spot lighting, the end-cabinet cornice and the side posts.
+#include "BrakvelPickBox.h"
 #include "C_BRAKVEL_MSCHRANK_PO.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelKeys.h"
+#include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
-#include "BrakvelMschrankCodes.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelUtil.h"
 
@@ -59,7 +60,7 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
     // The messages both sides post about what stands there.
     auto seitenMeldungen = [&](const CPO_ZR* hit, bool endCabinetDeeper) {
         const std::string ct = KonstruktionsTyp(hit);
-        if ((!r.ss.empty() || !r.sz.empty()) && ct == CT_SCHRA_ECKE)
+        if ((!r.sidePosts.empty() || !r.sidePostExtra.empty()) && ct == CT_SCHRA_ECKE)
             RedBoxAddEntry(RB_KEIN_SEITENSTOLLEN);
         if (endCabinetDeeper && ct != CT_SCHRA_REGAL)
             RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_ANBAU);
@@ -81,8 +82,8 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
         var1l = hl->GetStringLocal(VAR_ZR_VAR1_S, "");
         seitenMeldungen(hl, dcr > dcl);
         if (hl->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
-            IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_LI))
-            r.okl = false;
+            IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_LI))
+            r.frameFitsLeft = false;
     }
     if (r.var1 == VAR1_BB && var1l != VAR1_BBE)
         RedBoxAddEntry(RB_BB_EINZELELEMENT);
@@ -94,8 +95,8 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
         var1r = hr->GetStringLocal(VAR_ZR_VAR1_S, "");
         seitenMeldungen(hr, dcl > dcr);
         if (hr->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
-            IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_RE))
-            r.okr = false;
+            IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_RE))
+            r.frameFitsRight = false;
     }
     if (r.var1 == VAR1_BB && var1r != VAR1_BBE)
         RedBoxAddEntry(RB_BB_RE_ERFORDERLICH_10014);
@@ -108,227 +109,285 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
         RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_EINZELN);
 }
 
+// The cornice generated lines, or the passe-partout frame or cornice strip: which one, where
+// and how wide, whether it is offered and built, its article, its lights, and its children.
 void C_BRAKVEL_MSCHRANK_PO::BuildCorniceAndFrame(Recompute& r) {
+    ChooseCorniceOrFrame(r);
+    PlaceFrameUnderRoof(r);
+    OfferFrameChoice(r);
+    if (!DecideFrameBuilt(r))
+        return;
+    NameCornerFrame(r);
+    FindFrameArticle(r);
+    NameLitFrame(r);
+    if (r.frameType == SPOTBELEUCHTUNG)
+        BuildSpotLighting(r);
+    else
+        BuildFrameChildren(r);
+    if (r.frameHeight > 0.0)
+        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, r.frameHeight);
+}
+
+// The cornice kind (546) may stand for the frame; the programmes of the generated cornice
+// register its lines for the construction types that carry one. Then the frame choice (514),
+// the name suffix and the frame finish (525).
+void C_BRAKVEL_MSCHRANK_PO::ChooseCorniceOrFrame(Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
     AddKey(VAR_BRAKVEL_PP_KRANZ_TYP_S);
     if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_UEBER_AUSF_S, "", SEL_PROGINFO, "",
                                    true) == SCHALTER_JA)
-        r.pp = r.a546.wert;
-    if (IsOneOf(r.p, PROGRAMME_MSCHRANK_GENKRANZ)) {
+        r.frameType = r.corniceKind.value;
+    if (IsOneOf(r.programme, PROGRAMME_MSCHRANK_GENKRANZ)) {
         if (IsOneOf(r.ct, CT_MIT_GENKRANZ)) {
-            if (r.pp.empty())
-                GetBrakvelUtil()->ErzeugeGenlinesKranz(this, dz, r.a546.wert);
+            if (r.frameType.empty())
+                GetBrakvelUtil()->ErzeugeGenlinesKranz(this, GetDimZ(), r.corniceKind.value);
             if (GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1) > 0)
                 DelLong(VAR_BRAKVEL_LED_ANZAHL_L);
         } else {
-            r.pp = r.a546.wert;
+            r.frameType = r.corniceKind.value;
         }
     }
-    const std::string v514 = GetStringGlobal(r.a514.key, "", 0);
-    const std::string s863 = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
-    const std::string v525 = GetStringGlobal(r.a525.key, "", 0);
+    r.frameKind.value = GetStringGlobal(r.frameKind.key, "", 0);
+    r.frameSuffix = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
+    r.frameFinish.value = GetStringGlobal(r.frameFinish.key, "", 0);
+}
 
-    if (!r.okl || !r.okr)
-        r.frameok = false;
-    r.fw = dx;
-    r.xoff = 0.0;
+// A roof neighbour on either side forbids the frame. Under a sloped ceiling only the high end
+// carries a short frame piece, and a lit cornice strip becomes a plain one.
+void C_BRAKVEL_MSCHRANK_PO::PlaceFrameUnderRoof(Recompute& r) {
+    const double dx = GetDimX();
+    if (!r.frameFitsLeft || !r.frameFitsRight)
+        r.frameAllowed = false;
+    r.frameWidth = dx;
+    r.frameX = 0.0;
     if (GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF) {
-        // Under a sloped ceiling only the high end carries a short frame piece.
-        r.fw = PP_BREITE_ROOF;
+        r.frameWidth = PP_BREITE_ROOF;
         if (F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false) == ANSCHLAG_LINKS)
-            r.xoff = dx - PP_BREITE_ROOF;
-        if (IsOneOf(r.pp, PP_NICHT_NEBEN_ROOF_RE))
-            r.frameok = false;
-        if (r.pp == KRANZ_TYP_LED) {
-            r.pp = KRANZ_TYP_LEISTE;
-            r.frameok = true;
+            r.frameX = dx - PP_BREITE_ROOF;
+        if (IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_RE))
+            r.frameAllowed = false;
+        if (r.frameType == KRANZ_TYP_LED) {
+            r.frameType = KRANZ_TYP_LEISTE;
+            r.frameAllowed = true;
         }
     }
+}
 
-    r.allowpick = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_PP_KRANZ_NICHT_ERLAUBT_S,
-                                             "", r.pp, r.cft, true) != SCHALTER_NEIN;
-    r.fix = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S, "",
-                                       SEL_PROGSCHALTER, r.cft, true);
-    if (r.fix.empty() && r.allowpick)
-        PickBox(VAR_BRAKVEL_PP_KRANZ_TYP_S);
+// The frame type is offered on the wardrobe unless the cabinet form forbids it or fixes the
+// cornice.
+void C_BRAKVEL_MSCHRANK_PO::OfferFrameChoice(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    r.frameOffered =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_PP_KRANZ_NICHT_ERLAUBT_S, "",
+                                   r.frameType, r.cft, true) != SCHALTER_NEIN;
+    r.fixedCornice = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_SCHRANK_MIT_KRANZLEISTE_FIX_JN_S,
+                                                "", SEL_PROGSCHALTER, r.cft, true);
+    if (r.fixedCornice.empty() && r.frameOffered)
+        PickWholeBox(*this, VAR_BRAKVEL_PP_KRANZ_TYP_S);
+}
 
-    if (!r.pp.empty()) {
-        r.ppon = true;
-        if (IsOneOf(r.pp, PPRAHMEN_DT_TYPEN) && !IsOneOf(r.p, PROGRAMME_PP_NEBEN_NACHBAR)) {
+// Whether a frame or cornice is built: one is chosen (a door frame beside a neighbour posts its
+// message), no side posts stand there, the shelf element allows it and nothing forbade it.
+bool C_BRAKVEL_MSCHRANK_PO::DecideFrameBuilt(Recompute& r) {
+    if (!r.frameType.empty()) {
+        r.frameBuilt = true;
+        if (IsOneOf(r.frameType, PPRAHMEN_DT_TYPEN) &&
+            !IsOneOf(r.programme, PROGRAMME_PP_NEBEN_NACHBAR)) {
             if (r.leftHit)
                 RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
             if (r.rightHit)
                 RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
         }
     }
-    if (!v514.empty() && v514 != PP_KRANZ_OHNE) {
-        r.pp = v514;
-        r.ppon = true;
+    const std::string& choice = r.frameKind.value;
+    if (!choice.empty() && choice != PP_KRANZ_OHNE) {
+        r.frameType = choice;
+        r.frameBuilt = true;
     }
-    if (!r.ss.empty())
-        r.ppon = false;
-    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_REGALELEMENT_PP_JN_S, "", r.ct, "", true) ==
-            SCHALTER_NEIN &&
-        (r.pp == PPRAHMEN || r.pp == PPRAHMEN_LED))
-        r.ppon = false;
-    if (!r.frameok)
-        r.ppon = false;
-    if (!r.ppon)
-        return;
+    if (!r.sidePosts.empty())
+        r.frameBuilt = false;
+    if (GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_REGALELEMENT_PP_JN_S, "", r.ct,
+                                                "", true) == SCHALTER_NEIN &&
+        (r.frameType == PPRAHMEN || r.frameType == PPRAHMEN_LED))
+        r.frameBuilt = false;
+    if (!r.frameAllowed)
+        r.frameBuilt = false;
+    return r.frameBuilt;
+}
 
-    // The frame of a corner form is named after the corner.
-    std::string cc = r.cft;
+// The frame of a corner form is named after the corner.
+void C_BRAKVEL_MSCHRANK_PO::NameCornerFrame(Recompute& r) {
+    const double dx = GetDimX();
+    std::string corner = r.cft;
     if (r.cft == CFT_2)
-        cc = dx > kEckeBegehbarAb ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
+        corner = dx > kEckeBegehbarAb ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
     else if (r.cft == CFT_1)
-        cc = dx > kEcke90GtAb ? ECKE90_GT : ECKE90_DT;
-    const std::string alt =
-        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S, "", r.pp, cc, true);
+        corner = dx > kEcke90GtAb ? ECKE90_GT : ECKE90_DT;
+    const std::string alt = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S, "", r.frameType, corner, true);
     if (r.cft == CFT_2)
-        r.pp += alt.empty() ? std::string(ECKE_BEG_SUFFIX) : alt;
+        r.frameType += alt.empty() ? std::string(PP_SUFFIX_ECKE_BEGINN) : alt;
     else if (r.cft == CFT_1 && !alt.empty())
-        r.pp += alt;
+        r.frameType += alt;
+}
 
-    const std::string dya = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
-                                                                r.pp + PP_DY_SUFFIX, 1.0, dy);
-    // The range table that gives the frame article.
-    std::string n = r.pp;
-    if (IsOneOf(r.p, PROGRAMME_PP_VAR3) && !r.var3.empty()) {
+// The frame article from the range table named by the frame type, its depth, Var3, the name
+// suffix, the end cabinet's side and the design front; a three-range table by the frame finish
+// wins.
+void C_BRAKVEL_MSCHRANK_PO::FindFrameArticle(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dy = GetDimY(), dz = GetDimZ();
+    const std::string depth = info->ZweiBereicheTableGetInfoValue(
+        this, SUFFIX_ZWEI_BEREICHS_TABELLE, r.frameType + PP_DY_SUFFIX, 1.0, dy);
+    std::string table = r.frameType;
+    if (IsOneOf(r.programme, PROGRAMME_PP_VAR3) && !r.var3.empty()) {
         if (r.ct == CT_SCHRA_DT_ROOF)
             r.var3 = VAR3_ROOF;
-        n += "_" + r.var3;
+        table += "_" + r.var3;
     }
-    if (!dya.empty())
-        n = r.pp + "_" + dya;
-    if (!s863.empty())
-        n = r.pp + s863;
+    if (!depth.empty())
+        table = r.frameType + "_" + depth;
+    if (!r.frameSuffix.empty())
+        table = r.frameType + r.frameSuffix;
     if (r.cft == CFT_6) {
         const std::string side = AbschlussSeite(this);
-        n += ABSCHRA_TEIL + side;
-        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S, "", v514, r.cft,
-                                       true) == SCHALTER_NEIN) {
-            r.graphic = false;
+        table += ABSCHRA_TEIL + side;
+        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S, "",
+                                       r.frameKind.value, r.cft, true) == SCHALTER_NEIN) {
+            r.frameDrawn = false;
         } else {
-            r.pp += ABSCHRA_TEIL + side;
-            n = r.pp;
+            r.frameType += ABSCHRA_TEIL + side;
+            table = r.frameType;
         }
     }
     if (r.var2 == VAR2_DESIGN)
-        n += DESIGN_SUFFIX;
+        table += DESIGN_SUFFIX;
 
-    std::string ap =
-        info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, n, r.fw, dz);
-    const std::string a3 = info->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE,
-                                                               r.pp + "_" + v525, r.fw, dy, dz);
-    if (!a3.empty())
-        ap = a3;
+    r.frameArticle = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table,
+                                                         r.frameWidth, dz);
+    const std::string three = info->DreiBereicheTableGetInfoValue(
+        this, SUFFIX_DREI_BEREICHS_TABELLE, r.frameType + "_" + r.frameFinish.value, r.frameWidth,
+        dy, dz);
+    if (!three.empty())
+        r.frameArticle = three;
+}
 
-    // LED counts of a lit frame and of a lit cornice strip.
-    r.ledok = true;
-    if (IsOneOf(r.pp, PPRAHMEN_LED_TYPEN)) {
-        std::string nl = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
-                                                             TABELLE_ANZAHL_LED, dx, 1.0);
-        if (IsOneOf(r.p, PROGRAMME_PP_VAR3) && !r.var3.empty())
-            nl = r.var3;
-        r.ledok = !nl.empty();
-        if (!nl.empty())
-            r.pp += "_" + nl;
+// LED counts of a lit frame and of a lit cornice strip go into the frame's name; shortened doors
+// leave no room for the lit strip's article. Then the name suffix.
+void C_BRAKVEL_MSCHRANK_PO::NameLitFrame(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dx = GetDimX();
+    r.frameArticleTaken = true;
+    if (IsOneOf(r.frameType, PPRAHMEN_LED_TYPEN)) {
+        std::string leds = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                               TABELLE_ANZAHL_LED, dx, 1.0);
+        if (IsOneOf(r.programme, PROGRAMME_PP_VAR3) && !r.var3.empty())
+            leds = r.var3;
+        r.frameArticleTaken = !leds.empty();
+        if (!leds.empty())
+            r.frameType += "_" + leds;
     }
-    if (r.pp == KRANZ_TYP_LED) {
-        std::string kn = TABELLE_KRANZLEISTE_ANZAHL_LED;
+    if (r.frameType == KRANZ_TYP_LED) {
+        std::string table = TABELLE_KRANZLEISTE_ANZAHL_LED;
         if (r.var2 == VAR2_DESIGN) {
-            kn += DESIGN_SUFFIX;
-            r.pp += DESIGN_SUFFIX;
+            table += DESIGN_SUFFIX;
+            r.frameType += DESIGN_SUFFIX;
         }
-        std::string nl =
-            info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, kn, dx, 1.0);
-        if (IsOneOf(r.p, PROGRAMME_KRANZ_LED_VAR3) && !r.var3.empty())
-            nl = r.var3;
-        // Shortened doors leave no room for the lit strip's article.
+        std::string leds =
+            info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, dx, 1.0);
+        if (IsOneOf(r.programme, PROGRAMME_KRANZ_LED_VAR3) && !r.var3.empty())
+            leds = r.var3;
         if (F_GL(FN_BRAKVEL_ANZAHL_GEKUERZTER_TUEREN_L, -1, 0, false, false) > 0)
-            r.ledok = false;
-        if (!nl.empty())
-            r.pp += "_" + nl;
-        F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FEATURE_LED);
+            r.frameArticleTaken = false;
+        if (!leds.empty())
+            r.frameType += "_" + leds;
+        F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FN_WERT_LED);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
     }
-    if (!s863.empty())
-        r.pp += s863;
+    if (!r.frameSuffix.empty())
+        r.frameType += r.frameSuffix;
+}
 
-    if (r.pp == SPOTBELEUCHTUNG) {
-        F_SS(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S, r.pp);
-        const std::string sa = info->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S, "", r.pp, "", true);
-        // One spot per module unless the article names its count.
-        long cnt = 1;
-        CSearchLOList modules;
-        modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false,
-                                      false);
-        for (long i = modules.GetLOCount() - 1; i >= 0; --i) {
-            if (modules.GetLO(i)) {
-                cnt = i + 1;
-                break;
-            }
-        }
-        const long spots =
-            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.art, "", true);
-        if (spots > 0)
-            cnt = spots;
-        if (CPO_ZR* pos = Position(AUFRUF_POS_SPOTBELEUCHTUNG, r.a500.wert + sa, 0))
-            pos->AddLongTemp(TMP_ZR_POS_MENGE_L, cnt);
-    } else {
-        FeatureDelFeature(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
-        if (r.ledok) {
-            const std::string a2 = info->CtpTableGetInfoValue(
-                this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", ap, v525, true);
-            if (!a2.empty())
-                ap = a2;
-            if (!ap.empty()) {
-                if (r.graphic) {
-                    if (CPO_ZR* call =
-                            AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.fw, dy, dz, r.pp))
-                        call->SetPos(r.xoff, 0.0, 0.0);
-                }
-                if (CPO_ZR* pos = Position(AUFRUF_POS_PP_RAHMEN, r.a500.wert + ap, 0)) {
-                    const std::string hint = info->GetTextFromManufacturerDirectory(
-                        "", TXT_HINWEIS_KRANZ_PP_DX, std::string(brakvel) + SECTION_GLOBAL_SUFFIX,
-                        brakvel);
-                    if (dx > PP_HINWEIS_AB_BREITE)
-                        GetClTools()->ErpVortikPutAdditonalArticleText(pos, hint, nullptr);
-                }
-                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, v525 == AUSF_WIE_KORPUS ? r.a500.wert : v525,
-                          true);
-                r.nopp = false;
-            }
-            r.extraok = true;
+// Spot lighting in place of a frame: one spot per module unless the article names its count.
+void C_BRAKVEL_MSCHRANK_PO::BuildSpotLighting(const Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    F_SS(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S, r.frameType);
+    const std::string spots = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_SPOTBEL_ARTNR_S,
+                                                         "", r.frameType, "", true);
+    long count = 1;
+    CSearchLOList modules;
+    modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false, false);
+    for (long i = modules.GetLOCount() - 1; i >= 0; --i) {
+        if (modules.GetLO(i)) {
+            count = i + 1;
+            break;
         }
     }
-    if (r.ppdz > 0.0)
-        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, r.ppdz);
+    const long named =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ANZAHL_SPOTS_L, -1L, r.article, "", true);
+    if (named > 0)
+        count = named;
+    if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_SPOTBELEUCHTUNG, r.carcass.value + spots,
+                                         POS_KIND_0))
+        pos->AddLongTemp(TMP_ZR_POS_MENGE_L, count);
+}
+
+// The frame's assembly and article position (with the catalogue's alternative article, and the
+// hint text of a wide wardrobe), and its finish; the side posts' extra article is offered.
+void C_BRAKVEL_MSCHRANK_PO::BuildFrameChildren(Recompute& r) {
+    FeatureDelFeature(FN_BRAKVEL_BG_KRANZ_PP_SPOTBEL_S);
+    if (!r.frameArticleTaken)
+        return;
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
+    const std::string& finish = r.frameFinish.value;
+    const std::string alt = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", r.frameArticle, finish, true);
+    if (!alt.empty())
+        r.frameArticle = alt;
+    if (!r.frameArticle.empty()) {
+        if (r.frameDrawn) {
+            if (CPO_ZR* call =
+                    AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, r.frameWidth, dy, dz, r.frameType))
+                call->SetPos(r.frameX, 0.0, 0.0);
+        }
+        if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_PP_RAHMEN,
+                                             r.carcass.value + r.frameArticle, POS_KIND_0)) {
+            const std::string hint = info->GetTextFromManufacturerDirectory(
+                "", TXT_HINWEIS_KRANZ_PP_DX, std::string(brakvel) + SECTION_GLOBAL_SUFFIX, brakvel);
+            if (dx > PP_HINWEIS_AB_BREITE)
+                GetClTools()->ErpVortikPutAdditonalArticleText(pos, hint, nullptr);
+        }
+        AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, finish == AUSF_WIE_KORPUS ? r.carcass.value : finish,
+                  true);
+        r.noFrameArticle = false;
+    }
+    r.sidePostExtraOffered = true;
 }
 
 void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
-    if (r.cft == CFT_6 && r.fix == SCHALTER_JA) {
-        const std::string b = IsOneOf(r.bg, BG_ABSCHLUSSSCHRANK_BEL) ? KRANZ_ABSCHRA_BEL : "";
-        AssemblyCall(AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
+    if (r.cft == CFT_6 && r.fixedCornice == SCHALTER_JA) {
+        const std::string b =
+            IsOneOf(r.specialAssembly, BG_ABSCHLUSSSCHRANK_BEL) ? KRANZ_ABSCHRA_BEL : "";
+        AskAssemblyCall(*this, AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
     }
-    if (r.nopp)
-        PickBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
-    if (!r.ss.empty()) {
-        const std::string v = GetStringGlobal(r.a500.key, "", 0);
+    if (r.noFrameArticle)
+        PickWholeBox(*this, VAR_BRAKVEL_SEITENSTOLLEN_S);
+    if (!r.sidePosts.empty()) {
+        const std::string v = GetStringGlobal(r.carcass.key, "", 0);
         const std::string sa = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, GetDimZ(), 1.0);
         LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_PO::Run", "StollenArtikelnummer: [%s]",
                      sa.c_str());
-        AssemblyCall(AUFRUF_BG_SEITENSTOLLEN, r.ss);
-        Position(AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sa, 0);
-        r.extraok = true;
+        AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, r.sidePosts);
+        AskArticlePosition(*this, AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sa, POS_KIND_0);
+        r.sidePostExtraOffered = true;
     }
-    if (r.extraok) {
-        PickBox(VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
-        if (!r.sz.empty())
-            Position(AUFRUF_POS_STOLLEN_ZUSATZ, r.a500.wert + r.sz, 0);
+    if (r.sidePostExtraOffered) {
+        PickWholeBox(*this, VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
+        if (!r.sidePostExtra.empty())
+            AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, r.carcass.value + r.sidePostExtra,
+                               POS_KIND_0);
     }
 }

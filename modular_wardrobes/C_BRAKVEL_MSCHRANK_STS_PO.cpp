@@ -1,7 +1,7 @@
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "BrakvelModulCodes.h"
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
@@ -13,7 +13,9 @@
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelReihenSeiten.h"
+#include "BrakvelText.h"
 #include "BrakvelTrace.h"
 
 #include "ZrCatalogTools/CClAlignAndDrop.h"
@@ -25,7 +27,6 @@
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "ZrSceneLib/ZrTables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,20 +46,12 @@ bool IsShelfWardrobe(const CPO_ZR* hit) {
     return hit->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) == CT_SCHRA_REGAL;
 }
 
-bool IsOneOf(const std::string& v, std::initializer_list<const char*> list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* c) { return v == c; });
-}
-
 // Programmes whose fronts lie crosswise whatever the finish says.
-constexpr std::initializer_list<const char*> PROGRAMME_PRAEFIX_QUER = {"VQ30", "HB30", "TJ30"};
+constexpr std::string_view PROGRAMME_PRAEFIX_QUER[] = {PROG_VQ30, PROG_HB30, PROG_TJ30};
 // Programmes that may stand beside a corner wardrobe.
-constexpr std::initializer_list<const char*> PROGRAMME_AN_ECKSCHRANK = {
-    "VQ30", "EW30", "KZ30", "RX30", "BOYX", "BOY2", "YOLQ", "HUYT", "7795", "TJ30", "HB30"};
-// A BOY2 wardrobe with a frame may not stand beside a corner wardrobe after all.
-constexpr char PROGRAMM_BOY2[] = "BOY2";
-constexpr char PROGRAMM_KZ30[] = "KZ30";
-constexpr char PROGRAMM_7748[] = "7748";
-constexpr char PROGRAMM_EBUF[] = "EBUF"; // clickable as a whole
+constexpr std::string_view PROGRAMME_AN_ECKSCHRANK[] = {PROG_VQ30, PROG_EW30, PROG_KZ30, PROG_RX30,
+                                                        PROG_BOYX, PROG_BOY2, "YOLQ",    PROG_HUYT,
+                                                        "7795",    PROG_TJ30, PROG_HB30};
 // Programmes with a shelf element beside them, or only beside an end cabinet.
 constexpr char PROGRAMM_OHNE_REGAL_PRUEFUNG[] = "BIVU";
 constexpr char PROGRAMM_MIT_ABSCHLUSS_PRUEFUNG[] = "ZOQA";
@@ -96,8 +89,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::Run() {
         Recompute r;
         r.parent = GetParentLO();
         if (r.parent && r.parent->GetClassId() == CLASSID_ZR_PLANUNGSGRUPPE)
-            r.gArt = r.parent->GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
-        r.gNr = GetStringGlobal(VAR_ZR_GRUPPEN_ARTIKELNR_S, "", 0);
+            r.groupArticle = r.parent->GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
+        r.groupArticleNr = GetStringGlobal(VAR_ZR_GRUPPEN_ARTIKELNR_S, "", 0);
         AddLong(VAR_ZR_MSCHRANK_MARKER_L, 1, true);
 
         ReadFinishes(r);
@@ -118,14 +111,12 @@ void C_BRAKVEL_MSCHRANK_STS_PO::Run() {
         BuildSidePosts(r);
         CountFronts();
 
-        r.s862 = GetStringLocal(VAR_BRAKVEL_PP_RAHMEN_AUSF_S, "");
-        r.s863 = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
-        CClPolygonHelper::PPQuader11(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(),
-                                     VAR_BRAKVEL_PP_KRANZ_TYP_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        r.frameFinish = GetStringLocal(VAR_BRAKVEL_PP_RAHMEN_AUSF_S, "");
+        r.frameNameSuffix = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, "");
+        PickWholeBox(*this, VAR_BRAKVEL_PP_KRANZ_TYP_S);
         if (r.sidePosts)
-            r.pp.clear();
-        if (!r.pp.empty())
+            r.frameType.clear();
+        if (!r.frameType.empty())
             BuildFrame(r);
         else
             FeatureDelFeature(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D);
@@ -171,8 +162,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadFinishes(Recompute& r) {
     ReadFinish(r, VI_AUSF_527, true);
     ReadFinish(r, VI_FRONT_STS, true);
     ReadFinish(r, VI_FRONT_2, false);
-    r.a533b.key = AusfIndex(this, VI_AUSF_533);
-    r.a533b.value = AusfWert(this, r.a533b.key);
+    r.finish533Again.key = AusfIndex(this, VI_AUSF_533);
+    r.finish533Again.value = AusfWert(this, r.finish533Again.key);
     for (long n : {VI_PP_TYP_STS, VI_AUSF_516, VI_AUSF_556})
         ReadFinish(r, n, false);
 }
@@ -192,7 +183,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::SetPropertyKeys(Recompute& r) {
                    VI_AUSF_507, VI_AUSF_508, VI_AUSF_509, VI_PP_KRANZ_AUSF, VI_AUSF_533,
                    VI_AUSF_521, VI_AUSF_527, VI_FRONT_STS, VI_FRONT_2})
         AusfKeySetzen(this, r.A(n).key);
-    AusfKeySetzen(this, r.a533b.key);
+    AusfKeySetzen(this, r.finish533Again.key);
     r.keysDirect = true;
 }
 
@@ -203,7 +194,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::AfterBase(Recompute& r) {
     C_BRAKVEL_MSCHRANK_MASTERPO::Run();
     GetClTools()->SetElementRelevantToPropTransfer(this, CLASSID_BRAKVEL_CL_PPRAHMEN,
                                                    VAR_BRAKVEL_PP_LED_STOLLEN_S);
-    if (r.p == PROGRAMM_EBUF)
+    if (r.p == PROG_EBUF) // clickable as a whole
         CClPolygonHelper::PPQuader11(this, 1, QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
     F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.F(VI_FRONT_2));
     ReadFinish(r, VI_FRONT_3, false);
@@ -219,9 +210,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadValues(Recompute& r) {
     r.var3 = GetStringLocal(VAR_ZR_VAR3_S, "");
     r.var5 = GetStringLocal(VAR_ZR_VAR5_S, "");
     r.cft = F_GS(ZR_CFT, "", 0, false, false);
-    CQsString up(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-    up.MakeUpper();
-    r.manuUp = up.str();
+    r.manuUp = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
     r.art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     F_SD(FN_BRAKVEL_PP_KRANZ_DZ_D,
          GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DZ_D, 0.0,
@@ -231,44 +220,45 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadValues(Recompute& r) {
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::ApplyFrontRules(Recompute& r) {
-    r.praef = r.F(VI_AUSF_527);
-    r.stsf = r.F(VI_FRONT_STS);
+    r.frontPrefix = r.F(VI_AUSF_527);
+    r.slidingFront = r.F(VI_FRONT_STS);
     if (IsOneOf(r.p, PROGRAMME_PRAEFIX_QUER))
-        r.praef = PRAEFIX_0QUER;
-    if (r.p == PROGRAMM_KZ30 && !r.gArt.empty())
-        r.praef = PRAEFIX_0QUER;
-    if ((r.p == PROGRAMM_KZ30 || r.p == PROGRAMM_7748) && r.var3 == VAR3_DT_STS_537) {
+        r.frontPrefix = PRAEFIX_0QUER;
+    if (r.p == PROG_KZ30 && !r.groupArticle.empty())
+        r.frontPrefix = PRAEFIX_0QUER;
+    if ((r.p == PROG_KZ30 || r.p == PROG_7748) && r.var3 == VAR3_DT_STS_537) {
         ReadFinish(r, VI_AUSF_537, false);
         const long k537 = r.A(VI_AUSF_537).key;
         if (k537 > 0 && r.keysDirect)
             AddKey(k537);
         else if (k537 > 0)
             DelKey(k537);
-        r.praef = PRAEFIX_0QUER;
-        r.stsf = r.F(VI_AUSF_537);
+        r.frontPrefix = PRAEFIX_0QUER;
+        r.slidingFront = r.F(VI_AUSF_537);
     }
     const std::string wieKorpus = GetZrInfoCenter()->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.p, true);
     if (wieKorpus == SCHALTER_JA) {
         const std::string fkorpus = std::string("_") + AUSF_WIE_KORPUS;
-        if (r.stsf == AUSF_WIE_KORPUS || r.F(VI_FRONT) == AUSF_WIE_KORPUS)
+        if (r.slidingFront == AUSF_WIE_KORPUS || r.F(VI_FRONT) == AUSF_WIE_KORPUS)
             F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, fkorpus);
         else
             FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
-        if (r.praef == AUSF_WIE_KORPUS)
+        if (r.frontPrefix == AUSF_WIE_KORPUS)
             F_SS(FN_BRAKVEL_BG_FRONT_2_IN_KOPUS_FARBTON_S, fkorpus);
         else
             FeatureDelFeature(FN_BRAKVEL_BG_FRONT_2_IN_KOPUS_FARBTON_S);
     }
-    F_SS(FN_BRAKVEL_BG_FRONT_STS_AUSF_S, r.stsf);
-    F_SS(FN_BRAKVEL_BG_FRONT_STS_PRAEFFIX_S, r.praef);
+    F_SS(FN_BRAKVEL_BG_FRONT_STS_AUSF_S, r.slidingFront);
+    F_SS(FN_BRAKVEL_BG_FRONT_STS_PRAEFFIX_S, r.frontPrefix);
 }
 
 bool C_BRAKVEL_MSCHRANK_STS_PO::PassesCombinationCheck(const Recompute& r) {
     const std::string c = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_VZ_KOMBI_PRUEFEN_S, "", r.gNr, "", true);
+        this, CTP_BRAKVEL_VZ_KOMBI_PRUEFEN_S, "", r.groupArticleNr, "", true);
     const CPO_ZR* parent = GetParentLO();
-    if (r.gNr.empty() || c.empty() || !parent || parent->GetClassId() != CLASSID_ZR_PLANUNGSGRUPPE)
+    if (r.groupArticleNr.empty() || c.empty() || !parent ||
+        parent->GetClassId() != CLASSID_ZR_PLANUNGSGRUPPE)
         return true;
     if (c == KOMBI_NUR_IN_WEISS && r.F(VI_FRONT) != AUSF_FGWEISS) {
         GetClTools()->VzDelete(this, "", 0, false, false);
@@ -282,27 +272,29 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadBasicValues(Recompute& r) {
     AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
     AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
     // No thickness in the catalogue is taken as 99 mm, which a planner sees at once.
-    r.da = ic->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 99.0, "", "", false);
-    r.dm = ic->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 99.0, "", "", false);
-    r.k709 = GetDoubleLocal(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, 0.0);
-    r.pdx = ic->ProgTableGetInfoValue(r.manuUp, r.p, r.art, "", 1.0, PROG_ZR_SPALTE_DX, nullptr);
-    r.rmax = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_TUER_BKUERZUNG_DX_MAX_D, 0.0, "",
-                                      "", false);
-    r.pp = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
-    r.ppv = GetStringLocal(VAR_BRAKVEL_PP_VARIANTE_S, "");
+    r.outerSide = ic->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 99.0, "", "", false);
+    r.middleSide = ic->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 99.0, "", "", false);
+    r.shorteningPerPlace = GetDoubleLocal(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, 0.0);
+    r.programmeWidth =
+        ic->ProgTableGetInfoValue(r.manuUp, r.p, r.art, "", 1.0, PROG_ZR_SPALTE_DX, nullptr);
+    r.maxDoorShortening = ic->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_MSCHRANK_TUER_BKUERZUNG_DX_MAX_D, 0.0, "", "", false);
+    r.frameType = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
+    r.frameVariant = GetStringLocal(VAR_BRAKVEL_PP_VARIANTE_S, "");
     if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_UEBER_AUSF_S, "", SEL_PROGINFO, "",
                                  true) == SCHALTER_JA)
-        r.pp = r.F(VI_PP_TYP_STS);
-    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_PP_LED_NICHT_PLANBAR_L, 0L, r.gArt,
-                                 r.pp, true) != 0)
-        r.pp.clear();
-    r.eckPruefen = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_STS_AN_ECKSCHRANK_PRUEFEN_JN_S, "",
-                                            SEL_PROGINFO, "", true);
+        r.frameType = r.F(VI_PP_TYP_STS);
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_PP_LED_NICHT_PLANBAR_L, 0L,
+                                 r.groupArticle, r.frameType, true) != 0)
+        r.frameType.clear();
+    r.cornerCheck = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_STS_AN_ECKSCHRANK_PRUEFEN_JN_S, "",
+                                             SEL_PROGINFO, "", true);
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::CheckNeighbours(const Recompute& r) {
     bool eckFlag = !IsOneOf(r.p, PROGRAMME_AN_ECKSCHRANK);
-    if (r.p == PROGRAMM_BOY2 && !r.pp.empty())
+    // A BOY2 wardrobe with a frame may not stand beside a corner wardrobe after all.
+    if (r.p == PROG_BOY2 && !r.frameType.empty())
         eckFlag = true;
     const bool regalFlag = r.p != PROGRAMM_OHNE_REGAL_PRUEFUNG;
     const bool abschlussFlag = r.p == PROGRAMM_MIT_ABSCHLUSS_PRUEFUNG;
@@ -329,8 +321,9 @@ void C_BRAKVEL_MSCHRANK_STS_PO::CheckNeighbours(const Recompute& r) {
         if (n->GetClassId() == CLASSID_BRAKVEL_REGALELEMENT_PO && regalFlag)
             RedBoxAddEntry(RB_REGALELEMENT_NICHT_MIT_SCHWEBER);
         if (n->GetClassId() == CLASSID_BRAKVEL_ECKSCHRANK_PO && eckFlag)
-            RedBoxAddEntry(r.pp.empty() ? RB_SCHWEBER_AN_ECKSCHRANK : RB_NICHT_MIT_ECKSCHRANK);
-        if (r.eckPruefen == SCHALTER_JA && (ncft == CFT_1 || ncft == CFT_2) &&
+            RedBoxAddEntry(r.frameType.empty() ? RB_SCHWEBER_AN_ECKSCHRANK
+                                               : RB_NICHT_MIT_ECKSCHRANK);
+        if (r.cornerCheck == SCHALTER_JA && (ncft == CFT_1 || ncft == CFT_2) &&
             n->GetStringLocal(VAR_ZR_PROGRAMM_S, "") != r.p)
             RedBoxAddEntry(RB_ECKSCHRANK_NUR_AUS_PROG + r.p);
     }
@@ -342,24 +335,27 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildSidesAndFronts(Recompute& r) {
     const double dz = GetDimZ();
     if (r.ct == CT_SCHRA_STS) {
         CZrInfoCenter* ic = GetZrInfoCenter();
-        r.sidesNum = F_GS(FN_BRAKVEL_ANZAHL_STS_S, "", 0, false, false);
-        const char* s =
-            r.sidesNum == "3" || r.sidesNum == "4" ? STS_SEITEN_KENNUNG_3_4 : STS_SEITEN_KENNUNG;
+        r.slidingDoorCount = F_GS(FN_BRAKVEL_ANZAHL_STS_S, "", 0, false, false);
+        const char* s = r.slidingDoorCount == "3" || r.slidingDoorCount == "4"
+                            ? STS_SEITEN_KENNUNG_3_4
+                            : STS_SEITEN_KENNUNG;
         const std::string a = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BG_GRFIK_STS_ASEITE_RE_S,
                                                        "", s, SEL_KON_DETAIL, true);
         const std::string b = ic->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_BG_GRFIK_STS_ASEITE_RE_AB_CM_S, "", s, SEL_KON_DETAIL, true);
         const double limit = b.empty() ? STS_SEITE_RE_GRENZE : std::atof(b.c_str()) * CM_IN_MM;
         const std::string right = dx > limit && !a.empty() ? a : std::string(BG_STS_SEITE_RE);
-        AssemblyCall(AUFRUF_BG_STS_SEITE_LI, r.da, dy, dz, 0.0, BG_STS_SEITE_LI);
-        AssemblyCall(AUFRUF_BG_STS_SEITE_RE, r.da, dy, dz, dx - r.da, right);
-        AssemblyCall(AUFRUF_BG_STS_FRONTAUFTEILUNG, dx, dy, dz, 0.0,
-                     F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
+        AskAssemblyCall(*this, AUFRUF_BG_STS_SEITE_LI, r.outerSide, dy, dz, BG_STS_SEITE_LI);
+        if (CPO_ZR* side =
+                AskAssemblyCall(*this, AUFRUF_BG_STS_SEITE_RE, r.outerSide, dy, dz, right))
+            side->SetPos(dx - r.outerSide, 0.0, 0.0);
+        AskAssemblyCall(*this, AUFRUF_BG_STS_FRONTAUFTEILUNG, dx, dy, dz,
+                        F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
     } else if (r.ct == CT_SCHRA_STS_SYS) {
-        AssemblyCall(AUFRUF_BG_STS_SYSTEM_KORPUS, dx, dy, dz, 0.0,
-                     F_GS(FN_BRAKVEL_MSCHRA_STS_SYSTEM_KORPUS_S, "", 0, false, false));
-        AssemblyCall(AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG, dx, dy, dz, 0.0,
-                     F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
+        AskAssemblyCall(*this, AUFRUF_BG_STS_SYSTEM_KORPUS, dx, dy, dz,
+                        F_GS(FN_BRAKVEL_MSCHRA_STS_SYSTEM_KORPUS_S, "", 0, false, false));
+        AskAssemblyCall(*this, AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG, dx, dy, dz,
+                        F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false));
     }
 }
 
@@ -395,20 +391,6 @@ void C_BRAKVEL_MSCHRANK_STS_PO::CheckSideContacts(const Recompute& r) {
         RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_STS);
     if (right == TG_ECKE || right == TG_ECKE_RECHTS)
         RedBoxAddEntry(RB_KEIN_WEITERBAU_MIT_STS);
-}
-
-CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::AssemblyCall(const AufrufSlot& slot, double dx, double dy,
-                                                double dz, double x, const std::string& assembly) {
-    CPO_ZR* call = AskAssemblyCall(*this, slot, dx, dy, dz, assembly);
-    if (call)
-        call->SetPos(x, 0, 0);
-    return call;
-}
-
-CPO_ZR* C_BRAKVEL_MSCHRANK_STS_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
-                                                   long kind) {
-    return AskArticlePosition(*this, slot, text,
-                              kind >= 0 ? std::optional<long>(kind) : std::nullopt);
 }
 
 bool C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop(long mode, double m[4][4]) {

@@ -41,32 +41,36 @@ private:
     // Values one recompute reads once and its steps share; nothing of it outlives the recompute.
     struct Recompute {
         std::map<long, Finish> finishes;
+        // The finish numbered n as read (an empty one when not read), its value and its family.
         const Finish& A(long n) const;
         const std::string& F(long n) const { return A(n).value; }
         const std::string& Fam(long n) const { return A(n).family; }
-        Finish a533b; // finish 533 read a second time
+        Finish finish533Again; // finish 533 read a second time, after the base recompute
 
-        std::string gArt;         // the planning group's article (parent of class 30012)
-        CPO_ZR* parent = nullptr; // the parent at the start of the recompute
-        std::string gNr;          // article number this member gives its group
-        std::string manu, manuUp; // manufacturer, and upper-cased
-        std::string p;            // programme
-        std::string ct, cft;      // construction type, cabinet form
-        long tg = 0;              // type group
-        std::string tgText;       // and its text
+        std::string groupArticle;   // the planning group's article (parent of class 30012)
+        CPO_ZR* parent = nullptr;   // the parent at the start of the recompute
+        std::string groupArticleNr; // article number this member gives its group
+        std::string manu, manuUp;   // manufacturer, and upper-cased
+        std::string p;              // programme
+        std::string ct, cft;        // construction type, cabinet form
+        long tg = 0;                // type group
+        std::string tgText;         // and its text
         std::string var1, var2, var3, var5;
-        std::string art;         // article; replaced by the article number found
-        bool keysDirect = false; // the finish keys were added one by one
-        std::string praef, stsf; // working copies of finishes 527 and 528
-        double da = 0, dm = 0;   // outer and middle side thickness
-        double k709 = 0;         // shortening per place of the previous recompute
-        double pdx = 0;          // width of the programme table
-        double rmax = 0;         // largest door shortening per place
-        std::string pp, ppv;     // frame type and variant
-        std::string eckPruefen;  // check a corner wardrobe's programme ("JA")
-        std::string sidesNum;    // number of sliding doors from the features
-        std::string s862, s863;  // frame finish and frame name suffix
-        bool sidePosts = false;  // side posts were built: no frame
+        std::string art;               // article; replaced by the article number found
+        bool keysDirect = false;       // the finish keys were added one by one
+        std::string frontPrefix;       // working copy of finish 527, the fronts' prefix
+        std::string slidingFront;      // working copy of finish 528, the sliding front
+        double outerSide = 0;          // outer side thickness
+        double middleSide = 0;         // middle side thickness
+        double shorteningPerPlace = 0; // shortening per place of the previous recompute
+        double programmeWidth = 0;     // width of the programme table
+        double maxDoorShortening = 0;  // largest door shortening per place
+        std::string frameType, frameVariant;
+        std::string cornerCheck;      // check a corner wardrobe's programme ("JA")
+        std::string slidingDoorCount; // number of sliding doors from the features
+        std::string frameFinish;      // the frame's own finish
+        std::string frameNameSuffix;  // appended to the frame's name
+        bool sidePosts = false;       // side posts were built: no frame
     };
 
     // ---- finishes, keys and front rules
@@ -88,11 +92,28 @@ private:
     void BuildSidePosts(Recompute& r);
     void CountFronts();
 
-    // ---- passe-partout frame
+    // ---- passe-partout frame: steps over one frame search
+    struct FrameSearch;
     void BuildFrame(Recompute& r);
+    void NameFrameSearch(const Recompute& r, FrameSearch& f);
+    void SizeFrameForGroup(const Recompute& r, FrameSearch& f);
+    void FindFrameArticle(const Recompute& r, FrameSearch& f);
+    void NameLitFrame(Recompute& r, const FrameSearch& f);
+    void BuildFrameChildren(const Recompute& r, FrameSearch& f);
+    void FinishFrame(const Recompute& r);
 
-    // ---- article number
+    // ---- article number: the catalogue's schemes in turn over one search
+    struct ArticleSearch;
     void FindArticleNumber(Recompute& r);
+    void ReadSearchFinishes(Recompute& r);
+    void ReadSearchSchemes(ArticleSearch& s);
+    void SearchByPreset(ArticleSearch& s);
+    void PresetMiddleDoor(ArticleSearch& s);
+    void SearchByKeyScheme(ArticleSearch& s);
+    void SearchByTypeGroupScheme(ArticleSearch& s);
+    void SearchByFrontDivision(ArticleSearch& s);
+    void TakeArticleFound(const ArticleSearch& s);
+    void HandArticleToGroup(const Recompute& r);
     // The mirror codes of the doors from finishes 506, 507 and 520; v2 follows the code chosen.
     void SetMirrorCodes(const Recompute& r, std::string& v2);
 
@@ -101,13 +122,4 @@ private:
     void BuildLedInsert(const Recompute& r);
     void SetOutline();
     bool BuildDampers(const Recompute& r);
-
-    // ---- children at the wardrobe's origin without rotation
-    // The assembly call at slot with the sizes given, at x, building assembly; null when the
-    // controller gives none.
-    CPO_ZR* AssemblyCall(const AufrufSlot& slot, double dx, double dy, double dz, double x,
-                         const std::string& assembly);
-    // The article position at slot at the wardrobe's size with text and quantity 1; with kind
-    // when kind >= 0. Null when the controller gives none.
-    CPO_ZR* ArticlePosition(const AufrufSlot& slot, const std::string& text, long kind);
 };

@@ -1,12 +1,13 @@
 // Sliding-door wardrobe: the article number. It is looked up in the programme table with variant
 // values taken from the wardrobe's finishes; which finishes go where is chosen by four catalogue
 // switches: a preset, one of the key schemes, one of the type-group schemes and one of the
-// front-division schemes. The variant registers V1..V3 flow through them in that order: a
-// scheme may change them for the schemes after it. The last lookup that finds an article wins.
+// front-division schemes, each a step over one search (ArticleSearch). The search fields Var1 to
+// Var3 flow through them in that order: a scheme may change them for the schemes after it. The
+// last lookup that finds an article wins.
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "BrakvelModulCodes.h"
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelArticleLookup.h"
 #include "BrakvelClassIds.h"
@@ -14,6 +15,7 @@
 #include "BrakvelKeys.h"
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
+#include "BrakvelText.h"
 #include "BrakvelUtil.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
@@ -26,6 +28,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 using namespace brakvel_da;
 
@@ -40,14 +43,11 @@ constexpr char SPIEGEL_MITTE[] = "SM";
 constexpr char SPIEGEL_ALLE[] = "SA";
 constexpr char SPIEGEL_OHNE[] = "SO";
 // Programmes whose middle door takes finish 507 only when the wardrobe is wide.
-constexpr const char* PROGRAMME_507_NUR_BREIT[] = {"BOYX", "BOY2", "GARV"};
+constexpr std::string_view PROGRAMME_507_NUR_BREIT[] = {PROG_BOYX, PROG_BOY2, PROG_GARV};
 // Var2 of the system wardrobe's middle door.
 constexpr char VAR2_519[] = "519";
 constexpr char VAR3_AUSZUEGE[] = "AZ";
-constexpr char VAR1_OHNE_AUSF[] = "ohne_Ausfuehrung";
 constexpr char VAR1_SPIEGEL_RECHTS[] = "spiegel_rechts";
-constexpr char PROGRAMM_KZ30[] = "KZ30";
-constexpr char PROGRAMM_GOFT[] = "GOFT";
 // Length the catalogue may cut an article number to.
 constexpr char LAENGE_STS[] = "STS";
 constexpr long ARTNR_STS_LAENGE = 3;
@@ -68,282 +68,221 @@ struct Ersatz {
 constexpr Ersatz KZ30_STS_ERSATZ[] = {{"fghavanna", "fgkieselgrau"}, {"fhavanna", "fdkieselgrau"}};
 constexpr Ersatz KZ30_PRAEFIX_ERSATZ = {"2quer", "1quer"};
 
-bool In(const std::string& v, const char* const* b, const char* const* e) {
-    for (; b != e; ++b)
-        if (v == *b)
-            return true;
-    return false;
-}
-
 } // namespace
 
-void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
-    CZrInfoCenter* ic = GetZrInfoCenter();
-    const double dx = GetDimX();
-    const double dz = GetDimZ();
+// What the steps of one article search share: the search fields Var1 to Var3 the schemes fill in
+// turn, the front-deliverability answer, the four schemes the catalogue names for the wardrobe
+// and the article each kind of scheme found.
+struct C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch {
+    using Fields = std::array<std::string, 4>; // Var1 to Var4 of a programme-table lookup
 
-    ReadFinish(r, VI_AUSF_505, true);
-    ReadFinish(r, VI_AUSF_506, false);
-    ReadFinish(r, VI_AUSF_519, true);
-    ReadFinish(r, VI_AUSF_520, true);
-    for (long n : {VI_AUSF_508, VI_AUSF_509})
-        r.finishes[n].family =
-            GetClTools()->GetAusfFamilie_VonProgproperties(this, r.A(n).key, 0, false);
+    ArticleSearch(C_BRAKVEL_MSCHRANK_STS_PO& w, Recompute& recompute) : wardrobe(w), r(recompute) {}
 
-    // What the schemes work on: the registers, the front-deliverability value and lookups.
-    struct Ctx {
-        C_BRAKVEL_MSCHRANK_STS_PO& w;
-        Recompute& r;
-        std::string v1, v2, v3, nia;
-        std::string Ctp(const char* key, const std::string& a, const std::string& b) const {
-            return GetZrInfoCenter()->CtpTableGetInfoValue(&w, key, "", a, b, true);
-        }
-    };
-    Ctx c{*this, r, r.Fam(VI_AUSF_508) + "_" + r.Fam(VI_AUSF_509), r.F(VI_AUSF_506), "", ""};
-    using Vars = std::array<std::string, 4>;
-    auto gan = [&](const Vars& v, long typeGroup) {
+    C_BRAKVEL_MSCHRANK_STS_PO& wardrobe;
+    Recompute& r;
+    std::string var1, var2, var3;
+    std::string notDeliverable; // the parameter table's answer on the front's deliverability
+    bool wide = false;          // wide enough for a middle door
+
+    // The schemes: the preset (by construction type), the type-group scheme, the front-division
+    // scheme and the key scheme.
+    std::string presetScheme, typeGroupScheme, frontDivisionScheme, keyScheme;
+
+    // What each kind of scheme found; in this order, the last one found wins. Some key schemes
+    // write over the preset's article.
+    std::string presetArticle, keyArticle, typeGroupArticle, frontDivisionArticle;
+
+    std::string Ctp(const char* key, const std::string& a, const std::string& b) const {
+        return GetZrInfoCenter()->CtpTableGetInfoValue(&wardrobe, key, "", a, b, true);
+    }
+    // The programme table's article for the fields given and a type group (-1: any).
+    std::string Find(const Fields& fields, long typeGroup) const {
         ProgTableQuery q;
-        std::copy(v.begin(), v.end(), q.var);
+        std::copy(fields.begin(), fields.end(), q.var);
         q.typeGroup = typeGroup;
-        return FindArticleInProgTable(*this, r.manuUp, r.p, CLASSID_BRAKVEL_MSCHRANK_STS_PO, q);
-    };
-
-    const std::string fa = F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false);
-    const std::string s1 = c.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, r.ct, SEL_PROGSCHALTER);
-    const std::string s2 = c.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_MIT_TG_S, r.ct, r.tgText);
-    const std::string s3 = c.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_UEBER_FRONTAUFTEILUNG_S, r.ct, fa);
-    const std::string s4 =
-        c.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, "C_BRAKVEL_MSCHRANK_STS_PO");
-    std::string ra, rb, rc, rd;
-    const bool breit = dx > BREIT_AB;
-
-    // ---- presets
-    if (breit)
-        c.v2 = r.F(VI_AUSF_507);
-    if (s1 == S1_AUSF_FRONT_FD) {
-        c.v1 = r.Fam(VI_FRONT);
-        const std::string fit = c.Ctp(CTP_BRAKVEL_STS_FITTING_DEFAUL_S, r.art, "");
-        if (!fit.empty())
-            c.v2 = fit;
-    }
-    SetMirrorCodes(r, c.v2);
-    if (s1 == S1_AUSF_FRONT) {
-        c.v1 = r.Fam(VI_FRONT);
-        c.v2 = breit ? r.Fam(VI_AUSF_507) : r.F(VI_AUSF_506);
-    }
-    if (s1 == S1_AUSF_FRONT_520) {
-        c.v1 = r.Fam(VI_FRONT);
-        c.v2 = r.Fam(VI_AUSF_520);
-        if (breit && (c.v2 == SPIEGEL_LI || c.v2 == SPIEGEL_RE))
-            c.v2 = SPIEGEL_OHNE;
-        if (!breit && c.v2 == SPIEGEL_MITTE)
-            c.v2 = SPIEGEL_OHNE;
-    }
-    if (s1 == S1_SYS_AUSF_FRONT) {
-        c.v1 = r.Fam(VI_FRONT);
-        c.v2 = breit ? r.Fam(VI_AUSF_519) : r.F(VI_AUSF_506);
-    }
-    if (s1 == S1_VAR2_507) {
-        c.v1.clear();
-        c.v2 = r.Fam(VI_AUSF_507);
-        c.v3.clear();
-        const std::string j1 =
-            c.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, SEL_PROGSCHALTER, r.tgText);
-        if (j1 == SCHALTER_JA)
-            c.v1 = VAR1_SPIEGEL_RECHTS;
-        else if (!j1.empty())
-            c.v1 = j1;
-        const std::string j2 =
-            c.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S, SEL_PROGSCHALTER, r.tgText);
-        if (j2 == SCHALTER_NEIN)
-            c.v2.clear();
-        else if (!j2.empty())
-            c.v2 = j2;
-        c.nia = c.Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, Zr2String(dz),
-                      r.Fam(VI_AUSF_507));
-    }
-    const std::string fa2 = F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false);
-    if (c.Ctp(CTP_BRAKVEL_STS_FRONT_ENTHAELT_AUSZUEGE_S, fa2, SEL_PROGINFO) == SCHALTER_JA)
-        c.v3 = VAR3_AUSZUEGE;
-    if (r.var1 == VAR1_OHNE_AUSF) {
-        c.v1 = VAR1_OHNE_AUSF;
-        c.v2.clear();
-        c.v3.clear();
-    }
-    if (!s1.empty()) {
-        ra = gan({c.v1, c.v2, c.v3, ""}, -1);
-        if (!ra.empty())
-            r.art = ra;
+        return FindArticleInProgTable(wardrobe, r.manuUp, r.p, CLASSID_BRAKVEL_MSCHRANK_STS_PO, q);
     }
 
-    // ---- key schemes: the variant values (none: the scheme does not look up) and what it does
-    // with its result.
-    enum class Slot { A, B };
+    // A key scheme: the fields it searches with (none: it does not search here), which article
+    // it writes, whether its article is taken at once, and what it does with its result.
     struct KeyScheme {
         const char* key;
-        Slot slot;
-        bool immediate; // a found article becomes the article at once
-        std::optional<Vars> (*vars)(Ctx&);
-        void (*after)(Ctx&, const std::string& result);
+        bool writesPreset;
+        bool immediate;
+        std::optional<Fields> (*fields)(ArticleSearch&);
+        void (*after)(ArticleSearch&, const std::string& found);
     };
-    static const KeyScheme keySchemes[] = {
-        {"521Var1Alternativ_513Var2", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             const std::string v1 = c.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
-                                          c.r.F(VI_AUSF_521), ECK_SEL_VAR1);
-             const bool ohne = c.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S, SEL_PROGSCHALTER,
-                                     c.r.tgText) == SCHALTER_NEIN;
-             return Vars{v1, ohne ? std::string() : c.r.F(VI_FRONT), "", ""};
+    static const KeyScheme KEY_SCHEMES[];
+
+    // A type-group scheme: the finishes whose families go into Var1 and Var2 (0: empty).
+    struct TypeGroupScheme {
+        const char* key;
+        long var1Finish, var2Finish;
+    };
+    static const TypeGroupScheme TYPE_GROUP_SCHEMES[];
+};
+
+const C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::KeyScheme
+    C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::KEY_SCHEMES[] = {
+        {"521Var1Alternativ_513Var2", false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             const std::string v1 = s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
+                                          s.r.F(VI_AUSF_521), SEL_VAR1);
+             const bool ohne = s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S, SEL_PROGSCHALTER,
+                                     s.r.tgText) == SCHALTER_NEIN;
+             return Fields{v1, ohne ? std::string() : s.r.F(VI_FRONT), "", ""};
          },
          nullptr},
-        {"513Var1_520Var2", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.F(VI_FRONT), c.r.var1 == SPIEGEL_OHNE ? c.r.var1 : c.r.F(VI_AUSF_520),
-                         "", ""};
+        {"513Var1_520Var2", false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             return Fields{s.r.F(VI_FRONT),
+                           s.r.var1 == SPIEGEL_OHNE ? s.r.var1 : s.r.F(VI_AUSF_520), "", ""};
          },
          nullptr},
-        {"513Var1_516Var2_533Var3_556Var4", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.F(VI_FRONT), c.r.F(VI_AUSF_516), c.r.a533b.value, c.r.F(VI_AUSF_556)};
+        {"513Var1_516Var2_533Var3_556Var4", false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             return Fields{s.r.F(VI_FRONT), s.r.F(VI_AUSF_516), s.r.finish533Again.value,
+                           s.r.F(VI_AUSF_556)};
          },
          nullptr},
-        {"sts_TypGr_507Var2", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{"", c.r.Fam(VI_AUSF_507), "", ""};
+        {"sts_TypGr_507Var2", false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             return Fields{"", s.r.Fam(VI_AUSF_507), "", ""};
          },
          nullptr},
-        {"sts_var2_507_typgruppe", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             if (c.r.tg == TG_OHNE_VAR2 || c.r.tg == TG_OHNE_VAR2_LANG)
-                 c.v2.clear();
-             return Vars{c.v1, c.v2, c.v3, ""};
+        {"sts_var2_507_typgruppe", false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             if (s.r.tg == TG_OHNE_VAR2 || s.r.tg == TG_OHNE_VAR2_LANG)
+                 s.var2.clear();
+             return Fields{s.var1, s.var2, s.var3, ""};
          },
          nullptr},
-        {"Var1_507Var2", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             if (!c.w.IfIsKey(c.r.A(VI_AUSF_507).key))
+        {"Var1_507Var2", false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             if (!s.wardrobe.IfIsKey(s.r.A(VI_AUSF_507).key))
                  return std::nullopt;
-             return Vars{c.r.var1, c.r.F(VI_AUSF_507), "", ""};
+             return Fields{s.r.var1, s.r.F(VI_AUSF_507), "", ""};
          },
          nullptr},
-        {"sts_var1_508_typgruppe", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             c.v1 = c.r.F(VI_AUSF_508);
-             c.v2.clear();
-             c.v3.clear();
-             return Vars{c.v1, c.v2, c.v3, ""};
+        {"sts_var1_508_typgruppe", false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             s.var1 = s.r.F(VI_AUSF_508);
+             s.var2.clear();
+             s.var3.clear();
+             return Fields{s.var1, s.var2, s.var3, ""};
          },
          nullptr},
-        {"527Var1_528Var2", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.Fam(VI_AUSF_527),
-                         c.r.tg == TG_OHNE_VAR2 ? std::string() : c.r.Fam(VI_FRONT_STS), "", ""};
-         },
+        {"527Var1_528Var2", false, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.Fam(VI_AUSF_527),
+                                                    s.r.tg == TG_OHNE_VAR2 ? std::string()
+                                                                           : s.r.Fam(VI_FRONT_STS),
+                                                    "", ""};
+                                  },
          nullptr},
-        {"521Var1", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.F(VI_AUSF_521), "", "", ""};
-         },
+        {"521Var1", false, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.F(VI_AUSF_521), "", "", ""};
+                                  },
          nullptr},
-        {"fam513Var1_tg", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             c.v1 = c.r.Fam(VI_FRONT);
-             return Vars{c.v1, "", "", ""};
-         },
+        {"fam513Var1_tg", false, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      s.var1 = s.r.Fam(VI_FRONT);
+                                      return Fields{s.var1, "", "", ""};
+                                  },
          nullptr},
-        {"528_Var1", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.stsf, "", "", ""};
-         },
+        {"528_Var1", false, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.slidingFront, "", "", ""};
+                                  },
          nullptr},
-        {"528Var1_533Var2", Slot::A, true,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.var1.empty() ? std::string() : c.r.stsf, c.r.F(VI_AUSF_533), "", ""};
-         },
+        {"528Var1_533Var2", true, true,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.var1.empty() ? std::string()
+                                                                     : s.r.slidingFront,
+                                                    s.r.F(VI_AUSF_533), "", ""};
+                                  },
          nullptr},
-        {"528Var1_527Var2", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             std::string sts = c.r.stsf;
-             std::string praef = c.r.praef;
-             if (c.r.p == PROGRAMM_KZ30) {
-                 for (const Ersatz& e : KZ30_STS_ERSATZ)
-                     if (sts == e.alt)
-                         sts = e.neu;
-                 if (praef == KZ30_PRAEFIX_ERSATZ.alt)
-                     praef = KZ30_PRAEFIX_ERSATZ.neu;
-             }
-             return Vars{sts, praef, "", ""};
-         },
+        {"528Var1_527Var2", false, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      std::string sts = s.r.slidingFront;
+                                      std::string prefix = s.r.frontPrefix;
+                                      if (s.r.p == PROG_KZ30) {
+                                          for (const Ersatz& e : KZ30_STS_ERSATZ)
+                                              if (sts == e.alt)
+                                                  sts = e.neu;
+                                          if (prefix == KZ30_PRAEFIX_ERSATZ.alt)
+                                              prefix = KZ30_PRAEFIX_ERSATZ.neu;
+                                      }
+                                      return Fields{sts, prefix, "", ""};
+                                  },
          nullptr},
-        {"528Var1_Fam", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.Fam(VI_FRONT_STS), "", "", ""};
-         },
+        {"528Var1_Fam", false, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.Fam(VI_FRONT_STS), "", "", ""};
+                                  },
          nullptr},
-        {"530Var1", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.F(VI_FRONT_2), "", "", ""};
-         },
+        {"530Var1", false, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.F(VI_FRONT_2), "", "", ""};
+                                  },
          nullptr},
-        {"513Var1", Slot::B, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.F(VI_FRONT), "", "", ""};
+        {REZEPT_513VAR1, false, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             return Fields{s.r.F(VI_FRONT), "", "", ""};
          },
-         [](Ctx& c, const std::string&) {
-             c.nia = c.Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, Zr2String(c.w.GetDimZ()),
-                           c.r.F(VI_FRONT));
+         [](ArticleSearch& s, const std::string&) {
+             s.notDeliverable = s.Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S,
+                                      Zr2String(s.wardrobe.GetDimZ()), s.r.F(VI_FRONT));
          }},
         // The second variant value is 545 and the third 513, not in the order of the name.
-        {"530Var1_513Var2_545Var3", Slot::A, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.F(VI_FRONT_2), c.r.F(VI_FRONT_3), c.r.F(VI_FRONT), ""};
+        {"530Var1_513Var2_545Var3", true, false,
+         [](ArticleSearch& s) -> std::optional<Fields> {
+             return Fields{s.r.F(VI_FRONT_2), s.r.F(VI_FRONT_3), s.r.F(VI_FRONT), ""};
          },
-         [](Ctx& c, const std::string& result) {
-             if (result.empty())
-                 c.w.RedBoxAddEntry(RB_REDBOX);
+         [](ArticleSearch& s, const std::string& found) {
+             if (found.empty())
+                 s.wardrobe.RedBoxAddEntry(RB_REDBOX);
          }},
-        {"545Var1", Slot::A, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.F(VI_FRONT_3), "", "", ""};
-         },
+        {"545Var1", true, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.F(VI_FRONT_3), "", "", ""};
+                                  },
          nullptr},
-        {"527Var1_513Var2", Slot::A, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             const bool ohne = c.r.p == PROGRAMM_GOFT && c.r.var2.empty();
-             return Vars{c.r.Fam(VI_AUSF_527), ohne ? std::string() : c.r.Fam(VI_FRONT), "", ""};
-         },
+        {REZEPT_527VAR1_513VAR2, true, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      const bool ohne = s.r.p == PROG_GOFT && s.r.var2.empty();
+                                      return Fields{s.r.Fam(VI_AUSF_527),
+                                                    ohne ? std::string() : s.r.Fam(VI_FRONT), "",
+                                                    ""};
+                                  },
          nullptr},
-        {"533Var2", Slot::A, true,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{"", c.r.Fam(VI_AUSF_533), "", ""};
-         },
+        {REZEPT_533VAR2, true, true,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{"", s.r.Fam(VI_AUSF_533), "", ""};
+                                  },
          nullptr},
-        {"527Var1", Slot::A, false,
-         [](Ctx& c) -> std::optional<Vars> {
-             return Vars{c.r.Fam(VI_AUSF_527), "", "", ""};
-         },
+        {REZEPT_527VAR1, true, false,
+         [](ArticleSearch& s) -> std::
+                                  optional<Fields> {
+                                      return Fields{s.r.Fam(VI_AUSF_527), "", "", ""};
+                                  },
          nullptr},
-    };
-    for (const KeyScheme& k : keySchemes) {
-        if (s4 != k.key)
-            continue;
-        const std::optional<Vars> v = k.vars(c);
-        if (!v)
-            continue;
-        std::string& slot = k.slot == Slot::A ? ra : rb;
-        slot = gan(*v, r.tg);
-        if (k.immediate && !slot.empty())
-            r.art = slot;
-        if (k.after)
-            k.after(c, slot);
-    }
+};
 
-    // ---- type-group schemes: they set the registers, then look up with them.
-    struct TgScheme {
-        const char* key;
-        long v1, v2; // finish whose family goes into the register; 0: empty
-    };
-    static const TgScheme tgSchemes[] = {
+const C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::TypeGroupScheme
+    C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::TYPE_GROUP_SCHEMES[] = {
         {"sts_var2_fam507_tg", 0, VI_AUSF_507},
         {"sts_var2_fam513_tg", 0, VI_FRONT},
         {"sts_ohne_var_tg", 0, 0},
@@ -351,59 +290,198 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
         {"sts_var1_fam509_tg", VI_AUSF_509, 0},
         {"sts_var2_fam508_tg", 0, VI_AUSF_508},
         {"sts_var1_fam509_var2_fam508_tg", VI_AUSF_509, VI_AUSF_508},
-    };
-    for (const TgScheme& t : tgSchemes) {
-        if (s2 != t.key)
+};
+
+void C_BRAKVEL_MSCHRANK_STS_PO::FindArticleNumber(Recompute& r) {
+    ReadSearchFinishes(r);
+    ArticleSearch s(*this, r);
+    s.var1 = r.Fam(VI_AUSF_508) + "_" + r.Fam(VI_AUSF_509);
+    s.var2 = r.F(VI_AUSF_506);
+    s.wide = GetDimX() > BREIT_AB;
+    ReadSearchSchemes(s);
+    SearchByPreset(s);
+    SearchByKeyScheme(s);
+    SearchByTypeGroupScheme(s);
+    SearchByFrontDivision(s);
+    TakeArticleFound(s);
+    HandArticleToGroup(r);
+}
+
+// The finishes only the article search reads: 505 to 509, 519 and 520.
+void C_BRAKVEL_MSCHRANK_STS_PO::ReadSearchFinishes(Recompute& r) {
+    ReadFinish(r, VI_AUSF_505, true);
+    ReadFinish(r, VI_AUSF_506, false);
+    ReadFinish(r, VI_AUSF_519, true);
+    ReadFinish(r, VI_AUSF_520, true);
+    for (long n : {VI_AUSF_508, VI_AUSF_509})
+        r.finishes[n].family =
+            GetClTools()->GetAusfFamilie_VonProgproperties(this, r.A(n).key, 0, false);
+}
+
+void C_BRAKVEL_MSCHRANK_STS_PO::ReadSearchSchemes(ArticleSearch& s) {
+    const Recompute& r = s.r;
+    const std::string division = F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false);
+    s.presetScheme = s.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, r.ct, SEL_PROGSCHALTER);
+    s.typeGroupScheme = s.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_MIT_TG_S, r.ct, r.tgText);
+    s.frontDivisionScheme =
+        s.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_UEBER_FRONTAUFTEILUNG_S, r.ct, division);
+    s.keyScheme =
+        s.Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, SEL_KLASSE_MSCHRANK_STS_PO);
+}
+
+// The preset fills the search fields from the fronts, the middle door and the mirror codes,
+// and, when the catalogue names one, searches with them.
+void C_BRAKVEL_MSCHRANK_STS_PO::SearchByPreset(ArticleSearch& s) {
+    Recompute& r = s.r;
+    const std::string& preset = s.presetScheme;
+    if (s.wide)
+        s.var2 = r.F(VI_AUSF_507);
+    if (preset == S1_AUSF_FRONT_FD) {
+        s.var1 = r.Fam(VI_FRONT);
+        const std::string fitting = s.Ctp(CTP_BRAKVEL_STS_FITTING_DEFAUL_S, r.art, "");
+        if (!fitting.empty())
+            s.var2 = fitting;
+    }
+    SetMirrorCodes(r, s.var2);
+    if (preset == S1_AUSF_FRONT) {
+        s.var1 = r.Fam(VI_FRONT);
+        s.var2 = s.wide ? r.Fam(VI_AUSF_507) : r.F(VI_AUSF_506);
+    }
+    if (preset == S1_AUSF_FRONT_520) {
+        s.var1 = r.Fam(VI_FRONT);
+        s.var2 = r.Fam(VI_AUSF_520);
+        if (s.wide && (s.var2 == SPIEGEL_LI || s.var2 == SPIEGEL_RE))
+            s.var2 = SPIEGEL_OHNE;
+        if (!s.wide && s.var2 == SPIEGEL_MITTE)
+            s.var2 = SPIEGEL_OHNE;
+    }
+    if (preset == S1_SYS_AUSF_FRONT) {
+        s.var1 = r.Fam(VI_FRONT);
+        s.var2 = s.wide ? r.Fam(VI_AUSF_519) : r.F(VI_AUSF_506);
+    }
+    if (preset == S1_VAR2_507)
+        PresetMiddleDoor(s);
+    const std::string division = F_GS(FN_BRAKVEL_MSCHRA_STS_FORNTAUFTEILUNG_S, "", 0, false, false);
+    if (s.Ctp(CTP_BRAKVEL_STS_FRONT_ENTHAELT_AUSZUEGE_S, division, SEL_PROGINFO) == SCHALTER_JA)
+        s.var3 = VAR3_AUSZUEGE;
+    if (r.var1 == AUSF_OHNE_AUSFUEHRUNG) {
+        s.var1 = AUSF_OHNE_AUSFUEHRUNG;
+        s.var2.clear();
+        s.var3.clear();
+    }
+    if (!preset.empty()) {
+        s.presetArticle = s.Find({s.var1, s.var2, s.var3, ""}, -1);
+        if (!s.presetArticle.empty())
+            r.art = s.presetArticle;
+    }
+}
+
+// The middle-door preset: Var2 is the family of finish 507; the parameter table may name Var1
+// and Var2 by type group, and answers whether the front can be had in that height.
+void C_BRAKVEL_MSCHRANK_STS_PO::PresetMiddleDoor(ArticleSearch& s) {
+    const Recompute& r = s.r;
+    s.var1.clear();
+    s.var2 = r.Fam(VI_AUSF_507);
+    s.var3.clear();
+    const std::string var1 =
+        s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, SEL_PROGSCHALTER, r.tgText);
+    if (var1 == SCHALTER_JA)
+        s.var1 = VAR1_SPIEGEL_RECHTS;
+    else if (!var1.empty())
+        s.var1 = var1;
+    const std::string var2 =
+        s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S, SEL_PROGSCHALTER, r.tgText);
+    if (var2 == SCHALTER_NEIN)
+        s.var2.clear();
+    else if (!var2.empty())
+        s.var2 = var2;
+    s.notDeliverable = s.Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, Zr2String(GetDimZ()),
+                             r.Fam(VI_AUSF_507));
+}
+
+void C_BRAKVEL_MSCHRANK_STS_PO::SearchByKeyScheme(ArticleSearch& s) {
+    for (const ArticleSearch::KeyScheme& k : ArticleSearch::KEY_SCHEMES) {
+        if (s.keyScheme != k.key)
             continue;
-        c.v1 = t.v1 ? r.Fam(t.v1) : std::string();
-        c.v2 = t.v2 ? r.Fam(t.v2) : std::string();
-        c.v3.clear();
-        rc = gan({c.v1, c.v2, c.v3, ""}, r.tg);
+        const std::optional<ArticleSearch::Fields> fields = k.fields(s);
+        if (!fields)
+            continue;
+        std::string& found = k.writesPreset ? s.presetArticle : s.keyArticle;
+        found = s.Find(*fields, s.r.tg);
+        if (k.immediate && !found.empty())
+            s.r.art = found;
+        if (k.after)
+            k.after(s, found);
     }
+}
 
-    // ---- front-division schemes
-    const std::string f508 = r.F(VI_AUSF_508);
-    const std::string f509 = r.F(VI_AUSF_509);
-    if (s3 == "fglas_fkor") {
-        rd = gan({f509, AUSF_WIE_KORPUS, "", ""}, r.tg);
-        c.v1 = f509;
-        c.v2 = AUSF_WIE_KORPUS;
-    } else if (s3 == "fholz_fholz") {
-        rd = gan({f508, f508, "", ""}, r.tg);
-        c.v1 = c.v2 = f508;
-    } else if (s3 == "fglas_fholz") {
-        rd = gan({f509, f508, "", ""}, r.tg);
-        c.v1 = f509;
-        c.v2 = f508;
-    } else if (s3 == "508Var2_533Var3") {
-        rd = gan({f508, f508, r.F(VI_AUSF_533), ""}, r.tg);
+// A type-group scheme sets the search fields, then searches with them.
+void C_BRAKVEL_MSCHRANK_STS_PO::SearchByTypeGroupScheme(ArticleSearch& s) {
+    for (const ArticleSearch::TypeGroupScheme& t : ArticleSearch::TYPE_GROUP_SCHEMES) {
+        if (s.typeGroupScheme != t.key)
+            continue;
+        s.var1 = t.var1Finish ? s.r.Fam(t.var1Finish) : std::string();
+        s.var2 = t.var2Finish ? s.r.Fam(t.var2Finish) : std::string();
+        s.var3.clear();
+        s.typeGroupArticle = s.Find({s.var1, s.var2, s.var3, ""}, s.r.tg);
     }
+}
 
-    // ---- the result
-    for (const std::string* found : {&ra, &rb, &rc, &rd})
+// The front division's scheme: glass (509), wood (508) or the carcass finish in Var1 and Var2.
+void C_BRAKVEL_MSCHRANK_STS_PO::SearchByFrontDivision(ArticleSearch& s) {
+    const Recompute& r = s.r;
+    const std::string& scheme = s.frontDivisionScheme;
+    const std::string wood = r.F(VI_AUSF_508);
+    const std::string glass = r.F(VI_AUSF_509);
+    if (scheme == "fglas_fkor") {
+        s.frontDivisionArticle = s.Find({glass, AUSF_WIE_KORPUS, "", ""}, r.tg);
+        s.var1 = glass;
+        s.var2 = AUSF_WIE_KORPUS;
+    } else if (scheme == "fholz_fholz") {
+        s.frontDivisionArticle = s.Find({wood, wood, "", ""}, r.tg);
+        s.var1 = s.var2 = wood;
+    } else if (scheme == "fglas_fholz") {
+        s.frontDivisionArticle = s.Find({glass, wood, "", ""}, r.tg);
+        s.var1 = glass;
+        s.var2 = wood;
+    } else if (scheme == "508Var2_533Var3") {
+        s.frontDivisionArticle = s.Find({wood, wood, r.F(VI_AUSF_533), ""}, r.tg);
+    }
+}
+
+// The last article found, cut to the catalogue's length; the ERP number, and the message when
+// the front cannot be had.
+void C_BRAKVEL_MSCHRANK_STS_PO::TakeArticleFound(const ArticleSearch& s) {
+    Recompute& r = s.r;
+    for (const std::string* found :
+         {&s.presetArticle, &s.keyArticle, &s.typeGroupArticle, &s.frontDivisionArticle})
         if (!found->empty())
             r.art = *found;
     if (r.art.size() > static_cast<size_t>(ARTNR_STS_LAENGE) &&
-        c.Ctp(CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, r.p, "") == LAENGE_STS)
+        s.Ctp(CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, r.p, "") == LAENGE_STS)
         r.art = ZRSubstr(r.art, 0, ARTNR_STS_LAENGE, "");
     const std::string erp = r.F(VI_KORPUS) + r.art;
     // Kept as the catalogue expects: the length counts the carcass finish too.
     if (erp.size() > static_cast<size_t>(ARTNR_STS_LAENGE))
         AddString(VAR_ZR_ERP_ARTIKELNR_S, erp, true);
-    if (!c.nia.empty())
+    if (!s.notDeliverable.empty())
         RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
+}
 
-    const bool gruppenSuche =
-        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, 0L, SEL_PROGINFO,
-                                 r.p, true) != 0;
-    if (r.parent && gruppenSuche)
+// In a planning group: the group's alternative article search when the programme asks for it,
+// else the group takes the article number this member gives it.
+void C_BRAKVEL_MSCHRANK_STS_PO::HandArticleToGroup(const Recompute& r) {
+    const bool groupSearch =
+        GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, 0L,
+                                                SEL_PROGINFO, r.p, true) != 0;
+    if (r.parent && groupSearch)
         GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(this);
-    if (!r.gNr.empty() && !gruppenSuche) {
+    if (!r.groupArticleNr.empty() && !groupSearch) {
         const std::string guid = GetStringLocal(VAR_ZR_GRUPPEN_GUID_S, "");
         CZrMc* mc = GetZrMc();
         if (!guid.empty() && mc)
             if (CPO_ZR* group = mc->SearchLObyGuid(guid, -1))
-                group->AddString(VAR_ZR_ERP_ARTIKELNR_S, r.F(VI_KORPUS) + r.gNr, true);
+                group->AddString(VAR_ZR_ERP_ARTIKELNR_S, r.F(VI_KORPUS) + r.groupArticleNr, true);
     }
 }
 
@@ -432,8 +510,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::SetMirrorCodes(const Recompute& r, std::string& 
         v2 = f506;
     }
     const std::string f507 = r.F(VI_AUSF_507);
-    if (!f507.empty() && (breit || !In(r.p, std::begin(PROGRAMME_507_NUR_BREIT),
-                                       std::end(PROGRAMME_507_NUR_BREIT)))) {
+    if (!f507.empty() && (breit || !IsOneOf(r.p, PROGRAMME_507_NUR_BREIT))) {
         AddString(VAR_BRAKVEL_STS_SPIEGEL_MITTE_S, f507, true);
         v2 = f507;
     }

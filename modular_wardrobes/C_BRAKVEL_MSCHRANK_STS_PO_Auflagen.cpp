@@ -1,8 +1,11 @@
 // Sliding-door wardrobe: glass tops on its side panels, the LED structure insert, its outline
 // and its damper options.
+#include "BrakvelChild.h"
+#include "BrakvelComponentCodes.h"
+#include "BrakvelPickBox.h"
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
@@ -33,15 +36,12 @@ constexpr char AUFLAGE_3_4[] = "glasauflage_3-4_sts_";
 constexpr char AUFLAGE_3_4_PAAR[] = "glasauflage_3-4_sts_paar_";
 constexpr char AUFLAGE_2[] = "glasauflage_2_sts_";
 constexpr char AUFLAGE_2_PAAR[] = "glasauflage_2_sts_paar_";
-constexpr char STRUKTUREINLAGE_LED[] = "_led";
-constexpr char PP_RAHMEN_STS[] = "pprahmen_sts";
 // Damper choices and the prefixes of their hint texts.
 constexpr char MIT_KD[] = "MIT_KD";
 constexpr char MIT_SE[] = "MIT_SE";
 constexpr char MIT_SEM[] = "MIT_SEM";
 constexpr char HINWEIS_KD[] = "Hinweistext_";
 constexpr char HINWEIS_SE[] = "cpp_";
-constexpr char SECTION_GLOBAL_SUFFIX[] = "-global";
 
 } // namespace
 
@@ -73,7 +73,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildGlassTops(Recompute& r) {
     const std::string n1 = (zwei ? AUFLAGE_2 : AUFLAGE_3_4) + f511;
     const std::string n2 = (zwei ? AUFLAGE_2_PAAR : AUFLAGE_3_4_PAAR) + f511;
     auto top = [&](const AufrufSlot& slot, double depth, const std::string& assembly) {
-        if (CPO_ZR* call = AssemblyCall(slot, dx, depth, dz, 0.0, assembly))
+        if (CPO_ZR* call = AskAssemblyCall(*this, slot, dx, depth, dz, assembly))
             call->SetPos(0, dy - depth, 0);
     };
     if (!gl.empty())
@@ -87,24 +87,22 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildGlassTops(Recompute& r) {
     // The position is made even without an article: the catalogue shows the gap.
     const std::string korpus = r.F(VI_KORPUS);
     if (!gl.empty() && !gr.empty())
-        ArticlePosition(AUFRUF_POS_AUFLAGE_PAAR, korpus + article(n2, rt), -1);
+        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_PAAR, korpus + article(n2, rt));
     else if (!gl.empty())
-        ArticlePosition(AUFRUF_POS_AUFLAGE_LI, korpus + article(n1, lt), -1);
+        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_LI, korpus + article(n1, lt));
     else if (!gr.empty())
-        ArticlePosition(AUFRUF_POS_AUFLAGE_RE, korpus + article(n1, rt), -1);
+        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_RE, korpus + article(n1, rt));
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::BuildLedInsert(const Recompute& r) {
-    CClPolygonHelper::PPQuader11(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(),
-                                 VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, QUADER_ZR_SEITEN_MASKE, false,
-                                 PP_ZR_PICK_TYP, 0);
+    PickWholeBox(*this, VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
     const std::string s861 = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
     if (s861.empty()) {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
         return;
     }
-    F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, STRUKTUREINLAGE_LED);
-    ArticlePosition(AUFRUF_POS_STRUKTUREINLAGE_LED, r.F(VI_KORPUS) + s861, -1);
+    F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
+    AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, r.F(VI_KORPUS) + s861);
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::SetOutline() {
@@ -122,7 +120,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::SetOutline() {
     if (dxs > 0.0 && hasFrame)
         xs = dxs;
     const double dyo = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, 0.0, PP_RAHMEN_STS, "", true);
+        this, CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, 0.0, PPRAHMEN_STS, "", true);
     if (dyo > 0.0 && hasFrame)
         yf = dyo;
     CPolyline& outline = GetOutlinePolyline();
@@ -158,7 +156,7 @@ bool C_BRAKVEL_MSCHRANK_STS_PO::BuildDampers(const Recompute& r) {
             continue;
         const std::string hint =
             ic->GetTextFromManufacturerDirectory("", d.hintPrefix + art, section, "");
-        CPO_ZR* pos = ArticlePosition(d.slot, r.F(VI_KORPUS) + art, 0);
+        CPO_ZR* pos = AskArticlePosition(*this, d.slot, r.F(VI_KORPUS) + art, POS_KIND_0);
         // A damper the controller cannot give ends the recompute, as a missing position ends
         // every component's.
         if (!pos)

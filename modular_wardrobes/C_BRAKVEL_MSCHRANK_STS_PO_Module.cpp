@@ -2,7 +2,7 @@
 // count of its sliding fronts.
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
@@ -14,6 +14,7 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelShorteningPlaces.h"
+#include "BrakvelText.h"
 
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrContainers/ZrContainers.h"
@@ -24,29 +25,25 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 using namespace brakvel_da;
 
 namespace {
 
+// The programme whose side posts are looked up by the frame finish.
+constexpr char PROG_KRUV[] = "KRUV";
 // Programmes whose module lists are kept by type group.
-const char* const PROGRAMME_MODULE_NACH_TYPGRUPPE[] = {
-    "PUXA", "PUX2", "BLIX", "RIZT", "WOPF", "XELP", "VOSB", "BRAQ", "MEVR", "PLOJ",
-    "VIMT", "HUYT", "IMPW", "ZOPH", "VQ30", "EW30", "KZ30", "RX30", "PESK", "7748",
-    "WUSN", "7731", "FUGN", "OKTE", "KRUV", "GREZ", "TJ30", "DUQA"};
-
-bool ModuleNachTypgruppe(const std::string& p) {
-    return std::any_of(std::begin(PROGRAMME_MODULE_NACH_TYPGRUPPE),
-                       std::end(PROGRAMME_MODULE_NACH_TYPGRUPPE),
-                       [&](const char* c) { return p == c; });
-}
+constexpr std::string_view PROGRAMME_MODULE_NACH_TYPGRUPPE[] = {
+    "PUXA",    "PUX2",    "BLIX",    "RIZT",    "WOPF",    PROG_XELP, "VOSB",
+    "BRAQ",    PROG_MEVR, "PLOJ",    PROG_VIMT, PROG_HUYT, "IMPW",    "ZOPH",
+    PROG_VQ30, PROG_EW30, PROG_KZ30, PROG_RX30, "PESK",    PROG_7748, PROG_WUSN,
+    "7731",    PROG_FUGN, "OKTE",    PROG_KRUV, "GREZ",    PROG_TJ30, "DUQA"};
 
 // Interior equipment chosen per module from the parameter table.
 constexpr char INNEN_MIT_ZUBEHOER[] = "MIT_ZUB";
 // The side-post table of the two-range tables: by height.
 constexpr char TABELLE_SEITENSTOLLEN[] = "ct_schra_sts_ss";
-// The programme whose side posts are looked up by the frame finish.
-constexpr char PROGRAMM_KRUV[] = "KRUV";
 
 } // namespace
 
@@ -58,7 +55,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
 
     CZrVectorDouble widths;
     CZrVectorString interiors;
-    if (ModuleNachTypgruppe(r.p)) {
+    if (IsOneOf(r.p, PROGRAMME_MODULE_NACH_TYPGRUPPE)) {
         ic->ApTableGetInfoList(r.manuUp, r.p, r.tgText, "", AP_ZR_MODUL_BREITEN, widths, 1,
                                nullptr);
         ic->ApTableGetInfoList(r.manuUp, r.p, r.tgText, "", AP_ZR_MODUL_INNEN_BG, interiors, 1,
@@ -72,7 +69,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
     const long n = static_cast<long>(widths.size());
     AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, n, true);
     const std::string innen = r.F(VI_AUSF_556);
-    double x = r.da;
+    double x = r.outerSide;
     for (long i = 1; i <= n; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         const double w = widths.at(k);
@@ -80,7 +77,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
                             CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, brakvel);
         if (!m) {
             // The modules right of a missing one keep their places.
-            x += w + r.dm;
+            x += w + r.middleSide;
             continue;
         }
         m->SetDim(w, GetDimY(), GetDimZ());
@@ -101,15 +98,16 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
         else if (k < interiors.size() && !interiors.at(k).empty())
             m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S, interiors.at(k), true);
 
-        const long places = WriteShorteningSides(m, r.k709);
-        const double width = static_cast<double>(places) * r.k709 + w;
+        const long places = WriteShorteningSides(m, r.shorteningPerPlace);
+        const double width = static_cast<double>(places) * r.shorteningPerPlace + w;
         m->SetDimX(width);
-        x += width + r.dm;
+        x += width + r.middleSide;
     }
 
     CSearchLOList all;
     const long c = CountShorteningPlaces(this, all);
-    AddDouble(VAR_ZR_DX_MIN_D, r.pdx - static_cast<double>(c) * r.rmax, true);
+    AddDouble(VAR_ZR_DX_MIN_D, r.programmeWidth - static_cast<double>(c) * r.maxDoorShortening,
+              true);
     const double d = GetDoubleLocal(VAR_ZR_DX_KUERZUNG_D, 0.0);
     if (c > 0)
         AddDouble(VAR_BRAKVEL_KUERZUNG_JE_STELLE_D, d / static_cast<double>(c), true);
@@ -127,21 +125,20 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildSidePosts(Recompute& r) {
                                                             TABELLE_SEITENSTOLLEN, dz, 1.0);
         if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, s1, r.p,
                                      true) == 1) {
-            const std::string t =
-                s1 + "_" + (r.p == PROGRAMM_KRUV ? r.F(VI_PP_KRANZ_AUSF) : korpus);
+            const std::string t = s1 + "_" + (r.p == PROG_KRUV ? r.F(VI_PP_KRANZ_AUSF) : korpus);
             const std::string drei = ic->DreiBereicheTableGetInfoValue(
                 this, SUFFIX_DREI_BEREICHS_TABELLE, t, dx, dy, dz);
             if (!drei.empty())
                 art = drei;
         }
-        AssemblyCall(AUFRUF_BG_STANDARD, dx, dy, dz, 0.0, s1);
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, dx, dy, dz, s1);
         if (!art.empty())
-            ArticlePosition(AUFRUF_POS_STS_SEITENSTOLLEN, korpus + art, 0);
+            AskArticlePosition(*this, AUFRUF_POS_STS_SEITENSTOLLEN, korpus + art, POS_KIND_0);
         r.sidePosts = true;
     }
     const std::string s2 = GetStringLocal(VAR_BRAKVEL_STS_STOLLEN_ZUSATZ_S, "");
     if (!s2.empty() && r.sidePosts)
-        ArticlePosition(AUFRUF_POS_STOLLEN_ZUSATZ, korpus + s2, 0);
+        AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, korpus + s2, POS_KIND_0);
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::CountFronts() {

@@ -2,10 +2,12 @@
 // three-range) table under a search key built from the frame type, the door count, the frame
 // finish and the type; lit frames and cornice strips take their LED count into their name. In a
 // planning group whose article search is active the frame spans the whole group.
+#include "BrakvelChild.h"
+#include "BrakvelComponentCodes.h"
 #include "C_BRAKVEL_MSCHRANK_STS_PO.h"
 
-#include "BrakvelModulCodes.h"
-#include "C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "BrakvelModularCodes.h"
+#include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
@@ -24,7 +26,6 @@ using namespace brakvel_da;
 
 namespace {
 
-constexpr char PP_STS_LED[] = "pprahmen_sts_led";
 constexpr char PP_SYS_LED[] = "pprahmen_sys_led";
 constexpr char PP_4STS_LED[] = "pprahmen_4sts_led";
 constexpr char KRANZLEISTE_STS_LED[] = "kranzleiste_sts_led";
@@ -36,121 +37,161 @@ constexpr char LED_SYS_STS[] = "anzahl_sys_led_sts";
 constexpr char LED_SYS[] = "anzahl_led_sys";
 constexpr char LED_KRANZLEISTE[] = "kranzleiste_anzahl_led_sts";
 constexpr char SUFFIX_VZ[] = "_vz";
-// The programme whose three-range table names the door count too.
-constexpr char PROGRAMM_TONQ[] = "TONQ";
 // A group wider than this (mm) is spanned from its middle, a narrower one from its right end.
 constexpr double GRUPPE_MITTIG_AB = 2000.0;
 
 } // namespace
 
-void C_BRAKVEL_MSCHRANK_STS_PO::BuildFrame(Recompute& r) {
-    CZrInfoCenter* ic = GetZrInfoCenter();
-    const double dx = GetDimX();
-    const double dy = GetDimY();
-    const double dz = GetDimZ();
-    const std::string korpus = r.F(VI_KORPUS);
-    const std::string rahmenAusf = r.F(VI_PP_KRANZ_AUSF);
+// What the frame's steps share: the search key of its article table, the catalogue's search
+// parameter and type, the frame's size and place (the whole group's, in a group whose article
+// search is active) and the article found.
+struct C_BRAKVEL_MSCHRANK_STS_PO::FrameSearch {
+    std::string key;   // the table name searched
+    std::string param; // the catalogue's search parameter for the type and module count
+    std::string type;  // the catalogue's type of the type group
+    double dx = 0, dy = 0, dz = 0, x = 0;
+    std::string groupSuffix; // "_vz" for the group-wide tables
+    std::string article;
+};
 
-    std::string search = r.pp;
-    const std::string param =
-        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_ARTNR_STS_SUCH_PARAM_S, "", r.pp,
+void C_BRAKVEL_MSCHRANK_STS_PO::BuildFrame(Recompute& r) {
+    FrameSearch f;
+    NameFrameSearch(r, f);
+    SizeFrameForGroup(r, f);
+    FindFrameArticle(r, f);
+    NameLitFrame(r, f);
+    BuildFrameChildren(r, f);
+    FinishFrame(r);
+}
+
+// In a group whose article search is active and that has an article, the frame spans the
+// group: from its middle when it is wide, else from its right end.
+void C_BRAKVEL_MSCHRANK_STS_PO::SizeFrameForGroup(const Recompute& r, FrameSearch& f) {
+    const double dx = GetDimX();
+    f.dx = dx;
+    f.dy = GetDimY();
+    f.dz = GetDimZ();
+    f.x = 0.0;
+    if (GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, 0L,
+                                                SEL_PROGINFO, r.p, true) != 0 &&
+        !r.groupArticle.empty()) {
+        // A group article implies the group parent the article came from.
+        f.dx = r.parent->GetDimX();
+        f.dy = r.parent->GetDimY();
+        f.dz = r.parent->GetDimZ();
+        f.x = f.dx > GRUPPE_MITTIG_AB ? (f.dx - dx) * -0.5 : -(f.dx - dx);
+        f.groupSuffix = SUFFIX_VZ;
+    }
+}
+
+// The frame's article from its two-range (or three-range) table, with the search's journal lines.
+void C_BRAKVEL_MSCHRANK_STS_PO::FindFrameArticle(const Recompute& r, FrameSearch& f) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const std::string variant = r.frameVariant.empty() ? std::string() : "_" + r.frameVariant;
+    const std::string table = f.key + f.groupSuffix + variant;
+    std::string& art = f.article;
+    art = ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, f.dx, f.dz);
+    LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_STS_PO::Run",
+                 "SuchParamArtNrPPRahmen=%s, InstanzIdent=%d", table.c_str(),
+                 static_cast<int>(GetInstanzIdent()));
+    LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_STS_PO::Run", "ArtNrPPRahmen=%s", art.c_str());
+    LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_STS_PO::Run", "PPRahmenDx=%f", f.dx);
+
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, r.frameType,
+                                 r.p, true) == 1) {
+        std::string t3 = r.frameType + "_" + r.F(VI_PP_KRANZ_AUSF);
+        if (r.p == PROG_TONQ)
+            t3 += "_" + r.slidingDoorCount;
+        const std::string three = ic->DreiBereicheTableGetInfoValue(
+            this, SUFFIX_DREI_BEREICHS_TABELLE, t3, f.dx, GetDimY(), GetDimZ());
+        if (!three.empty())
+            f.article = three;
+    }
+}
+
+// The search key: the frame type, or the catalogue's parameter, with the door count, the frame
+// finish (or the name suffix) and the type.
+void C_BRAKVEL_MSCHRANK_STS_PO::NameFrameSearch(const Recompute& r, FrameSearch& f) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    f.key = r.frameType;
+    f.param =
+        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_ARTNR_STS_SUCH_PARAM_S, "", r.frameType,
                                  Zr2String(GetLongGlobal(VAR_BRAKVEL_MODUL_ANZAHL_L, 0, 0)), true);
-    if (!param.empty())
-        search = param;
-    const std::string anz = F_GS(FN_BRAKVEL_ANZAHL_STS_S, "", 0, false, false);
-    if (!anz.empty())
-        search = r.pp + "_" + anz;
+    if (!f.param.empty())
+        f.key = f.param;
+    const std::string doors = F_GS(FN_BRAKVEL_ANZAHL_STS_S, "", 0, false, false);
+    if (!doors.empty())
+        f.key = r.frameType + "_" + doors;
     else
         FeatureDelFeature(FN_BRAKVEL_ANZAHL_STS_S);
-    if (!r.s862.empty()) {
-        search += "_" + r.s862;
-        F_SS(FN_BRAKVEL_BG_PPRAHMEN_AUSF_S, r.s862);
+    if (!r.frameFinish.empty()) {
+        f.key += "_" + r.frameFinish;
+        F_SS(FN_BRAKVEL_BG_PPRAHMEN_AUSF_S, r.frameFinish);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_AUSF_S);
     }
-    if (!r.s863.empty())
-        search = r.pp + r.s863;
-    const std::string typ =
-        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_STS_TYP_S, "", r.tgText, "", true);
-    if (!typ.empty())
-        search += "_" + typ;
+    if (!r.frameNameSuffix.empty())
+        f.key = r.frameType + r.frameNameSuffix;
+    f.type = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_STS_TYP_S, "", r.tgText, "", true);
+    if (!f.type.empty())
+        f.key += "_" + f.type;
+}
 
-    double fdx = dx, fdy = dy, fdz = dz, x0 = 0.0;
-    std::string vz;
-    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, 0L, SEL_PROGINFO,
-                                 r.p, true) != 0 &&
-        !r.gArt.empty()) {
-        // A group article implies the group parent the article came from.
-        fdx = r.parent->GetDimX();
-        fdy = r.parent->GetDimY();
-        fdz = r.parent->GetDimZ();
-        x0 = fdx > GRUPPE_MITTIG_AB ? (fdx - dx) * -0.5 : -(fdx - dx);
-        vz = SUFFIX_VZ;
-    }
-    const std::string q = r.ppv.empty() ? std::string() : "_" + r.ppv;
-    const std::string tbl = search + vz + q;
-    std::string artPp =
-        ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, tbl, fdx, fdz);
-    LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_STS_PO::Run",
-                 "SuchParamArtNrPPRahmen=%s, InstanzIdent=%d", tbl.c_str(),
-                 static_cast<int>(GetInstanzIdent()));
-    LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_STS_PO::Run", "ArtNrPPRahmen=%s", artPp.c_str());
-    LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_STS_PO::Run", "PPRahmenDx=%f", fdx);
-
-    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, r.pp, r.p,
-                                 true) == 1) {
-        std::string t3 = r.pp + "_" + rahmenAusf;
-        if (r.p == PROGRAMM_TONQ)
-            t3 += "_" + r.sidesNum;
-        const std::string drei =
-            ic->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE, t3, fdx, dy, dz);
-        if (!drei.empty())
-            artPp = drei;
-    }
-
+// A lit frame or cornice strip takes its LED count into its name, then the name suffix and the
+// variant.
+void C_BRAKVEL_MSCHRANK_STS_PO::NameLitFrame(Recompute& r, const FrameSearch& f) {
     auto ledCount = [&](const std::string& table) {
-        return ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table + vz,
-                                                 fdx, 1.0);
+        return GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                                table + f.groupSuffix, f.dx, 1.0);
     };
-    if (r.pp == PP_STS_LED || r.pp == PP_SYS_LED) {
-        std::string lt = LED_STS;
-        if (param == PP_4STS_LED)
-            lt = LED_4STS;
-        if (typ == TYP_2TRG)
-            lt += std::string("_") + TYP_2TRG;
-        if (r.pp == PP_SYS_LED)
-            lt = LED_SYS_STS;
-        std::string n = ledCount(lt);
+    if (r.frameType == PPRAHMEN_STS_LED || r.frameType == PP_SYS_LED) {
+        std::string table = LED_STS;
+        if (f.param == PP_4STS_LED)
+            table = LED_4STS;
+        if (f.type == TYP_2TRG)
+            table += std::string("_") + TYP_2TRG;
+        if (r.frameType == PP_SYS_LED)
+            table = LED_SYS_STS;
+        std::string n = ledCount(table);
         if (!n.empty())
-            r.pp += "_" + n;
-        if (r.pp == PP_SYS_LED) {
+            r.frameType += "_" + n;
+        if (r.frameType == PP_SYS_LED) {
             n = ledCount(LED_SYS);
             if (!n.empty())
-                r.pp += "_" + n;
+                r.frameType += "_" + n;
         }
     }
-    if (r.pp == KRANZLEISTE_STS_LED) {
+    if (r.frameType == KRANZLEISTE_STS_LED) {
         const std::string n = ledCount(LED_KRANZLEISTE);
         if (!n.empty())
-            r.pp += "_" + n;
+            r.frameType += "_" + n;
     }
-    if (!r.s863.empty())
-        r.pp += r.s863;
-    if (!r.ppv.empty())
-        r.pp += "_" + r.ppv;
+    if (!r.frameNameSuffix.empty())
+        r.frameType += r.frameNameSuffix;
+    if (!r.frameVariant.empty())
+        r.frameType += "_" + r.frameVariant;
+}
 
-    const std::string alt = ic->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", artPp, rahmenAusf, true);
+// The frame's assembly and article position, with the catalogue's alternative article.
+void C_BRAKVEL_MSCHRANK_STS_PO::BuildFrameChildren(const Recompute& r, FrameSearch& f) {
+    const std::string alt =
+        GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S,
+                                                "", f.article, r.F(VI_PP_KRANZ_AUSF), true);
     if (!alt.empty())
-        artPp = alt;
-    if (!artPp.empty()) {
-        AssemblyCall(AUFRUF_BG_STS_PP_RAHMEN, fdx, fdy, fdz, x0, r.pp);
-        ArticlePosition(AUFRUF_POS_STS_PP_RAHMEN, korpus + artPp, 0);
+        f.article = alt;
+    if (!f.article.empty()) {
+        if (CPO_ZR* frame =
+                AskAssemblyCall(*this, AUFRUF_BG_STS_PP_RAHMEN, f.dx, f.dy, f.dz, r.frameType))
+            frame->SetPos(f.x, 0.0, 0.0);
+        AskArticlePosition(*this, AUFRUF_POS_STS_PP_RAHMEN, r.F(VI_KORPUS) + f.article, POS_KIND_0);
     }
+}
 
+// The light offset under the frame, and the message that glass tops do not go with a frame.
+void C_BRAKVEL_MSCHRANK_STS_PO::FinishFrame(const Recompute& r) {
     // The key ends in _S but holds a height.
-    const double lz =
-        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DZ_S, 0.0, r.pp, "", true);
+    const double lz = GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DZ_S, 0.0,
+                                                              r.frameType, "", true);
     if (lz > 0.0)
         F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, lz);
     if (!GetStringGlobal(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "", 0).empty() ||

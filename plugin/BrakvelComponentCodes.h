@@ -1,32 +1,15 @@
 // Catalogue values the shared wardrobe parts (light, passe-partout frame, handle, carcass parts)
-// compare with: programme codes and lists, frame and cornice kinds, lights, construction and
-// cabinet-form types and the drawer-front code. Programme codes the hinged-door wardrobes share
-// come from BrakvelSchraCodes.h; each value is defined once.
+// compare with: programme lists, frame and cornice kinds, lights, construction and cabinet-form
+// types and the drawer-front code. The programme codes come from BrakvelProgrammeCodes.h; each
+// value is defined once.
 #pragma once
 
+#include "BrakvelProgrammeCodes.h"
 #include "BrakvelSchraCodes.h"
 
 #include <string_view>
 
 namespace brakvel_da {
-
-// ---- Programme codes (compared as stored).
-inline constexpr char PROG_BOYX[] = "BOYX";
-inline constexpr char PROG_EBUF[] = "EBUF";
-inline constexpr char PROG_EW30[] = "EW30";
-inline constexpr char PROG_GY34[] = "GY34";
-inline constexpr char PROG_HAPX[] = "HAPX";
-inline constexpr char PROG_HB10[] = "HB10";
-inline constexpr char PROG_HB20[] = "HB20";
-inline constexpr char PROG_HB30[] = "HB30";
-inline constexpr char PROG_KZ30[] = "KZ30";
-inline constexpr char PROG_PIWE[] = "PIWE";
-inline constexpr char PROG_RX30[] = "RX30";
-inline constexpr char PROG_TJ30[] = "TJ30";
-inline constexpr char PROG_TONQ[] = "TONQ";
-inline constexpr char PROG_TROQ[] = "TROQ";
-inline constexpr char PROG_VIMT[] = "VIMT";
-inline constexpr char PROG_VQ30[] = "VQ30";
 
 // The programmes whose lights may stand wider than a single narrow wardrobe.
 inline constexpr std::string_view PROGRAMME_LEUCHTE_EINZELN_ERLAUBT[] = {

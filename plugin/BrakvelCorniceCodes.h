@@ -37,3 +37,11 @@ inline constexpr char KRANZ_TYP_LEISTE[] = "kranzleiste";
 inline constexpr char KRANZ_TYP_LED[] = "kranzleiste_led"; // a lit cornice strip
 inline constexpr char KRANZ_TYP_PPT[] = "ppt";
 inline constexpr const auto& PP_KRANZ_OHNE = AUSWAHL_OHNE;
+// Range tables of the frame's and the cornice strip's LED counts and of the side stiles.
+inline constexpr char TABELLE_ANZAHL_LED[] = "anzahl_led";
+inline constexpr char TABELLE_KRANZLEISTE_ANZAHL_LED[] = "kranzleiste_anzahl_led";
+inline constexpr char TABELLE_STOLLEN[] = "ct_schra_ss";
+// Suffix of the frame of a cabinet form "2", which begins at a corner.
+inline constexpr char PP_SUFFIX_ECKE_BEGINN[] = "_ecke_beg";
+// Selector of the frame's depth offset.
+inline constexpr char SEL_PPRAHMEN[] = "pprahmen";

@@ -116,6 +116,8 @@ inline constexpr char SUFFIX_ZWEI_BEREICHS_TABELLE[] = "-zwei_bereichs_tabelle";
 inline constexpr char SUFFIX_DREI_BEREICHS_TABELLE[] = "-drei_bereichs_tabelle";
 // Section of the manufacturer directory with the texts drawn into the plan.
 inline constexpr char SECTION_REDBOX[] = "redbox";
+// The manufacturer name and this suffix name the directory section of its global texts.
+inline constexpr char SECTION_GLOBAL_SUFFIX[] = "-global";
 // Range-in group of a wardrobe row: this prefix and the upper-cased manufacturer.
 inline constexpr char RANGEIN_ID_PRAEFIX[] = "GA_RANGEIN_ID_";
 // Switch values; SCHALTER_ON turns a catalogue rule on.
@@ -125,6 +127,10 @@ inline constexpr char SCHALTER_ON[] = "ON";
 inline constexpr char SCHALTER_OFF[] = "OFF";
 // A choice the catalogue stores as "none" (frame, cornice, cover plate, ...).
 inline constexpr char AUSWAHL_OHNE[] = "ohne";
+// Feature values that make an assembly build its lit form: with a light, or with an LED (a lit
+// frame or cornice strip, an LED structure insert).
+inline constexpr char FN_WERT_BELEUCHTUNG[] = "_bel";
+inline constexpr char FN_WERT_LED[] = "_led";
 // A finish or family value that follows the carcass.
 inline constexpr char AUSF_WIE_KORPUS[] = "fkorpus";
 // Message keys: the article, or the front, cannot be had in the chosen finish.
@@ -134,10 +140,28 @@ inline constexpr char RB_NICHT_IN_FRONT_AUSF_LIEFERBAR[] = "NichtInFrontAusfuehr
 inline constexpr char MODUS_AUSF_FRONT[] = "Ausf_Front";
 // Key of the directory text about the facing material of a low or roof-cut top.
 inline constexpr char TXT_FLYOUT_VERBLEND_MATERIAL[] = "FlyoutVerblendMaterial";
+// Recipes of the article search in the programme table that more than one family switches on
+// (values of CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S and _KEY2_S): which finish goes into which
+// variant field.
+inline constexpr char REZEPT_513VAR1[] = "513Var1";
+inline constexpr char REZEPT_513VAR7_535VAR8[] = "513Var7_535Var8";
+inline constexpr char REZEPT_521VAR1_ALTERNATIV[] = "521Var1Alternativ";
+inline constexpr char REZEPT_527VAR1[] = "527Var1";
+inline constexpr char REZEPT_527VAR1_513VAR2[] = "527Var1_513Var2";
+inline constexpr char REZEPT_533VAR2[] = "533Var2";
+// Selector of the alternative Var1 of recipe "521Var1Alternativ".
+inline constexpr char SEL_VAR1[] = "Var1";
+// Selector of a corner wardrobe's front finish in the parameter table.
+inline constexpr char SEL_ECKSCHRANK_FRONT_AUSF[] = "EckschrankFrontAusf";
+// The finish and Var1 value of a mirror front.
+inline constexpr char AUSF_SPIEGEL[] = "spiegel";
+// The article-search message of a finish sold only in a colour combination, and the programme
+// table's marker of such an article.
+inline constexpr char RB_NICHT_IN_DER_FARBKOMBINATION[] = "NichtInDerFarbKombination";
+inline constexpr char PROGTABLE_VERBAND[] = "verband";
 
-// ---- Corner wardrobe values its neighbours compare with too: the article-search selector, the
-// end panels' height classes and side suffixes.
-inline constexpr char ECK_SEL_VAR1[] = "Var1";
+// ---- Corner wardrobe values its neighbours compare with too: the end panels' height classes and
+// side suffixes.
 inline constexpr char ECK_HOEHE_H1[] = "H1";
 inline constexpr char ECK_HOEHE_H2[] = "H2";
 inline constexpr char ECK_SEITE_LI[] = "_seite_li";

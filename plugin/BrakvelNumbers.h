@@ -50,3 +50,9 @@ constexpr long VAR_BRAKVEL_AUSF502_S = 8300700;
 constexpr long VAR_BRAKVEL_AUSF536_S = 8300777;
 constexpr long VAR_BRAKVEL_MODELL_NR_S = 8300855;
 constexpr long POS_ART_SOLL = 10;
+
+// ---- Plan and print: the text kind and style of the hint texts a wardrobe draws into the plan,
+// and the print views (m_lViewType) the components tell apart.
+constexpr long PLAN_HINWEIS_TEXT_ART = 5;
+constexpr long VIEW_GRUNDRISS = 10; // the plan view
+constexpr long VIEW_ANSICHT = 50;   // the front view

@@ -1,30 +1,16 @@
-// Catalogue values the hinged-door wardrobes compare with: programme codes, construction types,
-// cabinet-form types, side kinds and basic/add-on markers. Each is defined once here; code
-// compares through these names and never retypes the text.
+// Catalogue values the hinged-door wardrobes compare with: programme lists, construction types,
+// cabinet-form types, side kinds and basic/add-on markers. The programme codes come from
+// BrakvelProgrammeCodes.h. Each is defined once here; code compares through these names and never
+// retypes the text.
 #pragma once
 
+#include "BrakvelProgrammeCodes.h"
 #include "BrakvelText.h"
 
 #include <string>
 #include <string_view>
 
 namespace brakvel_da {
-
-// ---- Programme codes (compared upper-cased where the rule says so).
-inline constexpr char PROG_BOY2[] = "BOY2";
-inline constexpr char PROG_EW10[] = "EW10";
-inline constexpr char PROG_EW20[] = "EW20";
-inline constexpr char PROG_GARV[] = "GARV";
-inline constexpr char PROG_KZ10[] = "KZ10";
-inline constexpr char PROG_KZ20[] = "KZ20";
-inline constexpr char PROG_QERN[] = "QERN";
-inline constexpr char PROG_RX10[] = "RX10";
-inline constexpr char PROG_RX20[] = "RX20";
-inline constexpr char PROG_TJ10[] = "TJ10";
-inline constexpr char PROG_TJ20[] = "TJ20";
-inline constexpr char PROG_VQ10[] = "VQ10";
-inline constexpr char PROG_VQ20[] = "VQ20";
-inline constexpr char PROG_VQ50[] = "VQ50";
 
 // The eleven programmes of the modular range: their wardrobes stand in rows with the modular
 // hinged-door wardrobes, take the cornice type from its finish, follow the neighbour rules of
@@ -48,6 +34,7 @@ inline constexpr char CT_SCHRA_ECKE[] = "ct_schra_ecke";       // corner wardrob
 inline constexpr char CT_SCHRA_FUNK[] = "ct_schra_funk";       // function wardrobe
 inline constexpr char CT_SCHRA_DT[] = "ct_schra_dt";           // modular hinged-door wardrobe
 inline constexpr char CT_SCHRA_DT_ROOF[] = "ct_schra_dt_roof"; // made for a sloped ceiling
+inline constexpr char CT_SCHRA_GP[] = "ct_schra_gp";
 inline constexpr char CT_SCHRA_REGAL[] = "ct_schra_regal";
 inline constexpr char CT_SCHRA_1DT[] = "ct_schra_1dt";
 inline constexpr char CT_SCHRA_GA_1DT[] = "ct_schra_ga_1dt";

@@ -2,6 +2,7 @@
 // group are ordered as one article, found in the programme table and written, after the carcass
 // finish, as the ERP article number of the group object or of the object the wardrobe's group
 // GUID names.
+#include "BrakvelProgrammeCodes.h"
 #include "BrakvelUtil.h"
 
 #include "BrakvelFinish.h"
@@ -24,11 +25,8 @@ namespace {
 constexpr char REZEPT_VAR1_513[] = "Var1-513_Var2-VZ";
 constexpr char REZEPT_VAR1_537[] = "Var1-537_Var2-VZ";
 constexpr char VAR2_KOMBINATION[] = "VZ";
-// The programme whose group article is sized by the group's width and a fixed depth.
-constexpr char PROGRAMM_GRUPPENBREITE[] = "VIMT";
+// VIMT sizes its group article by the group's width and this depth.
 constexpr double TIEFE_GRUPPENBREITE = 670.0;
-// The programme whose parent carries its own combined article.
-constexpr char PROGRAMM_ELTERN_ARTIKEL[] = "TROQ";
 // Sizes that leave a size range of the programme table open.
 constexpr double MASS_OFFEN = 1.0;
 // Articles from finish 537 longer than this lose their last two characters.
@@ -77,7 +75,7 @@ void BrakvelUtil::VZ_DT_STS_ARTNR_ALTERNATIV(CPO_ZR* wardrobe) {
         if (recipe == REZEPT_VAR1_513) {
             double dx = MASS_OFFEN;
             double dy = MASS_OFFEN;
-            if (programme == PROGRAMM_GRUPPENBREITE) {
+            if (programme == brakvel_da::PROG_VIMT) {
                 dx = parent->GetDimX();
                 dy = TIEFE_GRUPPENBREITE;
             }
@@ -93,7 +91,8 @@ void BrakvelUtil::VZ_DT_STS_ARTNR_ALTERNATIV(CPO_ZR* wardrobe) {
             named->AddString(VAR_ZR_ERP_ARTIKELNR_S, carcass + article, true);
     }
 
-    if (programme == PROGRAMM_ELTERN_ARTIKEL && parent) {
+    // TROQ: the parent carries its own combined article.
+    if (programme == brakvel_da::PROG_TROQ && parent) {
         std::string article =
             Lookup(manufacturer, programme, parent->GetDimX(), parent->GetDimY(), parent->GetDimZ(),
                    front2, groupArticle, finish533, finish535, TYPGRUPPE_BELIEBIG);

@@ -44,10 +44,11 @@ constexpr long KRANZ_TYP_UNBEKANNT = -1;
 // element unless the rules of the side allow it).
 constexpr const auto& PROGRAMME_MIT_NACHBARREGELN = brakvel_da::PROGRAMME_MIT_MSCHRANK;
 // Construction types without outer or middle sides of their own under the cornice.
-constexpr const char* KONSTRUKTIONEN_OHNE_SEITEN[] = {
-    "ct_sts", "ct_sts_ecke_li", "ct_sts_ecke_re", "ct_schra_dt", "ct_schra_gp", "ct_schra_regal"};
+constexpr std::string_view KONSTRUKTIONEN_OHNE_SEITEN[] = {
+    brakvel_da::CT_STS,      brakvel_da::CT_STS_ECKE_LI, brakvel_da::CT_STS_ECKE_RE,
+    brakvel_da::CT_SCHRA_DT, brakvel_da::CT_SCHRA_GP,    brakvel_da::CT_SCHRA_REGAL};
 // The construction type of a shelf element.
-constexpr char KONSTRUKTION_REGAL[] = "ct_schra_regal";
+constexpr const auto& KONSTRUKTION_REGAL = brakvel_da::CT_SCHRA_REGAL;
 
 // The probes look this far to each side for a neighbour (mm), from a third of the depth and half
 // the height.
@@ -145,8 +146,175 @@ void MakeSideEndPiece(CPO_ZR* wardrobe, bool left, const KranzParameter& k, doub
                  kranzType + (left ? ENDSTUECK_LINKS : ENDSTUECK_RECHTS), dim, pos);
 }
 
+// What the steps of one cornice line share: the wardrobe and its cornice, its side thicknesses,
+// and what the probes found beside it.
+struct CorniceLine {
+    CPO_ZR* wardrobe = nullptr;
+    double z = 0.0; // height of the line
+    std::string kranzType;
+    std::string programme, ct;
+    double middleSide = 0.0, outerSide = 0.0; // zero for the construction types without sides
+    // The outer side as the catalogue gives it, kept before the construction type zeroes it:
+    // the full-height cornice and the right-hand outer-side gap take it.
+    double outerSideFull = 0.0;
+    KranzParameter k;
+    bool programmeWithRules = false; // neighbours count only by the programme's rules
+    bool isHingedDoorWardrobe = false;
+    bool leftCounts = false, rightCounts = false; // a neighbour the line runs on to
+    bool leftIsShelf = false;
+    double rightDistance = 0.0;
+};
+
+CorniceLine ReadCorniceLine(CPO_ZR* wardrobe, double z, const std::string& kranzType) {
+    CorniceLine c;
+    c.wardrobe = wardrobe;
+    c.z = z;
+    c.kranzType = kranzType;
+    c.programme = GetClTools()->GetProgrammFromLo(wardrobe);
+    c.ct = ConstructionType(wardrobe);
+    CZrInfoCenter* info = GetZrInfoCenter();
+    c.middleSide = info->CtpTableGetInfoValue(
+        wardrobe, brakvel_da::KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
+    c.outerSide = info->CtpTableGetInfoValue(
+        wardrobe, brakvel_da::KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
+    c.outerSideFull = c.outerSide;
+    if (brakvel_da::IsOneOf(c.ct, KONSTRUKTIONEN_OHNE_SEITEN)) {
+        c.outerSide = 0.0;
+        c.middleSide = 0.0;
+    }
+    c.k = ReadKranzParameter(wardrobe, kranzType);
+    c.programmeWithRules = brakvel_da::IsOneOf(c.programme, PROGRAMME_MIT_NACHBARREGELN);
+    c.isHingedDoorWardrobe = wardrobe->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO;
+    return c;
+}
+
+// Left: the neighbour's construction decides; a free left end takes a top end piece.
+void ProbeLeft(CorniceLine& c) {
+    CPO_ZR* wardrobe = c.wardrobe;
+    const double start[3] = {0.0, wardrobe->GetDimY() * NACHBAR_SUCHE_TIEFE_ANTEIL,
+                             wardrobe->GetDimZ() * NACHBAR_SUCHE_HOEHE_ANTEIL};
+    const double dir[3] = {-1.0, 0.0, 0.0};
+    double distance = 0.0;
+    CPO_ZR* left = ProbeNeighbour(wardrobe, start, dir, distance);
+    // Read once: both the neighbour rule and the shelf-element gap ask for it.
+    c.leftIsShelf = left && ConstructionType(left) == KONSTRUKTION_REGAL;
+    c.leftCounts = left && (!c.programmeWithRules || (CabinetForm(left).empty() &&
+                                                      (!c.leftIsShelf || c.isHingedDoorWardrobe)));
+    if (!c.leftCounts && c.k.typ == KRANZ_TYP_AUFGESETZT)
+        MakeTopEndPiece(wardrobe, true, c.k, c.outerSide, c.kranzType);
+}
+
+// Right: the wardrobe's own construction decides; a modular wardrobe right of a hinged-door
+// wardrobe sets the gap the line spans. A free right end takes a top end piece.
+void ProbeRight(CorniceLine& c) {
+    CPO_ZR* wardrobe = c.wardrobe;
+    const double start[3] = {wardrobe->GetDimX(), wardrobe->GetDimY() * NACHBAR_SUCHE_TIEFE_ANTEIL,
+                             wardrobe->GetDimZ() * NACHBAR_SUCHE_HOEHE_ANTEIL};
+    const double dir[3] = {1.0, 0.0, 0.0};
+    CPO_ZR* right = ProbeNeighbour(wardrobe, start, dir, c.rightDistance);
+    c.rightCounts =
+        right && (!c.programmeWithRules || (CabinetForm(right).empty() &&
+                                            (c.ct != KONSTRUKTION_REGAL ||
+                                             right->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO)));
+    if (right && c.programmeWithRules && c.isHingedDoorWardrobe &&
+        right->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO && CabinetForm(right).empty() &&
+        ConstructionType(right) != KONSTRUKTION_REGAL)
+        c.middleSide = c.rightDistance > 0.0 ? c.rightDistance : 0.0;
+    if (!c.rightCounts && c.k.typ == KRANZ_TYP_AUFGESETZT)
+        MakeTopEndPiece(wardrobe, false, c.k, c.outerSide, c.kranzType);
+}
+
+// How far the line's front points A and B and its back point C move along x at the ends, by
+// which ends are free and the cornice type; none for an unknown type at a free end.
+struct LineShift {
+    bool shift = true;
+    double a = 0.0, b = 0.0, c = 0.0;
+};
+
+LineShift ShiftAtTheEnds(const CorniceLine& line) {
+    const KranzParameter& k = line.k;
+    const double fullSide =
+        line.wardrobe->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO ? 0.0 : line.outerSideFull;
+    const double leftShelfSide = line.leftIsShelf ? line.outerSide : 0.0;
+    const double rightOuterGap =
+        line.rightDistance == ABSTAND_AUSSENSEITE_RECHTS ? line.outerSideFull : 0.0;
+    LineShift s;
+    if (!line.leftCounts && !line.rightCounts) {
+        if (k.typ == KRANZ_TYP_AUFGESETZT) {
+            s.a = s.c = -(line.outerSide + k.ueberstandLinks);
+            s.b = line.outerSide + k.ueberstandRechts;
+        } else if (k.typ == KRANZ_TYP_SEITLICH) {
+            s.a = s.c = -(fullSide + k.ueberstandLinks);
+            s.b = fullSide + k.ueberstandRechts;
+        } else {
+            s.shift = false;
+        }
+    } else if (!line.leftCounts) {
+        if (k.typ == KRANZ_TYP_AUFGESETZT) {
+            s.a = s.c = -(line.outerSide + k.ueberstandLinks);
+            s.b = line.middleSide;
+        } else if (k.typ == KRANZ_TYP_SEITLICH) {
+            s.a = s.c = -(fullSide + k.ueberstandLinks);
+            s.b = rightOuterGap;
+        } else {
+            s.shift = false;
+        }
+    } else if (!line.rightCounts) {
+        s.a = -leftShelfSide;
+        if (k.typ == KRANZ_TYP_AUFGESETZT) {
+            s.b = line.outerSide + k.ueberstandRechts;
+        } else if (k.typ == KRANZ_TYP_SEITLICH) {
+            // The one case in which the back point follows the right-hand end.
+            s.b = s.c = fullSide + k.ueberstandRechts;
+        } else {
+            s.shift = false;
+        }
+    } else {
+        s.a = -leftShelfSide;
+        s.b = line.middleSide;
+    }
+    return s;
+}
+
+// The line along the top front edge at height z, moved out at its ends and to the front; a
+// cabinet form takes the corner points as well, so the line is never left without points.
+CGenLine MakeLine(const CorniceLine& c) {
+    CGenLine line;
+    line.Reset();
+    const CZrPoint p5 = c.wardrobe->GetP5();
+    const CZrPoint p6 = c.wardrobe->GetP6();
+    const CZrPoint p8 = c.wardrobe->GetP8();
+    CZrMath3D::PSet(line.A, p5.x(), p5.y(), c.z);
+    CZrMath3D::PSet(line.B, p6.x(), p6.y(), c.z);
+    CZrMath3D::PSet(line.C, p8.x(), p8.y(), c.z);
+    const LineShift s = ShiftAtTheEnds(c);
+    if (s.shift) {
+        line.A[0] += s.a;
+        line.B[0] += s.b;
+        line.C[0] += s.c;
+        line.A[1] -= c.k.ueberstandVorne;
+        line.B[1] -= c.k.ueberstandVorne;
+    }
+    line.m_lFlag1 = GENLINE_FLAG_AN;
+    line.m_lFlag2 = GENLINE_FLAG_AN;
+    line.m_lFlag3 = GENLINE_FLAG_AN;
+    line.m_pOwner = c.wardrobe;
+    line.m_lKind = GENLINE_BRAKVEL_KRANZ_ART;
+    line.m_lClassId = GENLINE_BRAKVEL_KRANZ_KLASSE;
+    std::fill(std::begin(line.m_d), std::end(line.m_d), 0.0);
+    line.m_dProfileDepth = c.k.dy;
+    line.m_dProfileHeight = c.k.dz;
+    line.m_lFlag4 = GENLINE_FLAG_AN;
+    line.SetPolyIdGuid(c.kranzType);
+    line.SetGuidName(GENLINE_GUID_NAME);
+    line.SetManufacturer(brakvel);
+    return line;
+}
+
 } // namespace
 
+// The wardrobe's cornice generated line, and the end pieces at its free ends: on top of the
+// carcass before the line, full height beside the line's ends after it.
 void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::string& kranzType) {
     BRAKVEL_TRACE_ENTER("BrakvelUtil::ErzeugeGenlinesKranz");
     try {
@@ -157,142 +325,15 @@ void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::st
         wardrobe->GetGenLines().Reset();
         if (kranzType == PP_KRANZ_OHNE)
             return;
-
-        const std::string programme = GetClTools()->GetProgrammFromLo(wardrobe);
-        const std::string ct = ConstructionType(wardrobe);
-        CZrInfoCenter* info = GetZrInfoCenter();
-        double middleSide = info->CtpTableGetInfoValue(
-            wardrobe, brakvel_da::KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
-        double outerSide = info->CtpTableGetInfoValue(
-            wardrobe, brakvel_da::KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
-        // The outer side as the catalogue gives it, kept before the construction type zeroes
-        // it: the full-height cornice and the right-hand outer-side gap take it.
-        const double outerSideFull = outerSide;
-        if (brakvel_da::IsOneOf(ct, KONSTRUKTIONEN_OHNE_SEITEN)) {
-            outerSide = 0.0;
-            middleSide = 0.0;
-        }
-        const KranzParameter k = ReadKranzParameter(wardrobe, kranzType);
-        const bool programmeWithRules = brakvel_da::IsOneOf(programme, PROGRAMME_MIT_NACHBARREGELN);
-        const bool isHingedDoorWardrobe = wardrobe->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO;
-        const double dX = wardrobe->GetDimX();
-        const double dY = wardrobe->GetDimY();
-        const double dZ = wardrobe->GetDimZ();
-
-        // Left: the neighbour's construction decides.
-        const double leftStart[3] = {0.0, dY * NACHBAR_SUCHE_TIEFE_ANTEIL,
-                                     dZ * NACHBAR_SUCHE_HOEHE_ANTEIL};
-        const double leftDir[3] = {-1.0, 0.0, 0.0};
-        double leftDistance = 0.0;
-        CPO_ZR* left = ProbeNeighbour(wardrobe, leftStart, leftDir, leftDistance);
-        // Read once: both the neighbour rule and the shelf-element gap below ask for it.
-        const bool leftIsShelf = left && ConstructionType(left) == KONSTRUKTION_REGAL;
-        const bool leftCounts =
-            left && (!programmeWithRules ||
-                     (CabinetForm(left).empty() && (!leftIsShelf || isHingedDoorWardrobe)));
-        if (!leftCounts && k.typ == KRANZ_TYP_AUFGESETZT)
-            MakeTopEndPiece(wardrobe, true, k, outerSide, kranzType);
-
-        // Right: the wardrobe's own construction decides; a modular wardrobe right of a hinged-door
-        // wardrobe sets the gap the line spans.
-        const double rightStart[3] = {dX, dY * NACHBAR_SUCHE_TIEFE_ANTEIL,
-                                      dZ * NACHBAR_SUCHE_HOEHE_ANTEIL};
-        const double rightDir[3] = {1.0, 0.0, 0.0};
-        double rightDistance = 0.0;
-        CPO_ZR* right = ProbeNeighbour(wardrobe, rightStart, rightDir, rightDistance);
-        const bool rightCounts =
-            right &&
-            (!programmeWithRules ||
-             (CabinetForm(right).empty() &&
-              (ct != KONSTRUKTION_REGAL || right->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO)));
-        if (right && programmeWithRules && isHingedDoorWardrobe &&
-            right->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO && CabinetForm(right).empty() &&
-            ConstructionType(right) != KONSTRUKTION_REGAL)
-            middleSide = rightDistance > 0.0 ? rightDistance : 0.0;
-        if (!rightCounts && k.typ == KRANZ_TYP_AUFGESETZT)
-            MakeTopEndPiece(wardrobe, false, k, outerSide, kranzType);
-
-        // The line along the top front edge at height z; a cabinet form takes the corner points as
-        // well, so the line is never left without points.
-        CGenLine line;
-        line.Reset();
-        const CZrPoint p5 = wardrobe->GetP5();
-        const CZrPoint p6 = wardrobe->GetP6();
-        const CZrPoint p8 = wardrobe->GetP8();
-        CZrMath3D::PSet(line.A, p5.x(), p5.y(), z);
-        CZrMath3D::PSet(line.B, p6.x(), p6.y(), z);
-        CZrMath3D::PSet(line.C, p8.x(), p8.y(), z);
-
-        const double fullSide =
-            wardrobe->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO ? 0.0 : outerSideFull;
-        const double leftShelfSide = leftIsShelf ? outerSide : 0.0;
-        const double rightOuterGap =
-            rightDistance == ABSTAND_AUSSENSEITE_RECHTS ? outerSideFull : 0.0;
-        bool shift = true;
-        double ax = 0.0;
-        double bx = 0.0;
-        double cx = 0.0;
-        if (!leftCounts && !rightCounts) {
-            if (k.typ == KRANZ_TYP_AUFGESETZT) {
-                ax = cx = -(outerSide + k.ueberstandLinks);
-                bx = outerSide + k.ueberstandRechts;
-            } else if (k.typ == KRANZ_TYP_SEITLICH) {
-                ax = cx = -(fullSide + k.ueberstandLinks);
-                bx = fullSide + k.ueberstandRechts;
-            } else {
-                shift = false;
-            }
-        } else if (!leftCounts) {
-            if (k.typ == KRANZ_TYP_AUFGESETZT) {
-                ax = cx = -(outerSide + k.ueberstandLinks);
-                bx = middleSide;
-            } else if (k.typ == KRANZ_TYP_SEITLICH) {
-                ax = cx = -(fullSide + k.ueberstandLinks);
-                bx = rightOuterGap;
-            } else {
-                shift = false;
-            }
-        } else if (!rightCounts) {
-            ax = -leftShelfSide;
-            if (k.typ == KRANZ_TYP_AUFGESETZT) {
-                bx = outerSide + k.ueberstandRechts;
-            } else if (k.typ == KRANZ_TYP_SEITLICH) {
-                // The one case in which the back point follows the right-hand end.
-                bx = cx = fullSide + k.ueberstandRechts;
-            } else {
-                shift = false;
-            }
-        } else {
-            ax = -leftShelfSide;
-            bx = middleSide;
-        }
-        if (shift) {
-            line.A[0] += ax;
-            line.B[0] += bx;
-            line.C[0] += cx;
-            line.A[1] -= k.ueberstandVorne;
-            line.B[1] -= k.ueberstandVorne;
-        }
-
-        line.m_lFlag1 = GENLINE_FLAG_AN;
-        line.m_lFlag2 = GENLINE_FLAG_AN;
-        line.m_lFlag3 = GENLINE_FLAG_AN;
-        line.m_pOwner = wardrobe;
-        line.m_lKind = GENLINE_BRAKVEL_KRANZ_ART;
-        line.m_lClassId = GENLINE_BRAKVEL_KRANZ_KLASSE;
-        std::fill(std::begin(line.m_d), std::end(line.m_d), 0.0);
-        line.m_dProfileDepth = k.dy;
-        line.m_dProfileHeight = k.dz;
-        line.m_lFlag4 = GENLINE_FLAG_AN;
-        line.SetPolyIdGuid(kranzType);
-        line.SetGuidName(GENLINE_GUID_NAME);
-        line.SetManufacturer(brakvel);
+        CorniceLine c = ReadCorniceLine(wardrobe, z, kranzType);
+        ProbeLeft(c);
+        ProbeRight(c);
+        const CGenLine line = MakeLine(c);
         wardrobe->GetGenLines().Add(line);
-
-        if (!leftCounts && k.typ == KRANZ_TYP_SEITLICH)
-            MakeSideEndPiece(wardrobe, true, k, line.A[0], kranzType);
-        if (!rightCounts && k.typ == KRANZ_TYP_SEITLICH)
-            MakeSideEndPiece(wardrobe, false, k, line.B[0], kranzType);
+        if (!c.leftCounts && c.k.typ == KRANZ_TYP_SEITLICH)
+            MakeSideEndPiece(wardrobe, true, c.k, line.A[0], kranzType);
+        if (!c.rightCounts && c.k.typ == KRANZ_TYP_SEITLICH)
+            MakeSideEndPiece(wardrobe, false, c.k, line.B[0], kranzType);
     }
     BRAKVEL_TRACE_CATCH()
 }

@@ -73,8 +73,6 @@ inline constexpr char CT_SCHRA_TIEFENVERSATZ[] = "ct_schra_tiefenversatz";
 inline constexpr char CT_REGAL[] = "ct_regal";
 // Article scheme of the depth-offset element: colour 523 as Var1, colour 524 as Var2.
 inline constexpr char ARTNR_SCHEMA_523VAR1_524VAR2[] = "523Var1_524Var2";
-// Frame-type feature value of a lit cornice strip on a shelf element.
-inline constexpr char PPRAHMEN_TYP_LED[] = "_led";
 
 // ---- Wardrobe parts (light, passe-partout frame, handle, carcass parts): selectors, switch
 // values and message keys.
@@ -91,7 +89,6 @@ inline constexpr char RB_KEINE_HOEHENKUERZUNG_LED_PP[] = "KeineHoehenKuerzungBei
 // ---- Corner wardrobe: selectors of its parameters, the names of its catalogue rules, the
 // catalogue values it compares with, and its message and text keys.
 inline constexpr char ECK_SEL_ECKSCHRANK[] = "Eckschrank";
-inline constexpr char ECK_SEL_FRONT_AUSF[] = "EckschrankFrontAusf";
 inline constexpr char ECK_SEL_ARTNR_ALTERNATIV[] = "ArtikelNrAlternativ";
 inline constexpr char ECK_SEL_KLASSE[] = "C_BRAKVEL_ECKSCHRANK_PO";
 // Rules of the further-building check and of the end panels.
@@ -108,28 +105,19 @@ inline constexpr char ECK_CT_STS_2[] = "ct_schra_sts_2";
 inline constexpr char ECK_BG_DTS[] = "eckschrank_dts";
 inline constexpr char ECK_BG_STS[] = "eckschrank_sts";
 inline constexpr char ECK_BG_STS_DTS[] = "eckschrank_sts_dts";
-// Programmes whose corner wardrobes charge a free end whatever may be built on there.
-inline constexpr char ECK_PROG_HUYT[] = "HUYT";
-inline constexpr char ECK_PROG_MEVR[] = "MEVR";
 // End panels: "none" and the charged panels.
 inline constexpr char ECK_ABSCHLUSS_KEINE[] = "keine";
 inline constexpr char ECK_ABSCHLUSS_LI[] = "abschlusseite_eck_li";
 inline constexpr char ECK_ABSCHLUSS_RE[] = "abschlusseite_eck_re";
-// Finish values: a mirror front, a front of its own ("s").
-inline constexpr char ECK_AUSF_SPIEGEL[] = "spiegel";
+// Finish values: a front of its own ("s").
 inline constexpr char ECK_FRONT_EIGEN[] = "s";
 // Frame of a cabinet form "2", which ends at the corner; the cornice strips of the corner.
 inline constexpr char ECK_SUFFIX_ECKE_AUS[] = "_ecke_aus";
 inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK[] = "kranzleiste_eckschrank";
 inline constexpr char ECK_KRANZLEISTE_ECKSCHRANK_LED[] = "kranzleiste_eckschrank_led";
 // The recipes of the programme-table lookup.
-inline constexpr char ECK_REZEPT_533VAR2[] = "533Var2";
-inline constexpr char ECK_REZEPT_521VAR1_ALTERNATIV[] = "521Var1Alternativ";
-inline constexpr char ECK_REZEPT_527VAR1_513VAR2[] = "527Var1_513Var2";
-inline constexpr char ECK_REZEPT_527VAR1[] = "527Var1";
 inline constexpr char ECK_REZEPT_528VAR1_FAM[] = "528Var1_Fam";
 inline constexpr char ECK_REZEPT_528VAR1[] = "528Var1";
-inline constexpr char ECK_REZEPT_513VAR1[] = "513Var1";
 inline constexpr char ECK_REZEPT_528VAR1_ANSCHLAG[] = "528_Var1_Anschlag";
 inline constexpr char ECK_REZEPT_513VAR1_ANSCHLAG[] = "513Var1_Anschlag";
 // Message keys of forbidden neighbours.

@@ -77,6 +77,14 @@ constexpr double GENKRANZ_MASS_TEXT_ABSTAND = 50.0;
 constexpr double GENKRANZ_MASS_NULL_TOLERANZ = 0.1;
 inline constexpr double GENKRANZ_MASS_STIL[5] = {6.0, 4.0, 1.0, 2.0, 5.0};
 
+// ---- Rules more than one wardrobe of this folder applies.
+// How far (mm) the rays look for the planning objects beside a hinged-door wardrobe or element.
+constexpr double NACHBAR_STRAHL = 126.0;
+// Depths within this tolerance (mm) of the standard depth count as standard.
+constexpr double TIEFE_TOLERANZ = 2.0;
+// The row of a range table whose rows depend on one value only.
+constexpr double TABELLE_EINZELWERT = 1.0;
+
 // ---- Hinged-door element with depth offset and shelf element.
 constexpr long VI_AUSF_523 = 523; // first colour of the depth-offset element
 constexpr long VI_AUSF_524 = 524; // second colour of the depth-offset element

@@ -29,11 +29,8 @@ constexpr double kOffsetStollenRechts = 30.0;
 // the wardrobe the keep-apart bodies beside the stiles are.
 constexpr double kStollenBreite = 32.0;
 constexpr double kKoerperTiefeKuerzer = 100.0;
-// Tolerances (mm) within which a wardrobe counts as standard width and depth.
+// Tolerance (mm) within which a wardrobe counts as standard width (TIEFE_TOLERANZ: depth).
 constexpr double kBreiteToleranz = 5.0;
-constexpr double kTiefeToleranz = 2.0;
-// The rows of the LED range table that depend on the height only.
-constexpr double kEinzelwert = 1.0;
 
 // Whether the LED side stiles are offered, and whether an LED stile article may be made.
 struct LedOffer {
@@ -163,7 +160,7 @@ void C_BRAKVEL_CL_PPRAHMEN::AskLedStileArticle(Recompute& r) {
     CZrInfoCenter* ic = GetZrInfoCenter();
     const std::string ct = r.po.Feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S);
     std::string article = ic->ZweiBereicheTableGetInfoValue(
-        this, SUFFIX_ZWEI_BEREICHS_TABELLE, ct + PP_LED_TABELLE_SUFFIX, r.dz, kEinzelwert);
+        this, SUFFIX_ZWEI_BEREICHS_TABELLE, ct + PP_LED_TABELLE_SUFFIX, r.dz, TABELLE_EINZELWERT);
     const std::string typeGroup = Zr2String(r.po.LongLocal(VAR_ZR_TYPGRUPPE_L, 0));
     const std::string p1 =
         Ctp(this, CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, typeGroup, r.stiles);
@@ -247,7 +244,7 @@ void C_BRAKVEL_CL_PPRAHMEN::AskShorteningSurcharges(const Recompute& r) {
     const std::string depthArticle =
         Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, SEL_PROGINFO, "");
     if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, SEL_PROGINFO, r.prog) == SCHALTER_ON &&
-        !CZrMath3D::Equal(po.DimY(), po.DoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0), kTiefeToleranz) &&
+        !CZrMath3D::Equal(po.DimY(), po.DoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0), TIEFE_TOLERANZ) &&
         !depthArticle.empty())
         AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DY, r.korpus + depthArticle, 1);
 }

@@ -29,10 +29,6 @@ namespace {
 constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop",
                                          ALIGN_ZR_MODUS_STANDARD, true};
 
-// How far (mm) the rays look for planning objects beside the element; a door frame needs free
-// sides.
-constexpr double kNachbarStrahl = 126.0;
-
 } // namespace
 
 C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO() {
@@ -70,7 +66,7 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::Run() {
         const std::string assembly =
             ElementBaugruppe(m, p, article, FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S);
 
-        // Planning objects beside the element.
+        // Planning objects beside the element: a door frame needs free sides.
         bool leftHit = false;
         bool rightHit = false;
         if (CZrMc* mc = GetZrMc()) {
@@ -78,12 +74,12 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::Run() {
             double hit[3] = {0.0, 0.0, 0.0};
             const double leftStart[3] = {0.0, y * 0.5, z * 0.5};
             const double leftDir[3] = {-1.0, 0.0, 0.0};
-            double length = kNachbarStrahl;
+            double length = NACHBAR_STRAHL;
             leftHit = mc->TouchInfoGetIntersectionLineWithPoly(this, leftStart, leftDir, hit,
                                                                length, 1, "") != nullptr;
             const double rightStart[3] = {x, y * 0.5, z * 0.5};
             const double rightDir[3] = {1.0, 0.0, 0.0};
-            length = kNachbarStrahl;
+            length = NACHBAR_STRAHL;
             rightHit = mc->TouchInfoGetIntersectionLineWithPoly(this, rightStart, rightDir, hit,
                                                                 length, 1, "") != nullptr;
         }

@@ -176,15 +176,3 @@ bool C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     }
     BRAKVEL_TRACE_CATCH(false)
 }
-
-CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::AssemblyCall(const AufrufSlot& slot, const std::string& assembly) {
-    return AskAssemblyCall(*this, slot, GetDimX(), GetDimY(), GetDimZ(), assembly);
-}
-
-CPO_ZR* C_BRAKVEL_ECKSCHRANK_PO::ArticlePosition(const AufrufSlot& slot, const std::string& text,
-                                                 long kind) {
-    CPO_ZR* position = AskArticlePosition(*this, slot, GetDimX(), GetDimY(), GetDimZ(), text);
-    if (position && kind >= 0)
-        position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
-    return position;
-}

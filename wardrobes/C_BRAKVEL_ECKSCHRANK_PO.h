@@ -64,10 +64,4 @@ private:
     // ---- frame and cornice, main assembly, article number
     void BuildAssembliesAndArticle(const Recompute& r);
     std::string FindArticleNumber(const Recompute& r, const std::string& frontAusf);
-
-    // ---- children at the corner wardrobe's own size, origin and rotation
-    // The assembly call at slot building assembly; null when the controller gives none.
-    CPO_ZR* AssemblyCall(const AufrufSlot& slot, const std::string& assembly);
-    // The article position at slot with text and quantity 1; with a kind when kind >= 0.
-    CPO_ZR* ArticlePosition(const AufrufSlot& slot, const std::string& text, long kind);
 };

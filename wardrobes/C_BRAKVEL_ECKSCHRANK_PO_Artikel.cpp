@@ -1,6 +1,7 @@
 // The corner wardrobe's passe-partout frame or cornice and its cornice strip with their articles,
 // its main assembly, the corner front finish, and the ERP article number from the programme
 // table by the recipe the catalogue selects.
+#include "BrakvelChild.h"
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
 #include "BrakvelArticleLookup.h"
@@ -52,8 +53,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
         if (!altArticle.empty())
             article = altArticle;
         if (!article.empty()) {
-            AssemblyCall(AUFRUF_BG_PP_KRANZ, frame);
-            ArticlePosition(AUFRUF_POS_ECK_PP_KRANZ, r.korpus + article, -1);
+            AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, frame);
+            AskArticlePosition(*this, AUFRUF_POS_ECK_PP_KRANZ, r.korpus + article);
             AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S,
                       frameFinish == AUSF_WIE_KORPUS ? r.korpus : frameFinish, true);
         }
@@ -82,18 +83,18 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, strip, dimX, dimZ);
         if (!article.empty()) {
             // The strip takes the frame's assembly call; both articles are charged.
-            AssemblyCall(AUFRUF_BG_PP_KRANZ, strip);
-            ArticlePosition(AUFRUF_POS_ECK_KRANZLEISTE, r.korpus + article, -1);
+            AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, strip);
+            AskArticlePosition(*this, AUFRUF_POS_ECK_KRANZLEISTE, r.korpus + article);
         }
     }
 
     // The corner wardrobe's own assembly.
     if (!r.bg.empty())
-        AssemblyCall(AUFRUF_BG_ECKSCHRANK, r.bg);
+        AskAssemblyCall(*this, AUFRUF_BG_ECKSCHRANK, r.bg);
 
     // Corner front finish.
     const std::string frontAusf = info->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "", r.a, ECK_SEL_FRONT_AUSF, true);
+        this, CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "", r.a, SEL_ECKSCHRANK_FRONT_AUSF, true);
     if (!frontAusf.empty())
         AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, frontAusf, true);
 
@@ -126,9 +127,9 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
                                                         r.ct, SEL_PROGSCHALTER, true);
     if (mode == MODUS_AUSF_FRONT && frontAusf != ECK_FRONT_EIGEN)
         var1 = r.front;
-    const bool mirror = GetStringLocal(VAR_ZR_VAR1_S, "") == ECK_AUSF_SPIEGEL;
+    const bool mirror = GetStringLocal(VAR_ZR_VAR1_S, "") == AUSF_SPIEGEL;
     if (mirror)
-        var1 = ECK_AUSF_SPIEGEL;
+        var1 = AUSF_SPIEGEL;
     std::string article = r.a;
     if (!mode.empty()) {
         brakvel_da::ProgTableQuery byFinish;
@@ -147,28 +148,28 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
     // The recipe the catalogue selects for the class; its answer stands even when empty.
     const std::string recipe = info->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ECK_SEL_KLASSE, true);
-    const std::string stsFront = mirror ? std::string(ECK_AUSF_SPIEGEL) : r.stsFront;
-    const std::string front = mirror ? std::string(ECK_AUSF_SPIEGEL) : r.front;
+    const std::string stsFront = mirror ? std::string(AUSF_SPIEGEL) : r.stsFront;
+    const std::string front = mirror ? std::string(AUSF_SPIEGEL) : r.front;
     brakvel_da::ProgTableQuery q;
-    if (recipe == ECK_REZEPT_533VAR2) {
+    if (recipe == REZEPT_533VAR2) {
         q.var[1] = r.a533Fam;
-    } else if (recipe == ECK_REZEPT_521VAR1_ALTERNATIV) {
+    } else if (recipe == REZEPT_521VAR1_ALTERNATIV) {
         q.var[0] = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
-                                              "", r.a521, ECK_SEL_VAR1, true);
+                                              "", r.a521, SEL_VAR1, true);
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, "",
                                        SEL_PROGINFO, r.tgs, true) == SCHALTER_NEIN)
             q.var[0].clear();
-    } else if (recipe == ECK_REZEPT_527VAR1_513VAR2) {
+    } else if (recipe == REZEPT_527VAR1_513VAR2) {
         q.var[0] = r.a527Fam;
         if (r.tg != kTypGruppeOhneFrontFamilie)
             q.var[1] = r.frontFam;
-    } else if (recipe == ECK_REZEPT_527VAR1) {
+    } else if (recipe == REZEPT_527VAR1) {
         q.var[0] = r.a521;
     } else if (recipe == ECK_REZEPT_528VAR1_FAM) {
         q.var[0] = r.stsFam;
     } else if (recipe == ECK_REZEPT_528VAR1) {
         q.var[0] = stsFront;
-    } else if (recipe == ECK_REZEPT_513VAR1) {
+    } else if (recipe == REZEPT_513VAR1) {
         q.var[0] = front;
     } else if (recipe == ECK_REZEPT_528VAR1_ANSCHLAG) {
         q.var[0] = stsFront;

@@ -1,6 +1,7 @@
 // The corner wardrobe's two free ends: the wardrobes standing there, the catalogue's rules of
 // what may be built on at each end (message keys for forbidden neighbours, hint texts at a free
 // end) and the surcharges for exposed end panels.
+#include "BrakvelChild.h"
 #include "C_BRAKVEL_ECKSCHRANK_PO.h"
 
 #include "BrakvelChildSlots.h"
@@ -29,8 +30,6 @@ constexpr double kSondeLaenge = 26.0;
 // least this wide.
 constexpr double kStsBreiteS2 = 2000.0;
 constexpr double kStsBreiteS3 = 2400.0;
-// Text kind and style of the hint texts in the plan.
-constexpr long kHinweisTextArt = 5;
 
 struct Ends {
     CPO_ZR* left = nullptr;  // planning object at the left end
@@ -71,18 +70,18 @@ void CheckFurtherBuilding(CPO_ZR& self, const Ends& ends, const std::string& bui
         const std::string t250 = info->GetTextFromManufacturerDirectory(
             "", TXT_ECK_LI_STS_250, SECTION_REDBOX, manufacturer);
         if (buildLeft == ECK_WEITERBAU_S2)
-            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), t200, kHinweisTextArt,
-                         kHinweisTextArt);
+            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), t200, PLAN_HINWEIS_TEXT_ART,
+                         PLAN_HINWEIS_TEXT_ART);
         if (buildLeft == ECK_WEITERBAU_S3_4)
-            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), t250, kHinweisTextArt,
-                         kHinweisTextArt);
+            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), t250, PLAN_HINWEIS_TEXT_ART,
+                         PLAN_HINWEIS_TEXT_ART);
     }
     if (!ends.right && buildRight != ECK_WEITERBAU_DF) {
         const std::string t = info->GetTextFromManufacturerDirectory("", TXT_ECK_RE_STS_150_400,
                                                                      SECTION_REDBOX, manufacturer);
         if (buildRight == ECK_WEITERBAU_S2_4)
-            plan.AddText(self.GetP6(), self.GetP7(), self.GetP8(), t, kHinweisTextArt,
-                         kHinweisTextArt);
+            plan.AddText(self.GetP6(), self.GetP7(), self.GetP8(), t, PLAN_HINWEIS_TEXT_ART,
+                         PLAN_HINWEIS_TEXT_ART);
     }
 }
 
@@ -164,7 +163,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
         const std::string surcharge = info->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "", height, finish, true);
         // These programmes charge a free end whatever may be built on there.
-        if (r.p == ECK_PROG_HUYT || r.p == ECK_PROG_MEVR) {
+        if (r.p == PROG_HUYT || r.p == PROG_MEVR) {
             buildLeft = ECK_WEITERBAU_DF;
             buildRight = ECK_WEITERBAU_DF;
         }
@@ -200,6 +199,6 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
 
 void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(const AufrufSlot& slot, const std::string& text,
                                              long var, const char* value) {
-    ArticlePosition(slot, text, 0);
+    AskArticlePosition(*this, slot, text, POS_KIND_0);
     AddString(var, value, true);
 }

@@ -24,11 +24,6 @@
 using namespace brakvel_da;
 
 namespace {
-// Depths within this tolerance (mm) of the standard depth need no shortening article.
-constexpr double kTiefeToleranz = 2.0;
-// How far (mm) the rays look for the planning objects beside the wardrobe whose construction
-// types the article rules read.
-constexpr double kNachbarStrahl = 126.0;
 // Mode of the single-front hinge change.
 constexpr long kAnschlagWechselModus = 10;
 } // namespace
@@ -155,7 +150,7 @@ void C_BRAKVEL_GA_SCHRA_PO::AskDepthShortening(const Recompute& r) {
     const std::string on = info->CtpTableGetInfoValue(
         this, KeyText<CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S>(), "", SEL_PROGINFO, r.art.programme, true);
     const double standard = GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0);
-    if (on == SCHALTER_ON && !CZrMath3D::Equal(GetDimY(), standard, kTiefeToleranz) &&
+    if (on == SCHALTER_ON && !CZrMath3D::Equal(GetDimY(), standard, TIEFE_TOLERANZ) &&
         !article.empty())
         AskArticlePosition(*this, AUFRUF_POS_TIEFE, GetDimX(), GetDimY(), r.cut,
                            r.art.carcass + article, POS_KIND_1);
@@ -172,13 +167,13 @@ void C_BRAKVEL_GA_SCHRA_PO::FindNeighbourTypes(Recompute& r) {
 
     const double leftStart[3] = {0.0, y, z};
     const double leftDir[3] = {-1.0, 0.0, 0.0};
-    double length = kNachbarStrahl;
+    double length = NACHBAR_STRAHL;
     r.leftHit = mc->TouchInfoGetIntersectionLineWithPoly(this, leftStart, leftDir, hit, length, 1,
                                                          "") != nullptr;
 
     const double rightStart[3] = {GetDimX(), y, z};
     const double rightDir[3] = {1.0, 0.0, 0.0};
-    length = kNachbarStrahl;
+    length = NACHBAR_STRAHL;
     CPO_ZR* right =
         mc->TouchInfoGetIntersectionLineWithPoly(this, rightStart, rightDir, hit, length, 1, "");
     r.rightHit = right != nullptr;

@@ -13,6 +13,10 @@
 
 #include <string>
 
+namespace brakvel_da {
+struct ProgTableQuery;
+}
+
 class C_BRAKVEL_GA_SCHRA_PO : public C_BRAKVEL_GA_SCHRA_MASTERPO {
 public:
     C_BRAKVEL_GA_SCHRA_PO();
@@ -39,6 +43,16 @@ public:
     std::string FindArticleNumber(const ArticleInputs& in);
 
 private:
+    // The steps of the article search, over what one search shares.
+    struct ArticleSearch;
+    std::string LookUpArticle(const ArticleSearch& s, const brakvel_da::ProgTableQuery& q);
+    void SearchByFrontFamilies(ArticleSearch& s);
+    void SearchBasicOrAddOn(ArticleSearch& s);
+    void SearchAddOnBesideFunctionWardrobe(ArticleSearch& s);
+    void SearchByFrontColumns(ArticleSearch& s);
+    void TranslateAndCutArticle(ArticleSearch& s);
+    void WriteErpNumber(const ArticleSearch& s);
+
     // Values one recompute shares between its steps.
     struct Recompute {
         ArticleInputs art;
@@ -51,6 +65,12 @@ private:
         std::string glassLeft, glassRight;      // chosen glass tops
         std::string stiles, stileExtra;         // chosen side stiles and their extra article
         std::string ppAusf, ppKranzTyp, kranzTyp, ausf511; // finish values the frame steps read
+        // Frame, stiles and outline.
+        double outerSide = 0.0, middleSide = 0.0; // side thicknesses
+        std::string cabinetForm;
+        long leftContacts = 0, rightContacts = 0; // objects touching the faces, moved out
+        bool frameBuilt = false;                  // a frame or cornice was asked for
+        bool frameOrStilesBuilt = false;          // a frame or side stiles were asked for
     };
 
     void SetFinishKeys(Recompute& r);
@@ -59,5 +79,9 @@ private:
     void FindNeighbourTypes(Recompute& r);
     void BuildLight();
     void BuildGlassTops(const Recompute& r);
-    void BuildFrameStilesAndOutline(const Recompute& r);
+    void BuildFrameStilesAndOutline(Recompute& r);
+    void ReadSideContacts(Recompute& r);
+    void BuildFrame(Recompute& r);
+    void BuildStiles(Recompute& r);
+    void WriteOutline(const Recompute& r);
 };

@@ -22,11 +22,8 @@ using namespace brakvel_da;
 
 // Values of the scheme switches.
 constexpr char kSchemeBasicAddOn[] = "JA_GA";
-constexpr char kSchemeFrontColumns[] = "513Var7_535Var8";
 // Front finishes and their stand-ins.
 constexpr char kFrontOhne[] = "ofront"; // no front
-constexpr char kSpiegel[] = "spiegel";
-constexpr char kFinishKorpus[] = "fkorpus";
 // Front divisions of feature FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S.
 constexpr char k1DtKorpus[] = "1DT_ko";
 constexpr char k2DtKorpus[] = "2DT_ko";
@@ -42,126 +39,171 @@ constexpr std::size_t kArtNrLangLaenge = 5;
 constexpr char kArtNrVorsatz = 'X';
 } // namespace
 
-std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
-    CZrInfoCenter* info = GetZrInfoCenter();
-    ClTools* tools = GetClTools();
-    const std::string& m = in.manufacturer;
-    const std::string& p = in.programme;
-    const std::string& ct = in.constrType;
-    const std::string& h = in.hinge;
+// What the schemes of one article search share: the article as it stands, the type group,
+// the front finish, and the finish families and markers the schemes search with.
+struct C_BRAKVEL_GA_SCHRA_PO::ArticleSearch {
+    explicit ArticleSearch(const ArticleInputs& inputs) : in(inputs) {}
 
-    auto finishValue = [&](long n) { return AusfWertVonVI(this, n); };
+    const ArticleInputs& in;
+    std::string article;     // the article; each scheme that finds one replaces it
+    long typeGroup = 0;      // the basic-or-add-on scheme may take another one
+    std::string marker;      // basic or add-on unit of the row (VAR_ZR_GRUNDANBAU_S)
+    std::string glassWood;   // the families of finishes 508 and 509, "_" between them
+    std::string doors;       // the families of finishes 504 and 505, "_" between them
+    std::string frontFinish; // the front finish the module front handed up, else empty
+    std::string front;       // the front finish the schemes search with
+    std::string scheme;      // the scheme the catalogue switches on for the construction type
+};
+
+// The article number from the programme table by the schemes the catalogue switches on for the
+// construction type: by the front families, basic or add-on unit by front finish, an add-on
+// unit left of a function wardrobe, the front columns; then translated, cut and written as the
+// ERP number.
+std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
+    ClTools* tools = GetClTools();
     auto family = [&](long n) {
         return tools->GetAusfFamilie_VonProgproperties(this, AusfIndex(this, n), 0, false);
     };
-    auto lookup = [&](const ProgTableQuery& q) {
-        return FindArticleInProgTable(*this, m, p, CLASSID_BRAKVEL_GA_SCHRA_PO, q);
-    };
+    ArticleSearch s(in);
+    s.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    s.typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+    s.marker = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
+    s.glassWood = family(VI_AUSF_508) + "_" + family(VI_AUSF_509);
+    s.doors = GetStringGlobal(VAR_BRAKVEL_AUSF504_FAMILIE_S, "", 0) + "_" +
+              GetStringGlobal(VAR_BRAKVEL_AUSF505_FAMILIE_S, "", 0);
+    s.frontFinish = GetStringLocal(VAR_BRAKVEL_FRONT_AUSF_S, "");
+    s.front = in.front;
 
-    std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-    const std::string marker0 = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
-    const std::string famA = family(VI_AUSF_508) + "_" + family(VI_AUSF_509);
-    const std::string famB = GetStringGlobal(VAR_BRAKVEL_AUSF504_FAMILIE_S, "", 0) + "_" +
-                             GetStringGlobal(VAR_BRAKVEL_AUSF505_FAMILIE_S, "", 0);
-    const std::string frontAusf = GetStringLocal(VAR_BRAKVEL_FRONT_AUSF_S, "");
-    const bool boyOrGarv = p == PROG_BOY2 || p == PROG_GARV;
-    std::string front = in.front;
+    SearchByFrontFamilies(s);
+    SearchBasicOrAddOn(s);
+    SearchAddOnBesideFunctionWardrobe(s);
+    SearchByFrontColumns(s);
+    TranslateAndCutArticle(s);
+    WriteErpNumber(s);
+    return s.article;
+}
 
-    // Scheme 1: by the front families.
-    const std::string scheme = info->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S>(), "", ct, SEL_PROGSCHALTER, true);
-    if (!scheme.empty()) {
-        std::string found;
-        if (ct == CT_SCHRA_FUNK) {
-            ProgTableQuery q;
-            q.var[0] = boyOrGarv ? famB : famA;
-            q.typeGroup = typeGroup;
-            found = lookup(q);
-            if (boyOrGarv && found.empty())
-                RedBoxAddEntry(RB_NICHT_IN_FRONTKOMBI_LIEFERBAR);
-        } else {
-            ProgTableQuery q;
-            q.var[0] = famB;
-            q.var[1] = marker0;
-            q.hinge = h;
-            found = lookup(q);
-        }
-        if (!found.empty())
-            article = found;
+std::string C_BRAKVEL_GA_SCHRA_PO::LookUpArticle(const ArticleSearch& s, const ProgTableQuery& q) {
+    return FindArticleInProgTable(*this, s.in.manufacturer, s.in.programme,
+                                  CLASSID_BRAKVEL_GA_SCHRA_PO, q);
+}
+
+// Scheme 1: by the front families; BOY2 and GARV function wardrobes search by the door
+// families, and post a message when the combination is not delivered.
+void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontFamilies(ArticleSearch& s) {
+    const ArticleInputs& in = s.in;
+    s.scheme =
+        GetZrInfoCenter()->CtpTableGetInfoValue(this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S>(),
+                                                "", in.constrType, SEL_PROGSCHALTER, true);
+    if (s.scheme.empty())
+        return;
+    const bool boyOrGarv = in.programme == PROG_BOY2 || in.programme == PROG_GARV;
+    std::string found;
+    ProgTableQuery q;
+    if (in.constrType == CT_SCHRA_FUNK) {
+        q.var[0] = boyOrGarv ? s.doors : s.glassWood;
+        q.typeGroup = s.typeGroup;
+        found = LookUpArticle(s, q);
+        if (boyOrGarv && found.empty())
+            RedBoxAddEntry(RB_NICHT_IN_FRONTKOMBI_LIEFERBAR);
+    } else {
+        q.var[0] = s.doors;
+        q.var[1] = s.marker;
+        q.hinge = in.hinge;
+        found = LookUpArticle(s, q);
     }
+    if (!found.empty())
+        s.article = found;
+}
 
-    // Scheme 2: basic or add-on unit by front finish.
-    if (scheme == kSchemeBasicAddOn) {
-        const std::string marker = GetStringGlobal(VAR_BRAKVEL_GRUNDANBAU_S, marker0, 0);
-        if (!frontAusf.empty())
-            front = frontAusf;
-        front = KzDeliveredFinish(p, front);
-        if (in.var1 == kSpiegel)
-            front = kSpiegel;
-        // Single-door wardrobes whose hinge changes take another type group.
-        const long alternative = info->CtpTableGetInfoValue(
-            this, KeyText<CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L>(), 0L, ct,
-            h + Zr2String(typeGroup), true);
-        if (alternative > 0)
-            typeGroup = alternative;
-        ProgTableQuery q;
-        q.var[0] = front;
-        q.typeGroup = typeGroup;
-        q.hinge = h;
-        q.marker = marker;
-        const std::string found = lookup(q);
-        if (!found.empty())
-            article = found;
+// Scheme 2: basic or add-on unit by front finish. Single-door wardrobes whose hinge changes
+// take another type group.
+void C_BRAKVEL_GA_SCHRA_PO::SearchBasicOrAddOn(ArticleSearch& s) {
+    if (s.scheme != kSchemeBasicAddOn)
+        return;
+    const ArticleInputs& in = s.in;
+    const std::string marker = GetStringGlobal(VAR_BRAKVEL_GRUNDANBAU_S, s.marker, 0);
+    if (!s.frontFinish.empty())
+        s.front = s.frontFinish;
+    s.front = KzDeliveredFinish(in.programme, s.front);
+    if (in.var1 == AUSF_SPIEGEL)
+        s.front = AUSF_SPIEGEL;
+    const long alternative = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, KeyText<CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L>(), 0L, in.constrType,
+        in.hinge + Zr2String(s.typeGroup), true);
+    if (alternative > 0)
+        s.typeGroup = alternative;
+    ProgTableQuery q;
+    q.var[0] = s.front;
+    q.typeGroup = s.typeGroup;
+    q.hinge = in.hinge;
+    q.marker = marker;
+    const std::string found = LookUpArticle(s, q);
+    if (!found.empty())
+        s.article = found;
+}
+
+// Scheme 3: an ordinary wardrobe left of a function wardrobe is an add-on unit.
+void C_BRAKVEL_GA_SCHRA_PO::SearchAddOnBesideFunctionWardrobe(ArticleSearch& s) {
+    const ArticleInputs& in = s.in;
+    if (in.rightConstrType != CT_SCHRA_FUNK || in.constrType == CT_SCHRA_FUNK)
+        return;
+    ProgTableQuery q;
+    q.var[0] = s.doors;
+    q.var[1] = GRUNDANBAU_ANBAU;
+    q.hinge = in.hinge;
+    const std::string found = LookUpArticle(s, q);
+    if (!found.empty())
+        s.article = found;
+}
+
+// Scheme 4: by the finishes of the front columns (Var7 and Var8), chosen by the front division;
+// no article found is a front that cannot be had.
+void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontColumns(ArticleSearch& s) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const ArticleInputs& in = s.in;
+    const std::string scheme2 =
+        info->CtpTableGetInfoValue(this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S>(), "",
+                                   in.constrType, in.programme, true);
+    if (scheme2 != REZEPT_513VAR7_535VAR8 || s.front == kFrontOhne)
+        return;
+    const std::string col29 = info->ProgTableGetInfoValue(in.manufacturer, in.programme, s.article,
+                                                          "", "", kSpalteFrontArt, nullptr, false);
+    const std::string marker = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
+    const std::string division = F_GS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, "", 0, false, false);
+    std::string var7 = s.frontFinish.empty() ? AusfWertVonVI(this, VI_FRONT) : s.frontFinish;
+    std::string var8 = division.empty() ? std::string() : AusfWertVonVI(this, VI_AUSF_535);
+    if (division == k1DtKorpus || division == k2DtKorpus) {
+        var8 = AUSF_WIE_KORPUS;
+    } else if (division == k1DtSpiegel || division == k2DtSpiegel) {
+        var8 = var7;
+    } else if (division.empty() && col29 == AUSF_SPIEGEL) {
+        var7 = AUSF_SPIEGEL;
+    } else if (division == k3Dt) {
+        var7 = AusfWertVonVI(this, VI_AUSF_550);
+        var8 = AusfWertVonVI(this, VI_AUSF_551);
     }
-
-    // Scheme 3: an ordinary wardrobe left of a function wardrobe is an add-on unit.
-    if (in.rightConstrType == CT_SCHRA_FUNK && ct != CT_SCHRA_FUNK) {
-        ProgTableQuery q;
-        q.var[0] = famB;
-        q.var[1] = GRUNDANBAU_ANBAU;
-        q.hinge = h;
-        const std::string found = lookup(q);
-        if (!found.empty())
-            article = found;
+    ProgTableQuery q;
+    q.typeGroup = s.typeGroup;
+    q.hinge = in.hinge;
+    q.marker = marker;
+    q.var[6] = var7;
+    q.var[7] = var8;
+    const std::string found = LookUpArticle(s, q);
+    if (!found.empty()) {
+        s.article = found;
+    } else {
+        RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+        s.article.clear();
     }
+}
 
-    // Scheme 4: by the finishes of the front columns.
-    const std::string scheme2 = info->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S>(), "", ct, p, true);
-    if (scheme2 == kSchemeFrontColumns && front != kFrontOhne) {
-        const std::string col29 =
-            info->ProgTableGetInfoValue(m, p, article, "", "", kSpalteFrontArt, nullptr, false);
-        const std::string marker = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
-        const std::string division = F_GS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, "", 0, false, false);
-        std::string var7 = frontAusf.empty() ? finishValue(VI_FRONT) : frontAusf;
-        std::string var8 = division.empty() ? std::string() : finishValue(VI_AUSF_535);
-        if (division == k1DtKorpus || division == k2DtKorpus) {
-            var8 = kFinishKorpus;
-        } else if (division == k1DtSpiegel || division == k2DtSpiegel) {
-            var8 = var7;
-        } else if (division.empty() && col29 == kSpiegel) {
-            var7 = kSpiegel;
-        } else if (division == k3Dt) {
-            var7 = finishValue(VI_AUSF_550);
-            var8 = finishValue(VI_AUSF_551);
-        }
-        ProgTableQuery q;
-        q.typeGroup = typeGroup;
-        q.hinge = h;
-        q.marker = marker;
-        q.var[6] = var7;
-        q.var[7] = var8;
-        const std::string found = lookup(q);
-        if (!found.empty()) {
-            article = found;
-        } else {
-            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
-            article.clear();
-        }
-    }
-
-    // Translation of five-character numbers: it must come before the cut, which leaves none.
+// Translation of five-character numbers: it must come before the cut, which leaves none. Then
+// the cut to three characters.
+void C_BRAKVEL_GA_SCHRA_PO::TranslateAndCutArticle(ArticleSearch& s) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const std::string& p = s.in.programme;
+    std::string& article = s.article;
     if (article.size() == kArtNrLangLaenge && IsOneOf(p, PROGRAMME_ARTNR_UEBERSETZEN)) {
         const std::string translated =
             info->CtpTableGetInfoValue(this, KeyText<CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S>(), "",
@@ -169,8 +211,6 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
         if (!translated.empty())
             article = translated + article.substr(kArtNrLaenge);
     }
-
-    // Cut to three characters.
     const std::string checkLength = info->CtpTableGetInfoValue(
         this, KeyText<CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S>(), "", p, "", true);
     if (article.size() == kArtNrLangLaenge ||
@@ -179,15 +219,16 @@ std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
             article.erase(0, 1);
         article = article.substr(0, kArtNrLaenge);
     }
+}
 
-    // ERP number. An empty article leaves no stale number in the feature either: the
-    // deliverability check reads it.
-    if (!article.empty()) {
-        AddString(VAR_ZR_ERP_ARTIKELNR_S, in.carcass + article, true);
-        F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, article);
+// ERP number. An empty article leaves no stale number in the feature either: the
+// deliverability check reads it.
+void C_BRAKVEL_GA_SCHRA_PO::WriteErpNumber(const ArticleSearch& s) {
+    if (!s.article.empty()) {
+        AddString(VAR_ZR_ERP_ARTIKELNR_S, s.in.carcass + s.article, true);
+        F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, s.article);
     } else {
         DelString(VAR_ZR_ERP_ARTIKELNR_S);
         F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "");
     }
-    return article;
 }

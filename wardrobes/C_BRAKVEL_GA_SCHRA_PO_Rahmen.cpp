@@ -1,5 +1,6 @@
 // The hinged-door wardrobe's light, glass tops, passe-partout frame or cornice, side stiles,
 // the property boxes the user clicks for them, and the outline polyline.
+#include "BrakvelPickBox.h"
 #include "C_BRAKVEL_GA_SCHRA_PO.h"
 
 #include "BrakvelChild.h"
@@ -19,23 +20,13 @@
 using namespace brakvel_da;
 
 namespace {
-// Range tables of the glass tops, the LED counts and the side stiles; the prefix of a glass-top
-// table is followed by the finish value of 511.
+// Range table of the glass tops: this prefix followed by the finish value of 511.
 constexpr char kTabelleGlasauflage[] = "glasauflage_";
-constexpr char kTabelleAnzahlLed[] = "anzahl_led";
-constexpr char kTabelleKranzleisteAnzahlLed[] = "kranzleiste_anzahl_led";
-constexpr char kTabelleSeitenstollen[] = "ct_schra_ss";
 // Frame and cornice types.
 constexpr std::string_view kTuerRahmen[] = {"pprahmen_dt", "pprahmen_dt_led", "pprahmen_dt_65",
                                             "pprahmen_dt_65_led"};
 constexpr std::string_view kLedRahmen[] = {"pprahmen_dt_led", "pprahmen_led", "pprahmen_dt_65_led",
                                            "pprahmen32_led"};
-// Suffix of the frame of a cabinet form "2", which begins at a corner.
-constexpr char kEckeBeginn[] = "_ecke_beg";
-// Selector of the frame's depth offset.
-constexpr char kSelPpRahmen[] = "pprahmen";
-// The rows of the range tables that depend on one value only.
-constexpr double kEinzelwert = 1.0;
 } // namespace
 
 void C_BRAKVEL_GA_SCHRA_PO::BuildLight() {
@@ -71,7 +62,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
             return;
         AskAssemblyCall(*this, call, width, depth, height, chosen);
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, kEinzelwert,
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, TABELLE_EINZELWERT,
             height);
         AskArticlePosition(*this, pos, width, depth, height, r.art.carcass + article);
     };
@@ -79,52 +70,55 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
     build(r.glassRight, AUFRUF_BG_AUFLAGE_RE, AUFRUF_POS_AUFLAGE_RE);
 }
 
-void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
+// Frame or cornice, side stiles and the outline, over what the contacts beside the faces found.
+void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(Recompute& r) {
+    ReadSideContacts(r);
+    BuildFrame(r);
+    BuildStiles(r);
+    WriteOutline(r);
+}
+
+// The side thicknesses, and the contacts beside the faces moved out by the outer side (the
+// filter is still the planning objects' from the neighbour rays). Both faces are asked with the
+// same side code here.
+void C_BRAKVEL_GA_SCHRA_PO::ReadSideContacts(Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
+    r.outerSide =
+        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
+    r.middleSide =
+        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
+    r.cabinetForm = F_GS(ZR_CFT, "", 0, false, false);
     CZrMc* mc = GetZrMc();
+    if (!mc)
+        return;
+    const double outer = r.outerSide;
+    CZrPoint a = GetP4(), b = GetP8(), c = GetP1();
+    a[0] -= outer;
+    b[0] -= outer;
+    c[0] -= outer;
+    r.leftContacts =
+        mc->TouchInfoGetRectangleInfo(this, a, b, c, TOUCH_ZR_SEITE_RECHTS, nullptr, "");
+    a = GetP3();
+    b = GetP7();
+    c = GetP2();
+    a[0] += outer;
+    b[0] += outer;
+    c[0] += outer;
+    r.rightContacts =
+        mc->TouchInfoGetRectangleInfo(this, a, b, c, TOUCH_ZR_SEITE_RECHTS, nullptr, "");
+}
+
+// Frame or cornice. A cornice made from the row's generated lines replaces the user's frame; a
+// door frame needs free sides; an LED frame exists only for the widths the LED table covers.
+void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
+    CZrInfoCenter* info = GetZrInfoCenter();
     const double width = GetDimX();
     const double depth = GetDimY();
     const double height = GetDimZ();
-    const std::string& ct = r.art.constrType;
-    const std::string& carcass = r.art.carcass;
-    auto wholeBox = [&](long var) {
-        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, width, depth, height, var,
-                                     QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
-    };
-
-    const double outer =
-        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
-    const double middle =
-        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
-    const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
-
-    // Contacts beside the faces, moved out by the outer side (the filter is still the planning
-    // objects' from the neighbour rays). Both faces are asked with the same side code here.
-    long leftContacts = 0;
-    long rightContacts = 0;
-    if (mc) {
-        CZrPoint a = GetP4(), b = GetP8(), c = GetP1();
-        a[0] -= outer;
-        b[0] -= outer;
-        c[0] -= outer;
-        leftContacts =
-            mc->TouchInfoGetRectangleInfo(this, a, b, c, TOUCH_ZR_SEITE_RECHTS, nullptr, "");
-        a = GetP3();
-        b = GetP7();
-        c = GetP2();
-        a[0] += outer;
-        b[0] += outer;
-        c[0] += outer;
-        rightContacts =
-            mc->TouchInfoGetRectangleInfo(this, a, b, c, TOUCH_ZR_SEITE_RECHTS, nullptr, "");
-    }
-
-    // Frame or cornice. A cornice made from the row's generated lines replaces the user's frame.
     AddKey(VAR_BRAKVEL_PP_KRANZ_TYP_S);
     std::string type = r.genLines ? std::string() : GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
-    wholeBox(VAR_BRAKVEL_PP_KRANZ_TYP_S);
+    PickWholeBox(*this, VAR_BRAKVEL_PP_KRANZ_TYP_S);
     if (!type.empty() && IsOneOf(type, kTuerRahmen)) {
-        // A door frame needs free sides.
         if (r.leftHit)
             RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
         if (r.rightHit)
@@ -132,77 +126,85 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     }
     if (!r.ppKranzTyp.empty() && r.ppKranzTyp != PP_KRANZ_OHNE)
         type = r.ppKranzTyp;
-
-    bool frameBuilt = false;
-    bool noStileOffer = false;
-    if (!type.empty()) {
-        if (cft == CFT_2)
-            type += kEckeBeginn;
-        std::string article = info->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, type, width, height);
-        const std::string article3 = info->DreiBereicheTableGetInfoValue(
-            this, SUFFIX_DREI_BEREICHS_TABELLE, type + "_" + r.ppAusf, width, depth, height);
-        if (!article3.empty())
-            article = article3;
-        bool build = true;
-        if (IsOneOf(type, kLedRahmen)) {
-            // An LED frame exists only for the widths the LED table covers.
-            const std::string leds = info->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleAnzahlLed, width, kEinzelwert);
-            build = !leds.empty();
-            if (!leds.empty())
-                type += "_" + leds;
-        }
-        if (type == KRANZ_TYP_LED) {
-            const std::string leds = info->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleKranzleisteAnzahlLed, width,
-                kEinzelwert);
-            if (!leds.empty())
-                type += "_" + leds;
-        }
-        if (build) {
-            AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, width, depth, height, type);
-            AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ, width, depth, height, carcass + article);
-            frameBuilt = true;
-            noStileOffer = true;
-        }
-        if (!r.glassLeft.empty() || !r.glassRight.empty())
-            RedBoxAddEntry(RB_NICHT_MIT_GLASAUFLAGE);
+    if (type.empty())
+        return;
+    if (r.cabinetForm == CFT_2)
+        type += PP_SUFFIX_ECKE_BEGINN;
+    std::string article = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
+                                                              type, width, height);
+    const std::string article3 = info->DreiBereicheTableGetInfoValue(
+        this, SUFFIX_DREI_BEREICHS_TABELLE, type + "_" + r.ppAusf, width, depth, height);
+    if (!article3.empty())
+        article = article3;
+    bool build = true;
+    if (IsOneOf(type, kLedRahmen)) {
+        const std::string leds = info->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_ANZAHL_LED, width, TABELLE_EINZELWERT);
+        build = !leds.empty();
+        if (!leds.empty())
+            type += "_" + leds;
     }
+    if (type == KRANZ_TYP_LED) {
+        const std::string leds = info->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_KRANZLEISTE_ANZAHL_LED, width,
+            TABELLE_EINZELWERT);
+        if (!leds.empty())
+            type += "_" + leds;
+    }
+    if (build) {
+        AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, width, depth, height, type);
+        AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ, width, depth, height,
+                           r.art.carcass + article);
+        r.frameOrStilesBuilt = true;
+        r.frameBuilt = true;
+    }
+    if (!r.glassLeft.empty() || !r.glassRight.empty())
+        RedBoxAddEntry(RB_NICHT_MIT_GLASAUFLAGE);
+}
 
-    // Side stiles.
-    if (!noStileOffer)
-        wholeBox(VAR_BRAKVEL_SEITENSTOLLEN_S);
+// Side stiles, offered where no frame was built; their extra article is offered with a frame
+// or stiles.
+void C_BRAKVEL_GA_SCHRA_PO::BuildStiles(Recompute& r) {
+    const double width = GetDimX();
+    const double depth = GetDimY();
+    const double height = GetDimZ();
+    if (!r.frameBuilt)
+        PickWholeBox(*this, VAR_BRAKVEL_SEITENSTOLLEN_S);
     if (!r.stiles.empty()) {
-        const std::string article = info->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleSeitenstollen, height, kEinzelwert);
+        const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, height, TABELLE_EINZELWERT);
         AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, width, depth, height, r.stiles);
         AskArticlePosition(*this, AUFRUF_POS_SEITENSTOLLEN, width, depth, height,
-                           carcass + article);
-        frameBuilt = true;
+                           r.art.carcass + article);
+        r.frameOrStilesBuilt = true;
     }
-    if (frameBuilt) {
-        wholeBox(VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
+    if (r.frameOrStilesBuilt) {
+        PickWholeBox(*this, VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
         if (!r.stileExtra.empty())
             AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, width, depth, height,
-                               carcass + r.stileExtra);
+                               r.art.carcass + r.stileExtra);
     }
+}
 
-    // Outline: the wardrobe with the sides it carries, and its frame.
+// Outline: the wardrobe with the sides it carries, and its frame.
+void C_BRAKVEL_GA_SCHRA_PO::WriteOutline(const Recompute& r) {
+    const std::string& ct = r.art.constrType;
+    const double outer = r.outerSide;
+    const double middle = r.middleSide;
     CSearchLOList frames;
     frames.SearchKeyRecursivDown(CLASSID_BRAKVEL_CL_PPRAHMEN, this, false, false);
     const bool hasFrame = frames.GetLOCount() > 0;
     double left = 0.0;
     double right = outer;
     double top = 0.0;
-    if (leftContacts == 0 && rightContacts == 0) {
+    if (r.leftContacts == 0 && r.rightContacts == 0) {
         left = outer;
         right = outer;
         if (ct == CT_STS) {
             left = 0.0;
             right = 0.0;
         }
-    } else if (leftContacts == 0 &&
+    } else if (r.leftContacts == 0 &&
                GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0) == GRUNDANBAU_GRUND) {
         left = outer;
         right = middle;
@@ -216,7 +218,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
         if (ct == CT_STS_ECKE_LI)
             right = 0.0;
     }
-    if ((leftContacts > 0 || rightContacts > 0) && cft == CFT_1)
+    if ((r.leftContacts > 0 || r.rightContacts > 0) && r.cabinetForm == CFT_1)
         right = 0.0;
     const double stile = F_GD(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, 0.0, 0, false, false);
     if (stile > 0.0 && hasFrame) {
@@ -226,15 +228,15 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(const Recompute& r) {
     const double frameTop = F_GD(FN_BRAKVEL_PP_KRANZ_DZ_D, 0.0, 0, false, false);
     if (frameTop > 0.0 && hasFrame)
         top = frameTop;
-    const double frameDepth = info->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D>(), 0.0, kSelPpRahmen, "", true);
+    const double frameDepth = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, KeyText<CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D>(), 0.0, SEL_PPRAHMEN, "", true);
     if (frameDepth > 0.0 && hasFrame)
         right = frameDepth;
 
     CPolyline& outline = GetOutlinePolyline();
     outline.Reset();
     const double from[3] = {-left, 0.0, 0.0};
-    const double to[3] = {width + right, depth, height + top};
+    const double to[3] = {GetDimX() + right, GetDimY(), GetDimZ() + top};
     outline.AddVertex(from, 0.0, false, 0.0, nullptr);
     outline.AddVertex(to, 0.0, false, 0.0, nullptr);
 }

@@ -78,7 +78,7 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
         AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
         if (!top.empty() && top != PP_KRANZ_OHNE) {
             if (top == KRANZ_TYP_LED)
-                F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, PPRAHMEN_TYP_LED);
+                F_SS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, FN_WERT_LED);
             else
                 FeatureDelFeature(FN_BRAKVEL_BG_PPRAHMEN_TYP_S);
             const std::string alternative = info->CtpTableGetInfoValue(

@@ -5,9 +5,9 @@
 #include "module_scene.h"
 
 #include "ZrSceneLib/ZrGraphics.h"
+#include "modular_wardrobes/BrakvelModularComponentCodes.h"
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
-#include "modular_wardrobes/BrakvelModuleComponentCodes.h"
 #include "plugin/BrakvelAccessoryCodes.h"
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"

@@ -5,9 +5,9 @@
 
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrSceneLib/TestHooks.h"
+#include "modular_wardrobes/BrakvelModularComponentCodes.h"
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
-#include "modular_wardrobes/BrakvelModuleComponentCodes.h"
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelFinishNumbers.h"

@@ -4,9 +4,9 @@
 #include "module_scene.h"
 
 #include "ZrSceneLib/ZrTables.h"
+#include "modular_wardrobes/BrakvelModularComponentCodes.h"
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
-#include "modular_wardrobes/BrakvelModuleComponentCodes.h"
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelFinishNumbers.h"

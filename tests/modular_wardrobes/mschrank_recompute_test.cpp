@@ -6,6 +6,7 @@
 #include "child_readers.h"
 
 #include "modular_wardrobes/BrakvelModularKeys.h"
+#include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelCorniceCodes.h"
 #include "plugin/BrakvelFinishNumbers.h"
@@ -574,6 +575,35 @@ TEST_F(Mschrank, FrameArticleWithItsLedCountAndTheWideWardrobeHint) {
     EXPECT_TRUE(Picks(dark, VAR_BRAKVEL_SEITENSTOLLEN_S));
 }
 
+// The frame article's range table is named by the frame type, then Var3 (programmes that name
+// it), the design front or the frame's name suffix, which replaces what came before it.
+TEST_F(Mschrank, FrameArticleTableFollowsVar3TheDesignFrontAndTheNameSuffix) {
+    Range2("pprahmen", 0, 5000, 0, 3000, "PP1");
+    Range2("pprahmen_x7", 0, 5000, 0, 3000, "PP2");
+    Range2("pprahmen_design", 0, 5000, 0, 3000, "PP3");
+    Range2("pprahmen_x7_design", 0, 5000, 0, 3000, "PP4");
+    Range2("pprahmen_s1", 0, 5000, 0, 3000, "PP5");
+    struct Case {
+        const char* programme;
+        const char* var3;
+        const char* var2;
+        const char* suffix;
+        const char* expected;
+    } cases[] = {{"VQ10", "", "", "", "weissPP1"},         {"VQ10", "x7", "", "", "weissPP2"},
+                 {"UZMI", "x7", "", "", "weissPP1"},       {"VQ10", "", "design", "", "weissPP3"},
+                 {"VQ10", "x7", "design", "", "weissPP4"}, {"VQ10", "x7", "", "_s1", "weissPP5"}};
+    for (const auto& c : cases) {
+        CPO_ZR* w = Wardrobe(c.programme, "ct_schra_dt");
+        w->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen", true);
+        w->AddString(VAR_ZR_VAR3_S, c.var3, true);
+        w->AddString(VAR_ZR_VAR2_S, c.var2, true);
+        w->AddString(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, c.suffix, true);
+        w->Run();
+        EXPECT_EQ(PosText(w, {777776, 1}), c.expected)
+            << c.programme << " " << c.var3 << " " << c.var2 << " " << c.suffix;
+    }
+}
+
 TEST_F(Mschrank, MissingFramePositionSkipsOnlyItsOwnWritesAndItsHint) {
     Range2("pprahmen", 0, 5000, 0, 3000, "PP1");
     CPO_ZR* w = Wardrobe("VQ10", "ct_schra_dt", 3600);
@@ -637,6 +667,32 @@ TEST_F(Mschrank, NeighbourMessagesOfTheSideProbes) {
             Neighbour(9500, 3020, 1000);
         w->Run();
         EXPECT_EQ(w->GetRedBoxEntries(), c.expected) << c.var1 << c.hinge << c.cft;
+    }
+}
+
+// With the corner check switched on for the construction type, a neighbour of type group 77 or
+// 99 on the left (found by the ray), or 88 or 99 touching the right face, refuses further
+// building; the other side's groups, and a construction type the check is not on for, do not.
+// Each side posts the message.
+TEST_F(Mschrank, CornerCheckRefusesTheNeighbourTypeGroupsOfEachSide) {
+    scene.ctp(CTP_BRAKVEL_ECKSCHRANK_PRUEFUNG_WEITERBAU_JN_S, "ct_schra_dt", "eckschrank", "JA");
+    struct Case {
+        const char* type;
+        long leftGroup, rightGroup; // 0: no neighbour on that side
+        long expected;
+    } cases[] = {{"ct_schra_dt", 77, 0, 1},  {"ct_schra_dt", 99, 0, 1}, {"ct_schra_dt", 88, 0, 0},
+                 {"ct_schra_dt", 0, 88, 1},  {"ct_schra_dt", 0, 99, 1}, {"ct_schra_dt", 0, 77, 0},
+                 {"ct_schra_dt", 77, 88, 2}, {"ct_schra_gp", 99, 99, 0}};
+    for (const auto& c : cases) {
+        scene.mc().Clear();
+        CPO_ZR* w = Wardrobe("VQ10", c.type, 1000, 2200, 2000);
+        if (c.leftGroup)
+            Neighbour(9500, 1000 - 20, 1000)->AddLong(VAR_ZR_TYPGRUPPE_L, c.leftGroup, true);
+        if (c.rightGroup)
+            Neighbour(9500, 3000, 1000)->AddLong(VAR_ZR_TYPGRUPPE_L, c.rightGroup, true);
+        w->Run();
+        EXPECT_EQ(Count(w, "KeinWeiterbauMitDT"), c.expected)
+            << c.type << " " << c.leftGroup << " " << c.rightGroup;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
-#include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "modular_wardrobes/BrakvelModularSlidingDoorCodes.h"
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelFinishNumbers.h"

@@ -6,8 +6,8 @@
 
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/ZrHelpers.h"
-#include "modular_wardrobes/BrakvelModulCodes.h"
-#include "modular_wardrobes/C_BRAKVEL_MSCHRANK_STS_Codes.h"
+#include "modular_wardrobes/BrakvelModularCodes.h"
+#include "modular_wardrobes/BrakvelModularSlidingDoorCodes.h"
 #include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"

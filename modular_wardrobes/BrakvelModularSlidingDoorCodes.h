@@ -1,6 +1,9 @@
-// Texts of the sliding-door wardrobe and its parts: assembly names, construction types, catalogue
-// values the rules compare with, and the message keys they post.
+// Catalogue values of the sliding-door wardrobe and its parts: assembly names, construction types,
+// catalogue values the rules compare with, and the message keys they post. Values the family
+// shares come from BrakvelModularCodes.h; each value is defined once.
 #pragma once
+
+#include "BrakvelModularCodes.h"
 
 namespace brakvel_da {
 
@@ -15,15 +18,16 @@ inline constexpr char BG_STS_SEITE_LI[] = "sts_seite_li";
 inline constexpr char BG_STS_SEITE_RE[] = "sts_seite_re";
 inline constexpr char TEIL_STS_SEITE_LI[] = "_sts_seite_li";
 
+// ---- Class name, the second selector of the article-search switch.
+inline constexpr char SEL_KLASSE_MSCHRANK_STS_PO[] = "C_BRAKVEL_MSCHRANK_STS_PO";
+
 // ---- Front rules.
 inline constexpr char PRAEFIX_0QUER[] = "0quer";
 inline constexpr char AUSF_FGWEISS[] = "fgweiss";
-inline constexpr char VAR3_DT_STS_537[] = "dt_sts_537";
 inline constexpr char VAR5_NUR_GLAS[] = "nurGlas";
 inline constexpr char FAMILIE_DEKOR[] = "dekor";
 inline constexpr char KOMBI_NUR_IN_WEISS[] = "nur_in_weiss";
 inline constexpr char SEL_KON_DETAIL[] = "KonDetail";
-inline constexpr char SEL_ECKSCHRANK[] = "eckschrank";
 inline constexpr char SEL_AUSF_FRONT_ABSETZUNG[] = "AusfFrontAbsetzung";
 inline constexpr char STS_SEITEN_KENNUNG[] = "STS";
 inline constexpr char STS_SEITEN_KENNUNG_3_4[] = "STS3_4";

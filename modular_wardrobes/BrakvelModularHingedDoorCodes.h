@@ -1,62 +1,19 @@
-// Numbers and catalogue values only the modular hinged-door wardrobe reads or writes: its option
-// variables, its child slots, the construction types and assembly names it compares with or
-// builds, its message keys and directory texts. Values other classes share come from
-// plugin/, BrakvelModularNumbers.h, BrakvelModularKeys.h and BrakvelModulCodes.h; each is defined
-// once.
+// Catalogue values only the modular hinged-door wardrobe reads or writes: the construction types,
+// programmes and assembly names it compares with or builds, its module layout, article-number
+// recipes and special width, its message keys and directory texts. Its variables and child slots
+// are in BrakvelModularNumbers.h; values other classes share come from plugin/ and
+// BrakvelModularCodes.h; each is defined once.
 #pragma once
 
-#include "BrakvelChildSlots.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelCorniceCodes.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
 
 #include <string_view>
 
 namespace brakvel_da {
 
-// ---- Variables of the wardrobe (local strings unless noted).
-constexpr long VAR_BRAKVEL_RANGEIN_ID_S = 8300780;
-// Options the user chooses through pick boxes; the wardrobe only reads them.
-constexpr long VAR_BRAKVEL_BB_OPTION_1_S = 8300804;
-constexpr long VAR_BRAKVEL_BB_OPTION_2_S = 8300806;
-constexpr long VAR_BRAKVEL_BB_OPTION_3_S = 8300805;
-constexpr long VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S = 8300859;
-constexpr long VAR_BRAKVEL_REGAL_BELEUCHTUNG_S = 8300778; // read globally
-constexpr long VAR_BRAKVEL_LED_HOLZTUER_S = 8300854;
-constexpr long VAR_BRAKVEL_BEL_DESIGN_FRONT_S = 8300877;   // also a property key
-constexpr long VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S = 8300883; // also a property key
-// The marker value of a bed-bridge wardrobe.
-constexpr long BB_MARKER_WERT = 128;
-
-// ---- Child slots.
-constexpr AufrufSlot AUFRUF_BG_SONDERTYP{13, 0}; // main assembly of the special types
-constexpr AufrufSlot AUFRUF_BG_SEITE_LI{11, 0};
-constexpr AufrufSlot AUFRUF_BG_SEITE_RE{12, 0};
-constexpr AufrufSlot AUFRUF_BG_BB_OPTION_1{50, 0};
-constexpr AufrufSlot AUFRUF_POS_BB_OPTION_1{51, 1};
-constexpr AufrufSlot AUFRUF_POS_BB_OPTION_2{41, 1};
-constexpr AufrufSlot AUFRUF_BG_BB_OPTION_3{60, 0};
-// The same slot as the left end-side surcharge: the two belong to different construction types.
-constexpr AufrufSlot AUFRUF_POS_BB_OPTION_3 = AUFRUF_POS_ABSCHLUSSSEITE_LI;
-constexpr AufrufSlot AUFRUF_BG_KRANZ_BB_LI{6, 0};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_BB_RE{7, 0};
-constexpr AufrufSlot AUFRUF_BG_INNENAUSSTATTUNG{150, 0};
-constexpr AufrufSlot AUFRUF_POS_INNENAUSSTATTUNG{151, 1};
-constexpr AufrufSlot AUFRUF_BG_REGAL_BELEUCHTUNG{12350, 0};
-constexpr AufrufSlot AUFRUF_POS_REGAL_BELEUCHTUNG{12351, 1};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_DT{95, 0};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_BB{85, 0};
-// One slot for the LED of a doubled wooden door and the LED structure inlay: the inlay wins.
-constexpr AufrufSlot AUFRUF_POS_LED_HOLZTUER = AUFRUF_POS_STRUKTUREINLAGE_LED;
-constexpr AufrufSlot AUFRUF_POS_BEL_DESIGN_FRONT{171, 1};
-constexpr AufrufSlot AUFRUF_POS_BELEUCHTUNGSBLENDE{1719, 1};
-constexpr AufrufSlot AUFRUF_POS_PP_RAHMEN{777776, 1};
-constexpr AufrufSlot AUFRUF_POS_SPOTBELEUCHTUNG{2376, 1};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_ABSCHRA{397, 0};
-constexpr AufrufSlot AUFRUF_POS_MSCHRANK_SEITENSTOLLEN{777777, 1};
-
 // ---- Construction types and cabinet forms.
-inline constexpr char CT_SCHRA_GP[] = "ct_schra_gp";
 inline constexpr char CT_SCHRA_ECKE90[] = "ct_schra_ecke90";
 inline constexpr char CT_SCHRA_ABSCHLUSS[] = "ct_schra_abschluss";
 inline constexpr char CT_SCHRA_ABSCHLUSS_LI[] = "ct_schra_abschluss_li";
@@ -79,10 +36,8 @@ inline constexpr std::string_view CT_MIT_SEITEN[] = {CT_SCHRA_DT, CT_SCHRA_DT_RO
 
 // ---- Programmes.
 inline constexpr char PROG_KUVR[] = "KUVR";
-inline constexpr char PROG_CUVB[] = "CUVB";
 inline constexpr char PROG_UZMI[] = "UZMI";
-inline constexpr char PROG_7748[] = "7748";
-inline constexpr std::string_view PROGRAMME_STS_FRONT[] = {"VQ30", "KZ30", "TJ30"};
+inline constexpr std::string_view PROGRAMME_STS_FRONT[] = {PROG_VQ30, PROG_KZ30, PROG_TJ30};
 // Programmes that add the key of finish 546 in the own property-key mode.
 inline constexpr std::string_view PROGRAMME_KEY_546[] = {
     PROG_BOY2, PROG_GARV, PROG_VQ10, PROG_VQ20, PROG_TJ10, PROG_TJ20, PROG_VQ50,
@@ -113,8 +68,6 @@ inline constexpr std::string_view PROGRAMME_PP_NEBEN_NACHBAR[] = {PROG_KUVR, PRO
 inline constexpr char VAR1_NES[] = "NES";
 inline constexpr std::string_view KORPUS_HINWEIS_10010[] = {"724", "725"};
 inline constexpr char HINWEIS_KORPUS_NES[] = "10010";
-inline constexpr char VAR3_DT_STS_537[] = "dt_sts_537";
-inline constexpr char VAR4_ROOF[] = "roof";
 inline constexpr char VAR2_DESIGN[] = "design";
 inline constexpr char VAR1_BB[] = "BB";
 inline constexpr char VAR1_BBE[] = "BBE";
@@ -123,9 +76,7 @@ inline constexpr char VAR4_2DT_ECHTHOLZ[] = "2dt_echtholz";
 inline constexpr char LED_HOLZTUER_ECHTHOLZ[] = "104";
 inline constexpr char DESIGN_FRONT_HOCH[] = "096";
 inline constexpr char HOEHE_KUERZUNG_HK4[] = "HK4";
-inline constexpr char SEL_ECKSCHRANK[] = "eckschrank";
 inline constexpr char SEL_ABSCHLUSS_FRONT[] = "AbschlussschrankFrontAusf";
-inline constexpr char SEL_ECKSCHRANK_FRONT[] = "EckschrankFrontAusf";
 inline constexpr long TG_KEIN_WEITERBAU_LI[] = {77, 99};
 inline constexpr long TG_KEIN_WEITERBAU_RE[] = {88, 99};
 // Shelf assemblies that offer shelf lighting.
@@ -136,9 +87,6 @@ inline constexpr char KRANZ_BB_RE[] = "kranz_bb_re";
 inline constexpr char KRANZ_BB[] = "kranz_bb";
 inline constexpr char KRANZ_DT[] = "kranz_dt";
 inline constexpr char INNENAUSSTATTUNG_TABELLE[] = "Innenausstattungpaket_";
-// Features' values.
-inline constexpr char FEATURE_BEL[] = "_bel";
-inline constexpr char FEATURE_LED[] = "_led";
 
 // ---- Frame and cornice.
 inline constexpr char PPRAHMEN[] = "pprahmen";
@@ -162,19 +110,14 @@ inline constexpr char ECKE_AUSGEBAUT[] = "ecke_ausgebaut";
 inline constexpr char ECKE_BEGEHBAR[] = "ecke_begehbar";
 inline constexpr char ECKE90_DT[] = "ecke90_dt";
 inline constexpr char ECKE90_GT[] = "ecke90_gt";
-inline constexpr char ECKE_BEG_SUFFIX[] = "_ecke_beg";
 inline constexpr char PP_DY_SUFFIX[] = "_dy";
 inline constexpr char VAR3_ROOF[] = "1";
 inline constexpr char ABSCHRA_TEIL[] = "_abschra_";
 inline constexpr char DESIGN_SUFFIX[] = "_design";
-inline constexpr char TABELLE_ANZAHL_LED[] = "anzahl_led";
-inline constexpr char TABELLE_KRANZLEISTE_ANZAHL_LED[] = "kranzleiste_anzahl_led";
-inline constexpr char TABELLE_STOLLEN[] = "ct_schra_ss";
 inline constexpr char KRANZ_ABSCHRA[] = "kranzleiste_abschra_";
 inline constexpr char KRANZ_ABSCHRA_BEL[] = "bel_";
 inline constexpr std::string_view BG_ABSCHLUSSSCHRANK_BEL[] = {"abschlussschrank_bel_li",
                                                                "abschlussschrank_bel_re"};
-inline constexpr char SECTION_GLOBAL_SUFFIX[] = "-global";
 // Wardrobes wider than this carry the frame hint text in the ERP export.
 constexpr double PP_HINWEIS_AB_BREITE = 3500.0;
 
@@ -199,5 +142,62 @@ inline constexpr char TXT_LI_UM[] = "txt_li_um";
 inline constexpr char TXT_RE_UM[] = "txt_re_um";
 inline constexpr char TXT_CM[] = "cm";
 inline constexpr char TXT_HINWEIS_KRANZ_PP_DX[] = "Hinweistext_Am_Artikel_KranzPP_Dx";
+
+// ---- Sloped ceiling and module layout.
+// The construction types whose modules the wardrobe lays out (and that may be cut or narrowed).
+inline constexpr std::string_view CT_MIT_MODULEN[] = {CT_SCHRA_DT, CT_SCHRA_DT_BB, CT_SCHRA_GP,
+                                                      CT_SCHRA_DT_ROOF};
+// Cabinet forms that cannot stand under a sloped ceiling.
+inline constexpr std::string_view CFT_OHNE_DACHSCHRAEGE[] = {"1", "2", "2_BS", "6"};
+// The programmes whose roof-cut wardrobes get a top board of their own, and those whose plain
+// hinged-door wardrobes are cut along the slope.
+inline constexpr std::string_view PROGRAMME_OBERBODEN_ROOF[] = {PROG_VQ10, PROG_RX10, PROG_KZ10,
+                                                                PROG_EW10, PROG_TJ10, PROG_VQ50};
+inline constexpr std::string_view PROGRAMME_DT_DACHSCHRAEGE[] = {PROG_VQ10, PROG_RX10, PROG_KZ10,
+                                                                 PROG_EW10, PROG_TJ10};
+// The assembly name prefix of a roof-cut wardrobe's top board.
+inline constexpr char BG_OBERBODEN[] = "oberboden";
+// The low point at the back: the only one a wardrobe not made for the slope may have.
+constexpr long ROOF_TIEFPUNKT_HINTEN = 4;
+
+// ---- Article number: the programmes of the construction-type recipe that pass the slope side.
+inline constexpr std::string_view PROGRAMME_ARTNR_MIT_SEITE[] = {
+    PROG_VQ10, PROG_VQ20, PROG_EW10, PROG_EW20, PROG_KZ10,
+    PROG_KZ20, PROG_RX10, PROG_RX20, PROG_TJ10, PROG_TJ20};
+// Finish values.
+// Recipes of the article-number lookup by key (catalogue switch values).
+inline constexpr char REZEPT_FIXVAR1_513VAR1[] = "FixVar1_513Var1";
+inline constexpr char REZEPT_530VAR1_513VAR2_545VAR3[] = "530Var1_513Var2_545Var3";
+inline constexpr char REZEPT_527VAR1_545VAR2[] = "527Var1_545Var2";
+inline constexpr char REZEPT_513FAMVAR1[] = "513FamVar1";
+inline constexpr char REZEPT_513VAR1_533VAR2[] = "513Var1_533Var2";
+inline constexpr char REZEPT_528_VAR1[] = "528_Var1";
+inline constexpr char REZEPT_513VAR1_533VAR2_535VAR3[] = "513Var1_533Var2_535Var3";
+// Class name, the second selector of the recipe switch.
+inline constexpr char SEL_KLASSE_MSCHRANK_PO[] = "C_BRAKVEL_MSCHRANK_PO";
+// Front divisions (feature FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S) of the Var7/Var8 recipe.
+inline constexpr std::string_view FRONT_SK_KORPUS[] = {"1DT_ko", "2DT_ko"};
+inline constexpr std::string_view FRONT_SK_SPIEGEL[] = {"1DT_sp", "2DT_sp"};
+inline constexpr std::string_view FRONT_SK_550_551[] = {"3DT", "4DT"};
+inline constexpr std::string_view FRONT_SK_NUR_550[] = {"3DT_sp", "4DT_sp", "3DT_k", "4DT_k"};
+// Length checks of the ERP number: cut to three characters, or "D" and the rest from the third.
+inline constexpr char LAENGE_PRUEFEN_JA[] = "JA";
+inline constexpr char LAENGE_PRUEFEN_DS[] = "DS";
+inline constexpr char ARTNR_PRAEFIX_DS[] = "D";
+// Five-character articles of the TJ programmes beginning with this are ERP numbers already.
+inline constexpr char ARTNR_PRAEFIX_99[] = "99";
+// Message keys.
+inline constexpr char RB_BITTE_SCHRANK_NEU_PLANEN[] = "bitteSchrankNeuPlanen";
+
+// The planning is open, and the cut and the special width follow it, once the wardrobe has been
+// recomputed more often than this in the session.
+constexpr long LAUF_GEOEFFNET = 2;
+
+// ---- Special width: the dialog.
+inline constexpr char SONDERBREITE_DIALOG_SEITE[] =
+    "\\brakvel\\_global\\html\\Sonderbreitenkuerzung_DT.html";
+constexpr long SONDERBREITE_DIALOG_MODUS = 10;
+// Widths closer than this to the programme's maximum leave no room for a special width (mm).
+constexpr double SONDERBREITE_MIN_SPIELRAUM = 0.001;
 
 } // namespace brakvel_da

@@ -1,35 +1,15 @@
-// Numbers and catalogue values of the parts that hang below a carcass module: the hinged-door
-// front with its door-front and drawer-front components and the door accessory, the interior
-// fittings with their fitting inserts, and the LED light panel. Values shared with the carcass
-// module come from BrakvelModulCodes.h; each value is defined once.
+// Catalogue values of the parts that hang below a carcass module: the hinged-door front with its
+// door-front and drawer-front components and the door accessory, the interior fittings with their
+// fitting inserts, and the LED light panel. Their variables and child slots are in
+// BrakvelModularNumbers.h, values the family shares in BrakvelModularCodes.h; each value is
+// defined once.
 #pragma once
 
-#include "BrakvelChildSlots.h"
 #include "BrakvelComponentCodes.h"
-#include "BrakvelModulCodes.h"
+#include "BrakvelModularCodes.h"
 #include "BrakvelText.h"
 
 #include <string_view>
-
-// ---- Variables and keys.
-constexpr long VAR_BRAKVEL_TUER_AUSF_S = 8300841;         // front finish family, on the front
-constexpr long VAR_BRAKVEL_AUSF515_FAMILIE_S = 8300888;   // on the wardrobe
-constexpr long KEY_BRAKVEL_FRONT_TYP_QUELLE = 8300879;    // a part below a leaf naming its type
-constexpr long VAR_BRAKVEL_FRONT_TYP_S = 8300880;         // the front type that part names
-constexpr long VAR_BRAKVEL_INNEN_HOEHE_D = 8300891;       // interior height
-constexpr long VAR_BRAKVEL_SCHRANK_OFFSET_DZ_D = 8300843; // interior offset under a back roof
-constexpr long VAR_BRAKVEL_INNEN_ROOF_HOEHE_D = 8300788;  // last height under the ceiling
-constexpr long VAR_BRAKVEL_SCHRANK_HOEHE_S = 8300850;     // height class, on the wardrobe
-constexpr long VAR_BRAKVEL_FI_SEITE_S = 8300849;          // side of a fitting insert
-constexpr long VAR_BRAKVEL_LED_LICHTBLENDE_S = 8300846;   // LED panel option
-
-// ---- Child slots.
-constexpr AufrufSlot AUFRUF_TUER_ZUBEHOER{99, 2}; // the door accessory variant
-constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_LI{1301, 0};
-constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_RE{1302, 0};
-constexpr AufrufSlot AUFRUF_POS_FITTING_ZUB1{100, 0}; // a fitting insert's accessory article
-constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DY{1109, 10};
-constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DX{1110, 11};
 
 namespace brakvel_da {
 
@@ -38,17 +18,14 @@ inline constexpr char CT_BEIMOEBEL[] = "ct_beimoebel";
 // Programmes whose fronts are sliding fronts: their front finish is the sliding front's.
 inline constexpr std::string_view PROGRAMME_SCHIEBEFRONT[] = {PROG_VQ30, PROG_EW30, PROG_KZ30,
                                                               PROG_RX30, PROG_TJ30, PROG_HB30};
-// The wardrobe's Var3 of a sliding front of finish 537.
-inline constexpr char VAR3_DT_STS_537[] = "dt_sts_537";
 // The front widths of the two-finish programmes TJ10 and TJ20 (the wardrobe's feature).
 inline constexpr std::string_view FRONT_SK_BREITE_SP_DT[] = {"1DT_sp", "2DT_sp"};
 inline constexpr std::string_view FRONT_SK_BREITE_ZWEI_AUSF[] = {"3DT", "4DT"};
 inline constexpr std::string_view FRONT_SK_BREITE_EINE_AUSF[] = {"3DT_sp", "4DT_sp", "3DT_k",
                                                                  "4DT_k"};
-inline constexpr char PROG_MAFU[] = "MAFU"; // no front finish key
 // Programmes whose fronts keep no finish family of their own (HAPX too, outside its
 // companion furniture).
-inline constexpr std::string_view PROGRAMME_OHNE_TUER_AUSF[] = {"GOFT", "BLIQ"};
+inline constexpr std::string_view PROGRAMME_OHNE_TUER_AUSF[] = {PROG_GOFT, "BLIQ"};
 // Fronts higher than this (mm) shift their handles by the catalogue's H2 offset.
 inline constexpr double FRONT_GRIFF_H2_AB = 2230.0;
 inline constexpr char FRONT_HOEHE_H2[] = "H2";
@@ -60,7 +37,6 @@ inline constexpr std::string_view CT_FRONT_SK_ALTERNATIV[] = {CT_SCHRA_GA_2DT, C
                                                               CT_SCHRA_GA_FT};
 // Construction types whose fronts take their door data from the assembly.
 inline constexpr std::string_view CT_TUERDATEN[] = {CT_SCHRA_DT, CT_SCHRA_DT_ROOF, CT_SCHRA_FUNK};
-inline constexpr char ANSCHLAG_DOPPELTUER[] = "D";
 // The catalogue's front type when the wardrobe names none.
 inline constexpr char FRONT_TYP_OHNE[] = "x";
 // A leaf width from the assembly data counts from this width (mm) on.
@@ -73,7 +49,6 @@ inline constexpr long TUER_LINKS = 1; // leaf numbers of a double door
 inline constexpr long TUER_RECHTS = 2;
 inline constexpr long TUER_OHNE_ZUBEHOER_1 = 11; // leaves that offer no accessory
 inline constexpr long TUER_OHNE_ZUBEHOER_2 = 21;
-inline constexpr char VAR4_ROOF[] = "roof"; // a wardrobe made for the roof: no width options
 // Leaves narrower than this (mm) take no accessory but this one.
 inline constexpr double TUER_ZUBEHOER_AB_BREITE = 400.0;
 inline constexpr char TUER_ZUBEHOER_SCHMAL[] = "042";

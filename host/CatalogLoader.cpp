@@ -10,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -181,7 +180,7 @@ bool CellText(sqlite3_stmt* s, int col, std::string& out) {
 }
 
 // A named table is stored densely, so its indices are its size: a huge one is refused here
-// rather than allocated. extent holds the rows and columns each named table reached so far.
+// rather than allocated. extents holds the rows and columns each named table reached so far.
 using TableExtents = std::map<std::pair<std::string, std::string>, std::pair<long, long>>;
 
 void CheckTableIndices(const platform::Row& row, const std::string& label, const std::string& table,
@@ -205,10 +204,7 @@ void CheckTableIndices(const platform::Row& row, const std::string& label, const
         auto it = row.find(column);
         return it == row.end() ? std::string() : it->second;
     };
-    std::string manufacturer = text("manufacturer");
-    for (char& c : manufacturer)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto& [rows, columns] = extents[{manufacturer, text("name")}];
+    auto& [rows, columns] = extents[{platform::Catalog::Lower(text("manufacturer")), text("name")}];
     rows = std::max(rows, index[0] + 1);
     columns = std::max(columns, index[1] + 1);
     if (rows * columns > MAX_TABLE_CELLS)
@@ -227,11 +223,9 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
     const int n = sqlite3_column_count(s.get());
     std::vector<std::string> names(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
-        std::string& name = names[static_cast<size_t>(c)];
-        name = sqlite3_column_name(s.get(), c);
         // Column names, too, are the same in any case.
-        for (char& ch : name)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        std::string& name = names[static_cast<size_t>(c)];
+        name = platform::Catalog::Lower(sqlite3_column_name(s.get(), c));
         if (std::find(known.begin(), known.end(), name) == known.end())
             throw InputError(label, "table " + table,
                              "unknown column '" + std::string(sqlite3_column_name(s.get(), c)) +

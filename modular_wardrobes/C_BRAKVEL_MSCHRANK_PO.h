@@ -122,7 +122,6 @@ private:
     // Each step group answers false only where the recompute must end at once (a child whose
     // absence stops the run); the run then ends without recomputing the children.
 
-
     // ---- entry, finishes, notice, roof hints
     void ReadValues(Recompute& r);                // step 1
     void SetFinishesAndKeys(Recompute& r);        // step 2
@@ -161,6 +160,19 @@ private:
 
     // ---- sloped ceiling, special width, modules
     void LayOutModules(Recompute& r); // step 16
+
+    // ---- the special-width table: steps over one build of it
+    struct SpecialWidthBuild;
+    // What a module's leaves gave its row: their count, how many are fixed, their lowest width.
+    struct LeafRows {
+        long count = 0;
+        long fixed = 0;
+        double low = 0.0;
+    };
+    void ReadModuleWidths(SpecialWidthBuild& b);
+    void WriteModuleRows(SpecialWidthBuild& b, CPO_ZR& module, long i);
+    LeafRows WriteLeafRows(SpecialWidthBuild& b, CPO_ZR& module, double nominal, bool locked,
+                           double& moduleMin);
 
     // ---- article number, ERP number, outline
     void FindArticleNumber(Recompute& r); // step 19, in these steps:

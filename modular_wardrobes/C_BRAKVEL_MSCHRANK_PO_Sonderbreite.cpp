@@ -44,150 +44,166 @@ bool DeveloperSwitchOn() {
 }
 } // namespace
 
+// What building the special-width table shares between its steps: what the wardrobe row records,
+// the side thicknesses, the modules' nominal widths from the AP list, the table, and the sums the
+// wardrobe row takes.
+struct C_BRAKVEL_MSCHRANK_PO::SpecialWidthBuild {
+    SpecialWidthOrigin origin; // the article, its suffix and its width range
+    double outerSide = 0.0, middleSide = 0.0;
+    CZrVectorDouble widths;    // the modules' nominal widths
+    bool noShortening = false; // the type group's doors may not be shortened
+    CQsStringDataTable* table = nullptr;
+    long moduleCount = 0;
+    long nextRow = 1;
+    long lockedModules = 0;
+    double total = 0.0; // the lowest width the modules and sides reach
+};
+
+// The table SONDERBREITE_INFO built anew: a row per module and per leaf, then the wardrobe's row 0.
 void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable");
     try {
         BRAKVEL_TRACE_BEGIN();
-        CZrInfoCenter* info = GetZrInfoCenter();
-        BrakvelUtil* util = GetBrakvelUtil();
-        const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        const std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        // The article with its suffix and its width range: the wardrobe row records them as what
-        // the table is built for.
-        const SpecialWidthOrigin origin = SpecialWidthOriginOf(this);
-        const double outer =
-            info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-        const double middle =
-            info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-        const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-
-        std::string listKey = origin.article;
-        if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", p,
-                                       SEL_PROGINFO, true) == SCHALTER_JA &&
-            tg > 0)
-            listKey = Zr2String(tg);
-        CZrVectorDouble widths;
-        info->ApTableGetInfoList(m, p, listKey, "", AP_ZR_MODUL_BREITEN, widths, tg, nullptr);
-        if (widths.empty() && DeveloperSwitchOn())
-            ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART,
-                   true, kNoticeKeineBreiten, listKey.c_str(), static_cast<int>(tg));
-
-        const bool noShortening =
-            info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_TUER_UNTERBINDEN_L, 0L,
-                                       Zr2String(tg), "", true) != 0;
-
-        CQsStringDataTable& table = *GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
-        table.Clear();
-
+        SpecialWidthBuild b;
+        ReadModuleWidths(b);
         CSearchLOList modules;
         modules.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, this, false,
                                       false);
-        const long n = modules.GetLOCount();
-        if (n == 0)
+        b.moduleCount = modules.GetLOCount();
+        if (b.moduleCount == 0)
             return;
-        if (n != static_cast<long>(widths.size()) && DeveloperSwitchOn())
+        if (b.moduleCount != static_cast<long>(b.widths.size()) && DeveloperSwitchOn())
             ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART,
                    true, "%s", kNoticeAnzahl);
-
-        long nextRow = 1;
-        long lockedModules = 0;
-        double total = 0.0;
-        for (long i = 0; i < n; ++i) {
-            CPO_ZR* module = modules.GetLO(i);
-            if (!module)
-                continue;
-            const long moduleRow = nextRow++;
-            // A module the width list does not reach keeps its current width as nominal width,
-            // so no reduction is offered for it.
-            const double nominal = static_cast<std::size_t>(i) < widths.size()
-                                       ? widths.at(static_cast<std::size_t>(i))
-                                       : module->GetDimX();
-            double moduleMin = util->GetDxMinValue(module, nominal);
-            double leavesLow = 0.0;
-            // The side share: the first module carries the outer side, the last one the other
-            // outer side, every other one its middle side.
-            double share = 0.0;
-            if (i == 0)
-                share += outer;
-            share += i == n - 1 ? outer : middle;
-            const bool locked = SpecialWidthModuleLocked(module);
-
-            CSearchLOList leaves;
-            leaves.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, module, false,
-                                         false);
-            const long k = leaves.GetLOCount();
-            long fixedLeaves = 0;
-            for (long j = 0; j < k; ++j) {
-                CPO_ZR* leaf = leaves.GetLO(j);
-                if (!leaf)
-                    continue;
-                const double leafWidth = leaf->GetDimX();
-                const double gap = (module->GetDimX() - static_cast<double>(k) * leafWidth) /
-                                   static_cast<double>(k);
-                const double target = nominal / static_cast<double>(k) - gap;
-                leaf->AddDouble(VAR_BRAKVEL_TUER_SOLLBREITE_D, target, true);
-                const double leafMin = util->GetDxMinValue(leaf, target);
-                std::string side = leaf->GetStringGlobal(VAR_ZR_ANSCHLAG_S, ANSCHLAG_LINKS, 0);
-                if (side == ANSCHLAG_DOPPELTUER)
-                    side = j == ZWEITE_TUER ? ANSCHLAG_RECHTS : ANSCHLAG_LINKS;
-                leavesLow += leafMin + gap;
-                moduleMin += leafMin + gap;
-                const bool fixed = SpecialWidthLeafFixed(locked, leaf, side);
-                if (fixed)
-                    ++fixedLeaves;
-
-                WriteSpecialWidthRow(table, nextRow++,
-                                     {.kind = SONDERBREITE_ZEILE_TUER,
-                                      .guid = leaf->GetGUID(),
-                                      .width = leafWidth,
-                                      .low = leafMin,
-                                      .high = target,
-                                      .min = leafMin,
-                                      .max = target,
-                                      .fixed = fixed ? 1 : 0,
-                                      .state = 0,
-                                      .share = gap,
-                                      .side = side,
-                                      .noShortening = noShortening ? 1 : 0,
-                                      .article = ""});
-            }
-            total += share + leavesLow;
-            const bool moduleFixed = locked || fixedLeaves == k;
-            if (moduleFixed)
-                ++lockedModules;
-
-            WriteSpecialWidthRow(table, moduleRow,
-                                 {.kind = SONDERBREITE_ZEILE_MODUL,
-                                  .guid = module->GetGUID(),
-                                  .width = module->GetDimX(),
-                                  .low = leavesLow,
-                                  .high = nominal,
-                                  .min = moduleMin,
-                                  .max = nominal,
-                                  .fixed = moduleFixed ? 1 : 0,
-                                  .state = 0,
-                                  .share = share,
-                                  .side = "",
-                                  .noShortening = 0,
-                                  .article = ""});
-        }
-
-        WriteSpecialWidthRow(table, 0,
+        for (long i = 0; i < b.moduleCount; ++i)
+            if (CPO_ZR* module = modules.GetLO(i))
+                WriteModuleRows(b, *module, i);
+        WriteSpecialWidthRow(*b.table, 0,
                              {.kind = SONDERBREITE_ZEILE_PO,
                               .guid = GetGUID(),
                               .width = GetDimX(),
-                              .low = total,
-                              .high = origin.max,
-                              .min = origin.min,
-                              .max = origin.max,
-                              .fixed = lockedModules == n ? 1 : 0,
+                              .low = b.total,
+                              .high = b.origin.max,
+                              .min = b.origin.min,
+                              .max = b.origin.max,
+                              .fixed = b.lockedModules == b.moduleCount ? 1 : 0,
                               .state = 0,
                               .share = 0.0,
                               .side = "",
                               .noShortening = 0,
-                              .article = origin.article});
+                              .article = b.origin.article});
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+// The modules' nominal widths from the AP list (by article, or by type group where the
+// programme keys its assemblies so), the side thicknesses, the door-shortening switch; the table
+// emptied.
+void C_BRAKVEL_MSCHRANK_PO::ReadModuleWidths(SpecialWidthBuild& b) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+    const std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+    // The article with its suffix and its width range: the wardrobe row records them as what the
+    // table is built for.
+    b.origin = SpecialWidthOriginOf(this);
+    b.outerSide = info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+    b.middleSide = info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+    const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+    std::string listKey = b.origin.article;
+    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", p,
+                                   SEL_PROGINFO, true) == SCHALTER_JA &&
+        tg > 0)
+        listKey = Zr2String(tg);
+    info->ApTableGetInfoList(m, p, listKey, "", AP_ZR_MODUL_BREITEN, b.widths, tg, nullptr);
+    if (b.widths.empty() && DeveloperSwitchOn())
+        ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART, true,
+               kNoticeKeineBreiten, listKey.c_str(), static_cast<int>(tg));
+    b.noShortening = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_TUER_UNTERBINDEN_L, 0L,
+                                                Zr2String(tg), "", true) != 0;
+    b.table = GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
+    b.table->Clear();
+}
+
+// A module's row and its leaves' rows. A module the width list does not reach keeps its current
+// width as nominal width, so no reduction is offered for it. The side share: the first module
+// carries the outer side, the last one the other outer side, every other one its middle side.
+void C_BRAKVEL_MSCHRANK_PO::WriteModuleRows(SpecialWidthBuild& b, CPO_ZR& module, long i) {
+    const long moduleRow = b.nextRow++;
+    const double nominal = static_cast<std::size_t>(i) < b.widths.size()
+                               ? b.widths.at(static_cast<std::size_t>(i))
+                               : module.GetDimX();
+    double moduleMin = GetBrakvelUtil()->GetDxMinValue(&module, nominal);
+    double share = 0.0;
+    if (i == 0)
+        share += b.outerSide;
+    share += i == b.moduleCount - 1 ? b.outerSide : b.middleSide;
+    const bool locked = SpecialWidthModuleLocked(&module);
+    const LeafRows leaves = WriteLeafRows(b, module, nominal, locked, moduleMin);
+    b.total += share + leaves.low;
+    const bool moduleFixed = locked || leaves.fixed == leaves.count;
+    if (moduleFixed)
+        ++b.lockedModules;
+    WriteSpecialWidthRow(*b.table, moduleRow,
+                         {.kind = SONDERBREITE_ZEILE_MODUL,
+                          .guid = module.GetGUID(),
+                          .width = module.GetDimX(),
+                          .low = leaves.low,
+                          .high = nominal,
+                          .min = moduleMin,
+                          .max = nominal,
+                          .fixed = moduleFixed ? 1 : 0,
+                          .state = 0,
+                          .share = share,
+                          .side = "",
+                          .noShortening = 0,
+                          .article = ""});
+}
+
+// The rows of a module's leaves: each leaf's nominal width is its share of the module's nominal
+// width less the gap; returns the leaves' lowest width with their gaps, and how many are fixed.
+// Each leaf's lowest width and gap add to the module's lowest width, one at a time.
+C_BRAKVEL_MSCHRANK_PO::LeafRows C_BRAKVEL_MSCHRANK_PO::WriteLeafRows(SpecialWidthBuild& b,
+                                                                     CPO_ZR& module, double nominal,
+                                                                     bool locked,
+                                                                     double& moduleMin) {
+    CSearchLOList leaves;
+    leaves.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, &module, false, false);
+    LeafRows rows;
+    rows.count = leaves.GetLOCount();
+    const double k = static_cast<double>(rows.count);
+    for (long j = 0; j < rows.count; ++j) {
+        CPO_ZR* leaf = leaves.GetLO(j);
+        if (!leaf)
+            continue;
+        const double leafWidth = leaf->GetDimX();
+        const double gap = (module.GetDimX() - k * leafWidth) / k;
+        const double target = nominal / k - gap;
+        leaf->AddDouble(VAR_BRAKVEL_TUER_SOLLBREITE_D, target, true);
+        const double leafMin = GetBrakvelUtil()->GetDxMinValue(leaf, target);
+        std::string side = leaf->GetStringGlobal(VAR_ZR_ANSCHLAG_S, ANSCHLAG_LINKS, 0);
+        if (side == ANSCHLAG_DOPPELTUER)
+            side = j == ZWEITE_TUER ? ANSCHLAG_RECHTS : ANSCHLAG_LINKS;
+        rows.low += leafMin + gap;
+        moduleMin += leafMin + gap;
+        const bool fixed = SpecialWidthLeafFixed(locked, leaf, side);
+        if (fixed)
+            ++rows.fixed;
+        WriteSpecialWidthRow(*b.table, b.nextRow++,
+                             {.kind = SONDERBREITE_ZEILE_TUER,
+                              .guid = leaf->GetGUID(),
+                              .width = leafWidth,
+                              .low = leafMin,
+                              .high = target,
+                              .min = leafMin,
+                              .max = target,
+                              .fixed = fixed ? 1 : 0,
+                              .state = 0,
+                              .share = gap,
+                              .side = side,
+                              .noShortening = b.noShortening ? 1 : 0,
+                              .article = ""});
+    }
+    return rows;
 }
 
 void C_BRAKVEL_MSCHRANK_PO::SonderanfertigungBreitenkuerzung() {

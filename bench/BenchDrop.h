@@ -1,6 +1,6 @@
 // The drop of one object to the right of another, as the host runs it: the object's own
 // placement at the matrix given, the host's recompute of it with its children and the
-// generated-line step.
+// generated-line step of a drop.
 #pragma once
 
 #include "HostScene.h"
@@ -14,9 +14,7 @@ inline bool DropRightOf(host::HostScene& scene, host::RunLoop& loop, CPO_ZR* dro
     CZrMcHost& mc = scene.Mc();
     GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, DROP_ZR_SEITE_RECHTS);
     mc.SetDropState(dropped, hit, CZrPoint());
-    const bool placed = dropped->SetAlignByDrop(1, m);
-    loop.Recompute(dropped);
-    loop.GenLineStep();
+    const bool placed = loop.Drop(dropped, 1, m);
     mc.ClearDropState();
     return placed;
 }

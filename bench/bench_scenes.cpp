@@ -1,10 +1,11 @@
 // Scenes of growing size built from generated plannings: a steady recompute pass over one row,
 // over rows of 10 and over a mixed scene (wardrobe rows, corner wardrobes, beds, consoles) at n
 // and 4n objects; the host program end to end on a generated 1,000-wardrobe planning with and
-// without its JSON result; the drop of one wardrobe into a 1,000-wardrobe scene and into a row of
-// 50.
+// without its JSON result; the drop of one wardrobe into 1,000 and 5,000 wardrobes in rows of 10
+// (its cost should not grow with the rows it does not reach) and into a row of 50.
 //
-// Large but legal input (3,000 wardrobes, 2,000 wardrobes at one place and the large cases of
+// Large but legal input (3,000 and 20,000 wardrobes in rows of 10, 20,000 in one row, 2,000
+// wardrobes at one place, the saved result of 5,000 wardrobes run again, and the large cases of
 // the hostile-input table) runs through the host program once each.
 //
 // After the runs each scene shape prints t(4n)/t(n) for 1,000 and 4,000 objects (CPU time, the
@@ -252,8 +253,8 @@ BENCHMARK(BM_Host)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-// Large but legal input must simply run, within a few seconds: 3,000 wardrobes in rows of 10,
-// and the large cases of the hostile-input table (each as the host's own run).
+// Large but legal input must simply run, within seconds: thousands of wardrobes in rows of 10 or
+// in one row, and the large cases of the hostile-input table (each as the host's own run).
 template <Shape shape> void BM_LargeWardrobeScene(benchmark::State& state) {
     ScratchDir dir("large");
     const std::string planning = (dir.path / "planning.json").string();
@@ -263,6 +264,34 @@ template <Shape shape> void BM_LargeWardrobeScene(benchmark::State& state) {
 BENCHMARK(BM_LargeWardrobeScene<Shape::RowsOf10>)
     ->Name("Large/wardrobes")
     ->Arg(3000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeWardrobeScene<Shape::OneRow>)
+    ->Name("Large/wardrobes in one row")
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The result of n wardrobes in rows of 10 (every part and GUID written) run again as a planning.
+void BM_LargeSavedResult(benchmark::State& state) {
+    ScratchDir dir("saved");
+    const std::string planning = (dir.path / "planning.json").string();
+    const std::string result = (dir.path / "result.json").string();
+    std::ofstream(planning)
+        << Planning(Shape::RowsOf10, state.range(0), {{{"recompute", 3}}}).dump();
+    const std::string catalog = BRAKVEL_EXAMPLES_DIR "/row_catalog.sql";
+    if (!RunHost({"--catalog", catalog, "--json", result, planning}).ok) {
+        state.SkipWithError("the host failed on the planning");
+        return;
+    }
+    TimeHost(state, {"--catalog", catalog, result});
+}
+BENCHMARK(BM_LargeSavedResult)
+    ->Name("Large/saved result")
+    ->Arg(5000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -334,8 +363,8 @@ BENCHMARK(BM_Pass<Shape::Mixed>)
     ->Unit(benchmark::kMillisecond);
 
 // The drop of one wardrobe beside the last of n wardrobes, as the host runs it: the wardrobe's own
-// placement, the host's recompute of it and the generated-line step. Into 1,000 wardrobes in rows
-// of 10, and into a single row of 50.
+// placement, the host's recompute of it and the generated-line step. Into 1,000 and 5,000
+// wardrobes in rows of 10, and into a single row of 50.
 template <Shape shape> void BM_Drop(benchmark::State& state) {
     const long n = state.range(0);
     Scene s(shape, n);
@@ -347,7 +376,11 @@ template <Shape shape> void BM_Drop(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(DropRightOf(*s.scene, *s.loop, dropped, hit, m));
 }
-BENCHMARK(BM_Drop<Shape::RowsOf10>)->Name("Drop/Into")->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Drop<Shape::RowsOf10>)
+    ->Name("Drop/Into")
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Drop<Shape::OneRow>)->Name("Drop/IntoRow")->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps each run's CPU time for the ratios: the median of the repetitions

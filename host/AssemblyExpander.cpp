@@ -94,7 +94,7 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
         if (it == items.end())
             return;
         const auto names = RuleNames(call);
-        for (const Made& m : m_madeBy[slot]) {
+        for (const Made& m : m_madeBy[slot].made) {
             CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
             if (!child || child->GetInstanzIdent() != m.instanceId)
                 continue;
@@ -106,14 +106,7 @@ void AssemblyExpander::Expand(CPO_ZR* call) {
     }
     if (slot != npos) {
         // Another name: what the old one made goes, and the slot is built again.
-        std::vector<Made>& made = m_madeBy[slot];
-        for (const Made& m : made) {
-            CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
-            if (child && child->GetInstanzIdent() == m.instanceId)
-                call->DeleteChild(child);
-        }
-        m_made -= static_cast<long>(made.size());
-        made.clear();
+        RemoveMade(call, slot);
     } else {
         slot = m_expansions.size();
         m_expansions.emplace_back();
@@ -139,6 +132,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
         return;
     }
     int depth = 0;
+    long root = call->GetInstanzIdent(); // the outermost call around this one, or itself
     for (CPO_ZR* a = call->GetParentLO(); a; a = a->GetParentLO())
         if (a->GetClassId() == CLASSID_ZR_BG_AUFRUF) {
             if (a->GetStringLocal(VAR_ZR_BG_S, "") == name) {
@@ -148,6 +142,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
                 return;
             }
             ++depth;
+            root = a->GetInstanzIdent();
         }
     if (depth >= MAX_ASSEMBLY_DEPTH) {
         Fail("assembly " + name, "sub-assemblies call each other deeper than " +
@@ -161,12 +156,14 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
                      call->I(false).c_str());
         return;
     }
-    if (m_made + static_cast<long>(it->second.size()) > MAX_ASSEMBLY_OBJECTS) {
-        Fail("assembly " + name,
-             "the assemblies make more than " + std::to_string(MAX_ASSEMBLY_OBJECTS) + " objects");
+    long& tree = m_treeObjects[root];
+    if (tree + static_cast<long>(it->second.size()) > MAX_ASSEMBLY_OBJECTS) {
+        Fail("assembly " + name, "the assemblies of one call make more than " +
+                                     std::to_string(MAX_ASSEMBLY_OBJECTS) + " objects");
         return;
     }
-    m_made += static_cast<long>(it->second.size());
+    tree += static_cast<long>(it->second.size());
+    m_madeBy[slot].root = root;
     CZrMcHost& mc = m_scene.Mc();
     const auto names = RuleNames(call);
     for (const auto& item : it->second) {
@@ -184,8 +181,39 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
         child->AddKey(KEY_ZR_BG_TEIL);
         child->AddString(VAR_ZR_TEIL_BG_S, item.subAssembly, true);
         ApplyValues(child, item, context);
-        m_madeBy[slot].push_back({item.mainKey, item.indexKey, child->GetInstanzIdent(), item.seq});
+        m_madeBy[slot].made.push_back(
+            {item.mainKey, item.indexKey, child->GetInstanzIdent(), item.seq});
     }
+}
+
+void AssemblyExpander::RemoveMade(CPO_ZR* call, std::size_t slot) {
+    // Everything the slot and the calls among its items made was counted in their trees.
+    auto uncount = [this](const Items& items) {
+        auto tree = m_treeObjects.find(items.root);
+        if (tree != m_treeObjects.end() &&
+            (tree->second -= static_cast<long>(items.made.size())) <= 0)
+            m_treeObjects.erase(tree);
+    };
+    Items& items = m_madeBy[slot];
+    for (const Made& m : items.made) {
+        CPO_ZR* child = call->CheckIfChildIsBorn(m.main, m.index);
+        if (!child || child->GetInstanzIdent() != m.instanceId)
+            continue;
+        for (const CPO_ZR* o : HostScene::Subtree(child)) {
+            if (o->GetClassId() != CLASSID_ZR_BG_AUFRUF)
+                continue;
+            auto inner = m_slot.find(o->GetInstanzIdent());
+            if (inner == m_slot.end())
+                continue;
+            uncount(m_madeBy[inner->second]);
+            m_madeBy[inner->second] = Items{};
+            m_expansions[inner->second].callId = 0; // no call has id 0: the slot stays unused
+            m_slot.erase(inner);
+        }
+        call->DeleteChild(child);
+    }
+    uncount(items);
+    items.made.clear();
 }
 
 void AssemblyExpander::Place(CPO_ZR* call, CPO_ZR* child, const platform::AssemblyItem& item,
@@ -202,8 +230,21 @@ void AssemblyExpander::Place(CPO_ZR* call, CPO_ZR* child, const platform::Assemb
     child->SetRot(0.0, 0.0, rule(item.rz, "rz", 0.0));
 }
 
-void AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
+bool AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& item,
                                    const std::string& context) {
+    bool changed = false;
+    // A feature set anew changes the object unless it holds that value with that type already.
+    auto setFeature = [&](const std::string& name, const platform::FeatureValue& value) {
+        const auto& held = obj->Features();
+        auto it = held.find(name);
+        changed |= it == held.end() || !(it->second == value);
+        if (const long* l = std::get_if<long>(&value))
+            obj->F_SL(name, *l);
+        else if (const double* d = std::get_if<double>(&value))
+            obj->F_SD(name, *d);
+        else
+            obj->F_SS(name, std::get<std::string>(value));
+    };
     for (const auto& v : item.values) {
         const std::string& k = v.kind;
         if (k == "S" || k == "L" || k == "D") {
@@ -214,22 +255,22 @@ void AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
             }
             const long index = platform::TextToLong(v.idOrName);
             if (k == "S")
-                obj->AddString(index, v.value, true);
+                changed |= obj->AddString(index, v.value, true);
             else if (k == "L")
-                obj->AddLong(index, platform::TextToLong(v.value), true);
+                changed |= obj->AddLong(index, platform::TextToLong(v.value), true);
             else
-                obj->AddDouble(index, platform::TextToDouble(v.value), true);
+                changed |= obj->AddDouble(index, platform::TextToDouble(v.value), true);
         } else if (k == "FS" || k == "FL" || k == "FD") {
             if (v.idOrName.empty()) {
                 Pikrel_File2(__LINE__, kExpand, "%s: feature without a name", context.c_str());
                 continue;
             }
             if (k == "FS")
-                obj->F_SS(v.idOrName, v.value);
+                setFeature(v.idOrName, v.value);
             else if (k == "FL")
-                obj->F_SL(v.idOrName, platform::TextToLong(v.value));
+                setFeature(v.idOrName, platform::TextToLong(v.value));
             else
-                obj->F_SD(v.idOrName, platform::TextToDouble(v.value));
+                setFeature(v.idOrName, platform::TextToDouble(v.value));
         } else if (k == "K") {
             // The key stands in id_or_name (or, when that is empty, in value).
             const std::string& key = v.idOrName.empty() ? v.value : v.idOrName;
@@ -238,12 +279,15 @@ void AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
                              key.c_str());
                 continue;
             }
-            obj->AddKey(platform::TextToLong(key));
+            const long number = platform::TextToLong(key);
+            changed |= !obj->IfIsKey(number);
+            obj->AddKey(number);
         } else {
             Pikrel_File2(__LINE__, kExpand, "%s: unknown value kind '%s'", context.c_str(),
                          k.c_str());
         }
     }
+    return changed;
 }
 
 } // namespace host

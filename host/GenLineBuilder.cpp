@@ -104,10 +104,11 @@ bool Mirrors(const CPO_ZR* container, const CPO_ZR* owner) {
 }
 
 // The container mirrors its run's first owner: the owner's variables and features as its global
-// reads see them (its own, then its ancestors'), and its keys; refreshed each step.
-void Mirror(CPO_ZR* container, const CPO_ZR* owner) {
+// reads see them (its own, then its ancestors'), and its keys; refreshed each step. True when the
+// container did not mirror the owner yet.
+bool Mirror(CPO_ZR* container, const CPO_ZR* owner) {
     if (Mirrors(container, owner))
-        return; // nothing changed since the last step
+        return false; // nothing changed since the last step
     for (const auto& [i, v] : platform::LongVars(container->Longs()))
         container->DelLong(i);
     for (const auto& [i, v] : platform::DoubleVars(container->Doubles()))
@@ -142,6 +143,7 @@ void Mirror(CPO_ZR* container, const CPO_ZR* owner) {
     }
     for (long k : owner->GetKeys())
         container->AddKey(k);
+    return true;
 }
 
 // Direction, start, length and the contiguous stretches of an ordered run.
@@ -276,9 +278,9 @@ constexpr size_t kGridFromLines = 64;
 
 // Writes a table of rows x cols cells (cell(row, col) gives each) as Clear and SetString would,
 // unless it holds exactly those cells already: a line unchanged since the last step leaves its
-// table as it is instead of making every cell anew.
+// table as it is instead of making every cell anew. True when it wrote.
 template <class Cell>
-void WriteTable(CQsStringDataTable* table, size_t rows, size_t cols, const Cell& cell) {
+bool WriteTable(CQsStringDataTable* table, size_t rows, size_t cols, const Cell& cell) {
     const auto& held = table->Rows();
     bool same = held.size() == rows;
     for (size_t r = 0; same && r < rows; ++r) {
@@ -287,11 +289,25 @@ void WriteTable(CQsStringDataTable* table, size_t rows, size_t cols, const Cell&
             same = held[r][c] == cell(r, c);
     }
     if (same)
-        return;
+        return false;
     table->Clear();
     for (size_t r = 0; r < rows; ++r)
         for (size_t c = 0; c < cols; ++c)
             table->SetString(static_cast<long>(c), static_cast<long>(r), cell(r, c));
+    return true;
+}
+
+// Places obj as SetPos, SetRot and SetDim do; true when that changed any of the values it held.
+bool Place(CPO_ZR* obj, const double pos[3], const double rot[3], const double dim[3]) {
+    const double held[9] = {obj->GetPosX(), obj->GetPosY(), obj->GetPosZ(),
+                            obj->GetRotX(), obj->GetRotY(), obj->GetRotZ(),
+                            obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
+    const bool same =
+        SameBits(held, pos, 3) && SameBits(held + 3, rot, 3) && SameBits(held + 6, dim, 3);
+    obj->SetPos(pos[0], pos[1], pos[2]);
+    obj->SetRot(rot[0], rot[1], rot[2]);
+    obj->SetDim(dim[0], dim[1], dim[2]);
+    return !same;
 }
 
 std::string ManufacturerOf(const CPO_ZR* owner, const CGenLine& line) {
@@ -541,9 +557,10 @@ const std::vector<GenLineBuilder::Run>& GenLineBuilder::MergedRuns() {
     return last.runs;
 }
 
-CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& state) {
+CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& state, bool& made) {
     auto it = index.find(state.instanceId);
-    if (it != index.end())
+    made = it == index.end();
+    if (!made)
         return it->second;
     CPO_ZR* c = CZrMc::CreateGenericObject(CLASSID_ZR_LINIENCONTAINER, true);
     m_scene.MarkLineContainer(c);
@@ -555,19 +572,119 @@ CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& stat
     return c;
 }
 
+void GenLineBuilder::Touched::Add(const CPO_ZR* obj) {
+    // With its ancestors: a child's run may write into them.
+    for (const CPO_ZR* o = obj; o; o = o->GetParentLO())
+        if (!m_objects.insert(o).second)
+            break; // so were the ones above it
+    double m[4][4];
+    obj->GetMatrixWorld(m);
+    PlanBox box;
+    for (int corner = 1; corner <= 8; ++corner) {
+        CZrPoint local = obj->GetCorner(corner);
+        double world[3];
+        CZrMath3D::MatMulPunkt(m, local, world);
+        for (int i = 0; i < 2; ++i) {
+            box.min[i] = corner == 1 ? world[i] : std::min(box.min[i], world[i]);
+            box.max[i] = corner == 1 ? world[i] : std::max(box.max[i], world[i]);
+        }
+    }
+    m_boxes.push_back(box);
+}
+
+bool GenLineBuilder::Touched::HoldsOrIsBelow(const CPO_ZR* obj) const {
+    for (const CPO_ZR* o = obj; o; o = o->GetParentLO())
+        if (m_objects.count(o))
+            return true;
+    return false;
+}
+
+bool GenLineBuilder::Touched::PlanBox::Meets(const PlanBox& other) const {
+    return min[0] <= other.max[0] && other.min[0] <= max[0] && min[1] <= other.max[1] &&
+           other.min[1] <= max[1];
+}
+
+namespace {
+
+// A run's box in plan, grown by how far what is built along it reaches beyond its lines (the
+// profile) and looks for a neighbour (the gap that still joins lines).
+GenLineBuilder::Touched::PlanBox RunBox(const GenLineBuilder::Run& run) {
+    GenLineBuilder::Touched::PlanBox box;
+    double grow = 0.0;
+    bool first = true;
+    for (const GenLineBuilder::WorldLine& w : run.lines) {
+        for (const double* p : {w.a, w.b, w.c}) {
+            for (int i = 0; i < 2; ++i) {
+                box.min[i] = first ? p[i] : std::min(box.min[i], p[i]);
+                box.max[i] = first ? p[i] : std::max(box.max[i], p[i]);
+            }
+            first = false;
+        }
+        grow =
+            std::max({grow, std::fabs(w.line.m_dProfileDepth), std::fabs(w.line.m_dProfileHeight)});
+    }
+    for (int i = 0; i < 2; ++i) {
+        box.min[i] -= grow + GENLINE_MAX_GAP;
+        box.max[i] += grow + GENLINE_MAX_GAP;
+    }
+    return box;
+}
+
+} // namespace
+
+std::vector<bool> GenLineBuilder::ReachedByDrop(const std::vector<const Run*>& runs,
+                                                std::vector<bool> changed, const Touched& touched) {
+    std::vector<bool>& reached = changed;
+    for (std::size_t k = 0; k < runs.size(); ++k)
+        for (std::size_t l = 0; !reached[k] && l < runs[k]->lines.size(); ++l)
+            reached[k] = touched.HoldsOrIsBelow(runs[k]->lines[l].owner);
+    // Then those near what the drop reached (one step: a container recomputed for its
+    // neighbour's sake keeps its own run, and so what it builds along it).
+    std::vector<Touched::PlanBox> boxes(runs.size());
+    std::vector<Touched::PlanBox> near = touched.Boxes();
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        boxes[k] = RunBox(*runs[k]);
+        if (reached[k])
+            near.push_back(boxes[k]);
+    }
+    for (std::size_t k = 0; k < runs.size(); ++k)
+        for (std::size_t b = 0; !reached[k] && b < near.size(); ++b)
+            reached[k] = boxes[k].Meets(near[b]);
+    return reached;
+}
+
 void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
+    StepOver(recompute, nullptr);
+}
+
+void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute, const Touched& touched) {
+    StepOver(recompute, &touched);
+}
+
+void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
+                              const Touched* touched) {
     const std::vector<Run>& runs = MergedRuns();
     ContainerIndex index = IndexContainers();
     ++m_step;
-    std::swap(m_lastRuns, m_thisRuns);
-    m_thisRuns.Clear();
+    // What the runs read is recorded by the steps of passes, for the next pass's: a drop's step
+    // recomputes few containers, and leaves the record of the pass before for the one after.
+    const bool recording = touched == nullptr;
+    if (recording) {
+        std::swap(m_lastRuns, m_thisRuns);
+        m_thisRuns.Clear();
+    }
     const std::vector<Containers::iterator> before = std::move(m_runStates);
     m_runStates.clear();
     std::vector<Containers::iterator> states;
     states.reserve(runs.size());
+    // The containers to recompute in run order, each with its run and whether the step changed
+    // what it holds.
     std::vector<long> order;
+    std::vector<const Run*> built;
+    std::vector<bool> changed;
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        NoteRun(r);
+        if (recording)
+            NoteRun(r);
         const Run& run = runs[r];
         const WorldLine& first = run.lines.front();
         const auto entry = StateFor(r, first, before);
@@ -576,14 +693,17 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
         if (state.seenInStep == m_step)
             continue; // two runs of one owner and kind: the first builds
         state.seenInStep = m_step;
-        CPO_ZR* container = ContainerFor(index, state);
-        Mirror(container, first.owner);
-        if (first.line.m_lClassId != 0)
-            BuildCornice(container, run, state);
-        else
-            BuildParts(container, run, state);
+        bool made = false;
+        CPO_ZR* container = ContainerFor(index, state, made);
+        // Each part is built whether or not another changed.
+        const bool mirrored = Mirror(container, first.owner);
+        const bool rebuilt = first.line.m_lClassId != 0 ? BuildCornice(container, run, state)
+                                                        : BuildParts(container, run, state);
         order.push_back(state.instanceId);
-        ListRun(*entry, run, container);
+        built.push_back(&run);
+        changed.push_back(made || mirrored || rebuilt);
+        if (recording)
+            ListRun(*entry, run, container);
     }
     for (auto it = m_containers.begin(); it != m_containers.end();) {
         if (it->second.seenInStep == m_step) {
@@ -598,10 +718,15 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute) {
         it = m_containers.erase(it);
     }
     m_runStates = std::move(states); // every entry named was asked for: none was erased
+    const std::vector<bool> reached =
+        touched ? ReachedByDrop(built, std::move(changed), *touched) : std::vector<bool>();
     // A recompute may take objects out of the scene; the index is read again when the top level
     // changed, so only live containers are recomputed.
     size_t topLevel = m_scene.Mc().GetTopLevel().size();
-    for (long id : order) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (touched && !reached[k])
+            continue;
+        const long id = order[k];
         if (m_scene.Mc().GetTopLevel().size() != topLevel) {
             index = IndexContainers();
             topLevel = m_scene.Mc().GetTopLevel().size();
@@ -661,7 +786,7 @@ const GenLineBuilder::RunTexts& GenLineBuilder::CorniceTexts(const Run& run, con
     return texts;
 }
 
-void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state) {
+bool GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state) {
     const WorldLine& first = run.lines.front();
     const CPO_ZR* owner = first.owner;
     const double depth = first.line.m_dProfileDepth;
@@ -674,7 +799,8 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
     const RunTexts& texts = CorniceTexts(run, p2, depth, height, state.texts, signatureChanged);
     // A cornice object is derived data: a changed line makes it anew, an unchanged one keeps it.
     // The signature is not compared again here: the texts say whether it changed.
-    if (signatureChanged || !state.corniceMade) {
+    bool changed = signatureChanged || !state.corniceMade;
+    if (changed) {
         if (CPO_ZR* old = container->CheckIfChildIsBorn(GENLINE_SLOT_MAIN, GENLINE_SLOT_INDEX))
             container->DeleteChild(old);
         state.corniceMade = true;
@@ -687,33 +813,34 @@ void GenLineBuilder::BuildCornice(CPO_ZR* container, const Run& run, ContainerSt
         Pikrel_File2(__LINE__, kGenLines, "no object of class %ld for the line of %s",
                      first.line.m_lClassId, owner->I(false).c_str());
         state.corniceMade = false;
-        return;
+        return true;
     }
-    cornice->SetPos(0.0, 0.0, 0.0);
-    cornice->SetRot(0.0, 0.0, 0.0);
-    cornice->SetDim(run.length, depth, height);
+    // Its coordinates are world coordinates.
+    const double origin[3] = {0.0, 0.0, 0.0}, dim[3] = {run.length, depth, height};
+    changed |= Place(cornice, origin, origin, dim);
     for (int i = 0; i < 3; ++i) {
-        cornice->AddDouble(VAR_ZR_GENLINE_P1_D - i, run.p1[i], true);
-        cornice->AddDouble(VAR_ZR_GENLINE_P2_D - i, p2[i], true);
+        changed |= cornice->AddDouble(VAR_ZR_GENLINE_P1_D - i, run.p1[i], true);
+        changed |= cornice->AddDouble(VAR_ZR_GENLINE_P2_D - i, p2[i], true);
     }
-    cornice->AddString(VAR_ZR_GENLINE_EIGNER_GUID_S, owner->GetGUID(), true);
-    cornice->AddDouble(VAR_ZR_GENLINE_DY_D, depth, true);
-    cornice->AddDouble(VAR_ZR_GENLINE_DZ_D, height, true);
+    changed |= cornice->AddString(VAR_ZR_GENLINE_EIGNER_GUID_S, owner->GetGUID(), true);
+    changed |= cornice->AddDouble(VAR_ZR_GENLINE_DY_D, depth, true);
+    changed |= cornice->AddDouble(VAR_ZR_GENLINE_DZ_D, height, true);
     // Each line's owner, key and stretch (from, to as SetDouble would write them).
-    WriteTable(cornice->GetTableContainerString().GetTablePointer(GENLINE_OWNER_TABLE),
-               run.lines.size(), 4, [&](size_t k, size_t column) -> const std::string& {
-                   switch (column) {
-                   case 0:
-                       return texts.owners[k];
-                   case 1:
-                       return run.lines[k].line.GetPolyIdGuid();
-                   default:
-                       return texts.stretches[2 * k + column - 2];
-                   }
-               });
+    changed |= WriteTable(cornice->GetTableContainerString().GetTablePointer(GENLINE_OWNER_TABLE),
+                          run.lines.size(), 4, [&](size_t k, size_t column) -> const std::string& {
+                              switch (column) {
+                              case 0:
+                                  return texts.owners[k];
+                              case 1:
+                                  return run.lines[k].line.GetPolyIdGuid();
+                              default:
+                                  return texts.stretches[2 * k + column - 2];
+                              }
+                          });
+    return changed;
 }
 
-void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerState& state) {
+bool GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerState& state) {
     const WorldLine& first = run.lines.front();
     const std::string& key = first.line.GetPolyIdGuid();
     const auto& items = platform::GetCatalog().genlineItems;
@@ -723,7 +850,7 @@ void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerStat
             Pikrel_File2(__LINE__, kGenLines, "no parts listed for the generated-line key '%s'",
                          key.c_str());
         state.unknownKeyTraced = true;
-        return;
+        return false;
     }
     // The owners of the run, first owner first, each once.
     std::vector<std::string> owners;
@@ -734,17 +861,22 @@ void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerStat
     double rot[4][4];
     CZrMath3D::MatRotZ(rot, angle);
     const std::map<std::string, double> names = {{"L", run.length}, {"D", first.owner->GetDimY()}};
+    bool changed = false;
     for (const auto& item : it->second) {
         const std::string context =
             "generated-line key '" + key + "' item " + std::to_string(item.seq);
         const std::string childName = item.name.empty() ? std::string(NAME_ZR_GLOBAL) : item.name;
+        const CPO_ZR* held = container->CheckIfChildIsBorn(item.mainKey, item.indexKey);
+        const long heldId = held ? held->GetInstanzIdent() : 0;
         CPO_ZR* part = m_scene.Mc().HostCreateOrGetChildLO(item.mainKey, item.indexKey, container,
                                                            item.classId, childName.c_str());
         if (!part) {
             Pikrel_File2(__LINE__, kGenLines, "%s: no part of class %ld under '%s'",
                          context.c_str(), item.classId, childName.c_str());
+            changed |= held != nullptr; // the one there went
             continue;
         }
+        changed |= part != held || part->GetInstanzIdent() != heldId;
         // An empty size rule gives the run's length, the owner's depth, 0; an empty offset 0.
         auto rule = [&](const std::string& text, const char* column, double def) {
             return RuleExpression::EvaluateOr(text, names, def, context + " " + column);
@@ -753,15 +885,18 @@ void GenLineBuilder::BuildParts(CPO_ZR* container, const Run& run, ContainerStat
                                   rule(item.pz, "pz", 0.0)};
         double turned[3];
         CZrMath3D::MatMulVector(rot, offset, turned);
-        part->SetDim(rule(item.dx, "dx", run.length), rule(item.dy, "dy", first.owner->GetDimY()),
-                     rule(item.dz, "dz", 0.0));
-        part->SetPos(run.p1[0] + turned[0], run.p1[1] + turned[1], run.p1[2] + turned[2]);
-        part->SetRot(0.0, 0.0, angle);
-        AssemblyExpander::ApplyValues(part, item, context);
-        WriteTable(part->GetTableContainerString().GetTablePointer(GENLINE_PART_OWNER_TABLE),
-                   owners.size(), 1,
-                   [&](size_t r, size_t) -> const std::string& { return owners[r]; });
+        const double dim[3] = {rule(item.dx, "dx", run.length),
+                               rule(item.dy, "dy", first.owner->GetDimY()),
+                               rule(item.dz, "dz", 0.0)};
+        const double pos[3] = {run.p1[0] + turned[0], run.p1[1] + turned[1], run.p1[2] + turned[2]};
+        const double turn[3] = {0.0, 0.0, angle};
+        changed |= Place(part, pos, turn, dim);
+        changed |= AssemblyExpander::ApplyValues(part, item, context);
+        changed |= WriteTable(
+            part->GetTableContainerString().GetTablePointer(GENLINE_PART_OWNER_TABLE),
+            owners.size(), 1, [&](size_t r, size_t) -> const std::string& { return owners[r]; });
     }
+    return changed;
 }
 
 } // namespace host

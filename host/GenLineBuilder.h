@@ -18,6 +18,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CPO_ZR;
@@ -44,11 +45,41 @@ public:
         std::vector<std::pair<double, double>> stretches;
     };
 
+    // What a drop did besides changing lines: the objects the host recomputed during it (with
+    // their ancestors, as a child's run may write into its parent) and the boxes in plan they
+    // and the dropped object, where it stood before, covered.
+    class Touched {
+    public:
+        // Notes obj (never followed later: it may go) and its box as it stands now.
+        void Add(const CPO_ZR* obj);
+        // Whether obj or one of its ancestors was noted.
+        bool HoldsOrIsBelow(const CPO_ZR* obj) const;
+        struct PlanBox {
+            double min[2] = {0, 0}, max[2] = {0, 0};
+            bool Meets(const PlanBox& other) const;
+        };
+        const std::vector<PlanBox>& Boxes() const { return m_boxes; }
+
+    private:
+        std::unordered_set<const CPO_ZR*> m_objects;
+        std::vector<PlanBox> m_boxes;
+    };
+
     explicit GenLineBuilder(HostScene& scene) : m_scene(scene) {}
 
     // One step: merge, keep the containers and their objects, then recompute each container with
     // recompute (the run loop's host recompute).
     void Step(const std::function<void(CPO_ZR*)>& recompute);
+    // The step after a drop: the same, but only the containers the drop may have changed are
+    // recomputed, so its cost does not grow with the rows it did not reach. A container is
+    // recomputed when the step changed what it holds (made it, its mirror of the first owner,
+    // its cornice object or parts: their placement, values or owner table), when a member of its
+    // run (an owner of one of its lines) or an ancestor of one was recomputed by the drop, or
+    // when its run lies within GENLINE_MAX_GAP plus its profile of such a container's run or of
+    // a box in touched (the objects under a container look for their neighbours: a cornice piece
+    // for the piece it joins, a plate for what carries it). Any other container holds what a
+    // recompute would make of it again.
+    void Step(const std::function<void(CPO_ZR*)>& recompute, const Touched& touched);
 
     // The lines of every object outside the line containers, in scene order (ours: the object
     // holding a line is its owner).
@@ -61,8 +92,8 @@ public:
     // A line without direction (A and B at one point), which no run takes.
     static bool HasNoDirection(const WorldLine& w);
 
-    // (tests) Whether the last step recorded the byte at p among what its run i read, and how
-    // many runs it recorded.
+    // (tests) Whether the last step of a pass recorded the byte at p among what its run i read,
+    // and how many runs it recorded.
     bool RunRecorded(std::size_t i, const void* p) const;
     std::size_t RecordedRuns() const { return m_thisRuns.Groups(); }
 
@@ -131,14 +162,23 @@ private:
     // The line containers in the scene by instance id, read once per step.
     using ContainerIndex = std::unordered_map<long, CPO_ZR*>;
     ContainerIndex IndexContainers() const;
-    CPO_ZR* ContainerFor(ContainerIndex& index, ContainerState& state);
-    void BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
+    // The container of state, made when it has none in the scene (made is then set).
+    CPO_ZR* ContainerFor(ContainerIndex& index, ContainerState& state, bool& made);
+    // The step of both kinds: every container recomputed when touched is null.
+    void StepOver(const std::function<void(CPO_ZR*)>& recompute, const Touched* touched);
+    // Which of the runs built (changed: whether the step changed what their container holds)
+    // the drop's step recomputes; see Step.
+    static std::vector<bool> ReachedByDrop(const std::vector<const Run*>& runs,
+                                           std::vector<bool> changed, const Touched& touched);
+    // Builds the cornice object of run; true when that changed anything in it.
+    bool BuildCornice(CPO_ZR* container, const Run& run, ContainerState& state);
     // The texts of a cornice run from p1 to p2, made again only when its numbers or owners
     // changed since texts were made; signatureChanged tells whether the signature is another
     // one now.
     static const RunTexts& CorniceTexts(const Run& run, const double p2[3], double depth,
                                         double height, RunTexts& texts, bool& signatureChanged);
-    void BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
+    // Builds the parts of run's key; true when that changed anything in them.
+    bool BuildParts(CPO_ZR* container, const Run& run, ContainerState& state);
 
     using Containers = std::map<ContainerKey, ContainerState>;
     // The state of the container of run r, whose first line is first: the one run r had in the

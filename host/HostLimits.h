@@ -40,10 +40,23 @@ constexpr long MAX_STEPS = 10000;
 constexpr long MAX_TOTAL_PASSES = 10000;
 constexpr long MAX_PRINT_VIEWS = 100;
 
-// Objects one assembly call may make, its sub-assemblies included, and how deep sub-assemblies
-// may call each other (a cycle runs into the depth).
+// Objects of one assembly call's tree (the call's items and everything the calls among them
+// expand into, however deep) and how deep sub-assemblies may call each other: against an
+// assembly that fans out without end or calls itself through others (a cycle runs into the
+// depth). Each call counts on its own; the scene's size is bounded by the limits below.
 constexpr long MAX_ASSEMBLY_OBJECTS = 100000;
 constexpr int MAX_ASSEMBLY_DEPTH = 32;
+
+// Objects in the scene, checked while the planning is read, before any pass. A placed object
+// grows with its parts: a hinged-door wardrobe with its carcass, light and its share of the
+// cornice takes about 20 KB (50,000 wardrobes in rows of 10 peak at 0.98 GB after three passes,
+// 20,000 at 0.42 GB), so the objects at the planning's top level (walls included) are bounded
+// to keep a scene near 2 GB. A saved result also gives the parts as children, 8.4 objects for
+// each wardrobe (a generic object read from a planning takes about 1.3 KB): every object the
+// planning gives, children included, is bounded so that such a result of a full scene fits,
+// while a planning of bare children cannot take more than about 1.3 GB.
+constexpr long MAX_SCENE_OBJECTS = 100000;
+constexpr long MAX_SCENE_OBJECTS_WITH_CHILDREN = 1000000;
 
 // SQLite virtual-machine steps one statement of a catalogue may take: loading the largest legal
 // catalogue text takes a small fraction of it; a query that never ends is stopped.

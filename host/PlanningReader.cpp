@@ -201,8 +201,9 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
                 Fail("room.walls", "expected a list of objects");
         }
     }
+    CheckSceneSize(objects, walls);
     // GUIDs first, so that no object made meanwhile takes one the planning names.
-    std::vector<std::string> guids;
+    std::unordered_set<std::string> guids;
     ReserveGuids(objects, "objects", guids);
     if (walls)
         ReserveGuids(*walls, "room.walls", guids);
@@ -230,8 +231,34 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     return ReadSteps(planning["steps"]);
 }
 
+void PlanningReader::CheckSceneSize(const InputJson& objects, const InputJson* walls) const {
+    const size_t placed = objects.size() + (walls ? walls->size() : 0);
+    if (placed > static_cast<size_t>(MAX_SCENE_OBJECTS))
+        Fail("objects", "more than " + std::to_string(MAX_SCENE_OBJECTS) +
+                            " objects in the scene (objects and walls)");
+    // Every object with its children, walked without recursion and no further than the limit.
+    std::vector<const InputJson*> lists = {&objects};
+    if (walls)
+        lists.push_back(walls);
+    size_t all = 0;
+    while (!lists.empty()) {
+        const InputJson* list = lists.back();
+        lists.pop_back();
+        for (const InputJson& o : *list) {
+            if (!o.is_object())
+                continue;
+            if (++all > static_cast<size_t>(MAX_SCENE_OBJECTS_WITH_CHILDREN))
+                Fail("objects", "more than " + std::to_string(MAX_SCENE_OBJECTS_WITH_CHILDREN) +
+                                    " objects in the scene, children included");
+            auto children = o.find("children");
+            if (children != o.end() && children->is_array())
+                lists.push_back(&*children);
+        }
+    }
+}
+
 void PlanningReader::ReserveGuids(const InputJson& objects, const std::string& place,
-                                  std::vector<std::string>& seen, int depth) {
+                                  std::unordered_set<std::string>& seen, int depth) {
     if (!objects.is_array())
         return;
     if (depth > MAX_NESTING_DEPTH)
@@ -245,9 +272,8 @@ void PlanningReader::ReserveGuids(const InputJson& objects, const std::string& p
             const std::string guid = Text(o["guid"], JoinPlace(here, "guid"));
             if (guid.empty())
                 Fail(JoinPlace(here, "guid"), "expected a non-empty GUID");
-            if (std::find(seen.begin(), seen.end(), guid) != seen.end())
+            if (!seen.insert(guid).second)
                 Fail(JoinPlace(here, "guid"), "GUID " + guid + " is used twice");
-            seen.push_back(guid);
             platform::ReserveGuid(guid);
         }
         if (o.contains("children"))

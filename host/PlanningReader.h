@@ -10,6 +10,7 @@
 #include "PlanningStep.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CPO_ZR;
@@ -45,9 +46,11 @@ private:
     [[noreturn]] void Fail(const std::string& place, const std::string& what) const;
     // Fails on a document nested deeper than the children limit allows (before any recursion).
     void CheckDepth(const InputJson& doc) const;
+    // Fails on a scene of more objects than the limits allow (before any is made).
+    void CheckSceneSize(const InputJson& objects, const InputJson* walls) const;
     // depth counts the levels of children above, from 0 for the top level.
     void ReserveGuids(const InputJson& objects, const std::string& place,
-                      std::vector<std::string>& seen, int depth = 0);
+                      std::unordered_set<std::string>& seen, int depth = 0);
     CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,
                         long defaultClass, bool defaultPlanning, int depth = 0);
     void ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place);

@@ -77,6 +77,8 @@ void RunLoop::Recompute(CPO_ZR* obj) {
     RunOne(obj);
     m_running.pop_back();
     --m_depth;
+    if (m_touched)
+        m_touched->Add(obj);
     if (m_depth == 0) {
         // What is read between the recomputes of a pass belongs to none of them.
         platform::RecordReadsInto(nullptr);
@@ -279,7 +281,36 @@ void RunLoop::Passes(long n) {
 }
 
 void RunLoop::GenLineStep() {
+    m_changedOutside = false;
     m_genLines.Step([this](CPO_ZR* obj) { Recompute(obj); });
+}
+
+bool RunLoop::Drop(CPO_ZR* obj, long mode, double m[4][4]) {
+    GenLineBuilder::Touched touched;
+    touched.Add(obj); // where it stands before it moves
+    // The placement may remove or destroy obj: it is found again by GUID for its recompute
+    // (another object may stand at the address of one destroyed).
+    const std::string guid = obj->GetGUID();
+    bool placed = false;
+    {
+        // Noting stops however the drop ends.
+        struct Noting {
+            Noting(GenLineBuilder::Touched*& at, GenLineBuilder::Touched& touched) : m_at(at) {
+                m_at = &touched;
+            }
+            ~Noting() { m_at = nullptr; }
+            Noting(const Noting&) = delete;
+            Noting& operator=(const Noting&) = delete;
+            GenLineBuilder::Touched*& m_at;
+        } noting(m_touched, touched);
+        Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(mode, m); });
+        Recompute(platform::FindObjectByGuid(guid));
+    }
+    if (m_dropLines == DropLines::All || m_changedOutside)
+        GenLineStep();
+    else
+        m_genLines.Step([this](CPO_ZR* o) { Recompute(o); }, touched);
+    return placed;
 }
 
 } // namespace host

@@ -39,6 +39,19 @@ public:
     void Passes(long n);
     void GenLineStep();
 
+    // A drop of obj, once the drop state (hit, side, pick point) is set: obj's own placement
+    // (SetAlignByDrop(mode, m), guarded), the host's recompute of obj and the generated-line
+    // step. Returns what the placement returned. The step recomputes the line containers the
+    // drop may have changed (GenLineBuilder::Step with what the drop recomputed), or every one
+    // as a pass does when DropLines::All is set (tests compare the two) or when the scene was
+    // changed outside recomputes since the last step over every container.
+    bool Drop(CPO_ZR* obj, long mode, double m[4][4]);
+    enum class DropLines { Touched, All };
+    void SetDropLines(DropLines lines) { m_dropLines = lines; }
+    // Objects were changed or taken away other than by recomputes (a menu call, a removal, a
+    // print): what no drop recomputes, the next generated-line step must still see.
+    void NoteChangeOutsideRecomputes() { m_changedOutside = true; }
+
     // Calls fn for an operation of obj; an exception escaping it goes to the catch sink (naming
     // obj and op) and gives false. (It runs on every recompute: fn is called through a plain
     // function pointer, with nothing made on the way.)
@@ -123,6 +136,10 @@ private:
     std::vector<Snapshot> m_snapshots;
     int m_depth = 0;
     long m_escaped = 0;
+    // While a drop runs: where each object recomputed is noted.
+    GenLineBuilder::Touched* m_touched = nullptr;
+    DropLines m_dropLines = DropLines::Touched;
+    bool m_changedOutside = false;
     PrefetchRecord m_lastPass{MAX_PREFETCH_RANGES};
     PrefetchRecord m_thisPass{MAX_PREFETCH_RANGES};
     bool m_inPass = false;

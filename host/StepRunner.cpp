@@ -51,6 +51,9 @@ Json StepRunner::RunStep(const PlanningStep& step, long number) {
         r = Remove(step);
         break;
     }
+    // These run the library's operations on objects, or take objects away, without a recompute.
+    if (step.kind != PlanningStep::Kind::Recompute && step.kind != PlanningStep::Kind::Drop)
+        m_loop.NoteChangeOutsideRecomputes();
     Json out = {{"step", number}};
     out.update(r);
     return out;
@@ -135,14 +138,11 @@ Json StepRunner::Drop(const PlanningStep& step) {
     CZrMath3D::MatRotZ(rz, step.rotz);
     CZrMath3D::MatMul(t, rz, drop);
     const long before = m_loop.EscapedCount();
-    bool placed = false;
     // The drop and the recompute after it may remove or destroy either object: they are found
     // again by GUID afterwards (another object may stand at the address of one destroyed).
     const std::string objGuid = obj->GetGUID();
     const std::string hitGuid = hit ? hit->GetGUID() : std::string();
-    m_loop.Guarded(obj, "SetAlignByDrop", [&] { placed = obj->SetAlignByDrop(step.mode, drop); });
-    m_loop.Recompute(platform::FindObjectByGuid(objGuid));
-    m_loop.GenLineStep();
+    const bool placed = m_loop.Drop(obj, step.mode, drop);
     mc.ClearDropState();
     auto inScene = [this](const std::string& guid) {
         CPO_ZR* o = platform::FindObjectByGuid(guid);

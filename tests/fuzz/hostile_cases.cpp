@@ -121,6 +121,26 @@ const std::vector<HostileCase>& HostileCases() {
              return WithCatalog(d, AssemblyCallPlanning("A0"), sql);
          },
          2, "more than"},
+        // A scene too large for memory, refused when the planning is read, before any pass.
+        {"100,000 objects and a wall",
+         [](const fs::path& d) {
+             std::string objects;
+             for (int i = 0; i < 100000; ++i)
+                 objects += std::string(i ? "," : "") + R"({"class": 30016})";
+             return PlanningOnly(d, R"({"objects": [)" + objects +
+                                        R"(], "room": {"walls": [{"class": 90013}]}})");
+         },
+         2, "more than 100000 objects in the scene"},
+        {"a million and one children",
+         [](const fs::path& d) {
+             std::string children;
+             for (int i = 0; i <= 1000000; ++i)
+                 children += std::string(i ? "," : "") + R"({"class": 1, "slot": [1, )" +
+                             std::to_string(i) + "]}";
+             return PlanningOnly(d, R"({"objects": [{"class": 30016, "children": [)" + children +
+                                        "]}]}");
+         },
+         2, "more than 1000000 objects in the scene"},
         // SQL that never ends, or makes millions of rows, or reaches outside the catalogue.
         {"recursive query without end",
          [](const fs::path& d) {

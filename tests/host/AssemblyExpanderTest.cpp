@@ -1,12 +1,18 @@
 #include "fixture.h"
 #include "host_fake_plugin.h"
 
+#include "HostLimits.h"
+
+#include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -200,6 +206,177 @@ TEST_F(AssemblyExpanderTest, UnknownEmptyAndSelfContainingAssembliesBuildNothing
     EXPECT_TRUE(inner->GetChildren().empty());
     EXPECT_TRUE(Traced("assembly 'LOOP' on"));
     EXPECT_TRUE(Traced("lies inside itself"));
+}
+
+// ApplyValues says whether it changed the object: a value it gives, or one the object held
+// otherwise; the same values given again change nothing.
+TEST(AssemblyItemValues, SayWhetherTheyChangedTheObject) {
+    fixture::Scene scene;
+    struct Value {
+        const char* kind;
+        const char* idOrName;
+        const char* value;
+        std::function<void(CPO_ZR*)> changeIt;
+    };
+    const std::vector<Value> values = {
+        {"S", "500", "weiss", [](CPO_ZR* o) { o->AddString(500, "eiche", true); }},
+        {"L", "10504", "66", [](CPO_ZR* o) { o->AddLong(10504, 67, true); }},
+        {"D", "-6021", "12.5", [](CPO_ZR* o) { o->AddDouble(-6021, 12.25, true); }},
+        {"FS", "FN_A_S", "glatt", [](CPO_ZR* o) { o->F_SS("FN_A_S", "rau"); }},
+        {"FL", "FN_B_L", "4", [](CPO_ZR* o) { o->F_SL("FN_B_L", 5); }},
+        {"FD", "FN_C_D", "0.5", [](CPO_ZR* o) { o->F_SD("FN_C_D", 0.25); }},
+        {"FL", "FN_D_L", "4", [](CPO_ZR* o) { o->F_SS("FN_D_L", "4"); }}, // another type
+        {"K", "8300879", "", [](CPO_ZR* o) { o->DelKey(8300879); }},
+    };
+    for (const Value& v : values) {
+        SCOPED_TRACE(std::string(v.kind) + " " + v.idOrName);
+        platform::AssemblyItem item;
+        item.values.push_back({v.kind, v.idOrName, v.value});
+        CPO_ZR* obj = scene.add(30016);
+        EXPECT_TRUE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+        EXPECT_FALSE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+        v.changeIt(obj);
+        EXPECT_TRUE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+        EXPECT_FALSE(host::AssemblyExpander::ApplyValues(obj, item, "test"));
+    }
+}
+
+// Assemblies whose items are plain objects (count of them) or, with next, calls of the assembly
+// named next: the catalogue of the trees below.
+struct Level {
+    std::string name;
+    long items;
+    std::string next; // empty: plain objects
+};
+
+// Fills the catalogue with the assemblies of levels (rows added directly: there are many).
+void TreeCatalogue(const std::vector<Level>& levels) {
+    platform::Catalog& catalog = platform::GetCatalog();
+    catalog.Clear();
+    for (const Level& l : levels)
+        for (long i = 1; i <= l.items; ++i) {
+            const std::string seq = std::to_string(i);
+            catalog.AddRow("assembly_item", {{"assembly", l.name},
+                                             {"seq", seq},
+                                             {"class_id", l.next.empty() ? "30016" : "30000"},
+                                             {"name", "_global"},
+                                             {"main_key", "1"},
+                                             {"index_key", seq},
+                                             {"dx", "10"},
+                                             {"dy", "10"},
+                                             {"dz", "10"}});
+            if (!l.next.empty())
+                catalog.AddRow("assembly_item_value", {{"assembly", l.name},
+                                                       {"seq", seq},
+                                                       {"kind", "S"},
+                                                       {"id_or_name", "1000"},
+                                                       {"value", l.next}});
+        }
+    catalog.Finish();
+}
+
+// The limit on objects of one assembly is counted per call with everything its items expand
+// into, so a scene of many calls is not refused by their sum; one tree that fans out or nests
+// without end still is, and says which assembly it stopped at.
+struct TreeCase {
+    const char* what;
+    std::vector<Level> levels;
+    long calls;          // top-level calls of levels[0]
+    const char* failure; // empty: every call expands
+    const char* place;
+};
+
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.what; }
+
+class AssemblyTreeLimit : public ::testing::TestWithParam<TreeCase> {};
+
+TEST_P(AssemblyTreeLimit, CountsEachCallsTreeOnItsOwn) {
+    const TreeCase& c = GetParam();
+    fixture::Scene scene;
+    scene.useFactory(hostfake::CreateInstance, hostfake::DeleteInstance);
+    TreeCatalogue(c.levels);
+    CPO_ZR* owner = scene.add(30012);
+    std::vector<CPO_ZR*> calls;
+    for (long i = 0; i < c.calls; ++i)
+        calls.push_back(scene.child(owner, 10, i, CLASSID_ZR_BG_AUFRUF)
+                            .dim(100, 100, 100)
+                            .str(VAR_ZR_BG_S, c.levels[0].name));
+    scene.recompute(owner);
+    const host::AssemblyExpander& expander = scene.loop().Assemblies();
+    if (std::string(c.failure).empty()) {
+        EXPECT_EQ(expander.Failure(), "") << c.what;
+        for (CPO_ZR* call : calls)
+            EXPECT_EQ(static_cast<long>(call->GetChildren().size()), c.levels[0].items) << c.what;
+    } else {
+        EXPECT_NE(expander.Failure().find(c.failure), std::string::npos)
+            << c.what << ": " << expander.Failure();
+        EXPECT_EQ(expander.FailedPlace(), c.place) << c.what;
+    }
+}
+
+constexpr long kLimit = host::MAX_ASSEMBLY_OBJECTS;
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, AssemblyTreeLimit,
+    ::testing::Values(
+        // 101 calls of a thousand items each: more than the limit together, each far below it.
+        TreeCase{"many calls", {{"ROW", 1000, ""}}, kLimit / 1000 + 1, "", ""},
+        // Two calls, each making 60 nested calls of a thousand items.
+        TreeCase{"nested calls", {{"OUTER", 60, "INNER"}, {"INNER", 1000, ""}}, 2, "", ""},
+        // One call fanning out ten times on five levels: 111,110 objects; nine of its ten
+        // branches fill the limit exactly, so the tenth branch is refused.
+        TreeCase{"fan-out",
+                 {{"F0", 10, "F1"},
+                  {"F1", 10, "F2"},
+                  {"F2", 10, "F3"},
+                  {"F3", 10, "F4"},
+                  {"F4", 10, ""}},
+                 1,
+                 "of one call make more than 100000 objects",
+                 "assembly F1"},
+        // Calls nested deeper than the limit, one item each.
+        TreeCase{"depth",
+                 [] {
+                     std::vector<Level> chain;
+                     for (int i = 0; i < host::MAX_ASSEMBLY_DEPTH + 8; ++i)
+                         chain.push_back({"D" + std::to_string(i), 1, "D" + std::to_string(i + 1)});
+                     return chain;
+                 }(),
+                 1, "deeper than 32 levels", "assembly D32"}),
+    [](const ::testing::TestParamInfo<TreeCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
+
+// What a renamed call made goes, and with it what the calls among its items had expanded into:
+// a tree counts what it holds now, so a call renamed pass after pass is never refused however
+// much its renames made in all.
+TEST(AssemblyTreeCount, RenamedCallsCountWhatTheirTreesHoldNow) {
+    constexpr long kItems = 2000;
+    constexpr long kRounds = kLimit / kItems + 1;
+    fixture::Scene scene;
+    scene.useFactory(hostfake::CreateInstance, hostfake::DeleteInstance);
+    TreeCatalogue({{"BIG_A", kItems, ""},
+                   {"BIG_B", kItems, ""},
+                   {"OUTER_A", 1, "BIG_A"},
+                   {"OUTER_B", 1, "BIG_B"}});
+    CPO_ZR* owner = scene.add(30012);
+    CPO_ZR* flat = scene.child(owner, 10, 0, CLASSID_ZR_BG_AUFRUF).dim(100, 100, 100);
+    CPO_ZR* nested = scene.child(owner, 11, 0, CLASSID_ZR_BG_AUFRUF).dim(100, 100, 100);
+    const host::AssemblyExpander& expander = scene.loop().Assemblies();
+    for (long round = 0; round < kRounds; ++round) {
+        const bool a = round % 2 == 0;
+        flat->AddString(VAR_ZR_BG_S, a ? "BIG_A" : "BIG_B", true);
+        nested->AddString(VAR_ZR_BG_S, a ? "OUTER_A" : "OUTER_B", true);
+        scene.recompute(owner);
+        ASSERT_EQ(expander.Failure(), "") << round;
+        ASSERT_EQ(static_cast<long>(flat->GetChildren().size()), kItems) << round;
+        ASSERT_EQ(nested->GetChildren().size(), 1u) << round;
+        ASSERT_EQ(static_cast<long>(nested->GetChildren()[0].obj->GetChildren().size()), kItems)
+            << round;
+    }
 }
 
 } // namespace

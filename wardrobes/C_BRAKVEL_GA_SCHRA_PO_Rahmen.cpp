@@ -62,9 +62,9 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
             return;
         AskAssemblyCall(*this, call, width, depth, height, chosen);
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, TABELLE_EINZELWERT,
-            height);
-        AskArticlePosition(*this, pos, width, depth, height, r.art.carcass + article);
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.glassTopFinish,
+            TABELLE_EINZELWERT, height);
+        AskArticlePosition(*this, pos, width, depth, height, r.articleInputs.carcass + article);
     };
     build(r.glassLeft, AUFRUF_BG_AUFLAGE_LI, AUFRUF_POS_AUFLAGE_LI);
     build(r.glassRight, AUFRUF_BG_AUFLAGE_RE, AUFRUF_POS_AUFLAGE_RE);
@@ -124,8 +124,8 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
         if (r.rightHit)
             RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
     }
-    if (!r.ppKranzTyp.empty() && r.ppKranzTyp != PP_KRANZ_OHNE)
-        type = r.ppKranzTyp;
+    if (!r.frameKind.empty() && r.frameKind != PP_KRANZ_OHNE)
+        type = r.frameKind;
     if (type.empty())
         return;
     if (r.cabinetForm == CFT_2)
@@ -133,7 +133,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
     std::string article = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
                                                               type, width, height);
     const std::string article3 = info->DreiBereicheTableGetInfoValue(
-        this, SUFFIX_DREI_BEREICHS_TABELLE, type + "_" + r.ppAusf, width, depth, height);
+        this, SUFFIX_DREI_BEREICHS_TABELLE, type + "_" + r.frameFinish, width, depth, height);
     if (!article3.empty())
         article = article3;
     bool build = true;
@@ -154,7 +154,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
     if (build) {
         AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, width, depth, height, type);
         AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ, width, depth, height,
-                           r.art.carcass + article);
+                           r.articleInputs.carcass + article);
         r.frameOrStilesBuilt = true;
         r.frameBuilt = true;
     }
@@ -175,20 +175,20 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildStiles(Recompute& r) {
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, height, TABELLE_EINZELWERT);
         AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, width, depth, height, r.stiles);
         AskArticlePosition(*this, AUFRUF_POS_SEITENSTOLLEN, width, depth, height,
-                           r.art.carcass + article);
+                           r.articleInputs.carcass + article);
         r.frameOrStilesBuilt = true;
     }
     if (r.frameOrStilesBuilt) {
         PickWholeBox(*this, VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
         if (!r.stileExtra.empty())
             AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, width, depth, height,
-                               r.art.carcass + r.stileExtra);
+                               r.articleInputs.carcass + r.stileExtra);
     }
 }
 
 // Outline: the wardrobe with the sides it carries, and its frame.
 void C_BRAKVEL_GA_SCHRA_PO::WriteOutline(const Recompute& r) {
-    const std::string& ct = r.art.constrType;
+    const std::string& ct = r.articleInputs.constrType;
     const double outer = r.outerSide;
     const double middle = r.middleSide;
     CSearchLOList frames;

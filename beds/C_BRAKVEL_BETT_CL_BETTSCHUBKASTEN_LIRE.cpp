@@ -9,6 +9,7 @@
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelOwner.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -83,7 +84,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
         // A half: its pick box, and with a type its assembly call and position (built also
         // without a table article).
         auto haelfte = [&](double x, const std::string& marker, AufrufSlot bg, AufrufSlot pos) {
-            PickBox(*this, x, width / 2, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
+            PickBoxAlongWidth(*this, x, width / 2, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
             if (typ.empty())
                 return true;
             if (!fussteil.empty())
@@ -106,7 +107,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
                 return;
         }
         if (width > SCHUBKASTEN_BREITE_TEILUNG && quer && mLR == MARKER_LIRE) {
-            PickBox(*this, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
+            PickWholeBox(*this, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
             if (!typ.empty()) {
                 if (!fussteil.empty())
                     RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);

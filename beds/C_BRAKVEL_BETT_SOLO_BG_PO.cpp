@@ -8,6 +8,7 @@
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelSingleBedSteps.h"
 #include "BrakvelTrace.h"
 #include "BrakvelUtil.h"
@@ -363,14 +364,14 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::FindArticle(Recompute& r) {
 
 // Left and right sides, each over its half.
 bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildSides(const Recompute& r) {
-    PickBox(*this, 0.0, r.width / 2, VAR_BRAKVEL_BETTSEITE_LI_S);
+    PickBoxAlongWidth(*this, 0.0, r.width / 2, VAR_BRAKVEL_BETTSEITE_LI_S);
     const std::string links = GetStringLocal(VAR_BRAKVEL_BETTSEITE_LI_S, "");
     if (!links.empty()) {
         if (!AskAssemblyCall(*this, AUFRUF_BG_BETTSEITE_LI, links + "_li"))
             return false;
         AskArticlePosition(*this, AUFRUF_POS_BETTSEITE_LI, r.v.w500 + links, POS_KIND_0);
     }
-    PickBox(*this, r.width / 2, r.width / 2, VAR_BRAKVEL_BETTSEITE_RE_S);
+    PickBoxAlongWidth(*this, r.width / 2, r.width / 2, VAR_BRAKVEL_BETTSEITE_RE_S);
     const std::string rechts = GetStringLocal(VAR_BRAKVEL_BETTSEITE_RE_S, "");
     if (!rechts.empty()) {
         if (!AskAssemblyCall(*this, AUFRUF_BG_BETTSEITE_RE, rechts + "_re"))
@@ -419,7 +420,7 @@ bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildBox(Recompute& r) {
          (s.var4 == FUSS_QUERSOCKEL && box == BETTGROSSRAUMSCHUBKASTEN)))
         RedBoxAddEntry(MSG_BETT_UNTERBAU_NICHT_MOEGLICH);
     if (r.width >= BREITE_BETTKASTEN_SOLO_BG)
-        PickBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
+        PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
     if (box.empty()) {
         FeatureDelFeature(FN_BRAKVEL_BG_BETTSCHUBKASTEN_VORHANDEN_S);
         return true;
@@ -454,7 +455,7 @@ bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildDrawer(const Recompute& r) {
 // Structure insert, with its LED position when its table gives an article for the width.
 void C_BRAKVEL_BETT_SOLO_BG_PO::BuildStructureInsert(const Recompute& r) {
     const std::string einlage = GetStringLocal(VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S, "");
-    PickBox(*this, VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S);
     if (einlage.empty()) {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
         return;
@@ -471,7 +472,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::BuildStructureInsert(const Recompute& r) {
 bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildOption3(const Recompute& r) {
     CZrInfoCenter* ic = GetZrInfoCenter();
     const std::string option3 = GetStringLocal(VAR_BRAKVEL_BETT_OPTION_3_S, "");
-    PickBox(*this, VAR_BRAKVEL_BETT_OPTION_3_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BETT_OPTION_3_S);
     if (option3.empty())
         return true;
     const std::string a1 = ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,

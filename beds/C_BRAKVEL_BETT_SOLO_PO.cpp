@@ -5,6 +5,7 @@
 #include "BrakvelBedRules.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelProgrammeCodes.h"
 #include "BrakvelSingleBedSteps.h"
 #include "BrakvelText.h"
@@ -143,7 +144,7 @@ bool C_BRAKVEL_BETT_SOLO_PO::BuildBox(Recompute& r) {
     FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
     if (r.width > ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D,
                                            BREITE_DOPPELBETT, v.p, "", true))
-        PickBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
+        PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
     if (r.box.empty())
         return true;
     SetzeSockelOffset(*this, v.ct, r.box);

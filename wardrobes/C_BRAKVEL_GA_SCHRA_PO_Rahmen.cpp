@@ -48,13 +48,9 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
     const double height = GetDimZ();
     // A glass top is offered on a half whose side is not shared with a neighbour.
     if (GetStringGlobal(VAR_BRAKVEL_SEITE_LI_S, "", 0) == SEITE_LI)
-        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, width / 2, depth, height,
-                                     VAR_BRAKVEL_GLASAUFLAGE_LI_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        PickBoxAlongWidth(*this, 0.0, width / 2, VAR_BRAKVEL_GLASAUFLAGE_LI_S);
     if (GetStringGlobal(VAR_BRAKVEL_SEITE_RE_S, "", 0) == SEITE_RE)
-        CClPolygonHelper::PPQuader11(this, width / 2, 0.0, 0.0, width / 2, depth, height,
-                                     VAR_BRAKVEL_GLASAUFLAGE_RE_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        PickBoxAlongWidth(*this, width / 2, width / 2, VAR_BRAKVEL_GLASAUFLAGE_RE_S);
 
     // A glass top already chosen is built whatever the side kind has become.
     auto build = [&](const std::string& chosen, const AufrufSlot& call, const AufrufSlot& pos) {

@@ -9,7 +9,6 @@
 #include "BrakvelPickBox.h"
 #include "BrakvelProgrammeCodes.h"
 #include "C_BRAKVEL_MASTERPO.h"
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZRBasicTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"

@@ -15,7 +15,6 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrGraphics.h"

@@ -11,7 +11,6 @@
 #include "BrakvelKeys.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelWardrobeNumbers.h"
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"

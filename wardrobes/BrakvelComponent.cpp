@@ -74,13 +74,4 @@ CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, doubl
     return body;
 }
 
-CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
-                          long kind) {
-    CPO_ZR* position =
-        AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(), owner.GetDimZ(), text);
-    if (position)
-        position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
-    return position;
-}
-
 } // namespace brakvel_da

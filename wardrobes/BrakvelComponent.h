@@ -1,6 +1,6 @@
 // What the shared wardrobe parts (light, passe-partout frame, handle, carcass parts) read and ask
 // for alike: their owning planning object, the carcass modules above them, the frame or cornice
-// kind of their wardrobe, keep-apart bodies and article positions of a given kind.
+// kind of their wardrobe and keep-apart bodies.
 #pragma once
 
 #include "BrakvelChildSlots.h"
@@ -54,10 +54,5 @@ std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader);
 // controller gives none.
 CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
                          double px, double py, double pz);
-
-// An article position at slot with owner's sizes: text, quantity 1 and the kind given. Null when
-// the scene controller gives none.
-CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
-                          long kind);
 
 } // namespace brakvel_da

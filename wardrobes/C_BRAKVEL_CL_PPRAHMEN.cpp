@@ -188,7 +188,7 @@ void C_BRAKVEL_CL_PPRAHMEN::AskLedStileArticle(Recompute& r) {
     }
     if (!article.empty()) {
         r.assembly += "_" + r.stiles;
-        AskPositionOfKind(*this, AUFRUF_POS_PP_LED_STOLLEN, r.carcass + article, 0);
+        AskArticlePosition(*this, AUFRUF_POS_PP_LED_STOLLEN, r.carcass + article, POS_KIND_0);
         r.ledArticle = true;
     }
 }
@@ -235,18 +235,19 @@ void C_BRAKVEL_CL_PPRAHMEN::AskShorteningSurcharges(const Recompute& r) {
         if (r.ledArticle)
             RedBoxAddEntry(RB_KEINE_HOEHENKUERZUNG_LED_PP);
         else if (!heightArticle.empty())
-            AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DZ, r.carcass + heightArticle, 1);
+            AskArticlePosition(*this, AUFRUF_POS_PP_KUERZUNG_DZ, r.carcass + heightArticle,
+                               POS_KIND_1);
     }
     const std::string widthArticle =
         Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, SEL_PROGINFO, r.assembly);
     if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, SEL_PROGINFO, r.programme) == SCHALTER_ON &&
         !CZrMath3D::Equal(po.DimX(), po.DoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0), kBreiteToleranz) &&
         !widthArticle.empty())
-        AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DX, r.carcass + widthArticle, 1);
+        AskArticlePosition(*this, AUFRUF_POS_PP_KUERZUNG_DX, r.carcass + widthArticle, POS_KIND_1);
     const std::string depthArticle =
         Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, SEL_PROGINFO, "");
     if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, SEL_PROGINFO, r.programme) == SCHALTER_ON &&
         !CZrMath3D::Equal(po.DimY(), po.DoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0), TIEFE_TOLERANZ) &&
         !depthArticle.empty())
-        AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DY, r.carcass + depthArticle, 1);
+        AskArticlePosition(*this, AUFRUF_POS_PP_KUERZUNG_DY, r.carcass + depthArticle, POS_KIND_1);
 }

@@ -12,11 +12,8 @@
 using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
-C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE() {
-    m_ClassId = CLASSID_BRAKVEL_BETT_CL_BETTSEITE;
-    SetTypeText("C_BRAKVEL_BETT_CL_BETTSEITE");
-    AddKey(CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
-}
+C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_BETT_CL_BETTSEITE, "C_BRAKVEL_BETT_CL_BETTSEITE") {}
 
 // The side's assembly, extended by the option chosen on it, with the option's position.
 void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {

@@ -20,11 +20,8 @@ constexpr char LATTENROST_TABELLE[] = "lattenrost";
 constexpr char CLASSNAME[] = "C_BRAKVEL_CL_LATTENROST";
 } // namespace
 
-C_BRAKVEL_CL_LATTENROST::C_BRAKVEL_CL_LATTENROST() {
-    m_ClassId = CLASSID_BRAKVEL_CL_LATTENROST;
-    SetTypeText("C_BRAKVEL_CL_LATTENROST");
-    AddKey(CLASSID_BRAKVEL_CL_LATTENROST);
-}
+C_BRAKVEL_CL_LATTENROST::C_BRAKVEL_CL_LATTENROST()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_CL_LATTENROST, "C_BRAKVEL_CL_LATTENROST") {}
 
 // The slatted base for the bed's size, when chosen: from the accessory catalogue when the
 // programme switch says so, else from the bed's own catalogue.

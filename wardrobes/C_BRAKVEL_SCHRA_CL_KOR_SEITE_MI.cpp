@@ -23,10 +23,9 @@ struct MiddleSidePlace {
 constexpr MiddleSidePlace kOhneZubehoer[] = {{2, 4, 2}, {4, 4, 1}, {4, 4, 3}};
 } // namespace
 
-C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI() {
-    m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI;
-    SetTypeText("C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI");
-}
+C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI",
+                   brakvel_da::ClassKey::None) {}
 
 // Findable by the interior fittings through its contact box; tells them whether accessories may
 // be fixed to it; builds its assembly.

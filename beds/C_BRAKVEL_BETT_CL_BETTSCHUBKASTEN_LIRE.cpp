@@ -37,9 +37,8 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        CPO_ZR* bett = RunInPlanningObject();
         CZrInfoCenter* ic = GetZrInfoCenter();
-        CPO_ZR* bett = OwningPlanningObject(this);
 
         const std::string ct =
             bett ? bett->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) : std::string();

@@ -27,9 +27,8 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_STS::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        CPO_ZR* w = RunInPlanningObject();
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        CPO_ZR* w = OwningPlanningObject(this);
         const double dx = GetDimX();
         const double dz = GetDimZ();
         CClPolygonHelper::MakeContactpolyQuader11(this, 0, 0, 0, dx, GetDimY(), dz,

@@ -96,9 +96,8 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
         Recompute r;
-        r.wardrobe = OwningPlanningObject(this);
+        r.wardrobe = RunInPlanningObject();
         if (!r.wardrobe)
             return;
 

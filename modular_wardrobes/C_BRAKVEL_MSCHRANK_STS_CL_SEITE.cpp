@@ -23,9 +23,8 @@ void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        CPO_ZR* w = RunInPlanningObject();
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        CPO_ZR* w = OwningPlanningObject(this);
         if (!teil.empty()) {
             if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, teil))
                 return;

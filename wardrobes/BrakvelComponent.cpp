@@ -14,8 +14,6 @@
 
 namespace brakvel_da {
 
-OwnerPo::OwnerPo(CPO_ZR* component) : m_po(OwningPlanningObject(component)) {}
-
 std::string OwnerPo::StringGlobal(long i) const {
     return m_po ? m_po->GetStringGlobal(i, "", 0) : std::string();
 }

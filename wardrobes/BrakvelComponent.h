@@ -13,12 +13,12 @@ struct AufrufSlot;
 
 namespace brakvel_da {
 
-// The planning object that owns a component, read without a test at every use: a component
-// outside every planning object (a loose part in a planning file) reads the defaults and writes
-// nothing there.
+// The planning object that owns a component (as C_BRAKVEL_CL::RunInPlanningObject gives it), read
+// without a test at every use: a component outside every planning object (a loose part in a
+// planning file) reads the defaults and writes nothing there.
 class OwnerPo {
 public:
-    explicit OwnerPo(CPO_ZR* component);
+    explicit OwnerPo(CPO_ZR* owner) : m_po(owner) {}
 
     CPO_ZR* get() const { return m_po; }
     explicit operator bool() const { return m_po != nullptr; }

@@ -67,9 +67,8 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        const OwnerPo po(RunInPlanningObject());
         CZrInfoCenter* ic = GetZrInfoCenter();
-        const OwnerPo po(this);
         // The light writes its handle colour onto its wardrobe: without one it builds nothing.
         if (!po)
             return;

@@ -26,9 +26,8 @@ void C_BRAKVEL_CL_GRIFF::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        const OwnerPo po(RunInPlanningObject());
         CZrInfoCenter* ic = GetZrInfoCenter();
-        const OwnerPo po(this);
         std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         const std::string typeGroup = Zr2String(po.LongLocal(VAR_ZR_TYPGRUPPE_L, 0));
         const std::string cft = po.Feature(ZR_CFT);

@@ -44,7 +44,7 @@ std::string Ctp(CPO_ZR* obj, const char* key, const std::string& sel1, const std
 } // namespace
 
 struct C_BRAKVEL_CL_PPRAHMEN::Recompute {
-    explicit Recompute(CPO_ZR* frame) : po(frame) {}
+    explicit Recompute(CPO_ZR* owner) : po(owner) {}
 
     const OwnerPo po;
     std::string assembly; // the assembly the frame is built with, LED stiles appended
@@ -69,8 +69,7 @@ void C_BRAKVEL_CL_PPRAHMEN::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        Recompute r(this);
+        Recompute r(RunInPlanningObject());
         r.assembly = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         // The frame writes its LED count and sizes onto its wardrobe: without one it builds

@@ -67,8 +67,7 @@ void C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        const OwnerPo po(this);
+        const OwnerPo po(RunInPlanningObject());
         double height = GetDimZ();
         double side = 0.0;
         double back = 0.0;

@@ -133,10 +133,10 @@ const std::vector<HostileCase>& HostileCases() {
          2, "more than 100000 objects in the scene"},
         {"a million and one children",
          [](const fs::path& d) {
-             std::string children;
-             for (int i = 0; i <= 1000000; ++i)
-                 children += std::string(i ? "," : "") + R"({"class": 1, "slot": [1, )" +
-                             std::to_string(i) + "]}";
+             // Counted before any is read, so they need no class or slot.
+             std::string children = "{}";
+             for (int i = 0; i < 1000000; ++i)
+                 children += ",{}";
              return PlanningOnly(d, R"({"objects": [{"class": 30016, "children": [)" + children +
                                         "]}]}");
          },

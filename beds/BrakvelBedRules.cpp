@@ -6,9 +6,9 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelProgrammeCodes.h"
 #include "C_BRAKVEL_MASTERPO.h"
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZRBasicTools.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -16,13 +16,6 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 namespace brakvel_da::bett {
-
-void PickBox(CPO_ZR& obj, long var) { PickBox(obj, 0.0, obj.GetDimX(), var); }
-
-void PickBox(CPO_ZR& obj, double x, double dx, long var) {
-    CClPolygonHelper::PPQuader11(&obj, x, 0, 0, dx, obj.GetDimY(), obj.GetDimZ(), var,
-                                 QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
-}
 
 bool SetzeKeysViaAusfBit(CPO_ZR& bed, const std::string& m, const std::string& p,
                          const std::string& article) {
@@ -122,10 +115,10 @@ bool BaueOption(CPO_ZR& bed, const std::string& option, AufrufSlot bg, AufrufSlo
 
 bool BaueOptionenModulBett(CPO_ZR& bed, const ModulBett& v) {
     if (v.bettseiteOk > BETTSEITE_OK_HOCH)
-        PickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S);
+        PickWholeBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S);
     if (!BaueOption(bed, v.option1, AUFRUF_BG_BETT_OPTION_1, AUFRUF_POS_BETT_OPTION_1, v.w500))
         return false;
-    PickBox(bed, VAR_BRAKVEL_BETT_OPTION_2_S);
+    PickWholeBox(bed, VAR_BRAKVEL_BETT_OPTION_2_S);
     return BaueOption(bed, v.option2, AUFRUF_BG_BETT_OPTION_2, AUFRUF_POS_BETT_OPTION_2, v.w500);
 }
 

@@ -48,10 +48,6 @@ inline constexpr char MSG_BETT_UNTERBAU_NICHT_MOEGLICH[] = "BettUnterbauNichtMoe
 inline constexpr char MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR[] = "BettSKNichtInAusfuehrungLieferbar";
 inline constexpr char MSG_FUSSTEIL_NICHT_MIT_BETT_SK[] = "BelSetFussTeilNichtMitBettSk";
 
-// A pick box offering var over the whole object, and over the stretch x .. x + dx of its width.
-void PickBox(CPO_ZR& obj, long var);
-void PickBox(CPO_ZR& obj, double x, double dx, long var);
-
 // When the programme sets property keys through the article's finish bits: the keys of the
 // article (when the catalogue gives it a finish-bit string), and true. False otherwise, so the
 // caller sets its own finish keys.

@@ -5,6 +5,7 @@
 #include "BrakvelBedRules.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrCatalogTools/ClTools.h"
@@ -96,7 +97,7 @@ std::string BettkastenArtikelEinzelBett(CPO_ZR& bed, const std::string& name) {
 
 bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::string& drawer,
                                const std::string& box) {
-    PickBox(bed, VAR_BRAKVEL_BETT_SCHUBKASTEN_S);
+    PickWholeBox(bed, VAR_BRAKVEL_BETT_SCHUBKASTEN_S);
     if (drawer.empty())
         return true;
     if (!box.empty() && box != BETTUNTERBAUKASTEN)
@@ -108,7 +109,7 @@ bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::stri
 }
 
 bool BaueOption2EinzelBett(CPO_ZR& bed, const EinzelBett& v) {
-    PickBox(bed, VAR_BRAKVEL_BETT_OPTION_2_S);
+    PickWholeBox(bed, VAR_BRAKVEL_BETT_OPTION_2_S);
     if (v.option2.empty())
         return true;
     if (!AskAssemblyCall(bed, AUFRUF_BG_BETT_OPTION_2, v.option2))
@@ -122,7 +123,7 @@ bool BaueOption2EinzelBett(CPO_ZR& bed, const EinzelBett& v) {
 
 bool BaueOption1EinzelBett(CPO_ZR& bed, const EinzelBett& v, double bettseiteOk) {
     if (bettseiteOk > BETTSEITE_OK_HOCH)
-        PickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S);
+        PickWholeBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S);
     return BaueOption(bed, v.option1, AUFRUF_BG_BETT_OPTION_1, AUFRUF_POS_BETT_OPTION_1, v.w500);
 }
 

@@ -62,6 +62,17 @@ constexpr Schema SCHEMATA[] = {
 
 } // namespace
 
+// What one recompute of the panel reads once and hands from step to step.
+struct C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Recompute {
+    std::string article; // the article; the article search replaces it
+    brakvel_da::BeimAusf carcass, finish515, finish527, finish548, finish549, finish533;
+    long finish503Key = 0;
+    std::string manufacturer, programme;
+    double dx = 0.0, dy = 0.0, dz = 0.0;
+    std::string ct;       // construction type
+    std::string assembly; // the panel's own assembly
+};
+
 C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO;
     SetTypeText(KLASSE);
@@ -69,152 +80,141 @@ C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO() {
     AddKey(CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO);
 }
 
+// The finishes and keys before the base recompute; then the panel's assembly, the console-width
+// check, the LED structure insert, the options, the light, the further article and the article
+// number.
 void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        using namespace brakvel_da;
-        CZrInfoCenter* ic = GetZrInfoCenter();
-        ClTools* tools = GetClTools();
-
-        std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        const BeimAusf a500 = BeimAusfLesen(this, VI_KORPUS);
-        const BeimAusf a515 = BeimAusfLesen(this, VI_AUSF_515, true);
-        const BeimAusf a527 = BeimAusfLesen(this, VI_AUSF_527, true);
-        const BeimAusf a548 = BeimAusfLesen(this, VI_AUSF_548, true);
-        const BeimAusf a549 = BeimAusfLesen(this, VI_AUSF_549, true);
-        const long k503 = AusfIndex(this, VI_AUSF_503);
-        const BeimAusf a533 = BeimAusfLesen(this, VI_AUSF_533);
-        const std::string manu = tools->GetManufacturerFromLo(this, 0);
-        const std::string prog = tools->GetProgrammFromLo(this);
-
-        if (!BeimEigenschaftsKeysUeberAusfBits(this, manu, prog))
-            for (long k : {a500.key, a515.key, a527.key, a548.key, a549.key, a533.key})
-                if (k > 0)
-                    AddKey(k);
-        AusfSchreiben(this, k503, a500.wert);
-
+        Recompute r;
+        ReadFinishes(r);
         C_BRAKVEL_MASTERPO::Run();
-
-        const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
-        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, dx, dy, dz,
-                                     CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO,
-                                     QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
-
-        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-        std::string bg = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        const std::string bgAp = ic->ApTableGetInfoValue(
-            manu, prog, bg, "", FN_BRAKVEL_BEIM_PO_BG_S, "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
-        if (!bgAp.empty())
-            bg = bgAp;
-        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg);
-
-        // The panel must be about as wide as the console it stands on.
-        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BEIM_PANEEL_AUFSATZ_DX_ZU_KONSOLE_PRUEFEN_S,
-                                     "", bg, "", true) == SCHALTER_JA) {
-            BeimFilterPlanungsobjekte();
-            const CPO_ZR* unten =
-                BeimStrahl(this, dx * 0.5, dy * 0.5, 0.0, 0.0, 0.0, -1.0, KONSOLE_ABSTAND);
-            if (unten && !CZrMath3D::Equal(unten->GetDimX(), dx, KONSOLE_BREITE_TOLERANZ))
-                RedBoxAddEntry(RB_PANEEL_PASST_NICHT);
-        }
-
-        // LED structure insert.
-        const std::string led = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
-        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, dx, dy, dz,
-                                     VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, QUADER_ZR_SEITEN_MASKE,
-                                     false, PP_ZR_PICK_TYP, 0);
-        if (!led.empty()) {
-            F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
-            AskArticlePosition(*this, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, a500.wert + led,
-                               POS_KIND_0);
-        } else {
-            FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
-        }
-
-        // Panel options: each option value names the size table of its article.
-        auto option = [&](const std::string& wert, AufrufSlot aufruf, AufrufSlot position) {
-            const std::string artikel =
-                ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, wert, dx, dz);
-            AskAssemblyCall(*this, aufruf, wert);
-            AskArticlePosition(*this, position, a500.wert + artikel, POS_KIND_0);
-        };
-        const std::string o1 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_1_S, "");
-        const std::string o2 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_2_S, "");
-        AddKey(VAR_BRAKVEL_PANEEL_OPTION_1_S);
-        AddKey(VAR_BRAKVEL_PANEEL_OPTION_2_S);
-        if (!o1.empty())
-            option(o1, AUFRUF_BG_PANEEL_OPTION_1, AUFRUF_POS_PANEEL_OPTION_1);
-        if (!o2.empty())
-            option(o2, AUFRUF_BG_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_OPTION_2);
-
-        // Panel light.
-        const std::string bel = GetStringLocal(VAR_BRAKVEL_PANEEL_BEL_S, "");
-        if (ct == CT_NAKO_PANEEL)
-            CClPolygonHelper::PPQuader11(this, VAR_BRAKVEL_PANEEL_BEL_S, QUADER_ZR_SEITEN_MASKE,
-                                         false, PP_ZR_PICK_TYP, 0);
-        if (!bel.empty()) {
-            F_SS(FN_BRAKVEL_BG_PANEEL_BEL_S, FN_WERT_BELEUCHTUNG);
-            AskArticlePosition(*this, AUFRUF_POS_PANEEL_BEL, a500.wert + bel, POS_KIND_0);
-        } else {
-            FeatureDelFeature(FN_BRAKVEL_BG_PANEEL_BEL_S);
-        }
-
-        // A further panel article takes the slots of option 1.
-        const std::string weiterer = GetStringLocal(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "");
-        AddKey(VAR_BRAKVEL_PANEEL_ARTIKEL_S);
-        if (!weiterer.empty()) {
-            AskAssemblyCall(*this, AUFRUF_BG_PANEEL_OPTION_1, weiterer);
-            AskArticlePosition(*this, AUFRUF_POS_PANEEL_OPTION_1, a500.wert + weiterer, POS_KIND_0);
-        }
-
-        // Article number from the programme table by the class's scheme.
-        const std::string schema = ic->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, KLASSE, true);
-        auto wert = [&](Feld f) -> std::string {
-            switch (f) {
-            case Feld::Fam515:
-                return a515.familie;
-            case Feld::Fam527:
-                return a527.familie;
-            case Feld::Fam548:
-                return a548.familie;
-            case Feld::Fam549:
-                return a549.familie;
-            case Feld::V533:
-                return a533.wert;
-            case Feld::Leer:
-                break;
-            }
-            return {};
-        };
-        std::string antwort;
-        for (const Schema& s : SCHEMATA) {
-            if (schema != s.wert)
-                continue;
-            antwort = GetArtikelTools()->GetArtikelNrFromProgTable(
-                manu, prog, dx, dy, dz, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO, wert(s.var1),
-                wert(s.var2), "", "", "", tg, "", nullptr, "", "", "", "", "");
-            if (!s.leerBehaelt || !antwort.empty())
-                art = antwort;
-            else if (!GetStringGlobal(VAR_ZR_VAR1_S, "", 0).empty())
-                RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
-        }
-        // ZOQP: every panel needs an article from the table.
-        if (prog == PROG_ZOQP && antwort.empty()) {
-            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
-            art.clear();
-        }
-        if (static_cast<long>(art.size()) > ARTIKEL_LAENGE)
-            art = ZRSubstr(art, 0, ARTIKEL_LAENGE, "");
-        AddString(VAR_ZR_ERP_ARTIKELNR_S, a500.wert + art, true);
-
+        r.dx = GetDimX();
+        r.dy = GetDimY();
+        r.dz = GetDimZ();
+        BuildAssembly(r);
+        CheckConsoleWidth(r);
+        BuildLedInsert(r);
+        BuildOptions(r);
+        BuildLight(r);
+        BuildFurtherArticle(r);
+        FindArticle(r);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
 }
 
+// The finishes, their keys (unless the article's finish bits set them) and finish 503 following
+// the carcass.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::ReadFinishes(Recompute& r) {
+    using namespace brakvel_da;
+    ClTools* tools = GetClTools();
+    r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    r.carcass = BeimAusfLesen(this, VI_KORPUS);
+    r.finish515 = BeimAusfLesen(this, VI_AUSF_515, true);
+    r.finish527 = BeimAusfLesen(this, VI_AUSF_527, true);
+    r.finish548 = BeimAusfLesen(this, VI_AUSF_548, true);
+    r.finish549 = BeimAusfLesen(this, VI_AUSF_549, true);
+    r.finish503Key = AusfIndex(this, VI_AUSF_503);
+    r.finish533 = BeimAusfLesen(this, VI_AUSF_533);
+    r.manufacturer = tools->GetManufacturerFromLo(this, 0);
+    r.programme = tools->GetProgrammFromLo(this);
+    if (!BeimEigenschaftsKeysUeberAusfBits(this, r.manufacturer, r.programme))
+        for (long k : {r.carcass.key, r.finish515.key, r.finish527.key, r.finish548.key,
+                       r.finish549.key, r.finish533.key})
+            if (k > 0)
+                AddKey(k);
+    AusfSchreiben(this, r.finish503Key, r.carcass.wert);
+}
+
+// The panel's own assembly: its AP entry by article, else the article itself.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildAssembly(Recompute& r) {
+    using namespace brakvel_da;
+    CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, r.dx, r.dy, r.dz,
+                                 CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO, QUADER_ZR_SEITEN_MASKE,
+                                 false, PP_ZR_PICK_TYP, 0);
+    r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    r.assembly = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    const std::string fromAp = GetZrInfoCenter()->ApTableGetInfoValue(
+        r.manufacturer, r.programme, r.assembly, "", FN_BRAKVEL_BEIM_PO_BG_S, "", AP_ZR_WERT_SPALTE,
+        0, nullptr, "", -1);
+    if (!fromAp.empty())
+        r.assembly = fromAp;
+    AskAssemblyCall(*this, AUFRUF_BG_STANDARD, r.assembly);
+}
+
+// The panel must be about as wide as the console it stands on.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::CheckConsoleWidth(const Recompute& r) {
+    using namespace brakvel_da;
+    if (GetZrInfoCenter()->CtpTableGetInfoValue(
+            this, CTP_BRAKVEL_BEIM_PANEEL_AUFSATZ_DX_ZU_KONSOLE_PRUEFEN_S, "", r.assembly, "",
+            true) != SCHALTER_JA)
+        return;
+    BeimFilterPlanungsobjekte();
+    const CPO_ZR* below =
+        BeimStrahl(this, r.dx * 0.5, r.dy * 0.5, 0.0, 0.0, 0.0, -1.0, KONSOLE_ABSTAND);
+    if (below && !CZrMath3D::Equal(below->GetDimX(), r.dx, KONSOLE_BREITE_TOLERANZ))
+        RedBoxAddEntry(RB_PANEEL_PASST_NICHT);
+}
+
+// The article number from the programme table by the class's scheme, cut to its first three
+// characters; ZOQP needs an article from the table for every panel.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::FindArticle(Recompute& r) {
+    using namespace brakvel_da;
+    const std::string scheme = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, KLASSE, true);
+    auto value = [&](Feld f) -> std::string {
+        switch (f) {
+        case Feld::Fam515:
+            return r.finish515.familie;
+        case Feld::Fam527:
+            return r.finish527.familie;
+        case Feld::Fam548:
+            return r.finish548.familie;
+        case Feld::Fam549:
+            return r.finish549.familie;
+        case Feld::V533:
+            return r.finish533.wert;
+        case Feld::Leer:
+            break;
+        }
+        return {};
+    };
+    const long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+    std::string found;
+    for (const Schema& s : SCHEMATA) {
+        if (scheme != s.wert)
+            continue;
+        found = GetArtikelTools()->GetArtikelNrFromProgTable(
+            r.manufacturer, r.programme, r.dx, r.dy, r.dz, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO,
+            value(s.var1), value(s.var2), "", "", "", typeGroup, "", nullptr, "", "", "", "", "");
+        if (!s.leerBehaelt || !found.empty())
+            r.article = found;
+        else if (!GetStringGlobal(VAR_ZR_VAR1_S, "", 0).empty())
+            RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+    }
+    if (r.programme == PROG_ZOQP && found.empty()) {
+        RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
+        r.article.clear();
+    }
+    if (static_cast<long>(r.article.size()) > ARTIKEL_LAENGE)
+        r.article = ZRSubstr(r.article, 0, ARTIKEL_LAENGE, "");
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass.wert + r.article, true);
+}
+
+// A further panel article takes the slots of option 1.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildFurtherArticle(const Recompute& r) {
+    using namespace brakvel_da;
+    const std::string further = GetStringLocal(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "");
+    AddKey(VAR_BRAKVEL_PANEEL_ARTIKEL_S);
+    if (!further.empty()) {
+        AskAssemblyCall(*this, AUFRUF_BG_PANEEL_OPTION_1, further);
+        AskArticlePosition(*this, AUFRUF_POS_PANEEL_OPTION_1, r.carcass.wert + further, POS_KIND_0);
+    }
+}
+
+// The align table's placement; placed at the drop point, onto the console it hit.
 bool C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER(kPlatzierung.name);
     try {
@@ -235,6 +235,55 @@ bool C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(long mode, double m[4][4]
         return true;
     }
     BRAKVEL_TRACE_CATCH(false)
+}
+
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildLedInsert(const Recompute& r) {
+    using namespace brakvel_da;
+    const std::string led = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
+    CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, r.dx, r.dy, r.dz,
+                                 VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, QUADER_ZR_SEITEN_MASKE, false,
+                                 PP_ZR_PICK_TYP, 0);
+    if (!led.empty()) {
+        F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
+        AskArticlePosition(*this, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, r.carcass.wert + led,
+                           POS_KIND_0);
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
+    }
+}
+
+// Panel options: each option value names the size table of its article.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildOptions(const Recompute& r) {
+    using namespace brakvel_da;
+    auto option = [&](const std::string& value, AufrufSlot call, AufrufSlot position) {
+        const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, value, r.dx, r.dz);
+        AskAssemblyCall(*this, call, value);
+        AskArticlePosition(*this, position, r.carcass.wert + article, POS_KIND_0);
+    };
+    const std::string o1 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_1_S, "");
+    const std::string o2 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_2_S, "");
+    AddKey(VAR_BRAKVEL_PANEEL_OPTION_1_S);
+    AddKey(VAR_BRAKVEL_PANEEL_OPTION_2_S);
+    if (!o1.empty())
+        option(o1, AUFRUF_BG_PANEEL_OPTION_1, AUFRUF_POS_PANEEL_OPTION_1);
+    if (!o2.empty())
+        option(o2, AUFRUF_BG_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_OPTION_2);
+}
+
+// The panel light, offered on a panel standing on a console.
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildLight(const Recompute& r) {
+    using namespace brakvel_da;
+    const std::string light = GetStringLocal(VAR_BRAKVEL_PANEEL_BEL_S, "");
+    if (r.ct == CT_NAKO_PANEEL)
+        CClPolygonHelper::PPQuader11(this, VAR_BRAKVEL_PANEEL_BEL_S, QUADER_ZR_SEITEN_MASKE, false,
+                                     PP_ZR_PICK_TYP, 0);
+    if (!light.empty()) {
+        F_SS(FN_BRAKVEL_BG_PANEEL_BEL_S, FN_WERT_BELEUCHTUNG);
+        AskArticlePosition(*this, AUFRUF_POS_PANEEL_BEL, r.carcass.wert + light, POS_KIND_0);
+    } else {
+        FeatureDelFeature(FN_BRAKVEL_BG_PANEEL_BEL_S);
+    }
 }
 
 // On the console the panel's back-left corner stands on the console's back-left top corner;

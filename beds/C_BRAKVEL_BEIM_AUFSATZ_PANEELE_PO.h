@@ -13,6 +13,18 @@ public:
     bool SetAlignByDrop(long mode, double m[4][4]) override;
 
 private:
+    // What one recompute reads once and hands from step to step.
+    struct Recompute;
+
+    void ReadFinishes(Recompute& r);
+    void BuildAssembly(Recompute& r);
+    void CheckConsoleWidth(const Recompute& r);
+    void BuildLedInsert(const Recompute& r);
+    void BuildOptions(const Recompute& r);
+    void BuildLight(const Recompute& r);
+    void BuildFurtherArticle(const Recompute& r);
+    void FindArticle(Recompute& r);
+
     // Places the panel on the console h it was dropped on (or beside it); m is the drop matrix.
     void AufKonsoleSetzen(CPO_ZR* h, double m[4][4]);
 };

@@ -68,16 +68,19 @@ std::string Ctp(CPO_ZR* obj, const char* key, const std::string& s1, const std::
 // What one recompute reads once and hands from step to step.
 struct C_BRAKVEL_BEIM_SOLO_BG_PO::Recompute {
     std::string ct; // construction type
-    brakvel_da::BeimAusf a518;
+    brakvel_da::BeimAusf finish518;
     std::string var[std::size(VAR_FELDER)]; // the variant fields
-    bool aufSockel = false;                 // the piece stands on its plinth
-    double h = 0.0;                         // plinth height
-    std::string prog, manu, art;            // programme, manufacturer, article
-    long tg = 0;                            // type group
-    brakvel_da::BeimAusf a510, a500, a513, a515, a532, a528, a534, a533, a538, a545, a530, a548;
-    long k503 = 0;
-    std::string bgAp;   // the AP table's assembly
-    std::string breite; // the width as text
+    bool onPlinth = false;                  // the piece stands on its plinth
+    double plinthHeight = 0.0;
+    std::string programme, manufacturer, article;
+    long typeGroup = 0;
+    // The finishes: the carcass (500), the fronts (513, 530, 545), the sliding front (528), the
+    // handle (538), and 510, 515, 532, 533, 534 and 548.
+    brakvel_da::BeimAusf finish510, carcass, front, finish515, finish532, slidingFront, finish534,
+        finish533, handle, front3, front2, finish548;
+    long finish503Key = 0;
+    std::string apAssembly; // the AP table's assembly
+    std::string widthText;  // the width as text
 };
 
 C_BRAKVEL_BEIM_SOLO_BG_PO::C_BRAKVEL_BEIM_SOLO_BG_PO() {
@@ -117,87 +120,91 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::StandOnPlinth(Recompute& r) {
     using namespace brakvel_da;
     CZrInfoCenter* ic = GetZrInfoCenter();
     r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-    r.a518 = BeimAusfLesen(this, VI_AUSF_518);
-    const std::string k518Text = Zr2String(r.a518.key);
+    r.finish518 = BeimAusfLesen(this, VI_AUSF_518);
+    const std::string k518Text = Zr2String(r.finish518.key);
     const std::string s1 = Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, r.ct, "");
     const std::string s2 =
         Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, SEL_PROGSCHALTER, SEL_KLASSE_BEIM_SOLO_BG_PO);
     for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
         r.var[i] = GetStringGlobal(VAR_FELDER[i], "", 0);
-    if (s1.empty() && (s2.empty() || !IfIsKey(r.a518.key)))
+    if (s1.empty() && (s2.empty() || !IfIsKey(r.finish518.key)))
         return;
-    r.h = ic->CtpTableGetInfoValue(this, CTP_ZR_SOCKEL_HOEHE_D, 0.0, k518Text, r.a518.wert, true);
+    r.plinthHeight = ic->CtpTableGetInfoValue(this, CTP_ZR_SOCKEL_HOEHE_D, 0.0, k518Text,
+                                              r.finish518.wert, true);
     const double zMax = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_SOCKEL_PZ_MAX_S, 0.0, k518Text,
                                                  SEL_PROGINFO, true);
-    AddDouble(VAR_ZR_SOCKEL_HOEHE_D, r.h, true);
+    AddDouble(VAR_ZR_SOCKEL_HOEHE_D, r.plinthHeight, true);
     // The height the piece stands at without the plinth this recompute may have put under it
     // last time: a piece lifted higher than zMax must not float off its own plinth.
     const double standingZ = GetPosZ() - GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, 0.0);
     if (zMax >= standingZ) {
-        SetPosZ(r.h);
-        AddDouble(VAR_ZR_VERSATZ_PZ_D, r.h, true);
-        r.aufSockel = true;
+        SetPosZ(r.plinthHeight);
+        AddDouble(VAR_ZR_VERSATZ_PZ_D, r.plinthHeight, true);
+        r.onPlinth = true;
     } else {
         AddDouble(VAR_ZR_VERSATZ_PZ_D, 0.0, true);
     }
-    if (r.h > 0.0)
-        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, r.h, true);
+    if (r.plinthHeight > 0.0)
+        AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, r.plinthHeight, true);
 }
 
 // The piece's values and finishes, with the pick box and features their assemblies read.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::ReadFinishes(Recompute& r) {
     using namespace brakvel_da;
-    r.prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-    r.manu = GetStringLocal(VAR_ZR_HERSTELLER_S, "");
-    r.tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-    r.art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    r.a510 = BeimAusfLesen(this, VI_AUSF_510);
-    r.a500 = BeimAusfLesen(this, VI_KORPUS);
-    r.k503 = AusfIndex(this, VI_AUSF_503);
-    r.a513 = BeimAusfLesen(this, VI_FRONT);
-    r.a515 = BeimAusfLesen(this, VI_AUSF_515, true);
-    if (r.prog == PROG_EBUF && r.a515.key > 0) // the whole piece offers finish 515
+    r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+    r.manufacturer = GetStringLocal(VAR_ZR_HERSTELLER_S, "");
+    r.typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+    r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    r.finish510 = BeimAusfLesen(this, VI_AUSF_510);
+    r.carcass = BeimAusfLesen(this, VI_KORPUS);
+    r.finish503Key = AusfIndex(this, VI_AUSF_503);
+    r.front = BeimAusfLesen(this, VI_FRONT);
+    r.finish515 = BeimAusfLesen(this, VI_AUSF_515, true);
+    if (r.programme == PROG_EBUF && r.finish515.key > 0) // the whole piece offers finish 515
         CClPolygonHelper::PPQuader11(this, PP_BRAKVEL_OBJEKT_VAR, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
-    r.a532 = BeimAusfLesen(this, VI_AUSF_532);
-    F_SS(FN_BRAKVEL_BEIM_BG_DECKPLATTE_AUSF_S, r.a532.wert);
-    r.a528 = BeimAusfLesen(this, VI_FRONT_STS, true);
-    r.a534 = BeimAusfLesen(this, VI_AUSF_534);
-    r.a533 = BeimAusfLesen(this, VI_AUSF_533, true);
-    r.a538 = BeimAusfLesen(this, VI_GRIFF);
-    r.a545 = BeimAusfLesen(this, VI_FRONT_3);
-    F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, r.a545.wert);
-    r.a530 = BeimAusfLesen(this, VI_FRONT_2);
-    F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.a530.wert);
-    r.a548 = BeimAusfLesen(this, VI_AUSF_548);
+    r.finish532 = BeimAusfLesen(this, VI_AUSF_532);
+    F_SS(FN_BRAKVEL_BEIM_BG_DECKPLATTE_AUSF_S, r.finish532.wert);
+    r.slidingFront = BeimAusfLesen(this, VI_FRONT_STS, true);
+    r.finish534 = BeimAusfLesen(this, VI_AUSF_534);
+    r.finish533 = BeimAusfLesen(this, VI_AUSF_533, true);
+    r.handle = BeimAusfLesen(this, VI_GRIFF);
+    r.front3 = BeimAusfLesen(this, VI_FRONT_3);
+    F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, r.front3.wert);
+    r.front2 = BeimAusfLesen(this, VI_FRONT_2);
+    F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.front2.wert);
+    r.finish548 = BeimAusfLesen(this, VI_AUSF_548);
 }
 
 // Property keys: the article's finish bits, or the finishes of the piece. An undefined finish
 // (index 0) gives no key.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
     using namespace brakvel_da;
-    if (BeimEigenschaftsKeysUeberAusfBits(this, r.manu, r.prog))
+    if (BeimEigenschaftsKeysUeberAusfBits(this, r.manufacturer, r.programme))
         return;
     auto key = [&](long k) {
         if (k > 0)
             AddKey(k);
     };
-    key(r.a510.key);
-    key(r.a500.key);
-    if (r.prog != PROG_MAFU) // no front key
-        key(r.a513.key);
-    AusfKeySetzen(this, r.a515.key);
-    for (long k :
-         {r.a532.key, r.a528.key, r.a534.key, r.a533.key, r.a538.key, r.a530.key, r.a548.key})
+    key(r.finish510.key);
+    key(r.carcass.key);
+    if (r.programme != PROG_MAFU) // no front key
+        key(r.front.key);
+    AusfKeySetzen(this, r.finish515.key);
+    for (long k : {r.finish532.key, r.slidingFront.key, r.finish534.key, r.finish533.key,
+                   r.handle.key, r.front2.key, r.finish548.key})
         key(k);
 }
 
 // Delivery in the chosen finishes.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckDeliverability(const Recompute& r) {
-    if (!Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, r.art, r.a515.wert).empty())
+    if (!Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, r.article, r.finish515.wert)
+             .empty())
         RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
-    if (r.prog == brakvel_da::PROG_JIPO && r.ct == CT_BEIMOEBEL_LAM && r.a500.wert != KORPUS_234 &&
-        Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.a530.wert, r.a515.wert) == SCHALTER_NEIN)
+    if (r.programme == brakvel_da::PROG_JIPO && r.ct == CT_BEIMOEBEL_LAM &&
+        r.carcass.wert != KORPUS_234 &&
+        Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.front2.wert, r.finish515.wert) ==
+            SCHALTER_NEIN)
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
 }
 
@@ -205,11 +212,11 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckDeliverability(const Recompute& r) {
 void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteAssemblyFinishes(const Recompute& r) {
     using namespace brakvel_da;
     AddString(VAR_BRAKVEL_DECKPLATTE_AUSF_S,
-              r.a532.wert == AUSF_WIE_KORPUS ? r.a500.wert : r.a532.wert, true);
-    AusfSchreiben(this, r.k503, r.a500.wert);
-    if (Ctp(this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, SEL_PROGINFO, r.prog) == SCHALTER_JA) {
-        if (r.a528.wert == AUSF_WIE_KORPUS)
-            F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, PRAEFIX_FARBTON + r.a528.wert);
+              r.finish532.wert == AUSF_WIE_KORPUS ? r.carcass.wert : r.finish532.wert, true);
+    AusfSchreiben(this, r.finish503Key, r.carcass.wert);
+    if (Ctp(this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, SEL_PROGINFO, r.programme) == SCHALTER_JA) {
+        if (r.slidingFront.wert == AUSF_WIE_KORPUS)
+            F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, PRAEFIX_FARBTON + r.slidingFront.wert);
         else
             FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
     }
@@ -230,8 +237,9 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildMainAssembly(Recompute& r) {
     const std::string suffix = GetStringLocal(VAR_ZR_BG_SUFFIX_S, "");
     std::string bg = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     std::string apKey = bg;
-    if (Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.prog, SEL_PROGINFO) == SCHALTER_JA ||
-        Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.prog, SEL_BEIM_PROGINFO) ==
+    if (Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.programme, SEL_PROGINFO) ==
+            SCHALTER_JA ||
+        Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.programme, SEL_BEIM_PROGINFO) ==
             SCHALTER_JA) {
         const long t = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
         if (t > 0)
@@ -239,44 +247,44 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildMainAssembly(Recompute& r) {
         if (apKey.size() == AP_KEY_KURZ)
             apKey = AP_KEY_FUEHRENDE_NULL + apKey;
     }
-    r.bgAp =
-        GetZrInfoCenter()->ApTableGetInfoValue(r.manu, r.prog, apKey, "", FN_BRAKVEL_BEIM_PO_BG_S,
-                                               "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
-    if (!r.bgAp.empty())
-        bg = r.bgAp;
+    r.apAssembly = GetZrInfoCenter()->ApTableGetInfoValue(r.manufacturer, r.programme, apKey, "",
+                                                          FN_BRAKVEL_BEIM_PO_BG_S, "",
+                                                          AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+    if (!r.apAssembly.empty())
+        bg = r.apAssembly;
     if (!suffix.empty())
         bg += suffix;
-    const std::string varFeld = Ctp(this, CTP_BAUE_BG_VIA_VAR_FELD_S, r.prog, SEL_PROGINFO);
+    const std::string varFeld = Ctp(this, CTP_BAUE_BG_VIA_VAR_FELD_S, r.programme, SEL_PROGINFO);
     for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
         if (varFeld == VAR_FELD_NAMEN[i])
             bg = r.var[i];
     AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg);
-    r.breite = Zr2String(GetDimX());
-    AddString(VAR_BRAKVEL_BREITE_TEXT_S, r.breite, true);
+    r.widthText = Zr2String(GetDimX());
+    AddString(VAR_BRAKVEL_BREITE_TEXT_S, r.widthText, true);
 }
 
 // Feet under the plinth: the width-specific answer wins over the article's.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildFeet(const Recompute& r) {
     using namespace brakvel_da;
-    if (!r.aufSockel)
+    if (!r.onPlinth)
         return;
     auto breiteVorArtikel = [&](const char* key, std::string wert) {
-        const std::string nachArtikel = Ctp(this, key, r.art, r.a518.wert);
+        const std::string nachArtikel = Ctp(this, key, r.article, r.finish518.wert);
         if (!nachArtikel.empty())
             wert = nachArtikel;
-        const std::string nachBreite = Ctp(this, key, r.breite, r.a518.wert);
+        const std::string nachBreite = Ctp(this, key, r.widthText, r.finish518.wert);
         if (!nachBreite.empty())
             wert = nachBreite;
         return wert;
     };
     const std::string fuesse =
-        breiteVorArtikel(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S, r.a518.wert);
+        breiteVorArtikel(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S, r.finish518.wert);
     if (CPO_ZR* call = AskChild(*this, AUFRUF_BG_BEIM_FUESSE, CLASSID_ZR_BG_AUFRUF, GetDimX(),
-                                GetDimY(), r.h, 0.0, 0.0, -r.h))
+                                GetDimY(), r.plinthHeight, 0.0, 0.0, -r.plinthHeight))
         call->AddString(VAR_ZR_BG_S, fuesse, true);
     const std::string fussArtikel = breiteVorArtikel(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "");
     if (!fussArtikel.empty())
-        AskArticlePosition(*this, AUFRUF_POS_BEIM_FUESSE, r.a500.wert + fussArtikel);
+        AskArticlePosition(*this, AUFRUF_POS_BEIM_FUESSE, r.carcass.wert + fussArtikel);
 }
 
 // The cover-plate line over the top, built anew on every recompute.
@@ -284,44 +292,44 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::AddCoverPlateLine(const Recompute& r) {
     using namespace brakvel_da;
     GetGenLines().Reset();
     const BeimAusf a553 = BeimAusfLesen(this, VI_AUSF_553);
-    if (r.prog == PROGRAMM_SYRK)
+    if (r.programme == PROGRAMM_SYRK)
         AddString(VAR_ZR_GA_TYP_S, GA_TYP_KOMMODE, true);
     if (a553.wert != ABDECKPLATTE_OHNE)
-        ClGenTools::AddGenlineByKey(this, AbdeckplattenKey(r.prog, a553.wert), "");
+        ClGenTools::AddGenlineByKey(this, AbdeckplattenKey(r.programme, a553.wert), "");
 }
 
 // The article number and the ERP article; XELP's boards follow Var1.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteArticle(const Recompute& r) {
     using namespace brakvel_da;
     BeimArtikelNrEingaben in;
-    in.manu = r.manu;
-    in.prog = r.prog;
+    in.manu = r.manufacturer;
+    in.prog = r.programme;
     in.ct = r.ct;
-    in.tg = r.tg;
+    in.tg = r.typeGroup;
     in.dx = GetDimX();
     in.dy = GetDimY();
     in.dz = GetDimZ();
-    in.v500 = r.a500.wert;
-    in.v510 = r.a510.wert;
-    in.v513 = r.a513.wert;
-    in.v515 = r.a515.wert;
-    in.fam515 = r.a515.familie;
-    in.fam528 = r.a528.familie;
-    in.v530 = r.a530.wert;
-    in.v532 = r.a532.wert;
-    in.v533 = r.a533.wert;
-    in.fam533 = r.a533.familie;
-    in.v534 = r.a534.wert;
-    in.v538 = r.a538.wert;
-    in.v545 = r.a545.wert;
-    in.v548 = r.a548.wert;
+    in.v500 = r.carcass.wert;
+    in.v510 = r.finish510.wert;
+    in.v513 = r.front.wert;
+    in.v515 = r.finish515.wert;
+    in.fam515 = r.finish515.familie;
+    in.fam528 = r.slidingFront.familie;
+    in.v530 = r.front2.wert;
+    in.v532 = r.finish532.wert;
+    in.v533 = r.finish533.wert;
+    in.fam533 = r.finish533.familie;
+    in.v534 = r.finish534.wert;
+    in.v538 = r.handle.wert;
+    in.v545 = r.front3.wert;
+    in.v548 = r.finish548.wert;
     in.var3 = r.var[2];
     in.var4 = r.var[3];
-    const std::string artikel = BeimSoloBgArtikelNr(this, r.art, in);
-    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.a500.wert + artikel, true);
+    const std::string artikel = BeimSoloBgArtikelNr(this, r.article, in);
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass.wert + artikel, true);
 
     const std::string var1 = GetStringLocal(VAR_ZR_VAR1_S, "");
-    if (r.prog == PROG_XELP && !var1.empty()) // top and bottom boards follow Var1
+    if (r.programme == PROG_XELP && !var1.empty()) // top and bottom boards follow Var1
         F_SS(FN_BRAKVEL_BG_BEIM_OBER_UNTER_BODEN_AUSF_S, var1);
 }
 
@@ -334,8 +342,9 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckNeighbourBeds(const Recompute& r) {
     for (const auto& s : strahlen) {
         BeimFilterPlanungsobjekte();
         CPO_ZR* nachbar = BeimStrahl(this, s[0], s[1], s[2], s[3], 0.0, 0.0, dx);
-        if (nachbar && Ctp(this, CTP_BRAKVEL_NAKO_AM_BETT_NICHT_ERLAUBT_S,
-                           nachbar->GetStringGlobal(VAR_ZR_VAR1_S, "", 0), r.bgAp) == SCHALTER_NEIN)
+        if (nachbar &&
+            Ctp(this, CTP_BRAKVEL_NAKO_AM_BETT_NICHT_ERLAUBT_S,
+                nachbar->GetStringGlobal(VAR_ZR_VAR1_S, "", 0), r.apAssembly) == SCHALTER_NEIN)
             RedBoxAddEntry(RB_BETT_AUF_ROLLEN);
     }
 }
@@ -343,9 +352,9 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckNeighbourBeds(const Recompute& r) {
 // Runners carry a limited width; a door chest takes no handle strip.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckRunnersAndHandleStrip(const Recompute& r) {
     using namespace brakvel_da;
-    if (AusfWert(this, r.a518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
+    if (AusfWert(this, r.finish518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
         RedBoxAddEntry(RB_KUFE_BIS_MAX_120);
-    if (r.var[4] == VAR5_REDBOX_GRIFFLEISTE && r.a538.wert == GRIFF_GRIFFLEISTE)
+    if (r.var[4] == VAR5_REDBOX_GRIFFLEISTE && r.handle.wert == GRIFF_GRIFFLEISTE)
         RedBoxAddEntry(RB_TUERENKOMMODE_GRIFFLEISTE);
 }
 
@@ -355,7 +364,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildLights(const Recompute& r) {
     const std::string nische = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "");
     if (!nische.empty()) {
         F_SS(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S, FN_WERT_BELEUCHTUNG);
-        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_NIESCHE, r.a500.wert + nische, POS_KIND_0);
+        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_NIESCHE, r.carcass.wert + nische, POS_KIND_0);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S);
     }
@@ -365,7 +374,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildLights(const Recompute& r) {
                                      false, PP_ZR_PICK_TYP, 0);
     if (!boden.empty()) {
         F_SS(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S, FN_WERT_BELEUCHTUNG);
-        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_BODEN, r.a500.wert + boden, POS_KIND_0);
+        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_BODEN, r.carcass.wert + boden, POS_KIND_0);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S);
     }

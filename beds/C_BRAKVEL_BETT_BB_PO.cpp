@@ -14,6 +14,7 @@
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
 #include <algorithm>
 #include <cctype>
@@ -25,8 +26,7 @@ namespace {
 // A head part that saves space has no room for upholstery.
 constexpr char KOPFTEIL_RAUMSPAR[] = "bb_kopfteil_raumspar";
 
-// The total-depth text of the plan view: its line style, the language when none is set, the
-// directory text, and the text's kind, alignment and height.
+// The plan view's total-depth text: line style, fallback language, text key, kind, layout.
 constexpr char LINIENSTIL_TEXT[] = "CONTINUOUS03";
 constexpr char SPRACHE_STANDARD[] = "de";
 constexpr char TXT_GESAMTTIEFE[] = "txt_Gesamttiefe";
@@ -75,7 +75,7 @@ void C_BRAKVEL_BETT_BB_PO::Run() {
 
         FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
         if (width > BREITE_DOPPELBETT)
-            PickBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
+            PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
 
         const double seite = GetZrInfoCenter()->ApTableGetInfoValue(
             v.m, v.p, Zr2String(typGruppe), "", VAR_BRAKVEL_BETTSEITE_HOEHE_D, 0.0,
@@ -94,7 +94,7 @@ void C_BRAKVEL_BETT_BB_PO::Run() {
         }
 
         if (v.kopf != KOPFTEIL_RAUMSPAR)
-            PickBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);
+            PickWholeBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);
         const std::string kopf = BaueKopfteilPolster(*this, v);
 
         BaueKopfSeitenFuss(*this, v, kopf);

@@ -9,6 +9,7 @@
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelOwner.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -22,11 +23,10 @@ namespace {
 constexpr char FUSS_SCHRAEGFUSS[] = "schraegfuss";
 } // namespace
 
-C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE() {
-    m_ClassId = CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE;
-    SetTypeText("C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE");
+C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE,
+                   "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE") {
     brakvel_da::SetNameSuffix(*this, brakvel_da::NAMENSSUFFIX_BETT);
-    AddKey(CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE);
 }
 
 // One half of a narrow bed's drawers, or the drawer across a wide bed, by the marker the
@@ -37,9 +37,8 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        CPO_ZR* bett = RunInPlanningObject();
         CZrInfoCenter* ic = GetZrInfoCenter();
-        CPO_ZR* bett = OwningPlanningObject(this);
 
         const std::string ct =
             bett ? bett->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) : std::string();
@@ -83,7 +82,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
         // A half: its pick box, and with a type its assembly call and position (built also
         // without a table article).
         auto haelfte = [&](double x, const std::string& marker, AufrufSlot bg, AufrufSlot pos) {
-            PickBox(*this, x, width / 2, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
+            PickBoxAlongWidth(*this, x, width / 2, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
             if (typ.empty())
                 return true;
             if (!fussteil.empty())
@@ -106,7 +105,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
                 return;
         }
         if (width > SCHUBKASTEN_BREITE_TEILUNG && quer && mLR == MARKER_LIRE) {
-            PickBox(*this, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
+            PickWholeBox(*this, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
             if (!typ.empty()) {
                 if (!fussteil.empty())
                     RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);

@@ -5,17 +5,15 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelFinishNumbers.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
 using namespace brakvel_da::bett;
 
-C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE() {
-    m_ClassId = CLASSID_BRAKVEL_BETT_CL_BETTSEITE;
-    SetTypeText("C_BRAKVEL_BETT_CL_BETTSEITE");
-    AddKey(CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
-}
+C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_BETT_CL_BETTSEITE, "C_BRAKVEL_BETT_CL_BETTSEITE") {}
 
 // The side's assembly, extended by the option chosen on it, with the option's position.
 void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {
@@ -25,7 +23,7 @@ void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
         // The side offers its option under the number of its own class.
-        PickBox(*this, CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
+        PickWholeBox(*this, CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
         std::string bg = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         const std::string option = GetStringLocal(VAR_BRAKVEL_BETTSEITE_OPTION_S, "");
         if (!option.empty()) {

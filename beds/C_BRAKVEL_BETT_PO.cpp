@@ -6,6 +6,7 @@
 #include "BrakvelClassIds.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -38,7 +39,7 @@ void C_BRAKVEL_BETT_PO::Run() {
                                                     "", v.a, BETTUNTERBAUKASTEN,
                                                     true) == SCHALTER_JA ||
             width > BREITE_DOPPELBETT)
-            PickBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
+            PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
 
         // The offset goes with the box: cleared first, so a removed box leaves none behind.
         FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
@@ -53,7 +54,7 @@ void C_BRAKVEL_BETT_PO::Run() {
         if (!BaueOptionenModulBett(*this, v))
             return;
 
-        PickBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);
+        PickWholeBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);
         const std::string kopf = BaueKopfteilPolster(*this, v);
 
         BaueKopfSeitenFuss(*this, v, kopf);

@@ -8,6 +8,7 @@
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelSingleBedSteps.h"
 #include "BrakvelTrace.h"
 #include "BrakvelUtil.h"
@@ -163,8 +164,10 @@ std::string FeldWert(Feld f, const EinzelBett& v, const SoloWerte& s) {
 struct C_BRAKVEL_BETT_SOLO_BG_PO::Recompute {
     EinzelBett v;
     SoloWerte s;
-    long k531 = 0, k539 = 0, k547 = 0, k527 = 0; // keys of the solo range's further finishes
-    std::string bg;                              // the bed's own assembly
+    // The variables of the solo range's further finishes: the foot (539), the handrail (547),
+    // 531 and 527.
+    long finish531Key = 0, footKey = 0, handrailKey = 0, finish527Key = 0;
+    std::string assembly; // the bed's own assembly
     double width = 0.0;
     std::string box;   // the box chosen
     double edge = 0.0; // height of the side edge
@@ -213,17 +216,17 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
 // features their assemblies read.
 void C_BRAKVEL_BETT_SOLO_BG_PO::ReadFinishes(Recompute& r) {
     LiesEinzelBettAusfuehrungen(*this, r.v);
-    r.k531 = AusfIndex(this, VI_AUSF_531);
-    r.k539 = AusfIndex(this, VI_AUSF_539);
-    r.k547 = AusfIndex(this, VI_AUSF_547);
-    r.k527 = AusfIndex(this, VI_AUSF_527);
+    r.finish531Key = AusfIndex(this, VI_AUSF_531);
+    r.footKey = AusfIndex(this, VI_AUSF_539);
+    r.handrailKey = AusfIndex(this, VI_AUSF_547);
+    r.finish527Key = AusfIndex(this, VI_AUSF_527);
     const long k521 = AusfIndex(this, VI_AUSF_521);
     SoloWerte& s = r.s;
-    s.w531 = AusfWert(this, r.k531);
-    s.w539 = AusfWert(this, r.k539);
+    s.w531 = AusfWert(this, r.finish531Key);
+    s.w539 = AusfWert(this, r.footKey);
     s.w521Familie = GetClTools()->GetAusfFamilie_VonProgproperties(this, k521, 0, false);
-    s.w547 = AusfWert(this, r.k547);
-    s.w527 = AusfWert(this, r.k527);
+    s.w547 = AusfWert(this, r.handrailKey);
+    s.w527 = AusfWert(this, r.finish527Key);
     s.w545 = AusfWertVonVI(this, VI_FRONT_3);
     s.w530 = AusfWertVonVI(this, VI_FRONT_2);
     F_SS(FN_BRAKVEL_BG_HANDLAUF_AUSF_S, s.w547);
@@ -235,7 +238,8 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::ReadFinishes(Recompute& r) {
 void C_BRAKVEL_BETT_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
     const EinzelBett& v = r.v;
     if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a))
-        for (long k : {v.k500, v.k534, v.k533, r.k531, r.k539, r.k547, r.k527})
+        for (long k :
+             {v.k500, v.k534, v.k533, r.finish531Key, r.footKey, r.handrailKey, r.finish527Key})
             AusfKeySetzen(this, k);
 }
 
@@ -259,12 +263,12 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::FindAssembly(Recompute& r) {
                                  SEL_PROGINFO, true) == SCHALTER_JA
             ? Zr2String(r.s.typGruppe)
             : r.v.a;
-    r.bg = ic->ApTableGetInfoValue(r.v.m, r.v.p, apKey, "", FN_BRAKVEL_BETT_PO_BG_S, "",
-                                   AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+    r.assembly = ic->ApTableGetInfoValue(r.v.m, r.v.p, apKey, "", FN_BRAKVEL_BETT_PO_BG_S, "",
+                                         AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
     if (r.v.p == PROG_KZ40)
         for (const Umbenennung& u : FUTON_KZ40)
-            if (r.bg == u.von) {
-                r.bg = u.nach;
+            if (r.assembly == u.von) {
+                r.assembly = u.nach;
                 break;
             }
 }
@@ -283,7 +287,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::ReadBed(Recompute& r) {
 bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildFrameAndAssembly(const Recompute& r) {
     if (!BaueRahmenEinzelBett(*this, r.v))
         return false;
-    AskAssemblyCall(*this, AUFRUF_BG_BETT_AUFBAU, r.bg);
+    AskAssemblyCall(*this, AUFRUF_BG_BETT_AUFBAU, r.assembly);
     return true;
 }
 
@@ -360,14 +364,14 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::FindArticle(Recompute& r) {
 
 // Left and right sides, each over its half.
 bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildSides(const Recompute& r) {
-    PickBox(*this, 0.0, r.width / 2, VAR_BRAKVEL_BETTSEITE_LI_S);
+    PickBoxAlongWidth(*this, 0.0, r.width / 2, VAR_BRAKVEL_BETTSEITE_LI_S);
     const std::string links = GetStringLocal(VAR_BRAKVEL_BETTSEITE_LI_S, "");
     if (!links.empty()) {
         if (!AskAssemblyCall(*this, AUFRUF_BG_BETTSEITE_LI, links + "_li"))
             return false;
         AskArticlePosition(*this, AUFRUF_POS_BETTSEITE_LI, r.v.w500 + links, POS_KIND_0);
     }
-    PickBox(*this, r.width / 2, r.width / 2, VAR_BRAKVEL_BETTSEITE_RE_S);
+    PickBoxAlongWidth(*this, r.width / 2, r.width / 2, VAR_BRAKVEL_BETTSEITE_RE_S);
     const std::string rechts = GetStringLocal(VAR_BRAKVEL_BETTSEITE_RE_S, "");
     if (!rechts.empty()) {
         if (!AskAssemblyCall(*this, AUFRUF_BG_BETTSEITE_RE, rechts + "_re"))
@@ -416,7 +420,7 @@ bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildBox(Recompute& r) {
          (s.var4 == FUSS_QUERSOCKEL && box == BETTGROSSRAUMSCHUBKASTEN)))
         RedBoxAddEntry(MSG_BETT_UNTERBAU_NICHT_MOEGLICH);
     if (r.width >= BREITE_BETTKASTEN_SOLO_BG)
-        PickBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
+        PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
     if (box.empty()) {
         FeatureDelFeature(FN_BRAKVEL_BG_BETTSCHUBKASTEN_VORHANDEN_S);
         return true;
@@ -451,7 +455,7 @@ bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildDrawer(const Recompute& r) {
 // Structure insert, with its LED position when its table gives an article for the width.
 void C_BRAKVEL_BETT_SOLO_BG_PO::BuildStructureInsert(const Recompute& r) {
     const std::string einlage = GetStringLocal(VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S, "");
-    PickBox(*this, VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S);
     if (einlage.empty()) {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
         return;
@@ -468,7 +472,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::BuildStructureInsert(const Recompute& r) {
 bool C_BRAKVEL_BETT_SOLO_BG_PO::BuildOption3(const Recompute& r) {
     CZrInfoCenter* ic = GetZrInfoCenter();
     const std::string option3 = GetStringLocal(VAR_BRAKVEL_BETT_OPTION_3_S, "");
-    PickBox(*this, VAR_BRAKVEL_BETT_OPTION_3_S);
+    PickWholeBox(*this, VAR_BRAKVEL_BETT_OPTION_3_S);
     if (option3.empty())
         return true;
     const std::string a1 = ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,

@@ -5,6 +5,7 @@
 #include "BrakvelBedRules.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelProgrammeCodes.h"
 #include "BrakvelSingleBedSteps.h"
 #include "BrakvelText.h"
@@ -35,107 +36,138 @@ C_BRAKVEL_BETT_SOLO_PO::C_BRAKVEL_BETT_SOLO_PO() {
     AddKey(CLASSID_BRAKVEL_BETT_SOLO_PO);
 }
 
+// What one recompute of the bed reads once and hands from step to step.
+struct C_BRAKVEL_BETT_SOLO_PO::Recompute {
+    EinzelBett v;         // the single bed's values
+    std::string assembly; // the bed's own assembly
+    double width = 0.0;
+    std::string box;   // the box chosen
+    double edge = 0.0; // height of the side edge
+};
+
 // A complete bed ordered as one article: part sizes from the catalogue, frame, options, LED head
-// lighting, optional upholstery with its surcharge, box and drawer.
+// lighting, optional upholstery with its surcharge, box and drawer. A child the controller does
+// not give ends the recompute.
 void C_BRAKVEL_BETT_SOLO_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BETT_SOLO_PO::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        CZrInfoCenter* ic = GetZrInfoCenter();
-        EinzelBett v;
-        LiesEinzelBettAusfuehrungen(*this, v);
-        if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a) &&
-            (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1) != 0) {
-            AusfKeySetzen(this, v.k500);
-            AusfKeySetzen(this, v.k534);
-            AusfKeySetzen(this, v.k533);
-        }
+        Recompute r;
+        ReadFinishesAndKeys(r);
         BasisBett(*this);
-
-        LiesEinzelBett(*this, v);
-        const std::string bg = ic->ApTableGetInfoValue(v.m, v.p, v.a, "", FN_BRAKVEL_BETT_PO_BG_S,
-                                                       "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
-        const double width = GetDimX();
-
-        // The article from the programme table, by the finish 534 (the answer is taken as it
-        // comes, also when the table has none).
-        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, 0L, v.p, bg,
-                                     true) != 0)
-            v.a = GetArtikelTools()->GetArtikelNrFromProgTable(
-                v.m, v.p, width, GetDimY(), GetDimZ(), CLASSID_BRAKVEL_BETT_SOLO_PO, "", v.w534, "",
-                "", "", -1, "", nullptr, "", "", "", "", "");
-
-        SetzeBettteilMasse(*this, v);
-        if (!BaueRahmenEinzelBett(*this, v))
+        ReadBed(r);
+        SetzeBettteilMasse(*this, r.v);
+        if (!BaueRahmenEinzelBett(*this, r.v))
             return;
-        AskAssemblyCall(*this, AUFRUF_BG_BETT_AUFBAU, bg);
-        AddString(VAR_ZR_ERP_ARTIKELNR_S, v.w500 + v.a, true);
-
-        if (!BaueOption2EinzelBett(*this, v))
+        AskAssemblyCall(*this, AUFRUF_BG_BETT_AUFBAU, r.assembly);
+        AddString(VAR_ZR_ERP_ARTIKELNR_S, r.v.w500 + r.v.a, true);
+        if (!BaueOption2EinzelBett(*this, r.v) || !BuildHeadLighting(r))
             return;
-
-        const std::string led = GetStringLocal(VAR_BRAKVEL_KOPFTEIL_BEL_S, "");
-        if (!led.empty()) {
-            const std::string art = ic->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, LED_KOPFTEILBEL_TABELLE, width, 1.0);
-            if (!art.empty())
-                AskArticlePosition(*this, AUFRUF_POS_KOPFTEIL_BEL, v.w500 + art, POS_KIND_0);
-            const std::string bel = ic->CtpTableGetInfoValue(
-                this, CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "", led, v.p, true);
-            if (!bel.empty() && !AskAssemblyCall(*this, AUFRUF_BG_KOPFTEIL_BEL, bel))
-                return;
-        }
-
-        const std::string polsterArt = OptionalesPolsterAngebot(*this);
-        if (!polsterArt.empty()) {
-            const std::string polster = GetStringGlobal(VAR_BRAKVEL_BETT_POLSTER_S, "", 0);
-            if (!polster.empty()) {
-                AskAssemblyCall(*this, AUFRUF_BG_BETT_POLSTER, polster);
-                GetBrakvelUtil()->ErzeugeAufpreis(
-                    this, v.w500 + polsterArt, AUFRUF_AUFPREIS_BETT_POLSTER.main,
-                    AUFRUF_AUFPREIS_BETT_POLSTER.index, 0.0, 1, false, GetGUID(), false);
-            }
-        }
-
-        const std::string box = GetStringLocal(VAR_BRAKVEL_BETTKASTEN_S, "");
-        const double edge = GetDoubleGlobal(VAR_BRAKVEL_BETTSEITE_OK_D, 0.0, 0);
-        FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
-        if (width > ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D,
-                                             BREITE_DOPPELBETT, v.p, "", true))
-            PickBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
-        if (!box.empty()) {
-            SetzeSockelOffset(*this, v.ct, box);
-            std::string suffix;
-            if (edge > 0.0)
-                suffix =
-                    edge > BETTSEITE_OK_HOCH ? BETTKASTEN_SUFFIX_HOCH : BETTKASTEN_SUFFIX_NIEDRIG;
-            if (!v.seiteOkText.empty())
-                suffix = "_" + v.seiteOkText;
-            const std::string fussTyp = GetStringGlobal(VAR_ZR_VAR5_S, "", 0);
-            std::string name = box + suffix;
-            if (IsOneOf(v.p, PROGRAMME_BETTKASTEN_MIT_FUSS) && !fussTyp.empty())
-                name = box + "_" + fussTyp;
-            const std::string art = BettkastenArtikelEinzelBett(*this, name);
-            std::string aufruf = box;
-            if (v.p == PROG_FUGN)
-                aufruf = art;
-            else if (v.p == PROG_MEVR)
-                aufruf = box + "_" + fussTyp;
-            if (!BaueBettkasten(*this, aufruf, art, v.w500, POS_KIND_0))
-                return;
-            if (!ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "",
-                                          BETTSCHUBKASTEN, v.w500, true)
-                     .empty())
-                RedBoxAddEntry(MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR);
-        }
-
-        if (!BaueSchubkastenEinzelBett(*this, v, GetStringLocal(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, ""),
-                                       box))
-            return;
-
-        if (!BaueOption1EinzelBett(*this, v, edge))
+        BuildUpholstery(r);
+        if (!BuildBox(r) ||
+            !BaueSchubkastenEinzelBett(*this, r.v,
+                                       GetStringLocal(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, ""), r.box) ||
+            !BaueOption1EinzelBett(*this, r.v, r.edge))
             return;
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+// The single bed's finishes; their keys when the article's finish bits set none and the key
+// bits ask for them.
+void C_BRAKVEL_BETT_SOLO_PO::ReadFinishesAndKeys(Recompute& r) {
+    EinzelBett& v = r.v;
+    LiesEinzelBettAusfuehrungen(*this, v);
+    if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a) &&
+        (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1) != 0) {
+        AusfKeySetzen(this, v.k500);
+        AusfKeySetzen(this, v.k534);
+        AusfKeySetzen(this, v.k533);
+    }
+}
+
+// The bed, its assembly, and the article from the programme table by the finish 534 (the answer
+// is taken as it comes, also when the table has none).
+void C_BRAKVEL_BETT_SOLO_PO::ReadBed(Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    EinzelBett& v = r.v;
+    LiesEinzelBett(*this, v);
+    r.assembly = ic->ApTableGetInfoValue(v.m, v.p, v.a, "", FN_BRAKVEL_BETT_PO_BG_S, "",
+                                         AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+    r.width = GetDimX();
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, 0L, v.p, r.assembly,
+                                 true) != 0)
+        v.a = GetArtikelTools()->GetArtikelNrFromProgTable(
+            v.m, v.p, r.width, GetDimY(), GetDimZ(), CLASSID_BRAKVEL_BETT_SOLO_PO, "", v.w534, "",
+            "", "", -1, "", nullptr, "", "", "", "", "");
+}
+
+// The LED head lighting: its article by width and its assembly; false when the controller
+// gives no assembly call.
+bool C_BRAKVEL_BETT_SOLO_PO::BuildHeadLighting(const Recompute& r) {
+    const std::string led = GetStringLocal(VAR_BRAKVEL_KOPFTEIL_BEL_S, "");
+    if (led.empty())
+        return true;
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const std::string art = ic->ZweiBereicheTableGetInfoValue(
+        this, SUFFIX_ZWEI_BEREICHS_TABELLE, LED_KOPFTEILBEL_TABELLE, r.width, 1.0);
+    if (!art.empty())
+        AskArticlePosition(*this, AUFRUF_POS_KOPFTEIL_BEL, r.v.w500 + art, POS_KIND_0);
+    const std::string light =
+        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "", led, r.v.p, true);
+    return light.empty() || AskAssemblyCall(*this, AUFRUF_BG_KOPFTEIL_BEL, light);
+}
+
+// The optional upholstery, where offered and chosen, with its surcharge.
+void C_BRAKVEL_BETT_SOLO_PO::BuildUpholstery(const Recompute& r) {
+    const std::string upholsteryArticle = OptionalesPolsterAngebot(*this);
+    if (upholsteryArticle.empty())
+        return;
+    const std::string upholstery = GetStringGlobal(VAR_BRAKVEL_BETT_POLSTER_S, "", 0);
+    if (upholstery.empty())
+        return;
+    AskAssemblyCall(*this, AUFRUF_BG_BETT_POLSTER, upholstery);
+    GetBrakvelUtil()->ErzeugeAufpreis(
+        this, r.v.w500 + upholsteryArticle, AUFRUF_AUFPREIS_BETT_POLSTER.main,
+        AUFRUF_AUFPREIS_BETT_POLSTER.index, 0.0, 1, false, GetGUID(), false);
+}
+
+// The box: offered on wide beds; its name by the side edge (or the side's own text) or by the
+// foot type, its article, its call (FUGN by the article, MEVR by box and foot type). False when
+// the controller gives no box.
+bool C_BRAKVEL_BETT_SOLO_PO::BuildBox(Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    const EinzelBett& v = r.v;
+    r.box = GetStringLocal(VAR_BRAKVEL_BETTKASTEN_S, "");
+    r.edge = GetDoubleGlobal(VAR_BRAKVEL_BETTSEITE_OK_D, 0.0, 0);
+    FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
+    if (r.width > ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D,
+                                           BREITE_DOPPELBETT, v.p, "", true))
+        PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
+    if (r.box.empty())
+        return true;
+    SetzeSockelOffset(*this, v.ct, r.box);
+    std::string suffix;
+    if (r.edge > 0.0)
+        suffix = r.edge > BETTSEITE_OK_HOCH ? BETTKASTEN_SUFFIX_HOCH : BETTKASTEN_SUFFIX_NIEDRIG;
+    if (!v.seiteOkText.empty())
+        suffix = "_" + v.seiteOkText;
+    const std::string footType = GetStringGlobal(VAR_ZR_VAR5_S, "", 0);
+    std::string name = r.box + suffix;
+    if (IsOneOf(v.p, PROGRAMME_BETTKASTEN_MIT_FUSS) && !footType.empty())
+        name = r.box + "_" + footType;
+    const std::string art = BettkastenArtikelEinzelBett(*this, name);
+    std::string call = r.box;
+    if (v.p == PROG_FUGN)
+        call = art;
+    else if (v.p == PROG_MEVR)
+        call = r.box + "_" + footType;
+    if (!BaueBettkasten(*this, call, art, v.w500, POS_KIND_0))
+        return false;
+    if (!ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "", BETTSCHUBKASTEN,
+                                  v.w500, true)
+             .empty())
+        RedBoxAddEntry(MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "BrakvelClassIds.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
+#include "BrakvelPickBox.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -19,11 +20,8 @@ constexpr char LATTENROST_TABELLE[] = "lattenrost";
 constexpr char CLASSNAME[] = "C_BRAKVEL_CL_LATTENROST";
 } // namespace
 
-C_BRAKVEL_CL_LATTENROST::C_BRAKVEL_CL_LATTENROST() {
-    m_ClassId = CLASSID_BRAKVEL_CL_LATTENROST;
-    SetTypeText("C_BRAKVEL_CL_LATTENROST");
-    AddKey(CLASSID_BRAKVEL_CL_LATTENROST);
-}
+C_BRAKVEL_CL_LATTENROST::C_BRAKVEL_CL_LATTENROST()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_CL_LATTENROST, "C_BRAKVEL_CL_LATTENROST") {}
 
 // The slatted base for the bed's size, when chosen: from the accessory catalogue when the
 // programme switch says so, else from the bed's own catalogue.
@@ -37,7 +35,7 @@ void C_BRAKVEL_CL_LATTENROST::Run() {
         const std::string art = ic->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, LATTENROST_TABELLE, GetDimX(), GetDimY());
         if (!art.empty())
-            PickBox(*this, VAR_BRAKVEL_LATTENROST_S);
+            PickWholeBox(*this, VAR_BRAKVEL_LATTENROST_S);
         const std::string wahl = GetStringLocal(VAR_BRAKVEL_LATTENROST_S, "");
         const std::string zub1 = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "",
                                                           SEL_PROGSCHALTER, CLASSNAME, true);

@@ -98,11 +98,8 @@ struct C_BRAKVEL_MSCHRANK_CL_FRONT::Recompute {
     FrontParts parts;
 };
 
-C_BRAKVEL_MSCHRANK_CL_FRONT::C_BRAKVEL_MSCHRANK_CL_FRONT() {
-    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT;
-    SetTypeText("C_BRAKVEL_MSCHRANK_CL_FRONT");
-    AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT);
-}
+C_BRAKVEL_MSCHRANK_CL_FRONT::C_BRAKVEL_MSCHRANK_CL_FRONT()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT, "C_BRAKVEL_MSCHRANK_CL_FRONT") {}
 
 // The front's finishes and keys, handed to the wardrobe; the front type's part per leaf, the
 // handle offset, the front's assembly, the door data and the height shortening. A missing

@@ -68,131 +68,170 @@ const char* Kuerzbar(CPO_ZR* module, long number) {
 
 } // namespace
 
-C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL() {
-    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL;
-    SetTypeText("C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL");
-    AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL);
-}
+C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL,
+                   "C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL") {}
 
+// What one recompute of the leaf reads once and hands from step to step.
+struct C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Recompute {
+    long number = 0;            // the leaf's number: TUER_LINKS, TUER_RECHTS or another
+    CPO_ZR* wardrobe = nullptr; // the planning object the leaf belongs to
+    double width = 0.0, depth = 0.0, height = 0.0;
+    std::string programme, ct;
+    std::string carcass, front;  // finish values
+    bool widthShortening = true; // not on a wardrobe made for the roof
+    std::string frontType;       // the leaf's front type
+    long roofMade = 0;           // 1: made for a sloped ceiling
+};
+
+// The leaf's width, its accessory, its assembly, its width and height shortening, whether the
+// special-width table may change it, and the height left under the roof. A missing assembly call
+// ends the recompute.
 void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        // The leaf takes its width from the front before anything reads it.
-        const long number = GetLongGlobal(VAR_ZR_TUER_SEITE_L, 0, 0);
-        if (number == TUER_LINKS || number == TUER_RECHTS) {
-            const double w = F_GD(number == TUER_LINKS ? FN_BG_BRAKVEL_BREITE_TUER_LI_D
-                                                       : FN_BG_BRAKVEL_BREITE_TUER_RE_D,
-                                  0.0, 0, false, false);
-            if (w > 0.0)
-                SetDimX(w);
-        }
+        Recompute r;
+        TakeWidthFromFront(r);
         BRAKVEL_TRACE_MARK();
-        CPO_ZR* po = RunInPlanningObject();
-        if (!po)
+        r.wardrobe = RunInPlanningObject();
+        if (!r.wardrobe)
             return;
-        CZrInfoCenter* ic = GetZrInfoCenter();
-        const double width = GetDimX();
-        const double depth = GetDimY();
-        const double height = GetDimZ();
-        const std::string programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const std::string korpus = AusfWertVonVI(this, VI_KORPUS);
-        const std::string front = AusfWertVonVI(this, VI_FRONT);
-
-        bool pick = true;
-        bool widthOk = true;
-        if (po->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF) {
-            pick = false;
-            widthOk = false;
-        }
-        if (number == TUER_OHNE_ZUBEHOER_1 || number == TUER_OHNE_ZUBEHOER_2)
-            pick = false;
-        // A narrow leaf takes no accessory but the narrow one; the choice stays stored.
-        std::string code = GetStringLocal(VAR_BRAKVEL_TUER_ZUBEHOER_S, "");
-        if (width < TUER_ZUBEHOER_AB_BREITE && code != TUER_ZUBEHOER_SCHMAL)
-            code.clear();
-        if (pick)
-            CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, width, depth, height,
-                                         VAR_BRAKVEL_TUER_ZUBEHOER_S, QUADER_ZR_SEITEN_MASKE, false,
-                                         PP_ZR_PICK_TYP, 0);
-        if (!code.empty())
-            if (auto* zub = CreateAndGetLo<C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1>(
-                    0, AUFRUF_TUER_ZUBEHOER.main, AUFRUF_TUER_ZUBEHOER.index, 0)) {
-                zub->SetDim(width, depth, height);
-                zub->SetPos(0.0, 0.0, 0.0);
-                zub->SetRot(0.0, 0.0, 0.0);
-            }
-
+        ReadLeaf(r);
+        BuildAccessory(r);
         const std::string assembly = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         if (!assembly.empty() &&
-            !AskAssemblyCall(*this, AUFRUF_BG_STANDARD, width, depth, height, assembly))
+            !AskAssemblyCall(*this, AUFRUF_BG_STANDARD, r.width, r.depth, r.height, assembly))
             return;
-
-        // Width shortening against the nominal width; a hinged-door element's leaf is compared
-        // with its share of the element's standard width.
-        double reference = GetDoubleLocal(VAR_BRAKVEL_TUER_SOLLBREITE_D, width);
-        const double standard = po->GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0);
-        if (ct == CT_SCHRA_GA_1DT)
-            reference = standard + TUER_UEBERSTAND;
-        else if (ct == CT_SCHRA_GA_2DT)
-            reference = (standard + TUER_UEBERSTAND - TUER_FUGE) * 0.5;
-        std::string typ = LeafFrontTyp(this, number);
-        std::string articleLi;
-        std::string articleRe;
-        if (number == TUER_LINKS)
-            articleLi = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_LI_DX_S,
-                                                 "", typ, front, true);
-        else if (number == TUER_RECHTS)
-            articleRe = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_RE_DX_S,
-                                                 "", typ, front, true);
-        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "", SEL_PROGINFO,
-                                     programme, true) == SCHALTER_ON &&
-            widthOk && !CZrMath3D::Equal(width, reference, KUERZUNG_BREITE_TOLERANZ)) {
-            if (!articleLi.empty())
-                AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_LI, width, depth, height,
-                                   korpus + articleLi, POS_KIND_1);
-            if (!articleRe.empty())
-                AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_RE, width, depth, height,
-                                   korpus + articleRe, POS_KIND_1);
-        }
-
-        // Whether the special-width table may change this leaf's width.
-        CSearchLOList modules;
-        modules.SearchKey(this, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, SUCHMODUS_ZR_VORFAHREN);
-        for (long i = 0; i < modules.GetLOCount(); ++i)
-            if (CPO_ZR* module = modules.GetLO(i))
-                F_SS(FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S, Kuerzbar(module, number));
-
-        // Height shortening of a wardrobe lower than its standard height, unless it is made for
-        // a sloped ceiling; the key tells the front that this leaf orders it.
-        const long roofMade = F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false);
-        if (!po->F_GS(ZR_CFT, "", 0, false, false).empty() && typ.empty())
-            typ = po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false, false);
-        const std::string articleDz = ic->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_DZ_S, "", typ, front, true);
-        const bool lower =
-            !CZrMath3D::Equal(po->GetDimZ(), po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
-                              KUERZUNG_HOEHE_TOLERANZ) &&
-            roofMade != 1;
-        DelKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
-        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
-                                     programme, true) == SCHALTER_ON &&
-            lower && !articleDz.empty()) {
-            AskArticlePosition(*this, AUFRUF_POS_HOEHE, width, depth, height, korpus + articleDz,
-                               POS_KIND_1);
-            AddKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
-        }
-
-        // Under the sloped ceiling it is made for, the leaf records the height left there.
-        FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
-        if (roofMade == 1)
-            if (const auto roof = HeightLeftUnderRoof(*this))
-                F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, roof->height);
+        AskWidthShortening(r);
+        MarkShortenable(r);
+        AskHeightShortening(r);
+        WriteHeightUnderRoof(r);
         BRAKVEL_TRACE_MARK();
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
+}
+
+// The leaf takes its width from the front before anything reads it.
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::TakeWidthFromFront(Recompute& r) {
+    r.number = GetLongGlobal(VAR_ZR_TUER_SEITE_L, 0, 0);
+    if (r.number != TUER_LINKS && r.number != TUER_RECHTS)
+        return;
+    const double w = F_GD(r.number == TUER_LINKS ? FN_BG_BRAKVEL_BREITE_TUER_LI_D
+                                                 : FN_BG_BRAKVEL_BREITE_TUER_RE_D,
+                          0.0, 0, false, false);
+    if (w > 0.0)
+        SetDimX(w);
+}
+
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::ReadLeaf(Recompute& r) {
+    r.width = GetDimX();
+    r.depth = GetDimY();
+    r.height = GetDimZ();
+    r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+    r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    r.carcass = AusfWertVonVI(this, VI_KORPUS);
+    r.front = AusfWertVonVI(this, VI_FRONT);
+}
+
+// The door accessory: offered on the leaf except on a wardrobe made for the roof and on the
+// leaves that take none; a narrow leaf takes no accessory but the narrow one, the choice staying
+// stored.
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::BuildAccessory(Recompute& r) {
+    bool pick = true;
+    if (r.wardrobe->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF) {
+        pick = false;
+        r.widthShortening = false;
+    }
+    if (r.number == TUER_OHNE_ZUBEHOER_1 || r.number == TUER_OHNE_ZUBEHOER_2)
+        pick = false;
+    std::string code = GetStringLocal(VAR_BRAKVEL_TUER_ZUBEHOER_S, "");
+    if (r.width < TUER_ZUBEHOER_AB_BREITE && code != TUER_ZUBEHOER_SCHMAL)
+        code.clear();
+    if (pick)
+        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, r.width, r.depth, r.height,
+                                     VAR_BRAKVEL_TUER_ZUBEHOER_S, QUADER_ZR_SEITEN_MASKE, false,
+                                     PP_ZR_PICK_TYP, 0);
+    if (!code.empty())
+        if (auto* accessory = CreateAndGetLo<C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL_ZUB1>(
+                0, AUFRUF_TUER_ZUBEHOER.main, AUFRUF_TUER_ZUBEHOER.index, 0)) {
+            accessory->SetDim(r.width, r.depth, r.height);
+            accessory->SetPos(0.0, 0.0, 0.0);
+            accessory->SetRot(0.0, 0.0, 0.0);
+        }
+}
+
+// Width shortening against the nominal width; a hinged-door element's leaf is compared with its
+// share of the element's standard width.
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::AskWidthShortening(Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    double reference = GetDoubleLocal(VAR_BRAKVEL_TUER_SOLLBREITE_D, r.width);
+    const double standard = r.wardrobe->GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0);
+    if (r.ct == CT_SCHRA_GA_1DT)
+        reference = standard + TUER_UEBERSTAND;
+    else if (r.ct == CT_SCHRA_GA_2DT)
+        reference = (standard + TUER_UEBERSTAND - TUER_FUGE) * 0.5;
+    r.frontType = LeafFrontTyp(this, r.number);
+    std::string articleLeft;
+    std::string articleRight;
+    if (r.number == TUER_LINKS)
+        articleLeft = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_LI_DX_S,
+                                               "", r.frontType, r.front, true);
+    else if (r.number == TUER_RECHTS)
+        articleRight = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_RE_DX_S,
+                                                "", r.frontType, r.front, true);
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "", SEL_PROGINFO,
+                                 r.programme, true) != SCHALTER_ON ||
+        !r.widthShortening || CZrMath3D::Equal(r.width, reference, KUERZUNG_BREITE_TOLERANZ))
+        return;
+    if (!articleLeft.empty())
+        AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_LI, r.width, r.depth, r.height,
+                           r.carcass + articleLeft, POS_KIND_1);
+    if (!articleRight.empty())
+        AskArticlePosition(*this, AUFRUF_POS_KUERZUNG_TUER_RE, r.width, r.depth, r.height,
+                           r.carcass + articleRight, POS_KIND_1);
+}
+
+// Whether the special-width table may change this leaf's width.
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::MarkShortenable(const Recompute& r) {
+    CSearchLOList modules;
+    modules.SearchKey(this, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, SUCHMODUS_ZR_VORFAHREN);
+    for (long i = 0; i < modules.GetLOCount(); ++i)
+        if (CPO_ZR* module = modules.GetLO(i))
+            F_SS(FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S, Kuerzbar(module, r.number));
+}
+
+// Height shortening of a wardrobe lower than its standard height, unless it is made for a sloped
+// ceiling; the key tells the front that this leaf orders it.
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::AskHeightShortening(Recompute& r) {
+    CZrInfoCenter* ic = GetZrInfoCenter();
+    CPO_ZR* po = r.wardrobe;
+    r.roofMade = F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false);
+    if (!po->F_GS(ZR_CFT, "", 0, false, false).empty() && r.frontType.empty())
+        r.frontType = po->F_GS(FN_BRAKVEL_CFT_FRONTTYP_AUS_AP_S, FRONT_TYP_OHNE, 0, false, false);
+    const std::string article = ic->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_TUER_DZ_S, "", r.frontType, r.front, true);
+    const bool lower =
+        !CZrMath3D::Equal(po->GetDimZ(), po->GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
+                          KUERZUNG_HOEHE_TOLERANZ) &&
+        r.roofMade != 1;
+    DelKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
+                                 r.programme, true) == SCHALTER_ON &&
+        lower && !article.empty()) {
+        AskArticlePosition(*this, AUFRUF_POS_HOEHE, r.width, r.depth, r.height, r.carcass + article,
+                           POS_KIND_1);
+        AddKey(KEY_BRAKVEL_TUER_HOEHENKUERZUNG);
+    }
+}
+
+// Under the sloped ceiling it is made for, the leaf records the height left there.
+void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::WriteHeightUnderRoof(const Recompute& r) {
+    FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
+    if (r.roofMade == 1)
+        if (const auto roof = HeightLeftUnderRoof(*this))
+            F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, roof->height);
 }
 
 long C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::EvaluateData4Print(CZrExportViewData& view,

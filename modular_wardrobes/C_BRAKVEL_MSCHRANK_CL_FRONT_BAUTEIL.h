@@ -10,4 +10,16 @@ public:
     void Run() override;
     // Print views 10 and 50 get the leaf's info line from P1 to P7.
     long EvaluateData4Print(CZrExportViewData& view, double m[4][4]) override;
+
+private:
+    // What one recompute reads once and hands from step to step.
+    struct Recompute;
+
+    void TakeWidthFromFront(Recompute& r);
+    void ReadLeaf(Recompute& r);
+    void BuildAccessory(Recompute& r);
+    void AskWidthShortening(Recompute& r);
+    void MarkShortenable(const Recompute& r);
+    void AskHeightShortening(Recompute& r);
+    void WriteHeightUnderRoof(const Recompute& r);
 };

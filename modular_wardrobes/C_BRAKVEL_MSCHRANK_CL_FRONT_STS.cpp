@@ -19,20 +19,16 @@
 
 using namespace brakvel_da;
 
-C_BRAKVEL_MSCHRANK_CL_FRONT_STS::C_BRAKVEL_MSCHRANK_CL_FRONT_STS() {
-    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS;
-    SetTypeText("C_BRAKVEL_MSCHRANK_CL_FRONT_STS");
-    AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS);
-}
+C_BRAKVEL_MSCHRANK_CL_FRONT_STS::C_BRAKVEL_MSCHRANK_CL_FRONT_STS()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_STS, "C_BRAKVEL_MSCHRANK_CL_FRONT_STS") {}
 
 void C_BRAKVEL_MSCHRANK_CL_FRONT_STS::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_CL_FRONT_STS::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        CPO_ZR* w = RunInPlanningObject();
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        CPO_ZR* w = OwningPlanningObject(this);
         const double dx = GetDimX();
         const double dz = GetDimZ();
         CClPolygonHelper::MakeContactpolyQuader11(this, 0, 0, 0, dx, GetDimY(), dz,

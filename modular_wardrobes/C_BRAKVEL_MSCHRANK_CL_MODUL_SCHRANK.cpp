@@ -77,31 +77,28 @@ std::string FrontName(const std::string& anschlag) {
 } // namespace
 
 struct C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Recompute {
-    CPO_ZR* po = nullptr; // the wardrobe
+    CPO_ZR* wardrobe = nullptr;
     std::string programme;
     std::string ct;
     std::string drawerFronts; // the number of drawer fronts
     std::string hinge;        // as the roof test leaves it
     double width = 0.0, depth = 0.0, height = 0.0;
-    std::string korpus;
-    double cut = 0.0; // the height the module is built with
+    std::string carcass; // the carcass finish
+    double cut = 0.0;    // the height the module is built with
 };
 
-C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK() {
-    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK;
-    SetTypeText("C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK");
-    AddKey(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK);
-}
+C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK,
+                   "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK") {}
 
 void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
     BRAKVEL_TRACE_ENTER(kRunName);
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
         Recompute r;
-        r.po = OwningPlanningObject(this);
-        if (!r.po)
+        r.wardrobe = RunInPlanningObject();
+        if (!r.wardrobe)
             return;
 
         r.programme = GetClTools()->GetProgrammFromLo(this);
@@ -110,7 +107,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
         r.width = GetDimX();
         r.depth = GetDimY();
         r.height = GetDimZ();
-        r.korpus = AusfWertVonVI(this, VI_KORPUS);
+        r.carcass = AusfWertVonVI(this, VI_KORPUS);
         DelDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D);
         FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
         r.cut = r.height;
@@ -194,7 +191,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::CutUnderRoof(Recompute& r) {
         if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
             AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(cut, GriffeSuchen(this)), true);
     }
-    r.cut = RoundCutAndCode(*this, r.programme, r.width, r.depth, r.cut, r.korpus);
+    r.cut = RoundCutAndCode(*this, r.programme, r.width, r.depth, r.cut, r.carcass);
 }
 
 // The carcass of the module's place in the row.
@@ -227,13 +224,13 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::AskDepthShortening(const Recompute& r)
     CZrInfoCenter* ic = GetZrInfoCenter();
     const std::string shortening = ic->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "", SEL_PROGINFO, "", true);
-    const std::string depthSwitch = ic->CtpTableGetInfoValue(r.po, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S,
-                                                             "", SEL_PROGINFO, r.programme, true);
+    const std::string depthSwitch = ic->CtpTableGetInfoValue(
+        r.wardrobe, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "", SEL_PROGINFO, r.programme, true);
     if (depthSwitch == SCHALTER_ON &&
-        !CZrMath3D::Equal(r.depth, r.po->GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0),
+        !CZrMath3D::Equal(r.depth, r.wardrobe->GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0),
                           KUERZUNG_TIEFE_TOLERANZ) &&
         !shortening.empty())
-        AskArticlePosition(*this, AUFRUF_POS_TIEFE, r.width, r.depth, r.cut, r.korpus + shortening,
+        AskArticlePosition(*this, AUFRUF_POS_TIEFE, r.width, r.depth, r.cut, r.carcass + shortening,
                            POS_KIND_1);
 }
 

@@ -1,5 +1,6 @@
 #include "C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT.h"
 
+#include "BrakvelIdentity.h"
 #include "BrakvelModularSlidingDoorCodes.h"
 
 #include "BrakvelChild.h"
@@ -20,9 +21,8 @@
 using namespace brakvel_da;
 
 C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT() {
-    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT;
-    SetTypeText("C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT");
-    AddKey(CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT);
+    brakvel_da::SetClassIdentity(*this, CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT,
+                                 "C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT");
 }
 
 void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {

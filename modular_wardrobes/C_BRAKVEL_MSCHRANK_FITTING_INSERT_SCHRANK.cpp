@@ -7,6 +7,7 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelFittingInsert.h"
+#include "BrakvelIdentity.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModularComponentCodes.h"
 #include "BrakvelModularKeys.h"
@@ -86,9 +87,8 @@ struct C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::Recompute {
 };
 
 C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK() {
-    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK;
-    SetTypeText("C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK");
-    AddKey(CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK);
+    brakvel_da::SetClassIdentity(*this, CLASSID_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK,
+                                 "C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK");
 }
 
 // The insert's place in its module, its assembly and article (from its own or the accessory

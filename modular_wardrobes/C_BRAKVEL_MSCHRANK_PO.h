@@ -171,7 +171,8 @@ private:
     };
     void ReadModuleWidths(SpecialWidthBuild& b);
     void WriteModuleRows(SpecialWidthBuild& b, CPO_ZR& module, long i);
-    LeafRows WriteLeafRows(SpecialWidthBuild& b, CPO_ZR& module, double nominal, bool locked);
+    LeafRows WriteLeafRows(SpecialWidthBuild& b, CPO_ZR& module, double nominal, bool locked,
+                           double& moduleMin);
 
     // ---- article number, ERP number, outline
     void FindArticleNumber(Recompute& r); // step 19, in these steps:

@@ -138,8 +138,7 @@ void C_BRAKVEL_MSCHRANK_PO::WriteModuleRows(SpecialWidthBuild& b, CPO_ZR& module
         share += b.outerSide;
     share += i == b.moduleCount - 1 ? b.outerSide : b.middleSide;
     const bool locked = SpecialWidthModuleLocked(&module);
-    const LeafRows leaves = WriteLeafRows(b, module, nominal, locked);
-    moduleMin += leaves.low;
+    const LeafRows leaves = WriteLeafRows(b, module, nominal, locked, moduleMin);
     b.total += share + leaves.low;
     const bool moduleFixed = locked || leaves.fixed == leaves.count;
     if (moduleFixed)
@@ -162,9 +161,11 @@ void C_BRAKVEL_MSCHRANK_PO::WriteModuleRows(SpecialWidthBuild& b, CPO_ZR& module
 
 // The rows of a module's leaves: each leaf's nominal width is its share of the module's nominal
 // width less the gap; returns the leaves' lowest width with their gaps, and how many are fixed.
+// Each leaf's lowest width and gap add to the module's lowest width, one at a time.
 C_BRAKVEL_MSCHRANK_PO::LeafRows C_BRAKVEL_MSCHRANK_PO::WriteLeafRows(SpecialWidthBuild& b,
                                                                      CPO_ZR& module, double nominal,
-                                                                     bool locked) {
+                                                                     bool locked,
+                                                                     double& moduleMin) {
     CSearchLOList leaves;
     leaves.SearchKeyRecursivDown(CLASSID_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL, &module, false, false);
     LeafRows rows;
@@ -183,6 +184,7 @@ C_BRAKVEL_MSCHRANK_PO::LeafRows C_BRAKVEL_MSCHRANK_PO::WriteLeafRows(SpecialWidt
         if (side == ANSCHLAG_DOPPELTUER)
             side = j == ZWEITE_TUER ? ANSCHLAG_RECHTS : ANSCHLAG_LINKS;
         rows.low += leafMin + gap;
+        moduleMin += leafMin + gap;
         const bool fixed = SpecialWidthLeafFixed(locked, leaf, side);
         if (fixed)
             ++rows.fixed;

@@ -15,20 +15,16 @@
 
 using namespace brakvel_da;
 
-C_BRAKVEL_MSCHRANK_STS_CL_SEITE::C_BRAKVEL_MSCHRANK_STS_CL_SEITE() {
-    m_ClassId = CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE;
-    SetTypeText("C_BRAKVEL_MSCHRANK_STS_CL_SEITE");
-    AddKey(CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE);
-}
+C_BRAKVEL_MSCHRANK_STS_CL_SEITE::C_BRAKVEL_MSCHRANK_STS_CL_SEITE()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_MSCHRANK_STS_CL_SEITE, "C_BRAKVEL_MSCHRANK_STS_CL_SEITE") {}
 
 void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        CPO_ZR* w = RunInPlanningObject();
         const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        CPO_ZR* w = OwningPlanningObject(this);
         if (!teil.empty()) {
             if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, teil))
                 return;

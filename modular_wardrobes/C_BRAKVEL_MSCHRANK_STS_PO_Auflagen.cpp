@@ -15,7 +15,6 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/ZrGraphics.h"
@@ -60,13 +59,10 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildGlassTops(Recompute& r) {
 
     // The pick boxes follow the side panels, not the tops chosen.
     if (!lbg.empty())
-        CClPolygonHelper::PPQuader11(this, 0, 0, 0, AUFLAGE_PICK_BREITE, dy, dz,
-                                     VAR_BRAKVEL_STS_AUFLAGE_LI_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        PickBoxAlongWidth(*this, 0.0, AUFLAGE_PICK_BREITE, VAR_BRAKVEL_STS_AUFLAGE_LI_S);
     if (!rbg.empty())
-        CClPolygonHelper::PPQuader11(this, dx - AUFLAGE_PICK_BREITE, 0, 0, AUFLAGE_PICK_BREITE, dy,
-                                     dz, VAR_BRAKVEL_STS_AUFLAGE_RE_S, QUADER_ZR_SEITEN_MASKE,
-                                     false, PP_ZR_PICK_TYP, 0);
+        PickBoxAlongWidth(*this, dx - AUFLAGE_PICK_BREITE, AUFLAGE_PICK_BREITE,
+                          VAR_BRAKVEL_STS_AUFLAGE_RE_S);
 
     const std::string f511 = r.F(VI_AUSF_511);
     const bool zwei = dx < AUFLAGE_2_TUEREN_BIS;

@@ -6,6 +6,13 @@
 
 namespace brakvel_da {
 
+void SetClassIdentity(CPO_ZR& object, long classId, const char* typeText, ClassKey key) {
+    object.m_ClassId = classId;
+    object.SetTypeText(typeText);
+    if (key == ClassKey::Add)
+        object.AddKey(classId);
+}
+
 void SetManufacturer(CPO_ZR& object) {
     object.SetManufacturerName(brakvel);
     object.AddString(VAR_ZR_HERSTELLER_S, brakvel, true);

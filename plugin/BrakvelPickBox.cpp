@@ -6,9 +6,11 @@
 
 namespace brakvel_da {
 
-void PickWholeBox(CPO_ZR& obj, long var) {
-    CClPolygonHelper::PPQuader11(&obj, 0.0, 0.0, 0.0, obj.GetDimX(), obj.GetDimY(), obj.GetDimZ(),
-                                 var, QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
+void PickWholeBox(CPO_ZR& obj, long var) { PickBoxAlongWidth(obj, 0.0, obj.GetDimX(), var); }
+
+void PickBoxAlongWidth(CPO_ZR& obj, double x, double dx, long var) {
+    CClPolygonHelper::PPQuader11(&obj, x, 0.0, 0.0, dx, obj.GetDimY(), obj.GetDimZ(), var,
+                                 QUADER_ZR_SEITEN_MASKE, false, PP_ZR_PICK_TYP, 0);
 }
 
 } // namespace brakvel_da

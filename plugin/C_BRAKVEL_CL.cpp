@@ -6,6 +6,11 @@
 
 C_BRAKVEL_CL::C_BRAKVEL_CL() { brakvel_da::SetManufacturer(*this); }
 
+C_BRAKVEL_CL::C_BRAKVEL_CL(long classId, const char* typeText, brakvel_da::ClassKey key) {
+    brakvel_da::SetManufacturer(*this);
+    brakvel_da::SetClassIdentity(*this, classId, typeText, key);
+}
+
 C_BRAKVEL_CL::~C_BRAKVEL_CL() = default;
 
 void C_BRAKVEL_CL::Run() {

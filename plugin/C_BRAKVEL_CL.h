@@ -3,11 +3,16 @@
 // runs before its own work.
 #pragma once
 
+#include "BrakvelIdentity.h"
 #include "ZrSceneLib/CPO_Bases.h"
 
 class C_BRAKVEL_CL : public CPO_CL {
 public:
     C_BRAKVEL_CL();
+    // The manufacturer, then the concrete class's identity (BrakvelIdentity.h): what every
+    // component's constructor starts with.
+    C_BRAKVEL_CL(long classId, const char* typeText,
+                 brakvel_da::ClassKey key = brakvel_da::ClassKey::Add);
     ~C_BRAKVEL_CL() override;
 
     // The platform's component recompute inside the trace frame, nothing else: a failure of

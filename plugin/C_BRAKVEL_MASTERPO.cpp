@@ -58,14 +58,16 @@ constexpr char MATERIAL_STANDARD[] = "MDF";
 } // namespace
 
 struct C_BRAKVEL_MASTERPO::Recompute {
-    std::string m;  // manufacturer
-    std::string p;  // programme as stored
-    std::string pu; // programme upper-cased
+    std::string manufacturer;
+    std::string programme;      // as stored
+    std::string programmeUpper; // upper-cased
     std::string var1;
-    std::string ct;                              // construction type
-    std::string kranzTyp;                        // cornice type
-    std::string w500, w502, w513, w527, w533;    // finish values
-    long k513 = 0, k529 = 0, k545 = 0, k501 = 0; // finish indexes
+    std::string ct;       // construction type
+    std::string kranzTyp; // cornice type
+    // Finish values: the carcass (500), the front (513), and 502, 527 and 533.
+    std::string carcass, finish502, front, finish527, finish533;
+    // Finish variables: the front (513), the third front (545), the inner carcass (501), and 529.
+    long frontKey = 0, finish529Key = 0, front3Key = 0, innerCarcassKey = 0;
 };
 
 C_BRAKVEL_MASTERPO::C_BRAKVEL_MASTERPO() { brakvel_da::SetManufacturer(*this); }
@@ -85,10 +87,10 @@ void C_BRAKVEL_MASTERPO::Run() {
                                                                       0);
 
         Recompute r;
-        r.m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        r.p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        r.pu = Upper(r.p);
-        F_SS(FN_BRAKVEL_PROG_NAME_S, r.pu);
+        r.manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        r.programmeUpper = Upper(r.programme);
+        F_SS(FN_BRAKVEL_PROG_NAME_S, r.programmeUpper);
         r.var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
         r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         r.kranzTyp = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
@@ -113,43 +115,44 @@ void C_BRAKVEL_MASTERPO::Run() {
 // so they go.
 void C_BRAKVEL_MASTERPO::EvaluateLightingSet(Recompute& r) {
     using namespace brakvel_da;
-    if (IsOneOf(r.pu, PROGRAMME_KRANZ_TYP_AUS_AUSF)) {
+    if (IsOneOf(r.programmeUpper, PROGRAMME_KRANZ_TYP_AUS_AUSF)) {
         const std::string ausKranzTyp = AusfWertVonVI(this, VI_KRANZ_TYP);
         if (!ausKranzTyp.empty())
             r.kranzTyp = ausKranzTyp;
     }
-    if (IsOneOf(r.pu, PROGRAMME_BEL_SET) && r.kranzTyp == KRANZ_TYP_LED)
+    if (IsOneOf(r.programmeUpper, PROGRAMME_BEL_SET) && r.kranzTyp == KRANZ_TYP_LED)
         GetBrakvelUtil()->BelSetAusWerten(this);
-    else if (!IsOneOf(r.pu, PROGRAMME_BEL_SET))
+    else if (!IsOneOf(r.programmeUpper, PROGRAMME_BEL_SET))
         DelKey(KEY_BRAKVEL_BEL_SET);
 }
 
 void C_BRAKVEL_MASTERPO::ReadFinishes(Recompute& r) {
     using namespace brakvel_da;
-    r.w500 = AusfWertVonVI(this, VI_KORPUS);
-    r.w502 = AusfWertVonVI(this, VI_AUSF_502);
-    r.w513 = AusfWertVonVI(this, VI_FRONT);
-    r.w527 = AusfWertVonVI(this, VI_AUSF_527);
-    r.w533 = AusfWertVonVI(this, VI_AUSF_533);
-    r.k513 = AusfIndex(this, VI_FRONT);
-    r.k529 = AusfIndex(this, VI_AUSF_529);
-    r.k545 = AusfIndex(this, VI_FRONT_3);
-    r.k501 = AusfIndex(this, VI_KORPUS_INNEN);
+    r.carcass = AusfWertVonVI(this, VI_KORPUS);
+    r.finish502 = AusfWertVonVI(this, VI_AUSF_502);
+    r.front = AusfWertVonVI(this, VI_FRONT);
+    r.finish527 = AusfWertVonVI(this, VI_AUSF_527);
+    r.finish533 = AusfWertVonVI(this, VI_AUSF_533);
+    r.frontKey = AusfIndex(this, VI_FRONT);
+    r.finish529Key = AusfIndex(this, VI_AUSF_529);
+    r.front3Key = AusfIndex(this, VI_FRONT_3);
+    r.innerCarcassKey = AusfIndex(this, VI_KORPUS_INNEN);
 }
 
 // Property keys: from the article's finish bits where the programme says so.
 void C_BRAKVEL_MASTERPO::SetPropertyKeys(const Recompute& r) {
     using namespace brakvel_da;
     CZrInfoCenter* ic = GetZrInfoCenter();
-    if (ic->ProgInfoGetInfoValue(r.m, r.pu, KeyText<PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE>(),
-                                 0L, 1) != 0) {
+    if (ic->ProgInfoGetInfoValue(r.manufacturer, r.programmeUpper,
+                                 KeyText<PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE>(), 0L,
+                                 1) != 0) {
         const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        ic->SetArtikel(r.m, r.pu, a, "");
+        ic->SetArtikel(r.manufacturer, r.programmeUpper, a, "");
         if (!ic->ArtikelInfoBaseTabelGetString(ARTINFO_ZR_SPALTE_AUSF_BITS, "").empty())
             CZRBasicTools::SetPropertyKeysViaAusfBit(this, a, false);
     } else {
-        AusfKeySetzen(this, r.k529);
-        AusfKeySetzen(this, r.k545);
+        AusfKeySetzen(this, r.finish529Key);
+        AusfKeySetzen(this, r.front3Key);
     }
 }
 
@@ -157,7 +160,8 @@ void C_BRAKVEL_MASTERPO::SetPropertyKeys(const Recompute& r) {
 void C_BRAKVEL_MASTERPO::KeepShorteningSwitchedOff(const Recompute& r) {
     using namespace brakvel_da;
     auto schalter = [&](const std::string& key) {
-        return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", SEL_PROGINFO, r.pu, true);
+        return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", SEL_PROGINFO,
+                                                       r.programmeUpper, true);
     };
     if (schalter(KeyText<CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S>()) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DX_MIN_D, GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0), true);
@@ -170,13 +174,13 @@ void C_BRAKVEL_MASTERPO::KeepShorteningSwitchedOff(const Recompute& r) {
 // A VQ50 with an "ofront" off its standard height orders the height position.
 void C_BRAKVEL_MASTERPO::AskOfrontHeight(const Recompute& r) {
     using namespace brakvel_da;
-    if (r.pu != PROGRAMM_VQ50 || r.var1 != VAR1_OFRONT)
+    if (r.programmeUpper != PROGRAMM_VQ50 || r.var1 != VAR1_OFRONT)
         return;
     const std::string art = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
         this, SUFFIX_ZWEI_BEREICHS_TABELLE, r.ct, GetDimX(), 1.0);
     if (!CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
                           HOEHE_TOLERANZ)) {
-        AskArticlePosition(*this, AUFRUF_POS_OFRONT_HOEHE, r.w500 + art, POS_KIND_1);
+        AskArticlePosition(*this, AUFRUF_POS_OFRONT_HOEHE, r.carcass + art, POS_KIND_1);
     }
 }
 
@@ -189,7 +193,7 @@ void C_BRAKVEL_MASTERPO::ShowFacingMaterial(const Recompute& r) {
     if (!low)
         return;
     const std::string text = GetZrInfoCenter()->GetTextFromManufacturerDirectory(
-        "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, r.m);
+        "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, r.manufacturer);
     CZrPoint p1 = GetP1(), p2 = GetP2(), p4 = GetP4();
     p1[2] += GetDimZ();
     p2[2] += GetDimZ();
@@ -204,12 +208,12 @@ void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
     using namespace brakvel_da;
     const std::string aufleistung = GetZrInfoCenter()->CtpTableGetInfoValue(
         this, KeyText<CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S>(), "", Zr2String(VI_AUSF_533),
-        r.w533, true);
+        r.finish533, true);
     if (aufleistung == Zr2String(VI_KORPUS))
-        AusfSchreiben(this, r.k545, r.w500);
+        AusfSchreiben(this, r.front3Key, r.carcass);
     else if (aufleistung == Zr2String(VI_AUSF_533))
-        AusfSchreiben(this, r.k545, r.w533);
-    AddString(VAR_BRAKVEL_AUSF502_S, r.w502, true);
+        AusfSchreiben(this, r.front3Key, r.finish533);
+    AddString(VAR_BRAKVEL_AUSF502_S, r.finish502, true);
 
     const std::string w536 = AusfWertVonVI(this, VI_AUSF_536);
     if (!w536.empty())
@@ -221,9 +225,10 @@ void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
 // Model number: the carcass finish, or the accessory catalogue's model number.
 void C_BRAKVEL_MASTERPO::WriteModelNumber(const Recompute& r) {
     using namespace brakvel_da;
-    std::string modellNr = r.w500;
-    if (ProgSettingIsZub1(r.m, r.pu, KeyText<ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S>())) {
-        const std::string z = AccessoryModelNumber(this, AusfWert(this, r.k501));
+    std::string modellNr = r.carcass;
+    if (ProgSettingIsZub1(r.manufacturer, r.programmeUpper,
+                          KeyText<ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S>())) {
+        const std::string z = AccessoryModelNumber(this, AusfWert(this, r.innerCarcassKey));
         if (!z.empty())
             modellNr = z;
         AddString(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S, z, true);
@@ -240,16 +245,17 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
     };
     const std::string& notInFinish = KeyText<CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S>();
     const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    if (!ctp(notInFinish, a, r.w500).empty())
+    if (!ctp(notInFinish, a, r.carcass).empty())
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
     const std::string alt = F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "", 0, false, false);
-    if (!ctp(notInFinish, alt, r.w500).empty())
+    if (!ctp(notInFinish, alt, r.carcass).empty())
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
     const std::string front =
-        ctp(KeyText<CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S>(), a, Zr2String(r.k513));
-    if (!front.empty() && front == r.w513)
+        ctp(KeyText<CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S>(), a, Zr2String(r.frontKey));
+    if (!front.empty() && front == r.front)
         RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
-    if (r.pu == PROGRAMM_SPEV && ctp(notInFinish, r.w513, r.w527) == SCHALTER_NEIN)
+    if (r.programmeUpper == PROGRAMM_SPEV &&
+        ctp(notInFinish, r.front, r.finish527) == SCHALTER_NEIN)
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
 }
 
@@ -257,7 +263,8 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
 void C_BRAKVEL_MASTERPO::NameGraphicVariant(const Recompute& r) {
     using namespace brakvel_da;
     const std::string grafik = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S>(), "", r.pu, SEL_PROGSCHALTER, true);
+        this, KeyText<CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S>(), "", r.programmeUpper,
+        SEL_PROGSCHALTER, true);
     if (!grafik.empty())
         F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, grafik);
     else
@@ -285,8 +292,9 @@ void C_BRAKVEL_MASTERPO::WriteDefaultMaterial(const Recompute& r) {
         return;
     CZrInfoCenter* ic = GetZrInfoCenter();
     std::string material = MATERIAL_STANDARD;
-    const CQsStringDataTable* table = ic->ProgTableGet(r.p + SUFFIX_PROGPROPERTIES, r.m, 1,
-                                                       "C_BRAKVEL_MASTERPO", __LINE__, false, "");
+    const CQsStringDataTable* table =
+        ic->ProgTableGet(r.programme + SUFFIX_PROGPROPERTIES, r.manufacturer, 1,
+                         "C_BRAKVEL_MASTERPO", __LINE__, false, "");
     CQsStringDataTableQuery query;
     query.ResetSearch(true);
     query.AddFilter(PROGPROP_ZR_SPALTE_VI, QUERY_ZR_OP_GLEICH, k541);

@@ -3,11 +3,9 @@
 #include "BrakvelKorpus.h"
 #include "BrakvelTrace.h"
 
-// The part's class gives the recompute's name (RunName).
-BrakvelCarcassPart::BrakvelCarcassPart(long classId, const char* typeText) {
-    m_ClassId = classId;
-    SetTypeText(typeText);
-}
+// The part's class gives the recompute's name (RunName). The carcass parts carry no class key.
+BrakvelCarcassPart::BrakvelCarcassPart(long classId, const char* typeText)
+    : C_BRAKVEL_CL(classId, typeText, brakvel_da::ClassKey::None) {}
 
 void BrakvelCarcassPart::Run() {
     BRAKVEL_TRACE_ENTER_NAMED(RunName());

@@ -14,8 +14,6 @@
 
 namespace brakvel_da {
 
-OwnerPo::OwnerPo(CPO_ZR* component) : m_po(OwningPlanningObject(component)) {}
-
 std::string OwnerPo::StringGlobal(long i) const {
     return m_po ? m_po->GetStringGlobal(i, "", 0) : std::string();
 }
@@ -72,15 +70,6 @@ CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, doubl
     if (body)
         body->AddLong(VAR_ZR_KOLLISION_TYP_L, KOLLISION_ZR_TYP_ABSTAND, true);
     return body;
-}
-
-CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
-                          long kind) {
-    CPO_ZR* position =
-        AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(), owner.GetDimZ(), text);
-    if (position)
-        position->AddLongTemp(TMP_ZR_POS_ART_L, kind);
-    return position;
 }
 
 } // namespace brakvel_da

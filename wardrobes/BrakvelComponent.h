@@ -1,6 +1,6 @@
 // What the shared wardrobe parts (light, passe-partout frame, handle, carcass parts) read and ask
 // for alike: their owning planning object, the carcass modules above them, the frame or cornice
-// kind of their wardrobe, keep-apart bodies and article positions of a given kind.
+// kind of their wardrobe and keep-apart bodies.
 #pragma once
 
 #include "BrakvelChildSlots.h"
@@ -13,12 +13,12 @@ struct AufrufSlot;
 
 namespace brakvel_da {
 
-// The planning object that owns a component, read without a test at every use: a component
-// outside every planning object (a loose part in a planning file) reads the defaults and writes
-// nothing there.
+// The planning object that owns a component (as C_BRAKVEL_CL::RunInPlanningObject gives it), read
+// without a test at every use: a component outside every planning object (a loose part in a
+// planning file) reads the defaults and writes nothing there.
 class OwnerPo {
 public:
-    explicit OwnerPo(CPO_ZR* component);
+    explicit OwnerPo(CPO_ZR* owner) : m_po(owner) {}
 
     CPO_ZR* get() const { return m_po; }
     explicit operator bool() const { return m_po != nullptr; }
@@ -54,10 +54,5 @@ std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader);
 // controller gives none.
 CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
                          double px, double py, double pz);
-
-// An article position at slot with owner's sizes: text, quantity 1 and the kind given. Null when
-// the scene controller gives none.
-CPO_ZR* AskPositionOfKind(CPO_ZR& owner, const AufrufSlot& slot, const std::string& text,
-                          long kind);
 
 } // namespace brakvel_da

@@ -59,20 +59,16 @@ std::string HandleColour(const std::string& v533, const std::string& v554,
 }
 } // namespace
 
-C_BRAKVEL_CL_BELEUCHTUNG::C_BRAKVEL_CL_BELEUCHTUNG() {
-    m_ClassId = CLASSID_BRAKVEL_CL_BELEUCHTUNG;
-    SetTypeText("C_BRAKVEL_CL_BELEUCHTUNG");
-    AddKey(CLASSID_BRAKVEL_CL_BELEUCHTUNG);
-}
+C_BRAKVEL_CL_BELEUCHTUNG::C_BRAKVEL_CL_BELEUCHTUNG()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_CL_BELEUCHTUNG, "C_BRAKVEL_CL_BELEUCHTUNG") {}
 
 void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_CL_BELEUCHTUNG::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        const OwnerPo po(RunInPlanningObject());
         CZrInfoCenter* ic = GetZrInfoCenter();
-        const OwnerPo po(this);
         // The light writes its handle colour onto its wardrobe: without one it builds nothing.
         if (!po)
             return;

@@ -18,20 +18,16 @@
 
 using namespace brakvel_da;
 
-C_BRAKVEL_CL_GRIFF::C_BRAKVEL_CL_GRIFF() {
-    m_ClassId = CLASSID_BRAKVEL_CL_GRIFF;
-    SetTypeText("C_BRAKVEL_CL_GRIFF");
-    AddKey(CLASSID_BRAKVEL_CL_GRIFF);
-}
+C_BRAKVEL_CL_GRIFF::C_BRAKVEL_CL_GRIFF()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_CL_GRIFF, "C_BRAKVEL_CL_GRIFF") {}
 
 void C_BRAKVEL_CL_GRIFF::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_CL_GRIFF::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        const OwnerPo po(RunInPlanningObject());
         CZrInfoCenter* ic = GetZrInfoCenter();
-        const OwnerPo po(this);
         std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         const std::string typeGroup = Zr2String(po.LongLocal(VAR_ZR_TYPGRUPPE_L, 0));
         const std::string cft = po.Feature(ZR_CFT);

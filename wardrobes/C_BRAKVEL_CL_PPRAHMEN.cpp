@@ -44,38 +44,34 @@ std::string Ctp(CPO_ZR* obj, const char* key, const std::string& sel1, const std
 } // namespace
 
 struct C_BRAKVEL_CL_PPRAHMEN::Recompute {
-    explicit Recompute(CPO_ZR* frame) : po(frame) {}
+    explicit Recompute(CPO_ZR* owner) : po(owner) {}
 
     const OwnerPo po;
-    std::string teil; // the assembly the frame is built with, LED stiles appended
-    std::string prog;
+    std::string assembly; // the assembly the frame is built with, LED stiles appended
+    std::string programme;
     double dx = 0.0, dy = 0.0, dz = 0.0;
-    std::string sts;    // the wardrobe's sliding-door count
-    std::string kind;   // the frame kind
-    std::string a514;   // frame-type finish
-    std::string a525;   // frame finish
-    std::string stiles; // the LED stiles chosen
-    std::string korpus; // carcass finish, prefix of every article
+    std::string slidingDoorCount; // the wardrobe's
+    std::string kind;             // the frame kind
+    std::string frameKind;        // frame-type finish (514)
+    std::string frameFinish;      // frame finish (525)
+    std::string stiles;           // the LED stiles chosen
+    std::string carcass;          // carcass finish, prefix of every article
     LedOffer offer;
     bool ledArticle = false;
     double stileWidth = 0.0;
 };
 
-C_BRAKVEL_CL_PPRAHMEN::C_BRAKVEL_CL_PPRAHMEN() {
-    m_ClassId = CLASSID_BRAKVEL_CL_PPRAHMEN;
-    SetTypeText("C_BRAKVEL_CL_PPRAHMEN");
-    AddKey(CLASSID_BRAKVEL_CL_PPRAHMEN);
-}
+C_BRAKVEL_CL_PPRAHMEN::C_BRAKVEL_CL_PPRAHMEN()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_CL_PPRAHMEN, "C_BRAKVEL_CL_PPRAHMEN") {}
 
 void C_BRAKVEL_CL_PPRAHMEN::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_CL_PPRAHMEN::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        Recompute r(this);
-        r.teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        r.prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        Recompute r(RunInPlanningObject());
+        r.assembly = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+        r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         // The frame writes its LED count and sizes onto its wardrobe: without one it builds
         // nothing.
         if (!r.po)
@@ -88,9 +84,10 @@ void C_BRAKVEL_CL_PPRAHMEN::Run() {
         OfferLedStiles(r);
         AskLedStileArticle(r);
 
-        if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, r.dx, r.dy, r.dz, r.teil))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, r.dx, r.dy, r.dz, r.assembly))
             return;
-        if (Ctp(this, CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, r.a514, r.korpus) == SCHALTER_NEIN)
+        if (Ctp(this, CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, r.frameKind, r.carcass) ==
+            SCHALTER_NEIN)
             RedBoxAddEntry(RB_PPRAHMEN_NICHT_IN_AUSF_LIEFERBAR);
 
         HandSizesToWardrobe(r);
@@ -121,13 +118,13 @@ void C_BRAKVEL_CL_PPRAHMEN::ReportLedCount(const Recompute& r) {
 // LED side stiles: offered and made as the catalogue allows for this frame kind. The right
 // stile's offset follows the wardrobe's sliding-door count.
 void C_BRAKVEL_CL_PPRAHMEN::OfferLedStiles(Recompute& r) {
-    r.sts = r.po.Feature(FN_BRAKVEL_ANZAHL_STS_S);
+    r.slidingDoorCount = r.po.Feature(FN_BRAKVEL_ANZAHL_STS_S);
     F_SD(FN_BRAKVEL_OFFSET_SEITENSTOLLEN_RE_PY_D,
-         IsOneOf(r.sts, STS_ANZAHL_STOLLEN_RE_BUENDIG) ? 0.0 : kOffsetStollenRechts);
+         IsOneOf(r.slidingDoorCount, STS_ANZAHL_STOLLEN_RE_BUENDIG) ? 0.0 : kOffsetStollenRechts);
 
     r.kind = PpKranzArt(r.po, this);
-    r.a514 = AusfWertVonVI(this, VI_PP_KRANZ_TYP);
-    r.a525 = AusfWertVonVI(this, VI_PP_KRANZ_AUSF);
+    r.frameKind = AusfWertVonVI(this, VI_PP_KRANZ_TYP);
+    r.frameFinish = AusfWertVonVI(this, VI_PP_KRANZ_AUSF);
     r.stiles = GetStringLocal(VAR_BRAKVEL_PP_LED_STOLLEN_S, "");
     const std::string notAllowed =
         Ctp(this, CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, r.kind, "");
@@ -144,13 +141,13 @@ void C_BRAKVEL_CL_PPRAHMEN::OfferLedStiles(Recompute& r) {
         r.offer.led = false;
     if (notAllowed == SCHALTER_NUR_UM && r.stiles == PP_LED_STOLLEN_UM)
         r.offer.led = false;
-    if (r.stiles == PP_LED_STOLLEN_UM && r.teil == PP_TEIL_SEITENSTOLLEN)
+    if (r.stiles == PP_LED_STOLLEN_UM && r.assembly == PP_TEIL_SEITENSTOLLEN)
         r.offer.led = false;
     if (r.offer.box)
         CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, r.dx, r.dy, r.dz,
                                      VAR_BRAKVEL_PP_LED_STOLLEN_S, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
-    r.korpus = AusfWertVonVI(this, VI_KORPUS);
+    r.carcass = AusfWertVonVI(this, VI_KORPUS);
 }
 
 // The LED stile article from the range tables; a found article names the assembly too.
@@ -165,10 +162,10 @@ void C_BRAKVEL_CL_PPRAHMEN::AskLedStileArticle(Recompute& r) {
     const std::string p1 =
         Ctp(this, CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, typeGroup, r.stiles);
     std::string p2 = Ctp(this, CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, ct, r.stiles);
-    if (IsOneOf(r.prog, PROGRAMME_PP_LED_MIT_VAR3))
+    if (IsOneOf(r.programme, PROGRAMME_PP_LED_MIT_VAR3))
         p2 += "_" + r.po.StringLocal(VAR_ZR_VAR3_S);
-    if (IsOneOf(r.prog, PROGRAMME_PP_LED_MIT_STS))
-        p2 += "_" + r.sts;
+    if (IsOneOf(r.programme, PROGRAMME_PP_LED_MIT_STS))
+        p2 += "_" + r.slidingDoorCount;
     for (const std::string& table : {p1, p2}) {
         if (table.empty())
             continue;
@@ -178,16 +175,16 @@ void C_BRAKVEL_CL_PPRAHMEN::AskLedStileArticle(Recompute& r) {
             article = found;
     }
     if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, r.stiles,
-                                 r.prog, true) != 0) {
-        std::string table = r.stiles + "_" + r.a525;
-        if (r.prog == PROG_TONQ)
-            table += "_" + r.sts;
+                                 r.programme, true) != 0) {
+        std::string table = r.stiles + "_" + r.frameFinish;
+        if (r.programme == PROG_TONQ)
+            table += "_" + r.slidingDoorCount;
         article = ic->DreiBereicheTableGetInfoValue(this, SUFFIX_DREI_BEREICHS_TABELLE, table, r.dx,
                                                     r.dy, r.dz);
     }
     if (!article.empty()) {
-        r.teil += "_" + r.stiles;
-        AskPositionOfKind(*this, AUFRUF_POS_PP_LED_STOLLEN, r.korpus + article, 0);
+        r.assembly += "_" + r.stiles;
+        AskArticlePosition(*this, AUFRUF_POS_PP_LED_STOLLEN, r.carcass + article, POS_KIND_0);
         r.ledArticle = true;
     }
 }
@@ -208,7 +205,8 @@ void C_BRAKVEL_CL_PPRAHMEN::HandSizesToWardrobe(Recompute& r) {
     };
     r.stileWidth = ctpDouble(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, named);
     featureOnOwner(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, r.stileWidth);
-    const std::string corniceName = r.prog == PROG_GY34 ? std::string(PP_KRANZLEISTE_DT) : named;
+    const std::string corniceName =
+        r.programme == PROG_GY34 ? std::string(PP_KRANZLEISTE_DT) : named;
     featureOnOwner(FN_BRAKVEL_PP_KRANZ_DZ_D, ctpDouble(CTP_BRAKVEL_PP_KRANZ_DZ_D, corniceName));
     featureOnOwner(FN_BRAKVEL_PP_KRANZ_DY_OFFSET_D,
                    ctpDouble(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, corniceName));
@@ -228,23 +226,24 @@ void C_BRAKVEL_CL_PPRAHMEN::KeepNeighboursOffStiles(const Recompute& r) {
 void C_BRAKVEL_CL_PPRAHMEN::AskShorteningSurcharges(const Recompute& r) {
     const OwnerPo& po = r.po;
     const std::string heightArticle =
-        Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, SEL_PROGINFO, r.teil);
+        Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, SEL_PROGINFO, r.assembly);
     if (po.DoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0) > po.DimZ()) {
         if (r.ledArticle)
             RedBoxAddEntry(RB_KEINE_HOEHENKUERZUNG_LED_PP);
         else if (!heightArticle.empty())
-            AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DZ, r.korpus + heightArticle, 1);
+            AskArticlePosition(*this, AUFRUF_POS_PP_KUERZUNG_DZ, r.carcass + heightArticle,
+                               POS_KIND_1);
     }
     const std::string widthArticle =
-        Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, SEL_PROGINFO, r.teil);
-    if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, SEL_PROGINFO, r.prog) == SCHALTER_ON &&
+        Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, SEL_PROGINFO, r.assembly);
+    if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, SEL_PROGINFO, r.programme) == SCHALTER_ON &&
         !CZrMath3D::Equal(po.DimX(), po.DoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0), kBreiteToleranz) &&
         !widthArticle.empty())
-        AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DX, r.korpus + widthArticle, 1);
+        AskArticlePosition(*this, AUFRUF_POS_PP_KUERZUNG_DX, r.carcass + widthArticle, POS_KIND_1);
     const std::string depthArticle =
         Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, SEL_PROGINFO, "");
-    if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, SEL_PROGINFO, r.prog) == SCHALTER_ON &&
+    if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, SEL_PROGINFO, r.programme) == SCHALTER_ON &&
         !CZrMath3D::Equal(po.DimY(), po.DoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0), TIEFE_TOLERANZ) &&
         !depthArticle.empty())
-        AskPositionOfKind(*this, AUFRUF_POS_PP_KUERZUNG_DY, r.korpus + depthArticle, 1);
+        AskArticlePosition(*this, AUFRUF_POS_PP_KUERZUNG_DY, r.carcass + depthArticle, POS_KIND_1);
 }

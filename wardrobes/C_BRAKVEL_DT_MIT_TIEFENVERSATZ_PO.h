@@ -11,4 +11,15 @@ public:
 
     void Run() override;
     bool SetAlignByDrop(long mode, double m[4][4]) override;
+
+private:
+    // What one recompute reads once and hands from step to step.
+    struct Recompute;
+
+    void ReadFinishes(Recompute& r);
+    void ReadElement(Recompute& r);
+    void ProbeSides(Recompute& r);
+    void BuildFrame(const Recompute& r);
+    void HandColoursToCatalogue(const Recompute& r);
+    void FindArticle(Recompute& r);
 };

@@ -82,31 +82,31 @@ void C_BRAKVEL_ECKSCHRANK_PO::Run() {
 void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysBeforeBase(Recompute& r) {
     if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & kSchluesselBitKorpus)
         AusfKeySetzen(this, AusfIndex(this, VI_KORPUS));
-    r.korpus = AusfWertVonVI(this, VI_KORPUS);
-    AusfSchreiben(this, AusfIndex(this, VI_AUSF_503), r.korpus);
+    r.carcass = AusfWertVonVI(this, VI_KORPUS);
+    AusfSchreiben(this, AusfIndex(this, VI_AUSF_503), r.carcass);
 
-    r.k512 = KeyedFinish(*this, VI_AUSF_512, nullptr, nullptr);
-    KeyedFinish(*this, VI_FRONT, &r.front, &r.frontFam);
-    r.k514 = KeyedFinish(*this, VI_PP_KRANZ_TYP, nullptr, nullptr);
-    r.k525 = KeyedFinish(*this, VI_PP_KRANZ_AUSF, nullptr, nullptr);
-    KeyedFinish(*this, VI_AUSF_533, nullptr, &r.a533Fam);
-    r.k511 = AusfIndex(this, VI_AUSF_511);
+    r.finish512Key = KeyedFinish(*this, VI_AUSF_512, nullptr, nullptr);
+    KeyedFinish(*this, VI_FRONT, &r.front, &r.frontFamily);
+    r.frameKindKey = KeyedFinish(*this, VI_PP_KRANZ_TYP, nullptr, nullptr);
+    r.frameFinishKey = KeyedFinish(*this, VI_PP_KRANZ_AUSF, nullptr, nullptr);
+    KeyedFinish(*this, VI_AUSF_533, nullptr, &r.finish533Family);
+    r.finish511Key = AusfIndex(this, VI_AUSF_511);
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysAfterBase(Recompute& r) {
-    KeyedFinish(*this, VI_FRONT_STS, &r.stsFront, &r.stsFam);
-    KeyedFinish(*this, VI_AUSF_521, &r.a521, nullptr);
-    KeyedFinish(*this, VI_AUSF_527, nullptr, &r.a527Fam);
+    KeyedFinish(*this, VI_FRONT_STS, &r.slidingFront, &r.slidingFrontFamily);
+    KeyedFinish(*this, VI_AUSF_521, &r.finish521, nullptr);
+    KeyedFinish(*this, VI_AUSF_527, nullptr, &r.finish527Family);
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::ReadValues(Recompute& r) {
     r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-    r.bg = F_GS(FN_BRAKVEL_SCHRA_PO_BG_S, "", 0, false, false);
-    r.m = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-    r.p = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
-    r.a = GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
-    r.tg = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
-    r.tgs = Zr2String(r.tg);
+    r.assembly = F_GS(FN_BRAKVEL_SCHRA_PO_BG_S, "", 0, false, false);
+    r.manufacturer = Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+    r.programme = Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
+    r.article = GetStringGlobal(VAR_ZR_ARTIKELNR_S, "", 0);
+    r.typeGroup = GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0);
+    r.typeGroupText = Zr2String(r.typeGroup);
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::RefuseSlopedCeiling() {
@@ -120,8 +120,9 @@ void C_BRAKVEL_ECKSCHRANK_PO::RefuseSlopedCeiling() {
 void C_BRAKVEL_ECKSCHRANK_PO::SetCornerOffsets(const Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
     auto offset = [&](long column, const char* feature) {
-        const std::string v = info->ApTableGetInfoValue(
-            r.m, r.p, r.tgs, "", FN_BRAKVEL_SCHRA_PO_BG_S, "", column, 1, nullptr, "", -1);
+        const std::string v =
+            info->ApTableGetInfoValue(r.manufacturer, r.programme, r.typeGroupText, "",
+                                      FN_BRAKVEL_SCHRA_PO_BG_S, "", column, 1, nullptr, "", -1);
         // An empty answer leaves the feature as an earlier recompute set it.
         if (!v.empty())
             F_SD(feature, platform::TextToDouble(v));
@@ -145,11 +146,11 @@ void C_BRAKVEL_ECKSCHRANK_PO::ChangeHinge(Recompute& r) {
 
 void C_BRAKVEL_ECKSCHRANK_PO::SetFrontInCarcassColour(const Recompute& r) {
     const std::string same = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.p, true);
+        this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.programme, true);
     if (same != SCHALTER_JA)
         return;
-    if (r.stsFront == AUSF_WIE_KORPUS)
-        F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_" + r.stsFront);
+    if (r.slidingFront == AUSF_WIE_KORPUS)
+        F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_" + r.slidingFront);
     else
         FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
 }

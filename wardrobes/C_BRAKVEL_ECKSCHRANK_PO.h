@@ -30,20 +30,22 @@ public:
 private:
     // Values the first phase fixes and the later phases read.
     struct Recompute {
-        std::string korpus;           // value of the carcass finish
-        std::string front, frontFam;  // value and family of the front finish
-        std::string a533Fam;          // family of finish 533
-        std::string stsFront, stsFam; // value and family of the sliding-door front finish
-        std::string a521;             // value of finish 521
-        std::string a527Fam;          // family of finish 527
-        long k511 = 0, k512 = 0, k514 = 0, k525 = 0; // finish variables read where used
-        std::string ct;                              // construction type
-        std::string bg;                              // the corner wardrobe's assembly
-        std::string m, p;                            // manufacturer and programme, upper-cased
-        std::string a;                               // article
-        long tg = 0;                                 // type group
-        std::string tgs;                             // and its text
-        std::string hinge;                           // hinge code
+        std::string carcass;            // value of the carcass finish
+        std::string front, frontFamily; // value and family of the front finish
+        std::string finish533Family;    // family of finish 533
+        std::string slidingFront;       // value of the sliding-door front finish
+        std::string slidingFrontFamily; // and its family
+        std::string finish521;          // value of finish 521
+        std::string finish527Family;    // family of finish 527
+        // Finish variables read where used: 511, 512, the frame kind (514) and finish (525).
+        long finish511Key = 0, finish512Key = 0, frameKindKey = 0, frameFinishKey = 0;
+        std::string ct;                      // construction type
+        std::string assembly;                // the corner wardrobe's assembly
+        std::string manufacturer, programme; // upper-cased
+        std::string article;
+        long typeGroup = 0;
+        std::string typeGroupText;
+        std::string hinge; // hinge code
     };
 
     // ---- first phase

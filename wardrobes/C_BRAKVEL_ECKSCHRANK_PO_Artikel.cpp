@@ -36,8 +36,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
     const double dimZ = GetDimZ();
 
     // Frame or cornice of the chosen finish.
-    std::string frame = AusfWert(this, r.k514);
-    const std::string frameFinish = AusfWert(this, r.k525);
+    std::string frame = AusfWert(this, r.frameKindKey);
+    const std::string frameFinish = AusfWert(this, r.frameFinishKey);
     AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
     if (!frame.empty() && frame != PP_KRANZ_OHNE) {
         if (F_GS(ZR_CFT, "", 0, false, false) == CFT_2)
@@ -54,16 +54,16 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
             article = altArticle;
         if (!article.empty()) {
             AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, frame);
-            AskArticlePosition(*this, AUFRUF_POS_ECK_PP_KRANZ, r.korpus + article);
+            AskArticlePosition(*this, AUFRUF_POS_ECK_PP_KRANZ, r.carcass + article);
             AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S,
-                      frameFinish == AUSF_WIE_KORPUS ? r.korpus : frameFinish, true);
+                      frameFinish == AUSF_WIE_KORPUS ? r.carcass : frameFinish, true);
         }
     }
 
     // Cornice strip: in BOY2 and GARV from the cornice finish, elsewhere the cornice type the
     // user picks on the whole wardrobe.
     std::string strip;
-    if (r.p == PROG_BOY2 || r.p == PROG_GARV) {
+    if (r.programme == PROG_BOY2 || r.programme == PROG_GARV) {
         const long k546 = AusfIndex(this, VI_KRANZ_TYP);
         if (k546 > 0)
             AddKey(k546);
@@ -84,17 +84,17 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
         if (!article.empty()) {
             // The strip takes the frame's assembly call; both articles are charged.
             AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, strip);
-            AskArticlePosition(*this, AUFRUF_POS_ECK_KRANZLEISTE, r.korpus + article);
+            AskArticlePosition(*this, AUFRUF_POS_ECK_KRANZLEISTE, r.carcass + article);
         }
     }
 
     // The corner wardrobe's own assembly.
-    if (!r.bg.empty())
-        AskAssemblyCall(*this, AUFRUF_BG_ECKSCHRANK, r.bg);
+    if (!r.assembly.empty())
+        AskAssemblyCall(*this, AUFRUF_BG_ECKSCHRANK, r.assembly);
 
     // Corner front finish.
     const std::string frontAusf = info->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "", r.a, SEL_ECKSCHRANK_FRONT_AUSF, true);
+        this, CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "", r.article, SEL_ECKSCHRANK_FRONT_AUSF, true);
     if (!frontAusf.empty())
         AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, frontAusf, true);
 
@@ -108,7 +108,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
         if (!shortNumber.empty())
             article = shortNumber;
     }
-    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.korpus + article, true);
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass + article, true);
 }
 
 std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
@@ -116,13 +116,13 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
     CZrInfoCenter* info = GetZrInfoCenter();
     // A lookup names Var1, Var2 and the hinge; the type group is the wardrobe's.
     auto lookup = [&](brakvel_da::ProgTableQuery q) {
-        q.typeGroup = r.tg;
-        return brakvel_da::FindArticleInProgTable(*this, r.m, r.p, CLASSID_BRAKVEL_ECKSCHRANK_PO,
-                                                  q);
+        q.typeGroup = r.typeGroup;
+        return brakvel_da::FindArticleInProgTable(*this, r.manufacturer, r.programme,
+                                                  CLASSID_BRAKVEL_ECKSCHRANK_PO, q);
     };
 
     // General lookup by finish 512, the front or the mirror.
-    std::string var1 = AusfWert(this, r.k512);
+    std::string var1 = AusfWert(this, r.finish512Key);
     const std::string mode = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
                                                         r.ct, SEL_PROGSCHALTER, true);
     if (mode == MODUS_AUSF_FRONT && frontAusf != ECK_FRONT_EIGEN)
@@ -130,7 +130,7 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
     const bool mirror = GetStringLocal(VAR_ZR_VAR1_S, "") == AUSF_SPIEGEL;
     if (mirror)
         var1 = AUSF_SPIEGEL;
-    std::string article = r.a;
+    std::string article = r.article;
     if (!mode.empty()) {
         brakvel_da::ProgTableQuery byFinish;
         byFinish.var[0] = var1;
@@ -148,25 +148,25 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
     // The recipe the catalogue selects for the class; its answer stands even when empty.
     const std::string recipe = info->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ECK_SEL_KLASSE, true);
-    const std::string stsFront = mirror ? std::string(AUSF_SPIEGEL) : r.stsFront;
+    const std::string stsFront = mirror ? std::string(AUSF_SPIEGEL) : r.slidingFront;
     const std::string front = mirror ? std::string(AUSF_SPIEGEL) : r.front;
     brakvel_da::ProgTableQuery q;
     if (recipe == REZEPT_533VAR2) {
-        q.var[1] = r.a533Fam;
+        q.var[1] = r.finish533Family;
     } else if (recipe == REZEPT_521VAR1_ALTERNATIV) {
         q.var[0] = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
-                                              "", r.a521, SEL_VAR1, true);
+                                              "", r.finish521, SEL_VAR1, true);
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, "",
-                                       SEL_PROGINFO, r.tgs, true) == SCHALTER_NEIN)
+                                       SEL_PROGINFO, r.typeGroupText, true) == SCHALTER_NEIN)
             q.var[0].clear();
     } else if (recipe == REZEPT_527VAR1_513VAR2) {
-        q.var[0] = r.a527Fam;
-        if (r.tg != kTypGruppeOhneFrontFamilie)
-            q.var[1] = r.frontFam;
+        q.var[0] = r.finish527Family;
+        if (r.typeGroup != kTypGruppeOhneFrontFamilie)
+            q.var[1] = r.frontFamily;
     } else if (recipe == REZEPT_527VAR1) {
-        q.var[0] = r.a521;
+        q.var[0] = r.finish521;
     } else if (recipe == ECK_REZEPT_528VAR1_FAM) {
-        q.var[0] = r.stsFam;
+        q.var[0] = r.slidingFrontFamily;
     } else if (recipe == ECK_REZEPT_528VAR1) {
         q.var[0] = stsFront;
     } else if (recipe == REZEPT_513VAR1) {

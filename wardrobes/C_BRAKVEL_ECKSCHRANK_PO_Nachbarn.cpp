@@ -138,16 +138,16 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     const std::string endRule = info->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "", r.ct, SEL_PROGSCHALTER, true);
     std::string buildLeft = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S,
-                                                       "", r.ct, r.tgs, true);
+                                                       "", r.ct, r.typeGroupText, true);
     std::string buildRight = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S,
-                                                        "", r.ct, r.tgs, true);
+                                                        "", r.ct, r.typeGroupText, true);
 
     if (rule == ECK_REGEL_WEITERBAU) {
-        CheckFurtherBuilding(*this, ends, buildLeft, buildRight, r.m);
+        CheckFurtherBuilding(*this, ends, buildLeft, buildRight, r.manufacturer);
     } else if (rule.empty()) {
         if (ends.right)
             ends.rightCt = ConstrType(ends.right);
-        CheckConstructionTypes(*this, ends, r.bg);
+        CheckConstructionTypes(*this, ends, r.assembly);
     }
 
     // End panels. A surcharge position stays once made, also when a neighbour comes to stand at
@@ -155,7 +155,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     const char* height = dimZ > ECK_HOEHE_H1_MAX ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
     if (endRule == ECK_REGEL_ABSCHLUSSSEITEN) {
         // The end panel's finish: the catalogue's fixed one, else the chosen one.
-        std::string finish = AusfWert(this, r.k511);
+        std::string finish = AusfWert(this, r.finish511Key);
         const std::string fixed =
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "", r.ct, "", true);
         if (!fixed.empty())
@@ -163,7 +163,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
         const std::string surcharge = info->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "", height, finish, true);
         // These programmes charge a free end whatever may be built on there.
-        if (r.p == PROG_HUYT || r.p == PROG_MEVR) {
+        if (r.programme == PROG_HUYT || r.programme == PROG_MEVR) {
             buildLeft = ECK_WEITERBAU_DF;
             buildRight = ECK_WEITERBAU_DF;
         }
@@ -171,10 +171,10 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
         AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_KEINE, true);
         if (!surcharge.empty()) {
             if (!ends.left && buildLeft == ECK_WEITERBAU_DF)
-                ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI, r.korpus + surcharge,
+                ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI, r.carcass + surcharge,
                                VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_LI_S, ECK_ABSCHLUSS_LI);
             if (!ends.right && buildRight == ECK_WEITERBAU_DF)
-                ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE, r.korpus + surcharge,
+                ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE, r.carcass + surcharge,
                                VAR_BRAKVEL_ABSCHLUSSSEITE_ECK_RE_S, ECK_ABSCHLUSS_RE);
         }
     }
@@ -185,10 +185,10 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "",
                                        ECK_SEL_ECKSCHRANK, height, true);
         if (!ends.left)
-            ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_LI, r.korpus + surcharge,
+            ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_LI, r.carcass + surcharge,
                            VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LI);
         if (!ends.right)
-            ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_RE, r.korpus + surcharge,
+            ChargeEndPanel(AUFRUF_POS_ABSCHLUSSSEITE_RE, r.carcass + surcharge,
                            VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_RE);
         if (!ends.left && !ends.right)
             AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, ECK_SEITE_LIRE, true);

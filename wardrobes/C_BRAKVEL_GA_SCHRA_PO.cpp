@@ -42,21 +42,21 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
         C_BRAKVEL_GA_SCHRA_MASTERPO::Run();
 
         Recompute r;
-        r.art.manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-        ZRStringToUpper_(r.art.manufacturer);
-        r.art.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-        ZRStringToUpper_(r.art.programme);
+        r.articleInputs.manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+        ZRStringToUpper_(r.articleInputs.manufacturer);
+        r.articleInputs.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+        ZRStringToUpper_(r.articleInputs.programme);
         SetFinishKeys(r);
 
         const double width = GetDimX();
         const double depth = GetDimY();
         const double height = GetDimZ();
-        r.art.constrType = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const std::string& ct = r.art.constrType;
-        const std::string& p = r.art.programme;
+        r.articleInputs.constrType = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+        const std::string& ct = r.articleInputs.constrType;
+        const std::string& p = r.articleInputs.programme;
         r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         r.typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-        r.art.var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
+        r.articleInputs.var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
         AddString(VAR_ZR_CONSTR_TYPE_S, ct, true);
         r.stiles = GetStringLocal(VAR_BRAKVEL_SEITENSTOLLEN_S, "");
         r.stileExtra = GetStringLocal(VAR_BRAKVEL_STOLLEN_ZUSATZ_S, "");
@@ -66,27 +66,27 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
 
         // Main assembly: the article's own when the AP table names one.
         r.assembly = GetZrInfoCenter()->ApTableGetInfoValue(
-            r.art.manufacturer, p, r.article, "", KeyText<FN_BRAKVEL_GA_SCHRA_PO_BG_S>(), "",
-            AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+            r.articleInputs.manufacturer, p, r.article, "", KeyText<FN_BRAKVEL_GA_SCHRA_PO_BG_S>(),
+            "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
         if (r.assembly.empty())
             r.assembly = r.article;
 
         // Hinge code of the article: single-door wardrobes change their hinge themselves.
-        r.art.hinge = GetStringLocal(VAR_ZR_BG_SUFFIX_S, "");
+        r.articleInputs.hinge = GetStringLocal(VAR_ZR_BG_SUFFIX_S, "");
         const bool singleDoor = ct == CT_SCHRA_GA_1DT || ct == CT_SCHRA_GA_FT ||
                                 (IsOneOf(p, PROGRAMME_EINZELTUER) && ct == CT_SCHRA_1DT);
         if (singleDoor) {
             GetClTools()->FrontAnschlagWechselEinzelFront(this, kAnschlagWechselModus);
-            r.art.hinge = GetStringLocal(VAR_ZR_ANSCHLAG_S, "");
+            r.articleInputs.hinge = GetStringLocal(VAR_ZR_ANSCHLAG_S, "");
             const std::string fixed = GetStringGlobal(VAR_ZR_ANSCHLAG_FIX_S, "", 0);
             if (!fixed.empty())
-                r.art.hinge = fixed;
+                r.articleInputs.hinge = fixed;
         }
-        AddString(VAR_BRAKVEL_ARTNR_ANSCHLAG_S, r.art.hinge, true);
+        AddString(VAR_BRAKVEL_ARTNR_ANSCHLAG_S, r.articleInputs.hinge, true);
 
         // The cornice over the row is made by the host from every wardrobe's line.
         if (IsOneOf(p, PROGRAMME_GENKRANZ)) {
-            GetBrakvelUtil()->ErzeugeGenlinesKranz(this, height, r.kranzTyp);
+            GetBrakvelUtil()->ErzeugeGenlinesKranz(this, height, r.corniceType);
             r.genLines = true;
         }
         if (ct == CT_SCHRA_FUNK)
@@ -101,7 +101,7 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
         }
         AskDepthShortening(r);
         FindNeighbourTypes(r);
-        FindArticleNumber(r.art);
+        FindArticleNumber(r.articleInputs);
         BuildLight();
         BuildGlassTops(r);
         BuildFrameStilesAndOutline(r);
@@ -119,14 +119,14 @@ void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
     // Bit 0 of the key bits makes the carcass finish a property key.
     if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
         AusfKeySetzen(this, korpus);
-    r.art.carcass = AusfWert(this, korpus);
+    r.articleInputs.carcass = AusfWert(this, korpus);
 
     const long front = AusfIndex(this, VI_FRONT);
-    if (r.art.programme == PROG_EW10) {
+    if (r.articleInputs.programme == PROG_EW10) {
         AusfKeySetzen(this, front);
         AusfKeySetzen(this, AusfIndex(this, VI_AUSF_533));
     }
-    r.art.front = AusfWert(this, front);
+    r.articleInputs.front = AusfWert(this, front);
 
     auto keyIfDefined = [&](long n) {
         const long idx = AusfIndex(this, n);
@@ -134,26 +134,27 @@ void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
             AddKey(idx);
         return AusfWert(this, idx);
     };
-    r.ausf511 = keyIfDefined(VI_AUSF_511);
+    r.glassTopFinish = keyIfDefined(VI_AUSF_511);
     keyIfDefined(VI_AUSF_504);
     keyIfDefined(VI_AUSF_508);
     keyIfDefined(VI_AUSF_509);
-    r.ppAusf = keyIfDefined(VI_PP_KRANZ_AUSF);
-    r.ppKranzTyp = keyIfDefined(VI_PP_KRANZ_TYP);
-    r.kranzTyp = keyIfDefined(VI_KRANZ_TYP);
+    r.frameFinish = keyIfDefined(VI_PP_KRANZ_AUSF);
+    r.frameKind = keyIfDefined(VI_PP_KRANZ_TYP);
+    r.corniceType = keyIfDefined(VI_KRANZ_TYP);
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::AskDepthShortening(const Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
     const std::string article = info->CtpTableGetInfoValue(
         this, KeyText<CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S>(), "", SEL_PROGINFO, "", true);
-    const std::string on = info->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S>(), "", SEL_PROGINFO, r.art.programme, true);
+    const std::string on =
+        info->CtpTableGetInfoValue(this, KeyText<CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S>(), "",
+                                   SEL_PROGINFO, r.articleInputs.programme, true);
     const double standard = GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0);
     if (on == SCHALTER_ON && !CZrMath3D::Equal(GetDimY(), standard, TIEFE_TOLERANZ) &&
         !article.empty())
         AskArticlePosition(*this, AUFRUF_POS_TIEFE, GetDimX(), GetDimY(), r.cut,
-                           r.art.carcass + article, POS_KIND_1);
+                           r.articleInputs.carcass + article, POS_KIND_1);
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::FindNeighbourTypes(Recompute& r) {
@@ -177,6 +178,6 @@ void C_BRAKVEL_GA_SCHRA_PO::FindNeighbourTypes(Recompute& r) {
     CPO_ZR* right =
         mc->TouchInfoGetIntersectionLineWithPoly(this, rightStart, rightDir, hit, length, 1, "");
     r.rightHit = right != nullptr;
-    r.art.rightConstrType =
+    r.articleInputs.rightConstrType =
         right ? right->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) : std::string();
 }

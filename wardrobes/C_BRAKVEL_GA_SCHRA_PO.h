@@ -55,7 +55,7 @@ private:
 
     // Values one recompute shares between its steps.
     struct Recompute {
-        ArticleInputs art;
+        ArticleInputs articleInputs;
         std::string article;                    // local VAR_ZR_ARTIKELNR_S
         long typeGroup = 0;                     // local VAR_ZR_TYPGRUPPE_L
         std::string assembly;                   // main assembly
@@ -64,7 +64,9 @@ private:
         bool leftHit = false, rightHit = false; // planning objects beside the wardrobe
         std::string glassLeft, glassRight;      // chosen glass tops
         std::string stiles, stileExtra;         // chosen side stiles and their extra article
-        std::string ppAusf, ppKranzTyp, kranzTyp, ausf511; // finish values the frame steps read
+        // Finish values the frame steps read: frame finish (525) and kind (514), cornice type, and
+        // the glass tops' finish (511).
+        std::string frameFinish, frameKind, corniceType, glassTopFinish;
         // Frame, stiles and outline.
         double outerSide = 0.0, middleSide = 0.0; // side thicknesses
         std::string cabinetForm;

@@ -49,7 +49,8 @@ void C_BRAKVEL_GA_SCHRA_PO::CutUnderRoof(Recompute& r) {
                     lowerHeight = std::max(roof.l1, roof.l2) +
                                   std::sqrt(2.0 * kVerblendSchenkel * kVerblendSchenkel);
                     const std::string text = GetZrInfoCenter()->GetTextFromManufacturerDirectory(
-                        "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, r.art.manufacturer);
+                        "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX,
+                        r.articleInputs.manufacturer);
                     CZrPoint p1 = GetP1(), p2 = GetP2(), p4 = GetP4();
                     p1[2] += r.cut;
                     p2[2] += r.cut;
@@ -75,5 +76,6 @@ void C_BRAKVEL_GA_SCHRA_PO::CutUnderRoof(Recompute& r) {
         FeatureDelFeature(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S);
         FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
     }
-    r.cut = RoundCutAndCode(*this, r.art.programme, width, depth, r.cut, r.art.carcass);
+    r.cut = RoundCutAndCode(*this, r.articleInputs.programme, width, depth, r.cut,
+                            r.articleInputs.carcass);
 }

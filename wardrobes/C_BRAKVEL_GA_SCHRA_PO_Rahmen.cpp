@@ -11,7 +11,6 @@
 #include "BrakvelKeys.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelWardrobeNumbers.h"
-#include "ZrCatalogTools/CClPolygonHelper.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/CSearchLOList.h"
 #include "ZrSceneLib/CZrMc.h"
@@ -48,13 +47,9 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
     const double height = GetDimZ();
     // A glass top is offered on a half whose side is not shared with a neighbour.
     if (GetStringGlobal(VAR_BRAKVEL_SEITE_LI_S, "", 0) == SEITE_LI)
-        CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, width / 2, depth, height,
-                                     VAR_BRAKVEL_GLASAUFLAGE_LI_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        PickBoxAlongWidth(*this, 0.0, width / 2, VAR_BRAKVEL_GLASAUFLAGE_LI_S);
     if (GetStringGlobal(VAR_BRAKVEL_SEITE_RE_S, "", 0) == SEITE_RE)
-        CClPolygonHelper::PPQuader11(this, width / 2, 0.0, 0.0, width / 2, depth, height,
-                                     VAR_BRAKVEL_GLASAUFLAGE_RE_S, QUADER_ZR_SEITEN_MASKE, false,
-                                     PP_ZR_PICK_TYP, 0);
+        PickBoxAlongWidth(*this, width / 2, width / 2, VAR_BRAKVEL_GLASAUFLAGE_RE_S);
 
     // A glass top already chosen is built whatever the side kind has become.
     auto build = [&](const std::string& chosen, const AufrufSlot& call, const AufrufSlot& pos) {
@@ -62,9 +57,9 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
             return;
         AskAssemblyCall(*this, call, width, depth, height, chosen);
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.ausf511, TABELLE_EINZELWERT,
-            height);
-        AskArticlePosition(*this, pos, width, depth, height, r.art.carcass + article);
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.glassTopFinish,
+            TABELLE_EINZELWERT, height);
+        AskArticlePosition(*this, pos, width, depth, height, r.articleInputs.carcass + article);
     };
     build(r.glassLeft, AUFRUF_BG_AUFLAGE_LI, AUFRUF_POS_AUFLAGE_LI);
     build(r.glassRight, AUFRUF_BG_AUFLAGE_RE, AUFRUF_POS_AUFLAGE_RE);
@@ -124,8 +119,8 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
         if (r.rightHit)
             RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
     }
-    if (!r.ppKranzTyp.empty() && r.ppKranzTyp != PP_KRANZ_OHNE)
-        type = r.ppKranzTyp;
+    if (!r.frameKind.empty() && r.frameKind != PP_KRANZ_OHNE)
+        type = r.frameKind;
     if (type.empty())
         return;
     if (r.cabinetForm == CFT_2)
@@ -133,7 +128,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
     std::string article = info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
                                                               type, width, height);
     const std::string article3 = info->DreiBereicheTableGetInfoValue(
-        this, SUFFIX_DREI_BEREICHS_TABELLE, type + "_" + r.ppAusf, width, depth, height);
+        this, SUFFIX_DREI_BEREICHS_TABELLE, type + "_" + r.frameFinish, width, depth, height);
     if (!article3.empty())
         article = article3;
     bool build = true;
@@ -154,7 +149,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
     if (build) {
         AskAssemblyCall(*this, AUFRUF_BG_PP_KRANZ, width, depth, height, type);
         AskArticlePosition(*this, AUFRUF_POS_PP_KRANZ, width, depth, height,
-                           r.art.carcass + article);
+                           r.articleInputs.carcass + article);
         r.frameOrStilesBuilt = true;
         r.frameBuilt = true;
     }
@@ -175,20 +170,20 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildStiles(Recompute& r) {
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, height, TABELLE_EINZELWERT);
         AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, width, depth, height, r.stiles);
         AskArticlePosition(*this, AUFRUF_POS_SEITENSTOLLEN, width, depth, height,
-                           r.art.carcass + article);
+                           r.articleInputs.carcass + article);
         r.frameOrStilesBuilt = true;
     }
     if (r.frameOrStilesBuilt) {
         PickWholeBox(*this, VAR_BRAKVEL_STOLLEN_ZUSATZ_S);
         if (!r.stileExtra.empty())
             AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, width, depth, height,
-                               r.art.carcass + r.stileExtra);
+                               r.articleInputs.carcass + r.stileExtra);
     }
 }
 
 // Outline: the wardrobe with the sides it carries, and its frame.
 void C_BRAKVEL_GA_SCHRA_PO::WriteOutline(const Recompute& r) {
-    const std::string& ct = r.art.constrType;
+    const std::string& ct = r.articleInputs.constrType;
     const double outer = r.outerSide;
     const double middle = r.middleSide;
     CSearchLOList frames;

@@ -56,10 +56,9 @@ double HeightUnderRoof(const RoofTest& roof, double dz) {
 }
 } // namespace
 
-C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND() {
-    m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND;
-    SetTypeText("C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND");
-}
+C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, "C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND",
+                   brakvel_da::ClassKey::None) {}
 
 // Measures how high the panel may stand under a sloped ceiling and publishes that height, builds
 // its assembly at that height and makes itself findable by the interior fittings.
@@ -68,8 +67,7 @@ void C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
-        const OwnerPo po(this);
+        const OwnerPo po(RunInPlanningObject());
         double height = GetDimZ();
         double side = 0.0;
         double back = 0.0;

@@ -23,10 +23,9 @@ struct MiddleSidePlace {
 constexpr MiddleSidePlace kOhneZubehoer[] = {{2, 4, 2}, {4, 4, 1}, {4, 4, 3}};
 } // namespace
 
-C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI() {
-    m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI;
-    SetTypeText("C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI");
-}
+C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI",
+                   brakvel_da::ClassKey::None) {}
 
 // Findable by the interior fittings through its contact box; tells them whether accessories may
 // be fixed to it; builds its assembly.
@@ -35,11 +34,10 @@ void C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
-        C_BRAKVEL_CL::Run();
+        const OwnerPo po(RunInPlanningObject());
         CClPolygonHelper::MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(),
                                                   GetDimZ(), CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI,
                                                   QUADER_ZR_SEITEN_MASKE, false, false);
-        const OwnerPo po(this);
         const long modules = po.LongLocal(VAR_BRAKVEL_MODUL_ANZAHL_L, -1);
         const long doors = po.LongLocal(VAR_BRAKVEL_STS_TUER_ANZAHL_L, -1);
         long index = -1;

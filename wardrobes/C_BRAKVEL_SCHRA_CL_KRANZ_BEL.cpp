@@ -8,10 +8,9 @@
 #include "BrakvelWardrobeKeys.h"
 #include "BrakvelWardrobeNumbers.h"
 
-C_BRAKVEL_SCHRA_CL_KRANZ_BEL::C_BRAKVEL_SCHRA_CL_KRANZ_BEL() {
-    m_ClassId = CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL;
-    SetTypeText("C_BRAKVEL_SCHRA_CL_KRANZ_BEL");
-}
+C_BRAKVEL_SCHRA_CL_KRANZ_BEL::C_BRAKVEL_SCHRA_CL_KRANZ_BEL()
+    : C_BRAKVEL_CL(CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL, "C_BRAKVEL_SCHRA_CL_KRANZ_BEL",
+                   brakvel_da::ClassKey::None) {}
 
 // The cornice object tells the segment how many lights it holds; the assembly of that count
 // fills the segment.

@@ -81,126 +81,153 @@ C_BRAKVEL_SCHRA_GENKRANZ::C_BRAKVEL_SCHRA_GENKRANZ() {
     SetManufacturerName(brakvel);
 }
 
+// What one recompute of the cornice reads once and hands from step to step: the line, its owning
+// wardrobe, the wardrobes' stretches, and where the walk along the line stands.
+struct C_BRAKVEL_SCHRA_GENKRANZ::Recompute {
+    KranzLinie line;
+    CPO_ZR* owner = nullptr; // the owning wardrobe
+    std::string ownerManufacturer;
+    double ownerDepth = 0.0, ownerHeight = 0.0, ownerStandardDepth = 0.0;
+    double angle = 0.0;       // of the line, in degrees
+    double direction[3] = {}; // along the owning wardrobe's front edge
+    std::vector<Strecke> stretches;
+    long lastRow = -1; // the last row whose wardrobe exists
+    bool lit = false;  // the cornice shows its lights as segments
+    long carcassIndex = 0;
+    CZrPoint lightCursor;     // where the next light segment starts
+    CZrPoint pieceStart;      // where the open assembly starts
+    double pieceLength = 0.0; // length of the open assembly
+    double lightLength = 0.0; // length since the last light segment
+    long lights = 0;          // lights of the segments placed since the last assembly
+};
+
 void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
     C_BRAKVEL_CL::Run();
     InitGrafic();
     AddKey(KEY_BRAKVEL_GENKRANZ);
-
-    const KranzLinie linie = LeseLinie(*this);
-    CZrMc* mc = GetZrMc();
-    CPO_ZR* eigner =
-        mc ? mc->SearchLObyGuid(GetStringLocal(VAR_ZR_GENLINE_EIGNER_GUID_S, ""), -1) : nullptr;
-    if (!eigner)
+    Recompute r;
+    r.line = LeseLinie(*this);
+    if (!ReadOwner(r))
         return;
-
-    // The owning wardrobe gives the children's manufacturer, the programme and the sizes the
-    // assemblies compare against.
-    const std::string hersteller = eigner->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-    AddString(VAR_ZR_PROGRAMM_S, eigner->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0), true);
-    const double eignerBreite = eigner->GetDimX();
-    const double eignerTiefe = eigner->GetDimY();
-    const double eignerHoehe = eigner->GetDimZ();
-    const double eignerTiefeStandard = eigner->GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0);
-
-    const double winkel = CZrMath3D::Angle(linie.p1, linie.p2) * CZrMath3D::Rad2Deg;
-    CZrPoint belCursor = linie.p1; // where the next light segment starts
-    CZrPoint bgStart = linie.p1;   // where the open assembly starts
-
-    CQsStringDataTable* eignerTabelle = GetTableContainerString().GetTablePointer(ZR_GENLINEOWNER);
-    if (!eignerTabelle) {
+    CQsStringDataTable* ownerTable = GetTableContainerString().GetTablePointer(ZR_GENLINEOWNER);
+    if (!ownerTable) {
         ChildRun(0);
         return;
     }
-    const std::vector<Strecke> strecken = LeseStrecken(*mc, *eignerTabelle);
-    const long n = static_cast<long>(strecken.size());
+    r.stretches = LeseStrecken(*GetZrMc(), *ownerTable);
+    ShowLightsOnWardrobe(r);
+    WalkStretches(r);
+    ChildRun(0);
+}
 
+// The owning wardrobe gives the children's manufacturer, the programme and the sizes the
+// assemblies compare against. False when its GUID names no object.
+bool C_BRAKVEL_SCHRA_GENKRANZ::ReadOwner(Recompute& r) {
+    CZrMc* mc = GetZrMc();
+    r.owner =
+        mc ? mc->SearchLObyGuid(GetStringLocal(VAR_ZR_GENLINE_EIGNER_GUID_S, ""), -1) : nullptr;
+    if (!r.owner)
+        return false;
+    CPO_ZR* owner = r.owner;
+    r.ownerManufacturer = owner->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+    AddString(VAR_ZR_PROGRAMM_S, owner->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0), true);
+    r.ownerDepth = owner->GetDimY();
+    r.ownerHeight = owner->GetDimZ();
+    r.ownerStandardDepth = owner->GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0);
+    r.angle = CZrMath3D::Angle(r.line.p1, r.line.p2) * CZrMath3D::Rad2Deg;
+    r.lightCursor = r.line.p1;
+    r.pieceStart = r.line.p1;
+    return true;
+}
+
+// A lit cornice strip on a narrow owning wardrobe shows its lights as segments.
+void C_BRAKVEL_SCHRA_GENKRANZ::ShowLightsOnWardrobe(Recompute& r) {
     const std::string kranzTyp = brakvel_da::AusfWertVonVI(this, VI_KRANZ_TYP);
     FeatureDelFeature(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S);
-    if (kranzTyp == KRANZ_TYP_LED && eignerBreite < GENKRANZ_BEL_AM_PO_BREITE_UNTER)
+    if (kranzTyp == KRANZ_TYP_LED && r.owner->GetDimX() < GENKRANZ_BEL_AM_PO_BREITE_UNTER)
         F_SS(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S, SCHALTER_JA);
-    const bool beleuchtet =
-        F_GS(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S, "", 0, false, false) == SCHALTER_JA;
+    r.lit = F_GS(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S, "", 0, false, false) == SCHALTER_JA;
+}
 
-    // A row whose wardrobe is gone counts nowhere: the stretch after a piece is the next existing
-    // one, and the last existing row closes the last piece, so no stretch is left without one.
-    auto naechsteZeile = [&](long i) {
+// A light segment or assembly of the line's profile, long length from start along the line;
+// null when the controller gives none.
+CPO_ZR* C_BRAKVEL_SCHRA_GENKRANZ::PlaceProfilePart(const Recompute& r, const AufrufSlot& slot,
+                                                   long classId, double length,
+                                                   const CZrPoint& start) {
+    CPO_ZR* part = brakvel_da::ChildLO(this, slot, classId, r.ownerManufacturer.c_str());
+    if (part) {
+        part->SetDim(length, r.line.tiefe, r.line.hoehe);
+        part->SetPos(start);
+        part->SetRot(0.0, 0.0, r.angle);
+    }
+    return part;
+}
+
+// The walk along the stretches. A row whose wardrobe is gone counts nowhere: the stretch after a
+// piece is the next existing one, and the last existing row closes the last piece, so no stretch
+// is left without one.
+void C_BRAKVEL_SCHRA_GENKRANZ::WalkStretches(Recompute& r) {
+    const long n = static_cast<long>(r.stretches.size());
+    auto nextRow = [&](long i) {
         for (long j = i + 1; j < n; ++j)
-            if (strecken[j].schrank)
+            if (r.stretches[j].schrank)
                 return j;
         return n;
     };
-    long letzteZeile = -1;
     for (long i = 0; i < n; ++i)
-        if (strecken[i].schrank)
-            letzteZeile = i;
-
+        if (r.stretches[i].schrank)
+            r.lastRow = i;
     // The line runs along the owning wardrobe's front edge.
-    const CZrPoint eignerP1 = eigner->GetP1w();
-    const CZrPoint eignerP2 = eigner->GetP2w();
-    double richtung[3];
-    CZrMath3D::VecGetVector(eignerP1, eignerP2, richtung);
-
-    // A light segment or assembly of the line's profile, long laenge from start along the line;
-    // null when the controller gives none.
-    auto stueck = [&](const AufrufSlot& slot, long classId, double laenge,
-                      const CZrPoint& start) -> CPO_ZR* {
-        CPO_ZR* kind = brakvel_da::ChildLO(this, slot, classId, hersteller.c_str());
-        if (kind) {
-            kind->SetDim(laenge, linie.tiefe, linie.hoehe);
-            kind->SetPos(start);
-            kind->SetRot(0.0, 0.0, winkel);
-        }
-        return kind;
-    };
-
-    const long korpusIndex = brakvel_da::AusfIndex(this, VI_KORPUS);
-    double bgLaenge = 0.0;  // length of the open assembly
-    double belLaenge = 0.0; // length since the last light segment
-    long leuchten = 0;      // lights of the segments placed since the last assembly
+    CZrMath3D::VecGetVector(r.owner->GetP1w(), r.owner->GetP2w(), r.direction);
+    r.carcassIndex = brakvel_da::AusfIndex(this, VI_KORPUS);
     for (long i = 0; i < n; ++i) {
-        CPO_ZR* schrank = strecken[i].schrank;
-        if (!schrank)
+        CPO_ZR* wardrobe = r.stretches[i].schrank;
+        if (!wardrobe)
             continue;
-        const double laenge = strecken[i].laenge;
-        bgLaenge += laenge;
-        belLaenge += laenge;
-        const long j = naechsteZeile(i);
-        const double mitNaechster = j < n ? bgLaenge + strecken[j].laenge : 0.0;
-
-        if (beleuchtet) {
-            const long anzahl =
-                laenge > GENKRANZ_BEL_ZWEI_UEBER ? GENKRANZ_BEL_ZWEI : GENKRANZ_BEL_EINE;
-            if (CPO_ZR* segment = stueck(AUFRUF_KRANZ_BEL.WithIndex(i),
-                                         CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL, laenge, belCursor)) {
-                segment->F_SL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_AM_PO_L, anzahl);
-            }
-            CZrMath3D::VecGoVector(belCursor, belLaenge, richtung, belCursor, false);
-            leuchten += anzahl;
-            belLaenge = 0.0;
-        }
-
-        if (bgLaenge >= GENKRANZ_MAX_LAENGE || i == letzteZeile ||
-            mitNaechster > GENKRANZ_MAX_LAENGE) {
-            // The finish goes onto the cornice and onto the piece just made: each piece is
-            // ordered and priced in the finish of the wardrobe where it closes, not in the one
-            // the cornice holds after the last piece.
-            const std::string korpus = KorpusVomSchrank(schrank);
-            brakvel_da::AusfSchreiben(this, korpusIndex, korpus);
-            if (CPO_ZR* bg = stueck(AUFRUF_BG_GENKRANZ.WithIndex(i),
-                                    CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ, bgLaenge, bgStart)) {
-                brakvel_da::AusfSchreiben(bg, korpusIndex, korpus);
-                bg->AddString(VAR_ZR_EIGNER_GUID_S, eigner->GetGUID(), true);
-                bg->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, eignerTiefe, true);
-                bg->AddDouble(VAR_BRAKVEL_EIGNER_DZ_D, eignerHoehe, true);
-                bg->AddDouble(VAR_BRAKVEL_EIGNER_DY_STANDARD_D, eignerTiefeStandard, true);
-                bg->F_SL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_IM_KRANZ_L, leuchten);
-            }
-            CZrMath3D::VecGoVector(bgStart, bgLaenge, richtung, bgStart, false);
-            bgLaenge = 0.0;
-            leuchten = 0;
-        }
+        const double length = r.stretches[i].laenge;
+        r.pieceLength += length;
+        r.lightLength += length;
+        const long j = nextRow(i);
+        const double withNext = j < n ? r.pieceLength + r.stretches[j].laenge : 0.0;
+        if (r.lit)
+            PlaceLightSegment(r, i, length);
+        if (r.pieceLength >= GENKRANZ_MAX_LAENGE || i == r.lastRow ||
+            withNext > GENKRANZ_MAX_LAENGE)
+            ClosePiece(r, i, *wardrobe);
     }
-    ChildRun(0);
+}
+
+// A light segment over the stretch of row i, with one or two lights by its length.
+void C_BRAKVEL_SCHRA_GENKRANZ::PlaceLightSegment(Recompute& r, long i, double length) {
+    const long count = length > GENKRANZ_BEL_ZWEI_UEBER ? GENKRANZ_BEL_ZWEI : GENKRANZ_BEL_EINE;
+    if (CPO_ZR* segment =
+            PlaceProfilePart(r, AUFRUF_KRANZ_BEL.WithIndex(i), CLASSID_BRAKVEL_SCHRA_CL_KRANZ_BEL,
+                             length, r.lightCursor))
+        segment->F_SL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_AM_PO_L, count);
+    CZrMath3D::VecGoVector(r.lightCursor, r.lightLength, r.direction, r.lightCursor, false);
+    r.lights += count;
+    r.lightLength = 0.0;
+}
+
+// The open assembly closes at the wardrobe of row i. The finish goes onto the cornice and onto
+// the piece just made: each piece is ordered and priced in the finish of the wardrobe where it
+// closes, not in the one the cornice holds after the last piece.
+void C_BRAKVEL_SCHRA_GENKRANZ::ClosePiece(Recompute& r, long i, CPO_ZR& wardrobe) {
+    const std::string carcass = KorpusVomSchrank(&wardrobe);
+    brakvel_da::AusfSchreiben(this, r.carcassIndex, carcass);
+    if (CPO_ZR* piece =
+            PlaceProfilePart(r, AUFRUF_BG_GENKRANZ.WithIndex(i), CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ,
+                             r.pieceLength, r.pieceStart)) {
+        brakvel_da::AusfSchreiben(piece, r.carcassIndex, carcass);
+        piece->AddString(VAR_ZR_EIGNER_GUID_S, r.owner->GetGUID(), true);
+        piece->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, r.ownerDepth, true);
+        piece->AddDouble(VAR_BRAKVEL_EIGNER_DZ_D, r.ownerHeight, true);
+        piece->AddDouble(VAR_BRAKVEL_EIGNER_DY_STANDARD_D, r.ownerStandardDepth, true);
+        piece->F_SL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_IM_KRANZ_L, r.lights);
+    }
+    CZrMath3D::VecGoVector(r.pieceStart, r.pieceLength, r.direction, r.pieceStart, false);
+    r.pieceLength = 0.0;
+    r.lights = 0;
 }
 
 long C_BRAKVEL_SCHRA_GENKRANZ::EvaluateData4Print(CZrExportViewData& view, double m[4][4]) {

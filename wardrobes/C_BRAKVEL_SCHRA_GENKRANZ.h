@@ -8,6 +8,9 @@
 
 #include "C_BRAKVEL_CL.h"
 
+struct AufrufSlot;
+struct CZrPoint;
+
 class C_BRAKVEL_SCHRA_GENKRANZ : public C_BRAKVEL_CL {
 public:
     C_BRAKVEL_SCHRA_GENKRANZ();
@@ -20,4 +23,16 @@ public:
     long EvaluateData4Print(CZrExportViewData& view, double m[4][4]) override;
     // The host's query of objects made from generated lines answers 1.
     long GetStatus(long status) override;
+
+private:
+    // What one recompute reads once and hands from step to step.
+    struct Recompute;
+
+    bool ReadOwner(Recompute& r);
+    void ShowLightsOnWardrobe(Recompute& r);
+    CPO_ZR* PlaceProfilePart(const Recompute& r, const AufrufSlot& slot, long classId,
+                             double length, const CZrPoint& start);
+    void WalkStretches(Recompute& r);
+    void PlaceLightSegment(Recompute& r, long i, double length);
+    void ClosePiece(Recompute& r, long i, CPO_ZR& wardrobe);
 };

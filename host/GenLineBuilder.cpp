@@ -8,7 +8,6 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CZrMc.h"
-#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -385,28 +384,11 @@ std::vector<GenLineBuilder::WorldLine> GenLineBuilder::CollectLines() const {
     return out;
 }
 
-void GenLineBuilder::PrefetchRead(const std::vector<HolderRead>& read, size_t k) {
-    if (k >= read.size())
-        return;
-    constexpr std::uintptr_t lineBytes = platform::Footprint::LINE_BYTES;
-    const auto first = reinterpret_cast<std::uintptr_t>(&read[k]) & ~(lineBytes - 1);
-    const auto last = reinterpret_cast<std::uintptr_t>(&read[k] + 1) - 1;
-    for (std::uintptr_t line = first; line <= last; line += lineBytes) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-        // GCC may drop a loop of nothing but prefetches; an empty asm that takes the address
-        // keeps it.
-        asm volatile("" : : "r"(line));
-    }
-}
-
 bool GenLineBuilder::HoldersAre(const std::vector<HolderRead>& read) const {
     // No line is read: an object's lines are as before when their version and count are.
     size_t k = 0;
     bool same = true;
-    for (size_t ahead = 0; ahead < kReadAhead; ++ahead)
-        PrefetchRead(read, ahead);
     ForEachHolder([&](CPO_ZR* o, const CGenLines& lines, const double m[4][4]) {
-        PrefetchRead(read, k + kReadAhead);
         same = k < read.size() && o == read[k].owner &&
                lines.Version() != CGenLines::UNKNOWN_VERSION &&
                lines.Version() == read[k].version && lines.size() == read[k].lines &&
@@ -666,13 +648,6 @@ void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
     const std::vector<Run>& runs = MergedRuns();
     ContainerIndex index = IndexContainers();
     ++m_step;
-    // What the runs read is recorded by the steps of passes, for the next pass's: a drop's step
-    // recomputes few containers, and leaves the record of the pass before for the one after.
-    const bool recording = touched == nullptr;
-    if (recording) {
-        std::swap(m_lastRuns, m_thisRuns);
-        m_thisRuns.Clear();
-    }
     const std::vector<Containers::iterator> before = std::move(m_runStates);
     m_runStates.clear();
     std::vector<Containers::iterator> states;
@@ -683,8 +658,6 @@ void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
     std::vector<const Run*> built;
     std::vector<bool> changed;
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        if (recording)
-            NoteRun(r);
         const Run& run = runs[r];
         const WorldLine& first = run.lines.front();
         const auto entry = StateFor(r, first, before);
@@ -702,8 +675,6 @@ void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
         order.push_back(state.instanceId);
         built.push_back(&run);
         changed.push_back(made || mirrored || rebuilt);
-        if (recording)
-            ListRun(*entry, run, container);
     }
     for (auto it = m_containers.begin(); it != m_containers.end();) {
         if (it->second.seenInStep == m_step) {

@@ -7,8 +7,6 @@
 // are gone are removed with everything under them.
 #pragma once
 
-#include "PrefetchRecord.h"
-#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGraphics.h"
 
 #include <cstddef>
@@ -92,11 +90,6 @@ public:
     // A line without direction (A and B at one point), which no run takes.
     static bool HasNoDirection(const WorldLine& w);
 
-    // (tests) Whether the last step of a pass recorded the byte at p among what its run i read,
-    // and how many runs it recorded.
-    bool RunRecorded(std::size_t i, const void* p) const;
-    std::size_t RecordedRuns() const { return m_thisRuns.Groups(); }
-
 private:
     using ContainerKey = std::tuple<long, std::string, std::string>; // class, poly id, owner GUID
     // What a merge read of one object holding lines: the object (its address only, never
@@ -129,11 +122,6 @@ private:
     template <class Fn> void ForEachLine(Fn&& fn) const;
     // Whether the objects holding lines read now are these.
     bool HoldersAre(const std::vector<HolderRead>& read) const;
-    // Asks for read[k] to be brought into the cache (nothing past the end): HoldersAre asks for
-    // the one kReadAhead places ahead of the one it compares. Kept apart, so that its cost
-    // shows on its own.
-    static constexpr std::size_t kReadAhead = 4;
-    [[gnu::noinline]] static void PrefetchRead(const std::vector<HolderRead>& read, std::size_t k);
     // A cornice run's texts: its signature and its stretches as the owner table holds them,
     // with the numbers and owners they were made from. A run alike bit for bit has the same
     // texts, so they are formatted again only when the run changed.
@@ -188,32 +176,12 @@ private:
     Containers::iterator StateFor(std::size_t r, const WorldLine& first,
                                   const std::vector<Containers::iterator>& before);
 
-    // The step record holds a group per run, in run order, made anew by each step in the memory
-    // of the step before last. A step over unchanged lines walks the same runs in the same order
-    // as the step before, so while run r is built the memory of run r + RUN_PREFETCH_AHEAD is
-    // brought in from where the last step found it.
-    // Starts run r's group in this step's record and prefetches what is ahead of it.
-    void NoteRun(std::size_t r);
-    // The ranges of run r of the last step, prefetched (nothing when it had none).
-    void PrefetchRun(std::size_t r) const;
-    // Adds to run r's group what its build read: its state and kept texts, its lines, its
-    // first owner with the owner's ancestors, the container, its children and their tables.
-    void ListRun(const Containers::value_type& entry, const Run& run, const CPO_ZR* container);
-    // Asks for the first lines of obj, which it does not read.
-    static void PrefetchObjectHead(const CPO_ZR* obj);
-    static constexpr std::size_t RUN_PREFETCH_AHEAD = 2;
-    static constexpr std::size_t TOP_PREFETCH_AHEAD = 8;
-    static constexpr std::size_t OBJECT_HEAD_LINES = 2;
-    static constexpr std::size_t MAX_RUN_RANGES = std::size_t(1) << 18;
-
     HostScene& m_scene;
     Containers m_containers;
     // The entry of each run of the last step, in run order (all of them still in the map: a
     // step only erases entries no run of it asked for). Replaced by each step; empty while a
     // step runs, so one that ends by an exception leaves none behind.
     std::vector<Containers::iterator> m_runStates;
-    PrefetchRecord m_lastRuns{MAX_RUN_RANGES};
-    PrefetchRecord m_thisRuns{MAX_RUN_RANGES};
     LastMerge m_lastMerge;
     unsigned long m_step = 0; // steps so far
 };

@@ -541,50 +541,6 @@ TEST_F(GenLineStepTest, ARunWhoseKindOrFirstOwnerChangedGetsAnotherContainer) {
     }
 }
 
-// Each step records what each of its runs read, in run order, for the next step to bring in
-// ahead: the run's first owner with its GUID, its container, and the cornice object with its
-// owner table's texts.
-TEST_F(GenLineStepTest, AStepRecordsWhatEachRunReadInRunOrder) {
-    CPO_ZR* w1 = Wardrobe(0, "w1");
-    Wardrobe(1000, "w2");
-    CPO_ZR* far = Wardrobe(10000, "far");
-    scene.pass(2);
-    const GenLineBuilder& builder = scene.loop().GenLines();
-    ASSERT_EQ(builder.RecordedRuns(), 2u);
-    ASSERT_EQ(Containers().size(), 2u);
-    struct Seen {
-        CPO_ZR* owner;
-        CPO_ZR* container;
-    };
-    const Seen runs[] = {{w1, Containers()[0]}, {far, Containers()[1]}};
-    for (std::size_t r = 0; r < 2; ++r) {
-        SCOPED_TRACE(r);
-        const Seen& run = runs[r];
-        CPO_ZR* cornice = Cornice(run.container);
-        ASSERT_NE(cornice, nullptr);
-        ASSERT_EQ(cornice->GetStringLocal(VAR_ZR_GENLINE_EIGNER_GUID_S, ""), run.owner->GetGUID());
-        const auto& rows =
-            cornice->GetTableContainerString().FindTable(host::GENLINE_OWNER_TABLE)->Rows();
-        const void* held[] = {run.owner,
-                              run.owner->GetGUID().data(),
-                              &run.owner->Strings().begin()->second,
-                              run.container,
-                              run.container->GetKeys().data(),
-                              cornice,
-                              rows.data(),
-                              rows.back().data(),
-                              rows.back()[0].data()};
-        for (std::size_t i = 0; i < std::size(held); ++i)
-            EXPECT_TRUE(builder.RunRecorded(r, held[i])) << i;
-        // The objects (each far larger than a line, made apart) are in their own run's group.
-        // Asked a line into each object: its first line may also hold the end of a block made
-        // just before it, which the other run may have read.
-        for (const CPO_ZR* o : {run.owner, run.container, cornice})
-            EXPECT_FALSE(builder.RunRecorded(1 - r, reinterpret_cast<const char*>(o) + 64))
-                << o->I(false);
-    }
-}
-
 // The owner table is the host's: what else was written into it is gone after the next step,
 // also when the line stayed as it was.
 TEST_F(GenLineStepTest, EachStepLeavesTheOwnerTableAsTheLineGivesIt) {

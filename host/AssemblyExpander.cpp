@@ -9,7 +9,6 @@
 #include "PikrelTrace/Pikrel.h"
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/CZrMcHost.h"
-#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -62,9 +61,10 @@ std::size_t AssemblyExpander::Find(long callId) {
             return npos;
         slot = it->second;
     }
+    // The pass goes on from here: a call found out of order (one added, renamed or moved since
+    // the pass before) is followed by the calls that came after it then, so the slot after it
+    // is the one tried next.
     m_next = slot + 1;
-    // The call's recompute in the next pass reads its slot again.
-    platform::NoteRead(&m_expansions[slot], sizeof(Expansion));
     return slot;
 }
 

@@ -70,8 +70,7 @@ void RunLoop::Recompute(CPO_ZR* obj) {
                      obj->I(false).c_str(), MAX_RECOMPUTE_DEPTH);
         return;
     }
-    if (m_inPass)
-        NoteRecompute(obj);
+    m_prefetcher.BeforeRecompute(obj);
     ++m_depth;
     m_running.push_back(obj);
     RunOne(obj);
@@ -79,40 +78,8 @@ void RunLoop::Recompute(CPO_ZR* obj) {
     --m_depth;
     if (m_touched)
         m_touched->Add(obj);
-    if (m_depth == 0) {
-        // What is read between the recomputes of a pass belongs to none of them.
-        platform::RecordReadsInto(nullptr);
+    if (m_depth == 0)
         DestroyPendingDeletes();
-    }
-}
-
-void RunLoop::NoteRecompute(const CPO_ZR* obj) {
-    const std::size_t i = m_thisPass.Groups();
-    if (i >= MAX_PREFETCH_RECOMPUTES) {
-        platform::RecordReadsInto(nullptr);
-        return;
-    }
-    // The first recomputes of a pass have none ahead of them to have fetched their memory.
-    if (i == 0)
-        for (std::size_t k = 0; k < PREFETCH_AHEAD; ++k)
-            PrefetchLast(k);
-    PrefetchLast(i + PREFETCH_AHEAD);
-    m_thisPass.StartGroup();
-    obj->ListFootprint(m_thisPass.ranges);
-    // The far memory the recompute reads joins its ranges (a nested recompute's reads after
-    // its own, and its parent's after it, join the nested one: they come next all the same).
-    platform::RecordReadsInto(&m_thisPass.ranges);
-}
-
-void RunLoop::PrefetchLast(std::size_t i) { m_prefetched += m_lastPass.Prefetch(i); }
-
-bool RunLoop::Recorded(std::size_t i, const void* p) const { return m_thisPass.Contains(i, p); }
-
-std::size_t RunLoop::RecordBytes() const {
-    std::size_t bytes = 0;
-    for (const PrefetchRecord* r : {&m_lastPass, &m_thisPass})
-        bytes += r->HeldBytes();
-    return bytes;
 }
 
 void RunLoop::RunOne(CPO_ZR* obj) {
@@ -231,21 +198,14 @@ void RunLoop::DestroyPendingDeletes() {
 }
 
 void RunLoop::Pass() {
-    // This pass's record is made in the memory of the one before last (no allocation once the
-    // scene's size is reached); a pass that ends by an exception still stops recording.
-    std::swap(m_lastPass, m_thisPass);
-    m_thisPass.Clear();
-    m_prefetched = 0;
-    struct Recording {
-        explicit Recording(bool& on) : m_on(on) { m_on = true; }
-        ~Recording() {
-            m_on = false;
-            platform::RecordReadsInto(nullptr);
-        }
-        Recording(const Recording&) = delete;
-        Recording& operator=(const Recording&) = delete;
-        bool& m_on;
-    } recording(m_inPass);
+    // A pass that ends by an exception still ends the prefetcher's pass.
+    struct Prefetching {
+        explicit Prefetching(PassPrefetcher& p) : m_p(p) { m_p.BeginPass(); }
+        ~Prefetching() { m_p.EndPass(); }
+        Prefetching(const Prefetching&) = delete;
+        Prefetching& operator=(const Prefetching&) = delete;
+        PassPrefetcher& m_p;
+    } prefetching(m_prefetcher);
     std::vector<std::pair<CPO_ZR*, long>> snapshot;
     for (CPO_ZR* o : m_scene.Mc().GetTopLevel())
         if (!m_scene.IsLineContainer(o))

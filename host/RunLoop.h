@@ -8,9 +8,7 @@
 #include "AssemblyExpander.h"
 #include "GenLineBuilder.h"
 #include "HostScene.h"
-#include "PrefetchRecord.h"
-
-#include "ZrSceneLib/ZrFootprint.h"
+#include "PassPrefetcher.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,15 +61,8 @@ public:
     // Exceptions the host caught so far (the library's frames normally catch first).
     long EscapedCount() const { return m_escaped; }
 
-    // What the latest pass recorded of its recomputes' memory (see PrefetchRecord): how many
-    // recomputes, whether recompute i listed the byte at p, and the bytes the records hold.
-    std::size_t RecordedRecomputes() const { return m_thisPass.Groups(); }
-    // The ranges the latest pass listed, and those of the pass before that it prefetched.
-    std::size_t RecordedRanges() const { return m_thisPass.ranges.Size(); }
-    std::size_t PrefetchedRanges() const { return m_prefetched; }
-    bool Recorded(std::size_t i, const void* p) const;
-    std::size_t RecordBytes() const;
-
+    // The prefetch of each recompute's memory in a pass (its switch, and what it listed).
+    PassPrefetcher& Prefetcher() { return m_prefetcher; }
     AssemblyExpander& Assemblies() { return m_assemblies; }
     GenLineBuilder& GenLines() { return m_genLines; }
 
@@ -114,19 +105,6 @@ private:
     bool HoldsRunning(const CPO_ZR* obj) const;
     void DestroyPendingDeletes();
 
-    // The pass record holds a group per recompute, in the order they ran. It is made anew by
-    // each pass in the memory of the pass before last, so it holds no more than the largest
-    // pass asked for, and never more than the bounds below.
-    // A pass visits the same objects in the same order as the pass before: while recompute i
-    // runs, the memory of recompute i + PREFETCH_AHEAD is brought in from where the last pass
-    // found it. Recomputes beyond MAX_PREFETCH_RECOMPUTES in a pass go unrecorded.
-    void NoteRecompute(const CPO_ZR* obj);
-    // The ranges of recompute i of the last pass, prefetched (nothing when it had none).
-    void PrefetchLast(std::size_t i);
-    static constexpr std::size_t PREFETCH_AHEAD = 4;
-    static constexpr std::size_t MAX_PREFETCH_RECOMPUTES = std::size_t(1) << 17;
-    static constexpr std::size_t MAX_PREFETCH_RANGES = std::size_t(1) << 20;
-
     HostScene& m_scene;
     AssemblyExpander m_assemblies;
     GenLineBuilder m_genLines;
@@ -140,10 +118,7 @@ private:
     GenLineBuilder::Touched* m_touched = nullptr;
     DropLines m_dropLines = DropLines::Touched;
     bool m_changedOutside = false;
-    PrefetchRecord m_lastPass{MAX_PREFETCH_RANGES};
-    PrefetchRecord m_thisPass{MAX_PREFETCH_RANGES};
-    bool m_inPass = false;
-    std::size_t m_prefetched = 0;
+    PassPrefetcher m_prefetcher;
 };
 
 } // namespace host

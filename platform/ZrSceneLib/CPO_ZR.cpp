@@ -2,13 +2,11 @@
 
 #include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
-#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
 #include "ZrSceneLib/ZrPlacement.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
-#include "ZrSceneLib/ZrTextBlock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,15 +59,6 @@ long FeatureAsLong(const platform::FeatureValue& v) {
     return platform::TextToLong(std::get<std::string>(v));
 }
 
-// Notes for the prefetch of the next pass the head of an object read by a recompute that may
-// not list it: the first lines, which hold the flags, the class id, the parent link, the ids and
-// the variable and feature maps' own fields (up to the feature map).
-void NoteHead(const CPO_ZR* o) {
-    const char* head = reinterpret_cast<const char*>(o);
-    const char* end = reinterpret_cast<const char*>(&o->Features() + 1);
-    platform::NoteRead(head, static_cast<std::size_t>(end - head));
-}
-
 } // namespace
 
 namespace platform {
@@ -87,12 +76,7 @@ CPO_ZR* FindObjectByGuid(const std::string& guid) {
     if (guid.empty())
         return nullptr;
     CPO_ZR* obj = GuidRegistry::Get().Find(guid);
-    if (!obj)
-        return nullptr;
-    // A GUID names another object than the one whose recompute asks, as a rule: its head is
-    // noted for the next pass's prefetch.
-    NoteHead(obj);
-    return !obj->IsRemoved() ? obj : nullptr;
+    return obj && !obj->IsRemoved() ? obj : nullptr;
 }
 
 void ResetObjectCounters() {
@@ -252,33 +236,11 @@ void CPO_ZR::F_SD(std::string_view name, double v) { m_features[name] = v; }
 void CPO_ZR::F_SL(std::string_view name, long v) { m_features[name] = v; }
 
 namespace {
-// Notes for the prefetch of the next pass what a feature read takes from an object: its head (the
-// parent link and the feature map's own fields lie in its first lines) and, on a find, the map's
-// entries and a long text value. A recompute reads features of objects whose memory its own list
-// does not hold (a neighbour's, a child's before the child runs).
-void NoteFeatureRead(const CPO_ZR* o, const platform::FeatureValue* found) {
-    NoteHead(o);
-    if (!found)
-        return;
-    o->Features().ForEachFilledSpan(platform::NoteRead);
-    if (const auto* text = std::get_if<std::string>(found)) {
-        const auto [at, bytes] = platform::OutsideBlock(*text);
-        platform::NoteRead(at, bytes);
-    }
-}
-
 // The object's own feature of that name, else the nearest ancestor's; null when none has it.
 const platform::FeatureValue* NearestFeature(const CPO_ZR* from, std::string_view name) {
-    // The object whose run is under way reads its own memory, which its recompute lists, and
-    // its ancestors', which ran just before it: only reads of others are noted.
-    const bool far = from->GetInstanzIdent() != GetPikrel()->GetLastRunInstanceIdent();
-    for (const CPO_ZR* o = from; o; o = o->GetParentLO()) {
-        const auto* v = o->Features().Find(name);
-        if (far)
-            NoteFeatureRead(o, v);
-        if (v)
+    for (const CPO_ZR* o = from; o; o = o->GetParentLO())
+        if (const auto* v = o->Features().Find(name))
             return v;
-    }
     return nullptr;
 }
 } // namespace

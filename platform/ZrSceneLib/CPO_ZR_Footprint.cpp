@@ -22,29 +22,11 @@ template <class Map> void AddMap(platform::Footprint& out, const Map& m) {
     m.ForEachFilledSpan([&out](const void* at, std::size_t bytes) { out.Add(at, bytes); });
 }
 
-// The bytes from first up to (not including) end, two addresses within one object.
-void AddMembers(platform::Footprint& out, const void* first, const void* end) {
-    const char* from = static_cast<const char*>(first);
-    out.Add(from, static_cast<std::size_t>(static_cast<const char*>(end) - from));
-}
-
 } // namespace
 
 void CPO_ZR::ListFootprint(platform::Footprint& out) const {
     out.Add(this, sizeof(CPO_ZR));
     AddArray(out, m_children);
-    // A recompute reads its children before they run: the flags, ids, counters and key masks at
-    // their start (which to mark, which to recompute, which a get-or-create finds, which a key
-    // search passes over) and the placement it gives them. A child's own recompute may come dozens
-    // of recomputes later, too late for its own list to cover these reads, so they are listed here.
-    // Only addresses are taken: nothing of a child is read.
-    for (const auto& c : m_children) {
-        if (!c.obj)
-            continue;
-        const CPO_ZR* child = c.obj;
-        AddMembers(out, child, &child->m_strings);
-        AddMembers(out, child->m_dim, child->m_rot + 3);
-    }
     AddArray(out, m_keys);
     AddMap(out, m_longs);
     AddMap(out, m_doubles);

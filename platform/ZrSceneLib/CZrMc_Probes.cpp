@@ -3,7 +3,6 @@
 #include "ZrSceneLib/CZrMc.h"
 
 #include "ZrSceneLib/TestHooks.h"
-#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
@@ -18,7 +17,6 @@
 #include <cstring>
 #include <limits>
 #include <unordered_map>
-#include <variant>
 
 namespace {
 
@@ -201,7 +199,6 @@ struct CZrMc::ProbeState {
         for (std::uint32_t k = 0; k < answer.contactCount; ++k) {
             const std::size_t at = answer.firstContact + k;
             const platform::ProbeMemo::Contact& kept = memo.Contacts()[at];
-            platform::NoteRead(&kept, sizeof kept);
             if (contactCount == contacts.size())
                 contacts.emplace_back();
             Contact& c = contacts[contactCount++];
@@ -218,7 +215,6 @@ struct CZrMc::ProbeState {
             c.minW = kept.minW;
             c.order = kept.order;
             const std::uint32_t* first = memo.Slots().data() + kept.firstSlot;
-            platform::NoteRead(first, kept.slotCount * sizeof *first);
             c.slots.assign(first, first + kept.slotCount);
             c.copied = false;
             c.boxes.clear();
@@ -474,33 +470,6 @@ long CZrMc::TouchInfoGetRectangleInfo(CPO_ZR* obj, const double p1[3], const dou
     return n;
 }
 
-namespace {
-// A text held outside its own object: a heap block of its own.
-void NoteHeldText(const std::string& s) {
-    const char* own = reinterpret_cast<const char*>(&s);
-    if (s.data() < own || s.data() >= own + sizeof s)
-        platform::NoteRead(s.data(), s.size() + 1);
-}
-
-// The caller of a contact query reads the neighbour handed out next: its flags and its features
-// (a neighbour later in the pass has not been fetched for its own recompute yet). Noted for the
-// recompute under way, only while one is recorded.
-void NoteHandedOut(const CPO_ZR* obj) {
-    if (!platform::NotingReads())
-        return;
-    const platform::FeatureMap& features = obj->Features();
-    const auto* head = reinterpret_cast<const char*>(obj);
-    platform::NoteRead(
-        head, static_cast<std::size_t>(reinterpret_cast<const char*>(&features + 1) - head));
-    features.ForEachFilledSpan(
-        [](const void* at, std::size_t bytes) { platform::NoteRead(at, bytes); });
-    // (Feature names are shared by every object that has them: no need to note them.)
-    for (const auto& [name, value] : features)
-        if (const auto* text = std::get_if<std::string>(&value))
-            NoteHeldText(*text);
-}
-} // namespace
-
 CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l, double& a,
                                                 double& b, double& c, double& d) {
     l = 0;
@@ -518,8 +487,6 @@ CPO_ZR* CZrMc::TouchInfoGetRectangleContactdata(long i, CPolyline* poly, long& l
             live = named->IsRemoved() ? nullptr : named;
         }
         r = live == contact.obj ? live : nullptr;
-        if (r)
-            NoteHandedOut(r);
     }
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CZrMc::TouchInfoGetRectangleContactdata", ObjText(r), Zr2String(i));

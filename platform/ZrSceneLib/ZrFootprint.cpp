@@ -4,12 +4,6 @@
 
 namespace platform {
 
-namespace detail {
-Footprint* g_readNotes = nullptr;
-} // namespace detail
-
-void RecordReadsInto(Footprint* record) { detail::g_readNotes = record; }
-
 bool Footprint::Contains(const void* p, std::size_t from, std::size_t to) const {
     const auto at = reinterpret_cast<std::uintptr_t>(p);
     to = std::min(to, m_ranges.size());

@@ -85,21 +85,4 @@ private:
     std::size_t m_groupStart = 0;
 };
 
-// Memory a recompute reads away from its object (the answers a probe takes from the memo, a
-// neighbour's GUID slot, a host table's entry) is not in the object's own list: the code that
-// reads it notes it here, and while the run loop records a recompute the note joins that
-// recompute's ranges, to be prefetched with them in the next pass. With nothing recording a note
-// costs a test and keeps nothing.
-namespace detail {
-extern Footprint* g_readNotes;
-} // namespace detail
-// Whether notes are kept now (for a caller that must work out what to note).
-inline bool NotingReads() { return detail::g_readNotes != nullptr; }
-inline void NoteRead(const void* at, std::size_t bytes) {
-    if (Footprint* f = detail::g_readNotes)
-        f->Add(at, bytes);
-}
-// Where notes go from now on: the record of the recompute under way, or null to keep none.
-void RecordReadsInto(Footprint* record);
-
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "ZrSceneLib/ZrGuidRegistry.h"
 
-#include "ZrSceneLib/ZrFootprint.h"
-
 #include <cstdio>
 
 namespace platform {
@@ -109,12 +107,7 @@ void GuidRegistry::Forget(const std::string& guid, const CPO_ZR* obj) {
     --m_used;
 }
 
-CPO_ZR* GuidRegistry::FindNumber(std::uint64_t n) const {
-    const Slot& s = At(SlotOf(n));
-    // A recompute looks up the same neighbours again in the next pass.
-    NoteRead(&s, sizeof s);
-    return s.obj;
-}
+CPO_ZR* GuidRegistry::FindNumber(std::uint64_t n) const { return At(SlotOf(n)).obj; }
 
 CPO_ZR* GuidRegistry::Find(std::string_view guid) const {
     std::uint64_t n;

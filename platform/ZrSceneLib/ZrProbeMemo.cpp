@@ -1,7 +1,5 @@
 #include "ZrSceneLib/ZrProbeMemo.h"
 
-#include "ZrSceneLib/ZrFootprint.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -88,17 +86,12 @@ template <class Entries, class Key>
 std::uint32_t ProbeMemo::Find(Table& table, const Entries& entries, const Key& key) const {
     if (entries.empty())
         return kNone;
-    // What a hit reads is noted for the recompute under way: the next pass asks again.
-    if (table.next < entries.size() && entries[table.next].key == key) {
-        NoteRead(&entries[table.next], sizeof entries[table.next]);
+    if (table.next < entries.size() && entries[table.next].key == key)
         return table.next++;
-    }
     const std::size_t mask = table.slots.size() - 1;
     for (std::size_t i = Hash(key) & mask; table.slots[i].stamp == m_stamp; i = (i + 1) & mask) {
         const std::uint32_t e = table.slots[i].entry;
         if (entries[e].key == key) {
-            NoteRead(&table.slots[i], sizeof table.slots[i]);
-            NoteRead(&entries[e], sizeof entries[e]);
             table.next = e + 1;
             return e;
         }

@@ -4,7 +4,6 @@
 #include "HostLimits.h"
 
 #include "ZrCatalogTools/Catalog.h"
-#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
@@ -146,18 +145,9 @@ TEST_F(AssemblyExpanderTest, CallsInAnyOrderKeepTheirOwnItems) {
     };
     const std::vector<std::vector<CPO_ZR*>> orders = {
         {other, call}, {call, call, other}, {other, other}, {call, other}};
-    // Each expansion found, in order or not, is noted for the recompute under way.
-    platform::Footprint noted(16);
-    platform::RecordReadsInto(&noted);
-    struct StopNoting {
-        ~StopNoting() { platform::RecordReadsInto(nullptr); }
-    } stop;
     for (size_t k = 0; k < orders.size(); ++k) {
-        for (CPO_ZR* c : orders[k]) {
-            noted.Clear();
+        for (CPO_ZR* c : orders[k])
             expander.Expand(c);
-            EXPECT_EQ(noted.Size(), 1u) << k;
-        }
         ASSERT_EQ(call->GetChildren().size(), 3u) << k;
         EXPECT_TRUE(other->GetChildren().empty()) << k;
         EXPECT_EQ(call->CheckIfChildIsBorn(2, 0)->GetInstanzIdent(), topId) << k;

@@ -1,6 +1,6 @@
 // The memory a recompute reads, as the run loop records it in one pass to prefetch it in the
-// next: the ranges kept, an object's own list, the record's order, size and safety once the
-// objects it names are gone.
+// next: the ranges kept, an object's own list, the record's order and size, its switch, and its
+// safety once the objects it names are gone.
 #include "fixture.h"
 
 #include "ZrSceneLib/CPO_Bases.h"
@@ -86,7 +86,7 @@ TEST(Footprint, JoinsBlocksSideBySideAndKeepsNoMoreThanItsBound) {
 
 class RunLoopPrefetch : public fixture::SceneTest {};
 
-TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndWhatItReadsOfItsChildren) {
+TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsAndItsLongTexts) {
     const std::string longText(100, 'x');
     CPO_ZR* obj = scene.add(12345)
                       .lng(7, 1)
@@ -95,7 +95,7 @@ TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndWhatItReadsOfIt
                       .feature("FN_SOME_NAME_S", longText)
                       .key(42);
     obj->AddLongTemp(3, 4);
-    CPO_ZR* child = scene.child(obj, 10, 0, 54321).lng(5, 6);
+    scene.child(obj, 10, 0, 54321).lng(5, 6);
     Footprint f(64);
     obj->ListFootprint(f);
     const auto& longEntry = *obj->Longs().begin();
@@ -114,21 +114,9 @@ TEST_F(RunLoopPrefetch, AnObjectListsItselfItsMapsItsLongTextsAndWhatItReadsOfIt
     };
     for (std::size_t i = 0; i < std::size(held); ++i)
         EXPECT_TRUE(f.Contains(held[i])) << i;
-    // Of the child, what the parent's recompute reads before the child runs: its first lines
-    // (flags, ids, counters, key masks: all before its text variables) and its placement, which
-    // lies between its keys list and its print graphic. Its variables are its own recompute's.
-    const CPO_ZR& c = *child;
-    const char* start = reinterpret_cast<const char*>(child);
-    const char* startEnd = reinterpret_cast<const char*>(&c.Strings());
-    const char* placement = reinterpret_cast<const char*>(&c.GetKeys() + 1);
-    const char* placementEnd = reinterpret_cast<const char*>(&c.GetGraphicObject());
-    for (const char* p : {start, startEnd - 1, placement, placementEnd - 1})
-        EXPECT_TRUE(f.Contains(p)) << p - reinterpret_cast<const char*>(child);
-    EXPECT_FALSE(f.Contains(&c.Longs().begin()->second));
 }
 
-// Runs its children, and reads a block of its own that its list does not hold (as a probe reads
-// the memo's answers), noting the read.
+// Notes its run and runs its children.
 class Counted : public CPO_CL {
 public:
     explicit Counted(std::vector<const CPO_ZR*>& ran) : m_ran(ran) {}
@@ -136,15 +124,11 @@ public:
         CPO_CL::Run();
         m_ran.push_back(this);
         AddString(1, std::string(40, 'r'));
-        platform::NoteRead(Far(), FAR_BYTES);
         ChildRun(0);
     }
-    static constexpr std::size_t FAR_BYTES = 200;
-    const char* Far() const { return m_far.data(); }
 
 private:
     std::vector<const CPO_ZR*>& m_ran;
-    std::vector<char> m_far = std::vector<char>(FAR_BYTES);
 };
 
 class RunLoopRecord : public fixture::SceneTest {
@@ -159,6 +143,7 @@ protected:
         parent->AddLO(o, main, 0);
         return o;
     }
+    host::PassPrefetcher& Prefetch() { return scene.loop().Prefetcher(); }
     std::vector<const CPO_ZR*> ran;
 };
 
@@ -170,56 +155,48 @@ TEST_F(RunLoopRecord, APassRecordsEachRecomputeInTheOrderItRan) {
     scene.pass();
     const std::vector<const CPO_ZR*> order{a, a1, a2, b};
     ASSERT_EQ(ran, order);
-    ASSERT_EQ(scene.loop().RecordedRecomputes(), order.size());
+    ASSERT_EQ(Prefetch().RecordedRecomputes(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        EXPECT_TRUE(scene.loop().Recorded(i, order[i])) << i;
-    EXPECT_FALSE(scene.loop().Recorded(order.size(), b));
-    // A parent's recompute lists its children's first lines, which it reads before they run.
-    EXPECT_TRUE(scene.loop().Recorded(0, a1));
-    EXPECT_TRUE(scene.loop().Recorded(0, a2));
-    EXPECT_FALSE(scene.loop().Recorded(0, b));
+        EXPECT_TRUE(Prefetch().Recorded(i, order[i])) << i;
+    EXPECT_FALSE(Prefetch().Recorded(order.size(), b));
+    EXPECT_FALSE(Prefetch().Recorded(0, b));
     // A recompute outside a pass (a drop, HSRun) leaves the pass's record as it was.
     scene.recompute(b);
-    EXPECT_EQ(scene.loop().RecordedRecomputes(), order.size());
-    EXPECT_TRUE(scene.loop().Recorded(0, a));
-}
-
-TEST_F(RunLoopRecord, AReadNotedDuringARecordedRecomputeJoinsThatRecompute) {
-    Counted* a = Top();
-    Counted* a1 = Child(a, 1);
-    Counted* b = Top();
-    scene.pass(2);
-    // a notes before its child runs, so each note stands in the group of the recompute that
-    // made it, whole, and in no other.
-    const std::vector<const Counted*> order{a, a1, b};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_TRUE(scene.loop().Recorded(i, order[i]->Far())) << i;
-        EXPECT_TRUE(scene.loop().Recorded(i, order[i]->Far() + Counted::FAR_BYTES - 1)) << i;
-        for (std::size_t j = 0; j < order.size(); ++j)
-            EXPECT_EQ(scene.loop().Recorded(i, order[j]->Far() + Counted::FAR_BYTES / 2), i == j)
-                << i << " " << j;
-    }
-    // Notes outside a pass, in a recompute or not, are kept nowhere.
-    const std::size_t ranges = scene.loop().RecordedRanges();
-    scene.recompute(b);
-    int elsewhere = 0;
-    platform::NoteRead(&elsewhere, sizeof elsewhere);
-    EXPECT_EQ(scene.loop().RecordedRanges(), ranges);
-    scene.pass();
-    EXPECT_EQ(scene.loop().RecordedRanges(), ranges);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        EXPECT_FALSE(scene.loop().Recorded(i, &elsewhere)) << i;
+    EXPECT_EQ(Prefetch().RecordedRecomputes(), order.size());
+    EXPECT_TRUE(Prefetch().Recorded(0, a));
 }
 
 TEST_F(RunLoopRecord, EachPassPrefetchesWhatThePassBeforeRecordedOnce) {
     for (int i = 0; i < 10; ++i)
         Child(Top(), 1);
     scene.pass();
-    EXPECT_EQ(scene.loop().PrefetchedRanges(), 0u);
+    EXPECT_EQ(Prefetch().PrefetchedRanges(), 0u);
     // The same scene again: every range of the record before is prefetched, none twice.
     scene.pass(2);
-    EXPECT_GT(scene.loop().RecordedRanges(), 20u);
-    EXPECT_EQ(scene.loop().PrefetchedRanges(), scene.loop().RecordedRanges());
+    EXPECT_GT(Prefetch().RecordedRanges(), 20u);
+    EXPECT_EQ(Prefetch().PrefetchedRanges(), Prefetch().RecordedRanges());
+}
+
+// Switched off, a pass runs the same recomputes and lists and prefetches nothing; switched on
+// again, it lists from the next pass on and prefetches from the one after.
+TEST_F(RunLoopRecord, SwitchedOffAPassListsAndPrefetchesNothing) {
+    for (int i = 0; i < 5; ++i)
+        Child(Top(), 1);
+    scene.pass(2);
+    const std::vector<const CPO_ZR*> once(ran.end() - 10, ran.end());
+    Prefetch().SetEnabled(false);
+    ran.clear();
+    scene.pass();
+    EXPECT_EQ(ran, once);
+    EXPECT_EQ(Prefetch().RecordedRecomputes(), 0u);
+    EXPECT_EQ(Prefetch().RecordedRanges(), 0u);
+    EXPECT_EQ(Prefetch().PrefetchedRanges(), 0u);
+    Prefetch().SetEnabled(true);
+    scene.pass();
+    EXPECT_EQ(Prefetch().RecordedRecomputes(), 10u);
+    EXPECT_EQ(Prefetch().PrefetchedRanges(), 0u);
+    scene.pass();
+    EXPECT_EQ(Prefetch().PrefetchedRanges(), Prefetch().RecordedRanges());
 }
 
 TEST_F(RunLoopRecord, TheRecordDoesNotGrowOverPasses) {
@@ -228,69 +205,11 @@ TEST_F(RunLoopRecord, TheRecordDoesNotGrowOverPasses) {
     // The first pass makes the texts the later ones list; the record of each of the two
     // passes after it takes its full size.
     scene.pass(3);
-    const std::size_t held = scene.loop().RecordBytes();
+    const std::size_t held = Prefetch().RecordBytes();
     EXPECT_GT(held, 0u);
     scene.pass(40);
-    EXPECT_EQ(scene.loop().RecordBytes(), held);
-    EXPECT_EQ(scene.loop().RecordedRecomputes(), 90u);
-}
-
-// Reads another object's feature and looks an object up by its GUID in every run, as a wardrobe
-// reads its neighbour's.
-class FarReader : public CPO_CL {
-public:
-    FarReader(const CPO_ZR*& featureOf, std::string guid)
-        : m_featureOf(featureOf), m_guid(std::move(guid)) {}
-    void Run() override {
-        CPO_CL::Run();
-        if (m_featureOf)
-            m_read = m_featureOf->F_GS(kFarName, "");
-        if (!m_guid.empty())
-            m_found = platform::FindObjectByGuid(m_guid);
-    }
-    static constexpr const char* kFarName = "FN_A_NAME_LONGER_THAN_SIXTEEN_S";
-    std::string m_read;
-    const CPO_ZR* m_found = nullptr;
-
-private:
-    const CPO_ZR*& m_featureOf;
-    std::string m_guid;
-};
-
-TEST_F(RunLoopRecord, ARecomputeRecordsWhatItReadOfOtherObjects) {
-    const std::string longText(80, 'f');
-    const CPO_ZR* featureOf = nullptr;
-    // The object read stands far behind the reader in the pass: its own recompute comes later.
-    CPO_ZR* found = scene.add(777);
-    auto* reader = new FarReader(featureOf, found->GetGUID());
-    scene.mc().AddTopLevel(reader);
-    for (int i = 0; i < 6; ++i)
-        Top();
-    CPO_ZR* other = scene.add(778).feature(FarReader::kFarName, longText);
-    featureOf = other;
-    scene.pass();
-    ASSERT_EQ(reader->m_read, longText);
-    ASSERT_EQ(reader->m_found, found);
-    const auto& entry = *other->Features().begin();
-    const void* read[] = {other, &other->Features(), &entry.second,
-                          std::get<std::string>(entry.second).data(), found};
-    const std::size_t readerAt = 1; // after the object found, which is a top-level one too
-    ASSERT_TRUE(scene.loop().Recorded(readerAt, reader));
-    for (std::size_t i = 0; i < std::size(read); ++i)
-        EXPECT_TRUE(scene.loop().Recorded(readerAt, read[i])) << i;
-}
-
-TEST_F(RunLoopRecord, AnObjectsReadsOfItsOwnFeaturesAddNothingToItsRecord) {
-    const CPO_ZR* featureOf = nullptr;
-    auto* reader = new FarReader(featureOf, "");
-    scene.mc().AddTopLevel(reader);
-    reader->F_SS(FarReader::kFarName, std::string(80, 'o'));
-    scene.pass();
-    const std::size_t alone = scene.loop().RecordedRanges();
-    featureOf = reader;
-    scene.pass();
-    ASSERT_EQ(reader->m_read, std::string(80, 'o'));
-    EXPECT_EQ(scene.loop().RecordedRanges(), alone);
+    EXPECT_EQ(Prefetch().RecordBytes(), held);
+    EXPECT_EQ(Prefetch().RecordedRecomputes(), 90u);
 }
 
 // The record of the pass before names objects destroyed since, and memory that new objects may
@@ -314,9 +233,9 @@ TEST_F(RunLoopRecord, APassAfterObjectsWereDestroyedAndReplacedRunsEveryLiveObje
     ran.clear();
     scene.pass();
     EXPECT_EQ(ran, expected);
-    EXPECT_EQ(scene.loop().RecordedRecomputes(), expected.size());
+    EXPECT_EQ(Prefetch().RecordedRecomputes(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(scene.loop().Recorded(i, expected[i])) << i;
+        EXPECT_TRUE(Prefetch().Recorded(i, expected[i])) << i;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "ZrCatalogTools/ClTools.h"
 #include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
-#include "ZrSceneLib/ZrFootprint.h"
 #include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrPendingDeletes.h"
@@ -499,48 +498,6 @@ TEST_F(FaceTest, ContactDataFollowsTheContactsGuid) {
         c.after();
         EXPECT_EQ(Contact(0), c.found ? right : nullptr);
     }
-}
-
-// A probe asked again reads its answer from the memo, and a contact handed out is looked up by
-// its GUID: what they read is noted for the recompute under way, as the next pass reads it again.
-TEST_F(FaceTest, WhatAProbeAskedAgainReadsIsNoted) {
-    CPO_ZR* right = Planning("right", {1000, 0, 0}, {500, 600, 2000});
-    right->F_SS("FN_A_NAME_LONGER_THAN_ITS_BUFFER_S", std::string(40, 'v'));
-    platform::Footprint noted(64);
-    platform::RecordReadsInto(&noted);
-    struct StopNoting {
-        ~StopNoting() { platform::RecordReadsInto(nullptr); }
-    } stop;
-    const auto ray = [&] {
-        double len = 50;
-        Vec hit{};
-        Ray(row, {1000, 300, 1500}, {1, 0, 0}, len, hit);
-    };
-    const struct {
-        const char* what;
-        std::function<void()> ask;
-    } cases[] = {
-        {"ray", ray},
-        {"rectangle", [&] { RightFace(); }},
-        {"contact data", [&] { Contact(0); }},
-    };
-    ray();
-    RightFace();
-    for (const auto& c : cases) {
-        noted.Clear();
-        c.ask();
-        EXPECT_GT(noted.Size(), 0u) << c.what;
-    }
-    // The contact handed out is read next by the caller: its flags and its features.
-    const auto& value = right->Features().begin()->second;
-    EXPECT_TRUE(noted.Contains(right));
-    EXPECT_TRUE(noted.Contains(&value));
-    EXPECT_TRUE(noted.Contains(std::get<std::string>(value).data()));
-    platform::RecordReadsInto(nullptr);
-    noted.Clear();
-    for (const auto& c : cases)
-        c.ask();
-    EXPECT_EQ(noted.Size(), 0u);
 }
 
 TEST_F(FaceTest, LeftFaceAndRotatedNeighbour) {

@@ -5,7 +5,6 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelOwner.h"
 
@@ -30,9 +29,8 @@ bool ProgSettingIsZub1(const std::string& m, const std::string& p, const std::st
 }
 
 std::string AccessoryModelNumber(CPO_ZR* obj, const std::string& interiorFinish) {
-    return GetZrInfoCenter()->CtpTableGetInfoValue(
-        obj, KeyText<CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S>(), "", SEL_PROGINFO, interiorFinish,
-        true);
+    return GetZrInfoCenter()->CtpTableGetInfoValue(obj, CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S,
+                                                   "", SEL_PROGINFO, interiorFinish, true);
 }
 
 namespace {
@@ -83,7 +81,7 @@ AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
 
     choice.textPrefix = w500;
     if (rule.modelNumberPrefix &&
-        ProgSettingIsZub1(m, p, KeyText<ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S>())) {
+        ProgSettingIsZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
         choice.modelNumber = AccessoryModelNumber(component, w501);
         if (!choice.modelNumber.empty())
             choice.textPrefix = choice.modelNumber;

@@ -2,7 +2,6 @@
 
 #include "BrakvelAccessoryCodes.h"
 #include "BrakvelAccessoryRule.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelOwner.h"
 
@@ -23,7 +22,7 @@ FittingAccessory FittingAccessoryInSollIst(CPO_ZR* insert, const std::string& m,
                                            const std::string& p, const std::string& w501,
                                            const std::string& code) {
     FittingAccessory z;
-    if (!insert || !ProgSettingIsZub1(m, p, KeyText<ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S>()))
+    if (!insert || !ProgSettingIsZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S))
         return z;
     z.zub1 = true;
     z.modelNumber = AccessoryModelNumber(insert, w501);

@@ -17,7 +17,6 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelCorniceCodes.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelTrace.h"
 
@@ -77,19 +76,18 @@ struct KranzParameter {
 
 KranzParameter ReadKranzParameter(CPO_ZR* wardrobe, const std::string& kranzType) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    using brakvel_da::KeyText;
     auto d = [&](const std::string& key) {
         return info->CtpTableGetInfoValue(wardrobe, key, 0.0, SEL_DT, kranzType, true);
     };
     KranzParameter k;
-    k.typ = info->CtpTableGetInfoValue(wardrobe, KeyText<CTP_BRAKVEL_KRANZ_TYP_L>(),
-                                       KRANZ_TYP_UNBEKANNT, SEL_DT, kranzType, true);
-    k.dx = d(KeyText<CTP_BRAKVEL_KRANZ_DX_D>());
-    k.dy = d(KeyText<CTP_BRAKVEL_KRANZ_DY_D>());
-    k.dz = d(KeyText<CTP_BRAKVEL_KRANZ_DZ_D>());
-    k.ueberstandLinks = d(KeyText<CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D>());
-    k.ueberstandRechts = d(KeyText<CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D>());
-    k.ueberstandVorne = d(KeyText<CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D>());
+    k.typ = info->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_KRANZ_TYP_L, KRANZ_TYP_UNBEKANNT,
+                                       SEL_DT, kranzType, true);
+    k.dx = d(CTP_BRAKVEL_KRANZ_DX_D);
+    k.dy = d(CTP_BRAKVEL_KRANZ_DY_D);
+    k.dz = d(CTP_BRAKVEL_KRANZ_DZ_D);
+    k.ueberstandLinks = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D);
+    k.ueberstandRechts = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D);
+    k.ueberstandVorne = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D);
     if (kranzType == KRANZ_TYP_PPT)
         k.typ = KRANZ_TYP_SEITLICH;
     return k;
@@ -173,10 +171,10 @@ CorniceLine ReadCorniceLine(CPO_ZR* wardrobe, double z, const std::string& kranz
     c.programme = GetClTools()->GetProgrammFromLo(wardrobe);
     c.ct = ConstructionType(wardrobe);
     CZrInfoCenter* info = GetZrInfoCenter();
-    c.middleSide = info->CtpTableGetInfoValue(
-        wardrobe, brakvel_da::KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
-    c.outerSide = info->CtpTableGetInfoValue(
-        wardrobe, brakvel_da::KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
+    c.middleSide =
+        info->CtpTableGetInfoValue(wardrobe, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+    c.outerSide =
+        info->CtpTableGetInfoValue(wardrobe, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
     c.outerSideFull = c.outerSide;
     if (brakvel_da::IsOneOf(c.ct, KONSTRUKTIONEN_OHNE_SEITEN)) {
         c.outerSide = 0.0;

@@ -10,7 +10,6 @@
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
@@ -144,8 +143,7 @@ void C_BRAKVEL_MASTERPO::SetPropertyKeys(const Recompute& r) {
     using namespace brakvel_da;
     CZrInfoCenter* ic = GetZrInfoCenter();
     if (ic->ProgInfoGetInfoValue(r.manufacturer, r.programmeUpper,
-                                 KeyText<PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE>(), 0L,
-                                 1) != 0) {
+                                 PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L, 1) != 0) {
         const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         ic->SetArtikel(r.manufacturer, r.programmeUpper, a, "");
         if (!ic->ArtikelInfoBaseTabelGetString(ARTINFO_ZR_SPALTE_AUSF_BITS, "").empty())
@@ -163,11 +161,11 @@ void C_BRAKVEL_MASTERPO::KeepShorteningSwitchedOff(const Recompute& r) {
         return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", SEL_PROGINFO,
                                                        r.programmeUpper, true);
     };
-    if (schalter(KeyText<CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S>()) == SCHALTER_OFF)
+    if (schalter(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DX_MIN_D, GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0), true);
-    if (schalter(KeyText<CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S>()) == SCHALTER_OFF)
+    if (schalter(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DY_MIN_D, GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0), true);
-    if (schalter(KeyText<CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S>()) == SCHALTER_OFF)
+    if (schalter(CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DZ_MIN_D, GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0), true);
 }
 
@@ -206,9 +204,9 @@ void C_BRAKVEL_MASTERPO::ShowFacingMaterial(const Recompute& r) {
 // finishes 502 and 536 are kept as variables.
 void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
     using namespace brakvel_da;
-    const std::string aufleistung = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S>(), "", Zr2String(VI_AUSF_533),
-        r.finish533, true);
+    const std::string aufleistung =
+        GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S,
+                                                "", Zr2String(VI_AUSF_533), r.finish533, true);
     if (aufleistung == Zr2String(VI_KORPUS))
         AusfSchreiben(this, r.front3Key, r.carcass);
     else if (aufleistung == Zr2String(VI_AUSF_533))
@@ -227,7 +225,7 @@ void C_BRAKVEL_MASTERPO::WriteModelNumber(const Recompute& r) {
     using namespace brakvel_da;
     std::string modellNr = r.carcass;
     if (ProgSettingIsZub1(r.manufacturer, r.programmeUpper,
-                          KeyText<ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S>())) {
+                          ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
         const std::string z = AccessoryModelNumber(this, AusfWert(this, r.innerCarcassKey));
         if (!z.empty())
             modellNr = z;
@@ -243,7 +241,7 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
     auto ctp = [&](const std::string& key, const std::string& s1, const std::string& s2) {
         return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", s1, s2, true);
     };
-    const std::string& notInFinish = KeyText<CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S>();
+    const std::string& notInFinish = CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S;
     const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     if (!ctp(notInFinish, a, r.carcass).empty())
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
@@ -251,7 +249,7 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
     if (!ctp(notInFinish, alt, r.carcass).empty())
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
     const std::string front =
-        ctp(KeyText<CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S>(), a, Zr2String(r.frontKey));
+        ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, a, Zr2String(r.frontKey));
     if (!front.empty() && front == r.front)
         RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
     if (r.programmeUpper == PROGRAMM_SPEV &&
@@ -263,8 +261,7 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
 void C_BRAKVEL_MASTERPO::NameGraphicVariant(const Recompute& r) {
     using namespace brakvel_da;
     const std::string grafik = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S>(), "", r.programmeUpper,
-        SEL_PROGSCHALTER, true);
+        this, CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "", r.programmeUpper, SEL_PROGSCHALTER, true);
     if (!grafik.empty())
         F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, grafik);
     else

@@ -8,7 +8,6 @@
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelTrace.h"
 #include "BrakvelWardrobeKeys.h"
@@ -41,7 +40,7 @@ AccessoryRule LightRule(CPO_ZR* light, const std::string& colour) {
     rule.carcassFinishOn = AccessoryRule::ReadOn::Component;
     rule.ownArticle = [light, colour](const std::string& article) {
         const std::string alternative = GetZrInfoCenter()->CtpTableGetInfoValue(
-            light, KeyText<CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S>(), "", article, colour, true);
+            light, CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "", article, colour, true);
         return alternative.empty() ? article : alternative;
     };
     return rule;
@@ -99,15 +98,15 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
         const std::string chosen = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNG_S, "");
         if (prog != PROG_HAPX && kind.empty() && IsOneOf(chosen, LEUCHTEN_NUR_MIT_PP_KRANZ))
             light.clear();
-        if (ic->CtpTableGetInfoValue(this, KeyText<CTP_BRAKVEL_NUR_MIT_PP_KRANZ_MOEGLICH_S>(), "",
-                                     chosen, "", true) == SCHALTER_JA &&
+        if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NUR_MIT_PP_KRANZ_MOEGLICH_S, "", chosen, "",
+                                     true) == SCHALTER_JA &&
             kind.empty())
             RedBoxAddEntry(RB_NUR_MIT_PP_UND_KRANZ);
 
         if (!light.empty()) {
-            double oy = ic->CtpTableGetInfoValue(
-                po.get(), KeyText<CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D>(), 0.0,
-                SEL_PP_KRANZ, kind, true);
+            double oy =
+                ic->CtpTableGetInfoValue(po.get(), CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D,
+                                         0.0, SEL_PP_KRANZ, kind, true);
             if (oy == 0.0) {
                 if (kind == KRANZ_TYP_LEISTE || kind == KRANZ_TYP_LED)
                     oy = kOffsetKranzleiste;

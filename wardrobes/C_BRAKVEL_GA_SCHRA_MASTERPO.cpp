@@ -2,7 +2,6 @@
 
 #include "BrakvelClassIds.h"
 #include "BrakvelIdentity.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelTrace.h"
@@ -112,10 +111,10 @@ void C_BRAKVEL_GA_SCHRA_MASTERPO::Run() {
 
         CZrInfoCenter* info = GetZrInfoCenter();
         ClTools* tools = GetClTools();
-        const double middle = info->CtpTableGetInfoValue(
-            this, KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
-        const double outer = info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(),
-                                                        0.0, "", "", false);
+        const double middle =
+            info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
+        const double outer =
+            info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
         const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
         const std::string programme = tools->GetProgrammFromLo(this);
 

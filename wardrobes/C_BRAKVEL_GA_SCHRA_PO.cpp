@@ -6,7 +6,6 @@
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
@@ -66,8 +65,8 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
 
         // Main assembly: the article's own when the AP table names one.
         r.assembly = GetZrInfoCenter()->ApTableGetInfoValue(
-            r.articleInputs.manufacturer, p, r.article, "", KeyText<FN_BRAKVEL_GA_SCHRA_PO_BG_S>(),
-            "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+            r.articleInputs.manufacturer, p, r.article, "", FN_BRAKVEL_GA_SCHRA_PO_BG_S, "",
+            AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
         if (r.assembly.empty())
             r.assembly = r.article;
 
@@ -146,10 +145,9 @@ void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
 void C_BRAKVEL_GA_SCHRA_PO::AskDepthShortening(const Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
     const std::string article = info->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S>(), "", SEL_PROGINFO, "", true);
-    const std::string on =
-        info->CtpTableGetInfoValue(this, KeyText<CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S>(), "",
-                                   SEL_PROGINFO, r.articleInputs.programme, true);
+        this, CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "", SEL_PROGINFO, "", true);
+    const std::string on = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "", SEL_PROGINFO, r.articleInputs.programme, true);
     const double standard = GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0);
     if (on == SCHALTER_ON && !CZrMath3D::Equal(GetDimY(), standard, TIEFE_TOLERANZ) &&
         !article.empty())

@@ -6,7 +6,6 @@
 #include "BrakvelClassIds.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelSchraCodes.h"
@@ -92,9 +91,8 @@ std::string C_BRAKVEL_GA_SCHRA_PO::LookUpArticle(const ArticleSearch& s, const P
 // families, and post a message when the combination is not delivered.
 void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontFamilies(ArticleSearch& s) {
     const ArticleInputs& in = s.in;
-    s.scheme =
-        GetZrInfoCenter()->CtpTableGetInfoValue(this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S>(),
-                                                "", in.constrType, SEL_PROGSCHALTER, true);
+    s.scheme = GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
+                                                       in.constrType, SEL_PROGSCHALTER, true);
     if (s.scheme.empty())
         return;
     const bool boyOrGarv = in.programme == PROG_BOY2 || in.programme == PROG_GARV;
@@ -129,7 +127,7 @@ void C_BRAKVEL_GA_SCHRA_PO::SearchBasicOrAddOn(ArticleSearch& s) {
     if (in.var1 == AUSF_SPIEGEL)
         s.front = AUSF_SPIEGEL;
     const long alternative = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L>(), 0L, in.constrType,
+        this, CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L, 0L, in.constrType,
         in.hinge + Zr2String(s.typeGroup), true);
     if (alternative > 0)
         s.typeGroup = alternative;
@@ -162,9 +160,8 @@ void C_BRAKVEL_GA_SCHRA_PO::SearchAddOnBesideFunctionWardrobe(ArticleSearch& s) 
 void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontColumns(ArticleSearch& s) {
     CZrInfoCenter* info = GetZrInfoCenter();
     const ArticleInputs& in = s.in;
-    const std::string scheme2 =
-        info->CtpTableGetInfoValue(this, KeyText<CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S>(), "",
-                                   in.constrType, in.programme, true);
+    const std::string scheme2 = info->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "", in.constrType, in.programme, true);
     if (scheme2 != REZEPT_513VAR7_535VAR8 || s.front == kFrontOhne)
         return;
     const std::string col29 = info->ProgTableGetInfoValue(in.manufacturer, in.programme, s.article,
@@ -206,13 +203,13 @@ void C_BRAKVEL_GA_SCHRA_PO::TranslateAndCutArticle(ArticleSearch& s) {
     std::string& article = s.article;
     if (article.size() == kArtNrLangLaenge && IsOneOf(p, PROGRAMME_ARTNR_UEBERSETZEN)) {
         const std::string translated =
-            info->CtpTableGetInfoValue(this, KeyText<CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S>(), "",
-                                       SEL_PROGINFO, article.substr(0, kArtNrLaenge), true);
+            info->CtpTableGetInfoValue(this, CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "", SEL_PROGINFO,
+                                       article.substr(0, kArtNrLaenge), true);
         if (!translated.empty())
             article = translated + article.substr(kArtNrLaenge);
     }
-    const std::string checkLength = info->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S>(), "", p, "", true);
+    const std::string checkLength =
+        info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, "", p, "", true);
     if (article.size() == kArtNrLangLaenge ||
         (article.size() > kArtNrLaenge && checkLength == SCHALTER_JA)) {
         if (article.front() == kArtNrVorsatz)

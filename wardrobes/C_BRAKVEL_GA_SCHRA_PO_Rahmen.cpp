@@ -7,7 +7,6 @@
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelCorniceCodes.h"
-#include "BrakvelKeyText.h"
 #include "BrakvelKeys.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelWardrobeNumbers.h"
@@ -78,10 +77,8 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrameStilesAndOutline(Recompute& r) {
 // same side code here.
 void C_BRAKVEL_GA_SCHRA_PO::ReadSideContacts(Recompute& r) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    r.outerSide =
-        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_AUSSENSEITE_DICKE_D>(), 0.0, "", "", false);
-    r.middleSide =
-        info->CtpTableGetInfoValue(this, KeyText<CTP_ZR_MITTELSEITE_DICKE_D>(), 0.0, "", "", false);
+    r.outerSide = info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
+    r.middleSide = info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
     r.cabinetForm = F_GS(ZR_CFT, "", 0, false, false);
     CZrMc* mc = GetZrMc();
     if (!mc)
@@ -224,7 +221,7 @@ void C_BRAKVEL_GA_SCHRA_PO::WriteOutline(const Recompute& r) {
     if (frameTop > 0.0 && hasFrame)
         top = frameTop;
     const double frameDepth = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, KeyText<CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D>(), 0.0, SEL_PPRAHMEN, "", true);
+        this, CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, 0.0, SEL_PPRAHMEN, "", true);
     if (frameDepth > 0.0 && hasFrame)
         right = frameDepth;
 

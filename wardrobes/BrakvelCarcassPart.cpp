@@ -3,12 +3,12 @@
 #include "BrakvelKorpus.h"
 #include "BrakvelTrace.h"
 
-// The part's class gives the recompute's name (RunName). The carcass parts carry no class key.
-BrakvelCarcassPart::BrakvelCarcassPart(long classId, const char* typeText)
-    : C_BRAKVEL_CL(classId, typeText, brakvel_da::ClassKey::None) {}
+// The carcass parts carry no class key.
+BrakvelCarcassPart::BrakvelCarcassPart(long classId, const char* typeText, const char* runName)
+    : C_BRAKVEL_CL(classId, typeText, brakvel_da::ClassKey::None), m_runName(runName) {}
 
 void BrakvelCarcassPart::Run() {
-    BRAKVEL_TRACE_ENTER_NAMED(RunName());
+    BRAKVEL_TRACE_ENTER_NAMED(m_runName);
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();

@@ -12,10 +12,9 @@ public:
     void Run() override;
 
 protected:
-    BrakvelCarcassPart(long classId, const char* typeText);
+    // runName names the recompute in the trace ("<type text>::Run"); a string literal.
+    BrakvelCarcassPart(long classId, const char* typeText, const char* runName);
 
-    // The recompute's name in the trace ("<type text>::Run"), a string literal. Each part's
-    // class gives it: a pass recomputes thousands of parts, and a name kept in the object would
-    // cost a read of one more of its cache lines each time.
-    virtual const char* RunName() const = 0;
+private:
+    const char* m_runName;
 };

@@ -3,9 +3,5 @@
 #include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT()
-    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT, "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT") {
-}
-
-const char* C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::RunName() const {
-    return "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::Run";
-}
+    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_FRONT_DT, "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT",
+                         "C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT::Run") {}

@@ -6,7 +6,4 @@
 class C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_FRONT_DT();
-
-protected:
-    const char* RunName() const override;
 };

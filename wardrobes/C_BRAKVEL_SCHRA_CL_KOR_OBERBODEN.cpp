@@ -3,9 +3,5 @@
 #include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN::C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN()
-    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN,
-                         "C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN") {}
-
-const char* C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN::RunName() const {
-    return "C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN::Run";
-}
+    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN, "C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN",
+                         "C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN::Run") {}

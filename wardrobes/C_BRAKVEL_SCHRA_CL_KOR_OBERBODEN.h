@@ -6,7 +6,4 @@
 class C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN();
-
-protected:
-    const char* RunName() const override;
 };

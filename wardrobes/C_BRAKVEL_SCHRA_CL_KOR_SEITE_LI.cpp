@@ -3,9 +3,5 @@
 #include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI()
-    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_LI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI") {
-}
-
-const char* C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI::RunName() const {
-    return "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI::Run";
-}
+    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_LI, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI",
+                         "C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI::Run") {}

@@ -6,7 +6,4 @@
 class C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_SEITE_LI();
-
-protected:
-    const char* RunName() const override;
 };

@@ -3,9 +3,5 @@
 #include "BrakvelClassIds.h"
 
 C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE::C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE()
-    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_RE, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE") {
-}
-
-const char* C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE::RunName() const {
-    return "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE::Run";
-}
+    : BrakvelCarcassPart(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_RE, "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE",
+                         "C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE::Run") {}

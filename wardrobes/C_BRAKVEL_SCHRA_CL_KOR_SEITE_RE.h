@@ -6,7 +6,4 @@
 class C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_SEITE_RE();
-
-protected:
-    const char* RunName() const override;
 };

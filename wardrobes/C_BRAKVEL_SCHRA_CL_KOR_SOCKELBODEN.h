@@ -6,7 +6,4 @@
 class C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN : public BrakvelCarcassPart {
 public:
     C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN();
-
-protected:
-    const char* RunName() const override;
 };

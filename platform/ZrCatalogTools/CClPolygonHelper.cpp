@@ -35,26 +35,8 @@ void CClPolygonHelper::MakeContactpolyQuader11(CPO_ZR* obj, double x, double y, 
                                                bool) {
     if (!obj)
         return;
-    auto& boxes = obj->GetContactBoxes();
-    platform::ContactBox* target = nullptr;
-    for (auto& b : boxes)
-        if (b.key == key)
-            target = &b;
-    // The same box again is no change: the probe index stays valid.
-    bool changed = !target;
-    if (!target) {
-        boxes.push_back({});
-        target = &boxes.back();
-    }
-    target->key = key;
-    target->flag = flag;
-    double box[6] = {x, y, z, dx, dy, dz};
-    for (int i = 0; i < 6; ++i) {
-        changed = changed || target->box[i] != box[i];
-        target->box[i] = box[i];
-    }
-    if (changed)
-        CPO_ZR::TouchGeometry(obj);
+    const double box[6] = {x, y, z, dx, dy, dz};
+    obj->SetContactBox(key, box, flag);
     // Called for every component on every recompute: format only when the log is on.
     if (platform::TestHooks::Get().callLog)
         ZR_REC("CClPolygonHelper::MakeContactpolyQuader11", "", obj->I(false), Zr2String(key),

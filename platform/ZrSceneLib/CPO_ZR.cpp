@@ -306,6 +306,18 @@ void CPO_ZR::SetRot(double x, double y, double z) {
 }
 void CPO_ZR::SetRotZ(double a) { SetRot(m_rot[0], m_rot[1], a); }
 
+void CPO_ZR::SetContactBox(long key, const double box[6], bool flag) {
+    auto held = std::find_if(m_contactBoxes.begin(), m_contactBoxes.end(),
+                             [key](const platform::ContactBox& b) { return b.key == key; });
+    const bool moved = held == m_contactBoxes.end() || !std::equal(box, box + 6, held->box);
+    if (held == m_contactBoxes.end())
+        held = m_contactBoxes.insert(held, platform::ContactBox{key, flag, {}});
+    held->flag = flag; // the probes do not read it
+    std::copy(box, box + 6, held->box);
+    if (moved)
+        TouchGeometry(this);
+}
+
 CZrPoint CPO_ZR::GetCorner(int n) const {
     double x = m_dim[0], y = m_dim[1], z = m_dim[2];
     switch (n) {

@@ -271,7 +271,11 @@ public:
         m_runOutputsHeld = true;
         return m_pickBoxes;
     }
-    std::vector<platform::ContactBox>& GetContactBoxes() { return m_contactBoxes; }
+    // (ours) Registers box (x, y, z, dx, dy, dz in this object's coordinates) with flag as the
+    // contact box of key, replacing the one key had. A new or moved box is a geometry change as
+    // SetPos makes one (the same box again, whatever its flag, is none). Boxes change only
+    // through here: GetContactBoxes is a const view, so the probes never miss a change.
+    void SetContactBox(long key, const double box[6], bool flag);
     std::vector<std::string>& GetErpTexts() {
         m_runOutputsHeld = true;
         return m_erpTexts;

@@ -881,6 +881,33 @@ TEST_F(ProbeTest, IndexFollowsChangesAndIsNotRebuiltWithoutThem) {
     EXPECT_EQ(probe(KEY_INSERT), "none");
 }
 
+// A contact box is changed through its object only, and each change is one of the geometry: a
+// probe asked again (its answer kept, the index built) finds the box where it stands now. The
+// same box again, whatever its flag, changes nothing.
+TEST_F(ProbeTest, AContactBoxSetAgainIsWhereTheNextProbeFindsIt) {
+    CPO_ZR* row = Planning("row", {0, 0, 0}, {1000, 600, 2000});
+    CPO_ZR* insert = WithContactBox("insert", KEY_INSERT, {1000, -200, 0}, {100, 100, 100});
+    mc.TouchInfoSetFilter(KEY_INSERT, 0);
+    auto probe = [&] {
+        double len = 300;
+        Vec hit{};
+        return Name(Ray(row, {1050, -500, 50}, {0, 1, 0}, len, hit));
+    };
+    ASSERT_EQ(probe(), "insert");
+    ASSERT_EQ(probe(), "insert");
+    const double away[6] = {0, 500, 0, 100, 100, 100};
+    const double back[6] = {0, 0, 0, 100, 100, 100};
+    insert->SetContactBox(KEY_INSERT, away, false);
+    EXPECT_EQ(probe(), "none");
+    insert->SetContactBox(KEY_INSERT, back, false);
+    EXPECT_EQ(probe(), "insert");
+    const unsigned long epoch = CPO_ZR::GeometryEpoch();
+    insert->SetContactBox(KEY_INSERT, back, true);
+    EXPECT_EQ(CPO_ZR::GeometryEpoch(), epoch);
+    ASSERT_EQ(insert->GetContactBoxes().size(), 1u);
+    EXPECT_TRUE(insert->GetContactBoxes().front().flag);
+}
+
 TEST_F(ProbeTest, PassOverARowBuildsTheIndexAtMostOnce) {
     // 300 cabinets in a row with a tiny one, a wall of several kilometres and a floor below.
     std::vector<CPO_ZR*> row;

@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SAMPLES ?= sample row beds companion elements chests corner modular sliding kranzled cornerrow freeplate
 DEBS = g++ cmake make libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: deps configure build run test test-sanitize fuzz bench format-deps format format-check clean
+.PHONY: deps configure build run test test-sanitize fuzz bench bench-smoke format-deps format format-check clean
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -57,6 +57,14 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBRAKVEL_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/bench_*; do $$b; done
+
+# The benchmarks as CI runs them: built, and every case run on a short budget, so that they keep
+# compiling and running; no time is checked (a shared CI machine's times say nothing).
+BENCH_SMOKE_SECONDS ?= 0.01
+bench-smoke: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBRAKVEL_BENCH=ON >/dev/null
+	cmake --build build-bench -j $(JOBS) --target bench_rows bench_scenes
+	for b in build-bench/bench/bench_*; do $$b --benchmark_min_time=$(BENCH_SMOKE_SECONDS) || exit $$?; done
 
 # Our C++ sources, for formatting with the repository's .clang-format.
 FORMAT_SOURCES = find platform common plugin wardrobes modular_wardrobes beds host tests bench \( -name '*.h' -o -name '*.cpp' \) -print

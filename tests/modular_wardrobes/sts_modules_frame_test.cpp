@@ -425,6 +425,8 @@ struct LedTableCase {
     const char* assembly; // the frame's name with the count of the table read
 };
 
+void PrintTo(const LedTableCase& c, std::ostream* os) { *os << c.assembly; }
+
 class StsFrameLedTable : public StsFrame, public ::testing::WithParamInterface<LedTableCase> {};
 
 TEST_P(StsFrameLedTable, TakesItsLedCountFromTheTableOfItsKind) {

@@ -56,12 +56,19 @@ ObjectBuilder& ObjectBuilder::guid(const std::string& g) {
     return *this;
 }
 
-Scene::Scene() {
+Scene::Scene(HostRecompute install) {
     platform::ResetAll();
     platform::GetCatalog().Clear();
     m_scene = std::make_unique<host::HostScene>();
     m_scene->RegisterWithPlatform();
-    m_loop = std::make_unique<host::RunLoop>(*m_scene);
+    if (install == HostRecompute::FromStart)
+        loop();
+}
+
+host::RunLoop& Scene::loop() {
+    if (!m_loop)
+        m_loop = std::make_unique<host::RunLoop>(*m_scene);
+    return *m_loop;
 }
 
 Scene::~Scene() {

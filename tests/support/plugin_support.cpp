@@ -14,7 +14,9 @@ namespace plugintest {
 
 void DeleteThroughEntry::operator()(CPO_ZR* object) const { DeleteInstanceLO(object); }
 
-PluginSceneTest::PluginSceneTest() { scene.useFactory(CreateInstanceLO, DeleteInstanceLO); }
+PluginSceneTest::PluginSceneTest(fixture::HostRecompute install) : SceneTest(install) {
+    scene.useFactory(CreateInstanceLO, DeleteInstanceLO);
+}
 
 void PluginSceneTest::Programme(CPO_ZR* obj, const std::string& programme) {
     obj->AddString(VAR_ZR_HERSTELLER_S, brakvel, true);

@@ -26,7 +26,7 @@ PluginObject CreateThroughEntry(long classId);
 // own factory (CreateInstanceLO / DeleteInstanceLO), and a host run loop.
 class PluginSceneTest : public fixture::SceneTest {
 protected:
-    PluginSceneTest();
+    explicit PluginSceneTest(fixture::HostRecompute install = fixture::HostRecompute::FromStart);
     // Gives obj the manufacturer "brakvel" and the programme code.
     static void Programme(CPO_ZR* obj, const std::string& programme);
 };

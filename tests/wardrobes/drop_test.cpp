@@ -25,11 +25,11 @@ protected:
     // Drops w onto hit (or onto nothing) at side; returns the placement's result.
     bool DropOn(C_BRAKVEL_GA_SCHRA_PO* w, CPO_ZR* hit, long side, double atX = 5000) {
         GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, side);
-        mc.SetDropState(w, hit, CZrPoint());
+        scene.mc().SetDropState(w, hit, CZrPoint());
         double m[4][4];
         CZrMath3D::MatTranslation(m, atX, 0, 0);
         const bool placed = w->SetAlignByDrop(1, m);
-        mc.ClearDropState();
+        scene.mc().ClearDropState();
         return placed;
     }
     static std::vector<std::string> Moves() {

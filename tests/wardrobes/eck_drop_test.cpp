@@ -27,11 +27,11 @@ protected:
     // Drops the corner wardrobe onto hit (or onto nothing) at side 4; the placement's result.
     bool DropOn(CPO_ZR* hit, double atX = 5000) {
         GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, DROP_ZR_SEITE_RECHTS);
-        mc.SetDropState(corner, hit, CZrPoint());
+        scene.mc().SetDropState(corner, hit, CZrPoint());
         double m[4][4];
         CZrMath3D::MatTranslation(m, atX, 0, 0);
         const bool placed = corner->SetAlignByDrop(1, m);
-        mc.ClearDropState();
+        scene.mc().ClearDropState();
         return placed;
     }
     // The row placements as (mode, outer side, middle side, row kind).

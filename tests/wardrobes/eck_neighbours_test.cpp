@@ -40,14 +40,14 @@ protected:
     }
     // What may be built on at each end (type group 0).
     void BuildOn(const std::string& left, const std::string& right) {
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S, "ct_eck", "0", left);
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S, "ct_eck", "0", right);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S, "ct_eck", "0", left);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S, "ct_eck", "0", right);
     }
     void Rule(const std::string& rule) {
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_RE_PRUEFEN_S, "ct_eck", "progschalter", rule);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_RE_PRUEFEN_S, "ct_eck", "progschalter", rule);
     }
     void EndRule(const std::string& rule) {
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_eck", "progschalter", rule);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_eck", "progschalter", rule);
     }
     const std::vector<CGraphicText*>& Texts() const { return corner->GetGraphicObject().Texts(); }
     // A surcharge position as (text, quantity, kind) with the corner's sizes.
@@ -296,7 +296,7 @@ protected:
     void Panels(const std::string& heightClass, const std::string& finish,
                 const std::string& surcharge) {
         EndRule("abschlusseiten_lire_1");
-        Ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, heightClass, finish, surcharge);
+        scene.ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, heightClass, finish, surcharge);
     }
 };
 
@@ -364,7 +364,7 @@ TEST_F(CornerEndPanels, TheSurchargeByHeightClassAndTheCataloguesFixedFinish) {
         Finish(VI_AUSF_511, "eiche");
         EndRule("abschlusseiten_lire_1");
         if (*c.fixedFinish)
-            Ctp(CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "ct_eck", "", c.fixedFinish);
+            scene.ctp(CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "ct_eck", "", c.fixedFinish);
         RunCorner();
         EXPECT_EQ(CtpLookups(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S),
                   (std::vector<std::pair<std::string, std::string>>{c.lookup}));
@@ -427,7 +427,7 @@ TEST_P(CornerTypePanels, TheCornerTypeChargesEveryFreeEnd) {
     const CornerTypeCase& c = GetParam();
     corner->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
     corner->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "_old", true);
-    Ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "Eckschrank", "H1", "ES1");
+    scene.ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "Eckschrank", "H1", "ES1");
     if (!c.leftFree)
         LeftNeighbour(CLASSID_BRAKVEL_GA_SCHRA_PO);
     if (!c.rightFree)
@@ -462,8 +462,8 @@ TEST_F(CornerEnds, TheCornerTypeChargesAFreeEndAlsoWithoutASurchargeArticle) {
 
 TEST_F(CornerEnds, AnEndPanelRuleSetsTheCornerTypeRuleAside) {
     corner->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
-    Ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_schra_ecke", "progschalter",
-        "abschlusseiten_2");
+    scene.ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_schra_ecke", "progschalter",
+              "abschlusseiten_2");
     RunCorner();
     EXPECT_FALSE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_LI));
     EXPECT_FALSE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI));

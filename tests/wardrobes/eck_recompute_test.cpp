@@ -183,8 +183,8 @@ TEST_P(CornerHinge, TheHingeCodeOnceTheChangeIsAllowed) {
     const HingeCase& c = GetParam();
     corner->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
     if (*c.allowed)
-        Ctp(CTP_BRAKVEL_SCHRA_ANSCHLAGWECHSEL_ERLAUBT_L, "ct_schra_ecke", "progschalter",
-            c.allowed);
+        scene.ctp(CTP_BRAKVEL_SCHRA_ANSCHLAGWECHSEL_ERLAUBT_L, "ct_schra_ecke", "progschalter",
+                  c.allowed);
     if (*c.hinge)
         corner->AddString(VAR_ZR_ANSCHLAG_S, c.hinge, true);
     corner->AddString(VAR_ZR_ANSCHLAG_FIX_S, c.fixed, true);
@@ -229,7 +229,7 @@ class CornerColour : public CornerRecompute, public ::testing::WithParamInterfac
 TEST_P(CornerColour, TheFrontInCarcassColourFeature) {
     const ColourCase& c = GetParam();
     Finish(VI_FRONT_STS, c.stsFront);
-    Ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", c.rule);
+    scene.ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", c.rule);
     corner->F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_old");
     RunCorner();
     EXPECT_EQ(corner->F_GS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "<none>", 0, false, false),
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CornerColour, ::testing::ValuesIn(kColours),
 TEST_F(CornerRecompute, TheProgrammeIsComparedUpperCased) {
     corner->AddString(VAR_ZR_PROGRAMM_S, "vq10", true);
     Finish(VI_FRONT_STS, "fkorpus");
-    Ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", "JA");
+    scene.ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", "JA");
     RunCorner();
     EXPECT_EQ(corner->F_GS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "<none>", 0, false, false),
               "_fkorpus");

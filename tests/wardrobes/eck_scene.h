@@ -31,7 +31,7 @@ protected:
 
     // Finish n of the corner's programme, held in string variable n, chosen as value of family.
     void Finish(long n, const std::string& value, const std::string& family = "") {
-        FinishFamily(corner->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), n, n, value, family);
+        scene.defineFinishValue(corner->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), n, value, family);
         corner->AddString(n, value, true);
     }
 

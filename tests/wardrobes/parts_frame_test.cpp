@@ -34,8 +34,8 @@ protected:
     // The frame kind and finish of the frame's own choice (514, 525).
     void FrameFinishes(const std::string& kind, const std::string& ausf) {
         const std::string prog = po->GetStringLocal(VAR_ZR_PROGRAMM_S, "");
-        Finish(prog, VI_PP_KRANZ_TYP, 514);
-        Finish(prog, VI_PP_KRANZ_AUSF, 525);
+        scene.defineFinish(prog, VI_PP_KRANZ_TYP, 514);
+        scene.defineFinish(prog, VI_PP_KRANZ_AUSF, 525);
         po->AddString(514, kind, true);
         po->AddString(525, ausf, true);
     }
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(Frame, ANewFrameCarriesItsClass) {
-    CPO_ZR* raw = mc.CreateLibraryObject(CLASSID_BRAKVEL_CL_PPRAHMEN);
+    CPO_ZR* raw = scene.mc().CreateLibraryObject(CLASSID_BRAKVEL_CL_PPRAHMEN);
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->GetTypeText(), "C_BRAKVEL_CL_PPRAHMEN");
     EXPECT_TRUE(raw->IfIsKey(CLASSID_BRAKVEL_CL_PPRAHMEN));
@@ -162,13 +162,13 @@ TEST_P(FrameLedOffer, FollowsTheCatalogueSwitches) {
     f->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, c.stiles, true);
     LedTable("ct_x", "LED-A");
     if (!c.jn.empty())
-        Ctp(CTP_BRAKVEL_PP_LED_BEL_SEITENSTOLLEN_ERLAUBT_JN_S, "seitenstollen", "pprahmen_dt",
-            c.jn);
+        scene.ctp(CTP_BRAKVEL_PP_LED_BEL_SEITENSTOLLEN_ERLAUBT_JN_S, "seitenstollen", "pprahmen_dt",
+                  c.jn);
     if (!c.notAllowed.empty())
-        Ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, "pprahmen_dt", "", c.notAllowed);
+        scene.ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, "pprahmen_dt", "", c.notAllowed);
     if (!c.pquader.empty())
-        Ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_PQUADER_ERLAUBT_S, "proginfo",
-            c.ownerClass == CLASSID_BRAKVEL_MSCHRANK_PO ? "DT" : "", c.pquader);
+        scene.ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_PQUADER_ERLAUBT_S, "proginfo",
+                  c.ownerClass == CLASSID_BRAKVEL_MSCHRANK_PO ? "DT" : "", c.pquader);
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(PickBox(f, VAR_BRAKVEL_PP_LED_STOLLEN_S) != nullptr, c.box);
@@ -205,9 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Frame, AnLedArticleRenamesTheAssemblyAndForbidsTheHeightShortening) {
     CPO_ZR* f = PreparedLed("MEVR", "pprahmen_dt", "");
     po->AddDouble(VAR_ZR_DZ_STANDARD_D, 2200, true);
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen_led_stollen", "K-DZ");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen_led_stollen", "K-DX");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen_led_stollen",
+              "K-DZ");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen_led_stollen",
+              "K-DX");
     po->SetDim(994, 600, 2000);
     FinishCatalogue();
     f->Run();
@@ -242,9 +244,9 @@ TEST_P(FrameLedSearch, AsksTheRangeTablesInOrder) {
     po->F_SS(FN_BRAKVEL_ANZAHL_STS_S, "3");
     po->AddString(VAR_ZR_VAR3_S, "4", true);
     po->AddLong(VAR_ZR_TYPGRUPPE_L, 66);
-    Ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, "66", "led_stollen", "tg66");
+    scene.ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, "66", "led_stollen", "tg66");
     if (!c.p2.empty())
-        Ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", c.p2);
+        scene.ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", c.p2);
     FinishCatalogue();
     platform::TestHooks::Get().callLog = true;
     f->Run();
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
     CPO_ZR* f = PreparedLed("TONQ", "pprahmen_sts", "eiche");
     po->F_SS(FN_BRAKVEL_ANZAHL_STS_S, "2");
-    Ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", "ct");
+    scene.ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", "ct");
     Range2("ct", 0, 2000, 0, 3000, "LED-B");
     FinishCatalogue();
     f->Run();
@@ -275,7 +277,7 @@ TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
     g->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, "led_stollen", true);
     po->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_x");
     po->F_SS(FN_BRAKVEL_ANZAHL_STS_S, "2");
-    Ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "TONQ", "1");
+    scene.ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "TONQ", "1");
     Range3("led_stollen_eiche_2", "LED-C");
     FinishCatalogue();
     platform::TestHooks::Get().callLog = true;
@@ -286,7 +288,7 @@ TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
 
     // Switched on but without a row: no LED article, whatever the two-range tables found.
     CPO_ZR* h = PreparedLed("MEVR", "pprahmen_sts", "buche");
-    Ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "MEVR", "1");
+    scene.ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "MEVR", "1");
     FinishCatalogue();
     h->Run();
     EXPECT_EQ(At(h, AUFRUF_POS_PP_LED_STOLLEN), nullptr);
@@ -296,7 +298,7 @@ TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
 TEST_F(Frame, AFrameFinishTheCatalogueRefusesIsReportedAndStillBuilt) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     FrameFinishes("pprahmen_dt", "");
-    Ctp(CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, "pprahmen_dt", "weiss", "NEIN");
+    scene.ctp(CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, "pprahmen_dt", "weiss", "NEIN");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(MessageCount(f, "PPRahmenNichtInAusfuehrungLieferbar"), 1);
@@ -308,9 +310,9 @@ TEST_F(Frame, AFrameFinishTheCatalogueRefusesIsReportedAndStillBuilt) {
 TEST_F(Frame, HandsTheWardrobeItsStileWidthAndCorniceSizes) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     FrameFinishes("pprahmen_sts", "");
-    Ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "_pprahmen", "", "25");
+    scene.ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "_pprahmen", "", "25");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(po->F_GD(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, 0), 45);
@@ -331,8 +333,8 @@ TEST_F(Frame, HandsTheWardrobeItsStileWidthAndCorniceSizes) {
 
 TEST_F(Frame, AGy34FrameReadsTheCorniceSizesOfTheCorniceStrip) {
     CPO_ZR* f = Prepared("GY34", "_pprahmen");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_kranzleiste_dt", "", "60");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_kranzleiste_dt", "", "60");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(po->F_GD(FN_BRAKVEL_PP_KRANZ_DZ_D, 0), 60);
@@ -362,11 +364,11 @@ TEST_P(FrameShortening, AsksForTheSurchargesItNeeds) {
     const ShorteningCase& c = GetParam();
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     po->SetDim(c.dx, c.dy, c.dz);
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen", "K-DZ");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen", "K-DZ");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(PosText(f, AUFRUF_POS_PP_KUERZUNG_DZ), c.height ? "weissK-DZ" : "<none>");
@@ -391,9 +393,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Frame, SwitchedOffShorteningMakesNoSurcharge) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     po->SetDim(900, 500, 2000);
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "on");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "on");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(At(f, AUFRUF_POS_PP_KUERZUNG_DX), nullptr);
@@ -405,7 +407,7 @@ TEST_F(Frame, SwitchedOffShorteningMakesNoSurcharge) {
 TEST_F(Frame, AMissingAssemblyEndsTheRecompute) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     FrameFinishes("pprahmen_dt", "");
-    Ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
+    scene.ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
     FinishCatalogue();
     NoChildAt(f, AUFRUF_BG_STANDARD);
     f->Run();

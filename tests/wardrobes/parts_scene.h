@@ -29,10 +29,6 @@ protected:
     CPO_ZR* Loose(long classId, double dx, double dy, double dz);
     // A platform child (an assembly call unless said otherwise) at (main, index) below parent.
     CPO_ZR* Platform(CPO_ZR* parent, long main, long index, long classId = CLASSID_ZR_BG_AUFRUF);
-    // Declares finish n of programme prog held in string variable index (value "", no family).
-    void Finish(const std::string& prog, long n, long index);
-    // A programme setting of the manufacturer.
-    void ProgInfo(const std::string& prog, const std::string& key, const std::string& value);
 
     static const platform::PickBox* PickBox(CPO_ZR* o, long var) {
         for (const auto& b : o->GetPickBoxes())

@@ -114,8 +114,8 @@ TEST(RoofCode, ByProgrammeAndWidthClass) {
 class RoofScene : public WardrobeScene {};
 
 TEST_F(RoofScene, ProgrammeIsUpperCasedAndOtherProgrammesGetTheFinishAlone) {
-    FinishFamily("vq50", VI_KORPUS, 600, "weiss", "");
-    FinishFamily("MEVR", VI_KORPUS, 600, "weiss", "");
+    scene.defineFinishValue("vq50", VI_KORPUS, "weiss", "", false, 600);
+    scene.defineFinishValue("MEVR", VI_KORPUS, "weiss", "", false, 600);
     FinishCatalogue();
     auto* lower = Wardrobe(0, 600, 600, 2200, "vq50");
     auto* other = Wardrobe(2000, 700, 600, 2200, "MEVR");
@@ -161,7 +161,7 @@ TEST_F(RoofScene, HitJoinsTheRowsRangeInGroupAndSetsTopBoardParameters) {
     ASSERT_EQ(params.size(), 1u);
     EXPECT_EQ(params[0].args,
               (std::vector<std::string>{w->I(false), w->GetGUID(), "DT", "15", "15.1"}));
-    EXPECT_EQ(mc.RangeInGetId(w->GetHeadDataGuid()), "GA_RANGEIN_ID_BRAKVEL");
+    EXPECT_EQ(scene.mc().RangeInGetId(w->GetHeadDataGuid()), "GA_RANGEIN_ID_BRAKVEL");
 }
 
 TEST_F(RoofScene, NoRoofNoRowRegistrationNoRoofData) {
@@ -303,7 +303,7 @@ TEST_F(RoofScene, TheRoomsRoofCutsTheWardrobeUnderItOnly) {
     roof.max[1] = 1000;
     roof.min[2] = 0;
     roof.max[2] = 3000;
-    mc.SetRoofs({roof});
+    scene.mc().SetRoofs({roof});
     under->Run();
     beside->Run();
     EXPECT_TRUE(under->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));

@@ -27,7 +27,7 @@ protected:
     }
     // A wardrobe of a programme without cornice line, carcass finish "weiss", article "GA100".
     C_BRAKVEL_GA_SCHRA_PO* Prepared(double x = 0, const std::string& prog = "MEVR") {
-        FinishFamily(prog, VI_KORPUS, 600, "weiss", "");
+        scene.defineFinishValue(prog, VI_KORPUS, "weiss", "", false, 600);
         auto* w = Wardrobe(x, 1000, 600, 2200, prog);
         w->AddString(600, "weiss", true);
         w->AddString(VAR_ZR_ARTIKELNR_S, "GA100", true);
@@ -76,7 +76,7 @@ TEST_F(GaSchra, ThroughTheEntryPointsTheRecomputeBuildsTheWardrobe) {
     raw->SetDim(1000, 600, 2200);
     raw->AddString(VAR_ZR_PROGRAMM_S, "VQ20", true);
     raw->AddString(VAR_ZR_ARTIKELNR_S, "GA100", true);
-    mc.AddTopLevel(raw);
+    scene.mc().AddTopLevel(raw);
     raw->Run();
     CPO_ZR* assembly = Child(raw, AUFRUF_BG_STANDARD);
     ASSERT_NE(assembly, nullptr);
@@ -93,7 +93,7 @@ TEST_F(GaSchra, FinishKeysByProgrammeAndKeyBits) {
     for (long n : {VI_KORPUS, VI_FRONT, VI_AUSF_533, VI_AUSF_511, VI_AUSF_504, VI_AUSF_505,
                    VI_AUSF_508, VI_AUSF_509, VI_PP_KRANZ_AUSF, VI_PP_KRANZ_TYP, VI_KRANZ_TYP})
         for (const char* p : {"EW10", "VQ20"})
-            FinishFamily(p, n, n, "", "");
+            scene.defineFinish(p, n);
     FinishCatalogue();
     auto* ew = Wardrobe(0, 1000, 600, 2200, "EW10");
     auto* vq = Wardrobe(3000, 1000, 600, 2200, "VQ20");
@@ -174,8 +174,8 @@ TEST_F(GaSchra, SingleDoorKindsChangeTheirHinge) {
 }
 
 TEST_F(GaSchra, DepthShorteningBeyondTwoMillimetres) {
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "proginfo", "", "TK01");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "proginfo", "", "TK01");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
     auto* within = Prepared(0);
     auto* beyond = Prepared(3000);
     within->SetDimY(601);
@@ -203,7 +203,7 @@ TEST_F(GaSchra, TheLightTakesTheFullHeightEvenUnderTheRoof) {
 }
 
 TEST_F(GaSchra, GlassTopsOfferedOnFreeSidesAndBuiltWhenChosen) {
-    FinishFamily("MEVR", VI_AUSF_511, 511, "klar", "");
+    scene.defineFinishValue("MEVR", VI_AUSF_511, "klar", "", false, 511);
     Range2("glasauflage_klar", 0, 10, 0, 3000, "GL9");
     auto* left = Prepared(0);
     auto* right = Prepared(1000);
@@ -257,7 +257,7 @@ TEST_F(GaSchra, LedFrameNeedsAnLedCountForTheWidth) {
 TEST_F(GaSchra, ADoorFrameBesideNeighboursAndWithAGlassTop) {
     Range2("pprahmen_dt", 0, 5000, 0, 5000, "PP2");
     Range3("pprahmen_dt_eiche", "PP3");
-    FinishFamily("MEVR", VI_PP_KRANZ_AUSF, 525, "eiche", "");
+    scene.defineFinishValue("MEVR", VI_PP_KRANZ_AUSF, "eiche", "", false, 525);
     Prepared(-1100);
     auto* w = Prepared(0);
     Prepared(1100);
@@ -276,8 +276,8 @@ TEST_F(GaSchra, ADoorFrameBesideNeighboursAndWithAGlassTop) {
 TEST_F(GaSchra, ACorniceLineReplacesTheUsersFrameButNotTheFinishFrame) {
     Range2("pprahmen_dt", 0, 5000, 0, 5000, "PP2");
     Range2("kranz_1_ecke_beg", 0, 5000, 0, 5000, "KR1");
-    FinishFamily("VQ10", VI_KORPUS, 600, "weiss", "");
-    FinishFamily("VQ10", VI_PP_KRANZ_TYP, 514, "", "");
+    scene.defineFinishValue("VQ10", VI_KORPUS, "weiss", "", false, 600);
+    scene.defineFinish("VQ10", VI_PP_KRANZ_TYP, 514);
     auto* user = Wardrobe(0, 1000, 600, 2200, "VQ10");
     user->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt", true);
     auto* finish = Wardrobe(3000, 1000, 600, 2200, "VQ10");
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, Outline, ::testing::ValuesIn(kOutlines),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GaSchra, AFrameWidensAndRaisesTheOutline) {
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "pprahmen", "", "25");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "pprahmen", "", "25");
     auto* w = Prepared();
     FinishCatalogue();
     // What a frame component leaves on the wardrobe.

@@ -1,14 +1,13 @@
-// A small bed scene for the bed tests: the plug-in's factory installed in a host scene's
-// controller (with the host's recompute at hand), a catalogue built row by row, and readers for the
-// children, positions, pick boxes, messages and article searches a bed leaves behind.
+// A small bed scene for the bed tests: the plug-in's scene with the call log on, whose host
+// recompute joins on the first Recompute() (a bed's own Run() stays alone), a catalogue built row
+// by row, and readers for the children, positions, pick boxes, messages and article searches a
+// bed leaves behind.
 #pragma once
 
-#include "HostScene.h"
-#include "RunLoop.h"
+#include "plugin_support.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_ZR.h"
-#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "plugin/BrakvelChildSlots.h"
 
@@ -16,7 +15,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,10 +26,9 @@ inline constexpr char kProgramme[] = "BT10";
 // The variable that holds finish n in the test catalogue (distinct from n on purpose).
 constexpr long AK(long n) { return 9000 + n; }
 
-class BedScene : public ::testing::Test {
+class BedScene : public plugintest::PluginSceneTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    BedScene();
 
     // An object of a library class made through the factory, top level, with its sizes, the
     // manufacturer's programme and (a planning object) its article.
@@ -41,8 +38,6 @@ protected:
     CPO_ZR* MakeChild(CPO_ZR* parent, long classId, AufrufSlot slot);
 
     // ---- catalogue
-    void Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
-             const std::string& value);
     // A range-table row; empty bounds are open.
     void Range(const std::string& name, const std::string& aMin, const std::string& aMax,
                const std::string& bMin, const std::string& bMax, const std::string& value,
@@ -51,8 +46,6 @@ protected:
     void Range(const std::string& name, const std::string& value) {
         Range(name, "", "", "", "", value);
     }
-    void ProgInfo(const std::string& key, const std::string& value,
-                  const std::string& programme = kProgramme);
     void ApValue(const std::string& article, const std::string& entry, const std::string& value,
                  const std::string& programme = kProgramme);
     // A programme-table article rule matching the given Var1..Var3 and type group exactly.
@@ -94,13 +87,8 @@ protected:
                                           const Choices& choices,
                                           std::initializer_list<AufrufSlot> slots);
 
-    // The host's recompute of obj, its children included (the run loop is installed on first
-    // use, so HSRun reaches the host only in the tests that recompute through it).
-    void Recompute(CPO_ZR* obj);
-
-    host::HostScene hostScene;
-    CZrMcHost& mc = hostScene.Mc();
-    std::unique_ptr<host::RunLoop> loop;
+    // The host's recompute of obj, its children included.
+    void Recompute(CPO_ZR* obj) { scene.recompute(obj); }
 };
 
 } // namespace bedtest

@@ -134,7 +134,7 @@ TEST_F(SinglePiece, ArticleByModeFromTheProgrammeTable) {
         ArticleRule("front_eiche", "", "", -1, "SP-FE");
         ArticleRule("glas", "", "", -1, "SP-G");
         if (*k.mode)
-            Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", k.mode);
+            scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", k.mode);
         CPO_ZR* piece = Single();
         piece->Run();
         EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), k.erp) << k.mode;
@@ -162,7 +162,7 @@ TEST_F(SinglePiece, ArticleByModeFromTheProgrammeTable) {
 // The table's answer is the article also when it has none: the ERP number is then the carcass
 // finish alone. The article number itself is not changed.
 TEST_F(SinglePiece, AModeWhoseSearchFindsNothingLeavesTheCarcassFinishAlone) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", "Ausf_Front");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", "Ausf_Front");
     CPO_ZR* piece = Single();
     piece->Run();
     EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weiss");
@@ -177,7 +177,7 @@ TEST_F(SinglePiece, NoticeWhenTheTypeGroupIsNotMadeInTheCarcassFinish) {
     };
     for (const Case& k : {Case{"NEIN", "10010"}, Case{"JA", "<none>"}, Case{"nein", "<none>"}}) {
         FreshCatalog();
-        Ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", k.value);
+        scene.ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", k.value);
         CPO_ZR* piece = Single();
         piece->AddLong(VAR_ZR_TYPGRUPPE_L, 7, true);
         piece->Run();
@@ -187,7 +187,7 @@ TEST_F(SinglePiece, NoticeWhenTheTypeGroupIsNotMadeInTheCarcassFinish) {
 
 // The type group is the one the piece sees: its own, else an ancestor's.
 TEST_F(SinglePiece, TheDeliveryCheckReadsTheTypeGroupUpTheTree) {
-    Ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", "NEIN");
+    scene.ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", "NEIN");
     CPO_ZR* group = Neighbour(0, 0, 10, 10, 10);
     group->AddLong(VAR_ZR_TYPGRUPPE_L, 7, true);
     CPO_ZR* piece = Piece(CLASSID_BRAKVEL_BEIM_SOLO_PO);
@@ -220,7 +220,7 @@ protected:
 };
 
 TEST_F(HangingElement, FinishBitModeTakesTheArticlesKeysInsteadOfTheCarcassKey) {
-    ProgInfo(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
+    scene.progInfo(kProgramme, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
     auto& c = platform::GetCatalog();
     c.AddRow("article_property_key", {{"manufacturer", "brakvel"},
                                       {"programme", kProgramme},
@@ -246,7 +246,7 @@ TEST_F(HangingElement, FinishBitModeTakesTheArticlesKeysInsteadOfTheCarcassKey) 
 // The programme setting is asked with the programme as the element holds it: a setting stored
 // under the upper-cased code does not count for a lower-case programme.
 TEST_F(HangingElement, FinishBitModeIsAskedWithTheProgrammeAsStored) {
-    ProgInfo(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1", "BT10");
+    scene.progInfo("BT10", PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
     CPO_ZR* element = Element("bt10");
     element->AddLong(VAR_ZR_SCHLUESSEL_BITS_L, 1, true);
     element->Run();
@@ -254,7 +254,7 @@ TEST_F(HangingElement, FinishBitModeIsAskedWithTheProgrammeAsStored) {
 }
 
 TEST_F(HangingElement, Scheme533Var2SearchesByFinish533AndTypeGroup) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     ArticleRule("", "eiche", "", 4, "HE-EI");
     CPO_ZR* element = Element();
     element->Run();
@@ -270,7 +270,7 @@ TEST_F(HangingElement, Scheme533Var2SearchesByFinish533AndTypeGroup) {
 }
 
 TEST_F(HangingElement, Scheme533Var2WithoutArticleLeavesTheCarcassFinishAlone) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     CPO_ZR* element = Element();
     element->Run();
     EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weiss");
@@ -279,13 +279,13 @@ TEST_F(HangingElement, Scheme533Var2WithoutArticleLeavesTheCarcassFinishAlone) {
 // The scheme is read with "progschalter" first; another scheme or the other selector order
 // searches nothing.
 TEST_F(HangingElement, OtherSchemesSearchNothing) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "ct_haenge", "progschalter", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "ct_haenge", "progschalter", "533Var2");
     ArticleRule("", "eiche", "", 4, "HE-EI");
     CPO_ZR* element = Element();
     element->Run();
     EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
 
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     element->Run();
     EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
     EXPECT_TRUE(ArticleSearches().empty());
@@ -301,7 +301,7 @@ TEST_F(HangingElement, WarnsBesideAPieceOfKindBB) {
     for (const Case& k :
          {Case{19.0, -1.0, "BB", 1}, Case{-1.0, 19.0, "BB", 1}, Case{0.0, 10.0, "BB", 2},
           Case{19.5, 19.5, "BB", 0}, Case{5.0, 5.0, "bb", 0}, Case{5.0, -1.0, "NES", 0}}) {
-        mc.Clear();
+        scene.mc().Clear();
         CPO_ZR* element = Element();
         if (k.gapLeft >= 0.0)
             Beside(true, k.gapLeft, k.var1);
@@ -347,7 +347,7 @@ TEST_F(SingleHangingElement, KeyOfFinish530WhenDefined) {
 }
 
 TEST_F(SingleHangingElement, Scheme530Var1TakesAFoundArticleAndLogsTheSearch) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     ArticleRule("grau", "", "", 3, "SHE-G");
     CPO_ZR* element = Element();
     element->Run();
@@ -372,7 +372,7 @@ TEST_F(SingleHangingElement, Scheme530Var1TakesAFoundArticleAndLogsTheSearch) {
 
 // Unlike the other pieces, a search that finds nothing keeps the article number.
 TEST_F(SingleHangingElement, Scheme530Var1WithoutArticleKeepsTheArticle) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     CPO_ZR* element = Element();
     element->Run();
     EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
@@ -381,7 +381,7 @@ TEST_F(SingleHangingElement, Scheme530Var1WithoutArticleKeepsTheArticle) {
 }
 
 TEST_F(SingleHangingElement, OtherSchemesSearchAndLogNothing) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     CPO_ZR* element = Element();
     element->Run();
     EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
@@ -391,7 +391,7 @@ TEST_F(SingleHangingElement, OtherSchemesSearchAndLogNothing) {
 
 // The search is made with the manufacturer and programme upper-cased.
 TEST_F(SingleHangingElement, SearchesUpperCased) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     ArticleRule("grau", "", "", 3, "SHE-G", 0, "BT10");
     CPO_ZR* element = Element("bt10");
     element->Run();

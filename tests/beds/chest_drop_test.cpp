@@ -26,7 +26,7 @@ protected:
     }
     CPO_ZR* Dropped(long classId) {
         CPO_ZR* piece = Piece(classId);
-        mc.SetDropState(piece, hit, CZrPoint());
+        scene.mc().SetDropState(piece, hit, CZrPoint());
         return piece;
     }
     void AlignRow() {

@@ -67,7 +67,7 @@ protected:
     // A plain planning object of the sizes given, its front-left-bottom corner at (x, y, 0).
     CPO_ZR* Neighbour(double x, double y, double w, double d, double h) {
         CPO_ZR* n = CZrMc::CreateGenericObject(kNachbarKlasse, true);
-        mc.AddTopLevel(n);
+        scene.mc().AddTopLevel(n);
         n->SetDim(w, d, h);
         n->SetPos(x, y, 0.0);
         return n;

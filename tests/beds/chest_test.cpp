@@ -43,7 +43,7 @@ TEST_F(Chest, SideContactOfFormTwoOnTheHingeSide) {
                           Case{"R", true, 900.0, nullptr}, Case{"L", true, 700.0, nullptr},
                           Case{"L", false, 700.0, "10012"}, Case{"L", false, 800.0, nullptr},
                           Case{"R", false, 700.0, nullptr}, Case{"", true, 700.0, nullptr}}) {
-        mc.Clear();
+        scene.mc().Clear();
         CPO_ZR* chest = FormTwo(k.hinge);
         Neighbour(k.left ? -600.0 : 1000.0, 0.0, 600.0, 500.0, k.height);
         chest->Run();
@@ -82,7 +82,7 @@ TEST_F(Chest, XxlChestBesideACornerWardrobe) {
     for (const Case& k : {Case{"ct_beim_xxl", 80.0, -1.0, 1}, Case{"ct_beim_xxl", 120.0, -1.0, 0},
                           Case{"ct_beim_xxl", 100.0, -1.0, 1}, Case{"ct_beim_xxl", -1.0, 0.0, 1},
                           Case{"ct_beim_xxl", 50.0, 50.0, 2}, Case{"ct_beim", 50.0, 50.0, 0}}) {
-        mc.Clear();
+        scene.mc().Clear();
         CPO_ZR* chest = Piece(CLASSID_BRAKVEL_BEIM_PO);
         chest->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, k.ct);
         if (k.gapLeft >= 0.0)

@@ -128,7 +128,7 @@ TEST_F(BedComponent, ContainerMakesItsThreeDrawersOnceWithSizesAndMarkers) {
 
 TEST_F(BedComponent, AChildOfAnotherClassAtADrawerSlotIsReplacedWithANotice) {
     CPO_ZR* box = Component(Bed(), CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, 1200.0);
-    CPO_ZR* stranger = mc.CreateOrGetChildLO(
+    CPO_ZR* stranger = scene.mc().CreateOrGetChildLO(
         AUFRUF_SCHUBKASTEN_RE.main, AUFRUF_SCHUBKASTEN_RE.index, box, 30000, "_global", nullptr);
     ASSERT_NE(stranger, nullptr);
     box->Run();
@@ -143,8 +143,8 @@ TEST_F(BedComponent, AChildOfAnotherClassAtADrawerSlotIsReplacedWithANotice) {
                                    box->I(false) + "  beim Bau des Kindes mit Indexe: 65|2");
 
     // A superfluous child is replaced without a notice.
-    CPO_ZR* other = mc.CreateOrGetChildLO(AUFRUF_SCHUBKASTEN_LI.main, AUFRUF_SCHUBKASTEN_LI.index,
-                                          box, 30000, "_global", nullptr);
+    CPO_ZR* other = scene.mc().CreateOrGetChildLO(
+        AUFRUF_SCHUBKASTEN_LI.main, AUFRUF_SCHUBKASTEN_LI.index, box, 30000, "_global", nullptr);
     other->SetIsUeberfluessig(true);
     box->Run();
     EXPECT_EQ(notices.size(), 1u);
@@ -321,10 +321,10 @@ TEST_F(Drawer, TypeEmptyOffersThePickBoxOnly) {
 }
 
 TEST_F(Drawer, CatalogueSwitchesPrefixDepthOffsetAndMessages) {
-    Ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
-    Ctp(CTP_BRAKVEL_BETTSCHUBKASTEN_SUCHPARAM_PRAEFFIX_S, "ct_bett", "v1", "gross_");
-    Ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bettschubkasten", "25");
-    Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten_weiss", "v1", "x");
+    scene.ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
+    scene.ctp(CTP_BRAKVEL_BETTSCHUBKASTEN_SUCHPARAM_PRAEFFIX_S, "ct_bett", "v1", "gross_");
+    scene.ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bettschubkasten", "25");
+    scene.ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten_weiss", "v1", "x");
     Range("gross_bettschubkasten_LR", "GSK");
     // The programme stored in lower case still finds the upper-case switch.
     CPO_ZR* bed = Make(CLASSID_BRAKVEL_BETT_PO, 1600, 2100, 900, "bt10");
@@ -372,7 +372,7 @@ TEST_F(Drawer, ADrawerWithoutABedBuildsFromItsOwnValues) {
     SetFinish(drawer, VI_KORPUS, "weiss");
     drawer->AddString(VAR_BRAKVEL_SCHUBKASTEN_LI_S, "L", true);
     drawer->AddString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, "bettschubkasten", true);
-    Ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
+    scene.ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
     drawer->Run();
     EXPECT_EQ(RangeLookups(), (std::vector<std::string>{"bettschubkasten|900|1800"}));
     EXPECT_EQ(Bg(drawer, AUFRUF_BG_SCHUBKASTEN_LI), "bettschubkasten_L");
@@ -399,7 +399,7 @@ TEST_F(BedComponent, SlattedBaseOrdersFromItsOwnCatalogueOrTheAccessoryCatalogue
     EXPECT_EQ(PosKind(base, AUFRUF_POS_LATTENROST), -1);
     EXPECT_EQ(Child(base, AUFRUF_POS_LATTENROST_ZUB1), nullptr);
 
-    Ctp(CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "progschalter", "C_BRAKVEL_CL_LATTENROST", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "progschalter", "C_BRAKVEL_CL_LATTENROST", "JA");
     CPO_ZR* zub = Component(Bed(), CLASSID_BRAKVEL_CL_LATTENROST, 1400.0, 2000.0);
     zub->AddString(VAR_BRAKVEL_LATTENROST_S, "lattenrost", true);
     zub->Run();

@@ -58,7 +58,7 @@ TEST_P(ModularBed, KeyBitsAddTheCarcassFinishKeyAndFinish503TakesTheCarcassFinis
 }
 
 TEST_P(ModularBed, PropertyKeyModeTakesTheArticlesKeysInsteadOfTheKeyBits) {
-    ProgInfo(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
+    scene.progInfo(kProgramme, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
     auto& c = platform::GetCatalog();
     c.AddRow("article_property_key", {{"manufacturer", "brakvel"},
                                       {"programme", kProgramme},
@@ -144,7 +144,7 @@ TEST_P(ModularBed, ABoxWithoutArticlePostsItsMessageAndTheRecomputeGoesOn) {
 }
 
 TEST_P(ModularBed, SocketOffsetGoesWithTheBox) {
-    Ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bett_unterbaukasten", "35");
+    scene.ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bett_unterbaukasten", "35");
     Range("bett_unterbaukasten_43", "UK1");
     CPO_ZR* bed = Bed();
     bed->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_bett");
@@ -158,7 +158,7 @@ TEST_P(ModularBed, SocketOffsetGoesWithTheBox) {
 }
 
 TEST_P(ModularBed, BoxOfferByWidthAndOnTheModularBedByTheNarrowBedSwitch) {
-    Ctp(CTP_BRAKVEL_BETTKASTEN_KLEINER_140_JN_S, "BETT160", "bett_unterbaukasten", "JA");
+    scene.ctp(CTP_BRAKVEL_BETTKASTEN_KLEINER_140_JN_S, "BETT160", "bett_unterbaukasten", "JA");
     CPO_ZR* narrow = Bed(1399.0);
     narrow->Run();
     EXPECT_EQ(HasPickBox(narrow, VAR_BRAKVEL_BETTKASTEN_S), !IsBB());
@@ -366,7 +366,7 @@ class BBPrint : public BedScene {
 protected:
     void SetUp() override {
         BedScene::SetUp();
-        Ctp(CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, "bb_kopfteil", "2100", "2150");
+        scene.ctp(CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, "bb_kopfteil", "2100", "2150");
         for (const char* language : {"de", "en"})
             platform::GetCatalog().AddRow("manufacturer_text",
                                           {{"manufacturer", "brakvel"},
@@ -381,7 +381,7 @@ protected:
     // A planning object (a wall unit) whose front stands gap mm behind the bed.
     void Behind(double gap) {
         CPO_ZR* wall = CZrMc::CreateGenericObject(30012, true);
-        mc.AddTopLevel(wall);
+        scene.mc().AddTopLevel(wall);
         wall->SetDim(2000, 400, 2000);
         wall->SetPos(800, 2100 + gap, 0);
     }
@@ -403,7 +403,7 @@ TEST_F(BBPrint, TotalDepthTextInThePlanViewWhenSomethingStandsBehind) {
     const CGraphicText* t = texts[0];
     EXPECT_EQ(t->text, "Gesamttiefe-de 215cm");
     EXPECT_EQ(t->a, 8);
-    EXPECT_EQ(t->b, mc.LineStyleGetLineStyleByName("CONTINUOUS03", "_global"));
+    EXPECT_EQ(t->b, scene.mc().LineStyleGetLineStyleByName("CONTINUOUS03", "_global"));
     EXPECT_EQ(t->m_lAlign, 2);
     EXPECT_EQ(t->m_dHeight, 3.0);
     ASSERT_TRUE(t->hasMatrix);
@@ -414,12 +414,12 @@ TEST_F(BBPrint, TotalDepthTextInThePlanViewWhenSomethingStandsBehind) {
     EXPECT_EQ(t->p[2].y(), -174.0);
     // The ray looks backwards from the bed's middle, as far as the bed is deep, at planning
     // objects only.
-    EXPECT_EQ(mc.TouchInfoGetFilter(), (std::vector<long>{10}));
+    EXPECT_EQ(scene.mc().TouchInfoGetFilter(), (std::vector<long>{10}));
 }
 
 TEST_F(BBPrint, TheSceneLanguageChoosesTheLabel) {
     Behind(0.0);
-    mc.PointerGetScenePointer()->AddString(VAR_ZR_SPRACHE_S, "EN", true);
+    scene.mc().PointerGetScenePointer()->AddString(VAR_ZR_SPRACHE_S, "EN", true);
     CZrExportViewData view;
     Print(10, view);
     ASSERT_EQ(view.m_Graphic.Texts().size(), 1u);
@@ -432,7 +432,7 @@ TEST_F(BBPrint, OtherViewsOrNothingWithinTheDepthPrintNoText) {
     EXPECT_EQ(Print(50, side), 0);
     EXPECT_TRUE(side.m_Graphic.Texts().empty());
 
-    mc.Clear();
+    scene.mc().Clear();
     bed = Make(CLASSID_BRAKVEL_BETT_BB_PO, 1600, 2100, 900);
     Behind(1100.0); // the ray from the middle reaches 1050 mm behind the bed
     CZrExportViewData plan;
@@ -453,10 +453,10 @@ protected:
         BedScene::SetUp();
         bed = Make(CLASSID_BRAKVEL_BETT_BB_PO, 1600, 2100, 900);
         hit = CZrMc::CreateGenericObject(30099, true);
-        mc.AddTopLevel(hit);
+        scene.mc().AddTopLevel(hit);
         hit->SetDim(1800, 450, 800);
         hit->SetPos(3000, 4000, 0);
-        mc.SetDropState(bed, hit, CZrPoint());
+        scene.mc().SetDropState(bed, hit, CZrPoint());
         CZrMath3D::MatTranslation(drop, 500, 600, 0);
     }
     // The journal lines of the placement, with the line of the placement call.

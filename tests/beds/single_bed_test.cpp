@@ -43,10 +43,10 @@ TEST_F(SingleBed, KeyBitsAddTheFinishKeysOf500And534And533) {
 }
 
 TEST_F(SingleBed, PartSizesComeFromTheCatalogueWhenItGivesAHeadOrFootDepth) {
-    Ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "solo", "", "120");
-    Ctp(CTP_BRAKVEL_BETT_FUSSTEIL_DY_D, "solo", "", "60");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "solo", "", "350");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", "450");
+    scene.ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "solo", "", "120");
+    scene.ctp(CTP_BRAKVEL_BETT_FUSSTEIL_DY_D, "solo", "", "60");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "solo", "", "350");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", "450");
     CPO_ZR* bed = Bed();
     bed->Run();
     EXPECT_EQ(bed->GetDoubleLocal(VAR_BRAKVEL_KOPFTEIL_TIEFE_D, -1), 120.0);
@@ -57,8 +57,8 @@ TEST_F(SingleBed, PartSizesComeFromTheCatalogueWhenItGivesAHeadOrFootDepth) {
     // Another Var1 without head or foot depth: the values stand as they were.
     CPO_ZR* other = Bed();
     other->AddString(VAR_ZR_VAR1_S, "ohne", true);
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "ohne", "", "300");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "ohne", "", "400");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "ohne", "", "300");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "ohne", "", "400");
     for (long v : {VAR_BRAKVEL_KOPFTEIL_TIEFE_D, VAR_BRAKVEL_BETTSEITE_OK_D,
                    VAR_BRAKVEL_BETTSEITE_HOEHE_D, VAR_BRAKVEL_FUSSTEIL_TIEFE_D})
         other->AddDouble(v, 11.0, true);
@@ -77,7 +77,7 @@ TEST_F(SingleBed, FrameSuffixWithTheMattressRule) {
     for (const Case& k : {Case{1399.0, "", "rahmen_1"}, Case{1399.5, "", "rahmen_2"},
                           Case{1600.0, "2", "rahmen_2"}, Case{1600.0, "1", "rahmen_1"}}) {
         platform::GetCatalog().ctp.clear();
-        Ctp(CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S, "SB90", "", k.mat);
+        scene.ctp(CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S, "SB90", "", k.mat);
         CPO_ZR* bed = Bed(k.width);
         bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
         bed->Run();
@@ -87,7 +87,7 @@ TEST_F(SingleBed, FrameSuffixWithTheMattressRule) {
 
 TEST_F(SingleBed, ArticleFromTheProgrammeTableByFinish534EvenWhenItFindsNone) {
     ApValue("SB90", FN_BRAKVEL_BETT_PO_BG_S, "solobett");
-    Ctp(CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, kProgramme, "solobett", "1");
+    scene.ctp(CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, kProgramme, "solobett", "1");
     ArticleRule("", "leder", "", -1, "SB90-L", CLASSID_BRAKVEL_BETT_SOLO_PO);
     CPO_ZR* bed = Bed();
     bed->Run();
@@ -115,7 +115,7 @@ TEST_F(SingleBed, WithoutTheSearchSwitchTheArticleStaysAndTheAssemblyIsCalledEve
 }
 
 TEST_F(SingleBed, Option2TakesItsAlternativeArticleByFinish533) {
-    Ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
+    scene.ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
@@ -132,7 +132,7 @@ TEST_F(SingleBed, Option2TakesItsAlternativeArticleByFinish533) {
 
 TEST_F(SingleBed, LedHeadLightingPositionAndAssembly) {
     Range(brakvel_da::bett::LED_KOPFTEILBEL_TABELLE, "LED160");
-    Ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led_warm", kProgramme, "bg_led_warm");
+    scene.ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led_warm", kProgramme, "bg_led_warm");
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led_warm", true);
     bed->Run();
@@ -227,7 +227,7 @@ class SingleBedBox : public SingleBed, public ::testing::WithParamInterface<BoxC
 TEST_P(SingleBedBox, NameWidthDepthAndAssembly) {
     const BoxCase& k = GetParam();
     if (*k.sideOk)
-        Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", k.sideOk);
+        scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", k.sideOk);
     Range(k.table, "UK");
     CPO_ZR* bed = Bed(1600.0, k.programme);
     bed->AddDouble(VAR_BRAKVEL_KOPFTEIL_TIEFE_D, 100.0, true);
@@ -263,13 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"MEVR", 500.0, "", "", "bett_unterbaukasten_53", "bett_unterbaukasten_"}));
 
 TEST_F(SingleBed, BoxOfferFromTheMinimalWidthAndItsMessages) {
-    Ctp(CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D, "GY90", "", "1200");
+    scene.ctp(CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D, "GY90", "", "1200");
     CPO_ZR* narrow = Bed(1300.0);
     narrow->Run();
     EXPECT_FALSE(HasPickBox(narrow, VAR_BRAKVEL_BETTKASTEN_S)); // default 1399
     CPO_ZR* programme = Bed(1300.0, "GY90");
     programme->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
-    Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
+    scene.ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
     programme->Run();
     EXPECT_TRUE(HasPickBox(programme, VAR_BRAKVEL_BETTKASTEN_S));
     EXPECT_TRUE(Posted(programme, "BettUnterbauNichtMoeglich"));
@@ -311,7 +311,7 @@ TEST_F(SingleBed, Option1OnAHighBed) {
 
 TEST_F(SingleBed, EachNamedMissingCallEndsTheRecompute) {
     Range("bett_unterbaukasten", "UK");
-    Ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led", kProgramme, "bg_led");
+    scene.ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led", kProgramme, "bg_led");
     ExpectEachMissingCallEnds([&] { return Bed(); },
                               {{VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen"},
                                {VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole"},

@@ -47,11 +47,11 @@ protected:
         return bed;
     }
     void K(const std::string& value) {
-        Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_BETT_SOLO_BG_PO",
-            value);
+        scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter",
+                  "C_BRAKVEL_BETT_SOLO_BG_PO", value);
     }
     void K2(const std::string& value) {
-        Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "progschalter", "ct_bett", value);
+        scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "progschalter", "ct_bett", value);
     }
     static std::string Erp(CPO_ZR* bed) {
         return bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<unset>");
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(SoloBed, FinishKeysFeaturesAndFootSuffix) {
-    Ctp(CTP_BRAKVEL_BETT_FUSS_ART_SUFFIX_S, kProgramme, "fuss4", "_f4");
+    scene.ctp(CTP_BRAKVEL_BETT_FUSS_ART_SUFFIX_S, kProgramme, "fuss4", "_f4");
     CPO_ZR* bed = Bed();
     bed->Run();
     for (long n :
@@ -102,7 +102,7 @@ TEST_F(SoloBed, KZ40BuildsTheKieselgrauFutonAssembliesInHavanna) {
 }
 
 TEST_F(SoloBed, TheAssemblyIsFoundByTypeGroupWhenTheCatalogueSaysSo) {
-    Ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, kProgramme, "proginfo", "JA");
+    scene.ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, kProgramme, "proginfo", "JA");
     ApValue("7", FN_BRAKVEL_BETT_PO_BG_S, "solo_tg7");
     ApValue("SBG160", FN_BRAKVEL_BETT_PO_BG_S, "solo_artikel");
     CPO_ZR* bed = Bed();
@@ -250,7 +250,7 @@ TEST_F(SoloBed, ColourCombinationCheck) {
                                 {"article", "ART"},
                                 {"col", "27"},
                                 {"value", k.verband}});
-        Ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", k.checkList);
+        scene.ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", k.checkList);
         CPO_ZR* bed = Bed();
         bed->Run();
         EXPECT_EQ(Posted(bed, "NichtInDerFarbKombination"), k.message) << k.verband << k.checkList;
@@ -262,7 +262,7 @@ TEST_F(SoloBed, TheColourCheckFiresWithoutAnyArticleEvenWhenThePriceListMatches)
     K("530Var1_545Var2");
     platform::GetCatalog().AddRow(
         "dealer_info", {{"manufacturer", "brakvel"}, {"pricelist_internal_name", "PL1"}});
-    Ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "PL1");
+    scene.ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "PL1");
     CPO_ZR* bed = Bed();
     bed->Run();
     EXPECT_TRUE(Posted(bed, "NichtInDerFarbKombination"));
@@ -288,7 +288,7 @@ TEST_F(SoloBed, TheColourCheckBelongsToItsSchemeOnly) {
 TEST_F(SoloBed, FrontInCarcassColourIsNotDeliverableIn252) {
     K("530Var1_545Var2");
     ArticleRule("front2", "fkorpus", "", -1, "ART");
-    Ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "");
+    scene.ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "");
     CPO_ZR* bed = Bed();
     SetFinish(bed, VI_FRONT_3, "fkorpus");
     SetFinish(bed, VI_KORPUS, "252");
@@ -368,9 +368,9 @@ TEST_F(SoloBed, HeadLightingTableAndAssemblyByTheLightingChosen) {
 }
 
 TEST_F(SoloBed, BoxNameOfferAndPresence) {
-    Ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "kopf", "", "100");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "hoch", "", "460");
-    Ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "hoch", "", "100");
+    scene.ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "kopf", "", "100");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "hoch", "", "460");
+    scene.ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "hoch", "", "100");
     Range("bett_unterbaukasten", "UK");
     Range("bett_unterbaukasten_460", "UK460");
     // Edge 0 written by the part sizes: no suffix. The box is offered from 1400 mm.
@@ -433,7 +433,7 @@ TEST_F(SoloBed, NoBoxForBedsWhoseFeetForbidIt) {
     Range("bett_unterbaukasten", "UK");
     for (const char* foot : {"kufe", "schraegfuss"}) {
         platform::GetCatalog().ctp.clear();
-        Ctp(CTP_BRAKVEL_BETT_BETTSCHUBKASTEN_JN_S, kProgramme, foot, "NEIN");
+        scene.ctp(CTP_BRAKVEL_BETT_BETTSCHUBKASTEN_JN_S, kProgramme, foot, "NEIN");
         CPO_ZR* bed = Bed();
         SetFinish(bed, VI_AUSF_539, foot);
         bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
@@ -450,7 +450,7 @@ TEST_F(SoloBed, NoBoxForBedsWhoseFeetForbidIt) {
 TEST_F(SoloBed, UpholsteryAndBoxShareOneSlotWhichCarriesTheBox) {
     Range("Bett_Optionales_Polster", "POL");
     Range("bett_unterbaukasten", "UK");
-    Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
+    scene.ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_POLSTER_S, "polster_grau", true);
     bed->Run();
@@ -527,7 +527,7 @@ TEST_F(SoloBed, StructureInsertAndThirdOption) {
 }
 
 TEST_F(SoloBed, OptionsOneAndTwoAsOnTheSingleBed) {
-    Ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
+    scene.ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
     CPO_ZR* bed = Bed();
     bed->AddDouble(VAR_BRAKVEL_BETTSEITE_OK_D, 450.0, true);
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank", true);

@@ -1,11 +1,11 @@
 // Surcharge articles: the platform's position below the parent, keys on request, and a failure
 // reported with the operation's own lines and passed on.
 #include "BrakvelUtil.h"
+#include "fixture.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_Bases.h"
-#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -15,24 +15,16 @@
 
 namespace {
 
-class Aufpreis : public ::testing::Test {
+// A bed standing as a generic planning object, which the surcharges go below; no host recompute
+// joins, as the helper is called on its own.
+class Aufpreis : public fixture::SceneTest {
 protected:
-    void SetUp() override {
-        platform::ResetAll();
-        platform::GetCatalog().Clear();
-        _SetZrMc(&mc);
-        bed = CZrMc::CreateGenericObject(8300127, true);
-        mc.AddTopLevel(bed);
-        bed->SetDim(1800, 2100, 900);
-        bed->AddString(VAR_ZR_HERSTELLER_S, "brakvel", true);
-        bed->AddString(VAR_ZR_PROGRAMM_S, "SB10", true);
+    Aufpreis() : SceneTest(fixture::HostRecompute::OnFirstRecompute) {
+        bed = scene.addGeneric(8300127, true)
+                  .dim(1800, 2100, 900)
+                  .str(VAR_ZR_HERSTELLER_S, "brakvel")
+                  .str(VAR_ZR_PROGRAMM_S, "SB10");
     }
-    void TearDown() override {
-        mc.Clear();
-        _SetZrMc(nullptr);
-        platform::GetCatalog().Clear();
-    }
-    CZrMcHost mc;
     CPO_ZR* bed = nullptr;
 };
 

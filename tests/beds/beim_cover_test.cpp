@@ -2,6 +2,7 @@
 // article, support notices and print information, and the host's generated-line step laying one
 // plate over a row of consoles.
 #include "beim_fixture.h"
+#include "journal.h"
 
 #include "BrakvelHostIds.h"
 #include "beds/BrakvelBedNumbers.h"
@@ -20,7 +21,9 @@
 namespace {
 
 using beimtest::BeimTest;
+using plugintest::Journal;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 constexpr char kProg[] = "NK10";
 
@@ -93,16 +96,9 @@ TEST_F(PlanningGap, PlacedByTheAlignTableOrAtTheDropPoint) {
     double m[4][4];
     CZrMath3D::MatTranslation(m, 100, 0, 0);
     EXPECT_FALSE(gap->SetAlignByDrop(1, m));
-    const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_PLANUNGSLUECKE.cpp", "kPlatzierung, __LINE__"));
-    const std::string ii = std::to_string(gap->GetInstanzIdent());
-    EXPECT_THAT(Journal(),
-                ElementsAre("\n->C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop(): ii=" + ii +
-                                ",__LINE__=" + line + "\n",
-                            "SetAlignByDropWithPositionFromAlignTable = false, __LINE__=" + line,
-                            "SetAlignByDrop_Masterpo = false",
-                            "\n<-C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop(): ii=" + ii +
-                                ",__LINE__=" + line + "\n\n"));
+    const plugintest::AlignTableJournal placement("C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop",
+                                                  "beds/C_BRAKVEL_BEIM_PLANUNGSLUECKE.cpp");
+    EXPECT_THAT(Journal(), ElementsAreArray(placement.Unplaced(gap)));
     hooks.scriptedResults.clear();
     EXPECT_TRUE(gap->SetAlignByDrop(1, m));
     EXPECT_DOUBLE_EQ(gap->GetPosX(), 100);

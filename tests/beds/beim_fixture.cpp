@@ -90,13 +90,6 @@ std::string BeimTest::PosText(const CPO_ZR* parent, AufrufSlot slot) {
     return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") : "<none>";
 }
 
-std::vector<std::string> BeimTest::Journal() {
-    std::vector<std::string> lines;
-    for (const auto& e : platform::GetSinks().journal)
-        lines.push_back(e.text);
-    return lines;
-}
-
 bool BeimTest::HasPickBox(CPO_ZR* obj, long var) {
     for (const auto& b : obj->GetPickBoxes())
         if (b.var == var)

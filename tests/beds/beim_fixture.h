@@ -47,7 +47,6 @@ protected:
     static CPO_ZR* Child(const CPO_ZR* parent, AufrufSlot slot);
     static std::string Bg(const CPO_ZR* parent, AufrufSlot slot);
     static std::string PosText(const CPO_ZR* parent, AufrufSlot slot);
-    static std::vector<std::string> Journal();
     static bool HasPickBox(CPO_ZR* obj, long var);
 };
 

@@ -2,6 +2,7 @@
 // options, light, further article, article number) and its drop onto a console, on top of it or
 // beside it at the side the user picked.
 #include "beim_fixture.h"
+#include "journal.h"
 
 #include "beds/BrakvelBedKeys.h"
 #include "beds/BrakvelBedNumbers.h"
@@ -25,7 +26,9 @@
 namespace {
 
 using beimtest::BeimTest;
+using plugintest::Journal;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 constexpr char kProg[] = "NK10";
 constexpr char kKlasse[] = "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO";
@@ -321,14 +324,10 @@ TEST_F(PanelDrop, JournalLinesAndAFailureAfterThePlacement) {
     EXPECT_FALSE(panel->SetAlignByDrop(1, m));
     EXPECT_EQ(platform::GetSinks().catches.back().func,
               "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop");
-    const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp", "kPlatzierung, __LINE__"));
-    EXPECT_THAT(Journal(),
-                ElementsAre("\n->C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(): ii=" +
-                                std::to_string(panel->GetInstanzIdent()) + ",__LINE__=" + line +
-                                "\n",
-                            "SetAlignByDropWithPositionFromAlignTable = false, __LINE__=" + line,
-                            "SetAlignByDrop_Masterpo = true"));
+    const plugintest::AlignTableJournal placement(
+        "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop",
+        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp");
+    EXPECT_THAT(Journal(), ElementsAreArray(placement.ByMaster(panel)));
     scene.mc().ClearDropState();
 }
 

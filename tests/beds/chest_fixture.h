@@ -85,13 +85,6 @@ protected:
         return static_cast<long>(std::count(r.begin(), r.end(), key));
     }
 
-    static std::vector<std::string> Journal() {
-        std::vector<std::string> lines;
-        for (const auto& e : platform::GetSinks().journal)
-            lines.push_back(e.text);
-        return lines;
-    }
-
 private:
     bool m_finishesDefined = false;
 };

@@ -2,7 +2,7 @@
 // box table name and its message, the socket offset, head-part upholstery, options, the early
 // ends of a missing call, and the BB bed's side height.
 #include "bed_fixture.h"
-#include "plugin_support.h"
+#include "journal.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -20,6 +20,7 @@
 namespace {
 
 using namespace bedtest;
+using plugintest::Journal;
 
 class ModularBed : public BedScene, public ::testing::WithParamInterface<long> {
 protected:
@@ -459,30 +460,9 @@ protected:
         scene.mc().SetDropState(bed, hit, CZrPoint());
         CZrMath3D::MatTranslation(drop, 500, 600, 0);
     }
-    // The journal lines of the placement, with the line of the placement call.
-    std::vector<std::string> Journal() const {
-        std::vector<std::string> out;
-        for (const auto& e : platform::GetSinks().journal)
-            out.push_back(e.text);
-        return out;
-    }
-    std::string Entry() const {
-        return "\n->C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" +
-               std::to_string(bed->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n";
-    }
-    std::string Exit() const {
-        return "\n<-C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" +
-               std::to_string(bed->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n\n";
-    }
-    std::string Table(bool placed) const {
-        return std::string(
-                   "GetClAlignAndDrop()->SetAlignByDropWithPositionFromAlignTable(): mit '") +
-               (placed ? "true" : "false") + "' raus, __LINE__=" + Line() + "\n";
-    }
-    static std::string Line() {
-        return std::to_string(
-            plugintest::SourceLineOf("beds/C_BRAKVEL_BETT_BB_PO.cpp", "AlignTableDrop(this"));
-    }
+    const plugintest::AlignTableJournal journal{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
+                                                "beds/C_BRAKVEL_BETT_BB_PO.cpp",
+                                                plugintest::AlignTableJournal::Wording::BbBed};
     CPO_ZR* bed = nullptr;
     CPO_ZR* hit = nullptr;
     double drop[4][4];
@@ -495,7 +475,7 @@ TEST_F(BBDrop, TheAlignTablePlacesTheBedInTheBedAlignMode) {
     EXPECT_TRUE(bed->SetAlignByDrop(1, drop));
     EXPECT_EQ(bed->GetPosX(), 3000.0);
     EXPECT_EQ(bed->GetPosY(), 1900.0);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{Entry(), Table(true)}));
+    EXPECT_EQ(Journal(), journal.ByTable(bed));
     const auto calls = platform::TestHooks::Get().CallsOf(
         "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     ASSERT_EQ(calls.size(), 1u);
@@ -518,16 +498,14 @@ TEST_F(BBDrop, WithoutARowTheMasterPlacementPutsItAtTheDropPoint) {
     EXPECT_TRUE(bed->SetAlignByDrop(1, drop));
     EXPECT_EQ(bed->GetPosX(), 500.0);
     EXPECT_EQ(bed->GetPosY(), 600.0);
-    EXPECT_EQ(Journal(),
-              (std::vector<std::string>{Entry(), Table(false), "SetAlignByDrop_Masterpo = true"}));
+    EXPECT_EQ(Journal(), journal.ByMaster(bed));
 }
 
 TEST_F(BBDrop, NeitherPlacementPlacesIt) {
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
     EXPECT_FALSE(bed->SetAlignByDrop(1, drop));
     EXPECT_EQ(bed->GetPosX(), 0.0);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{Entry(), Table(false),
-                                                   "SetAlignByDrop_Masterpo = false", Exit()}));
+    EXPECT_EQ(Journal(), journal.Unplaced(bed));
 }
 
 TEST_F(BBDrop, AFailureIsCaughtUnderItsOwnName) {

@@ -1,4 +1,5 @@
 // The sliding-door wardrobe's modules, side posts, front count and passe-partout frame.
+#include "journal.h"
 #include "sts_scene.h"
 
 #include "PikrelTrace/Sinks.h"
@@ -258,13 +259,6 @@ protected:
         w->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, pp, true);
         return w;
     }
-    static std::vector<std::string> Journal() {
-        std::vector<std::string> lines;
-        for (const auto& e : platform::GetSinks().journal)
-            if (e.func == "C_BRAKVEL_MSCHRANK_STS_PO::Run")
-                lines.push_back(e.text);
-        return lines;
-    }
 };
 
 TEST_F(StsFrame, SearchesItsArticleByTypeDoorCountFinishAndKind) {
@@ -290,7 +284,7 @@ TEST_F(StsFrame, SearchesItsArticleByTypeDoorCountFinishAndKind) {
         w->AddString(VAR_BRAKVEL_PP_RAHMEN_AUSF_S, c.s862, true);
         w->AddString(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, c.s863, true);
         w->Run();
-        const auto j = Journal();
+        const auto j = plugintest::Journal("C_BRAKVEL_MSCHRANK_STS_PO::Run");
         ASSERT_EQ(j.size(), 3u);
         EXPECT_EQ(j[0], "SuchParamArtNrPPRahmen=" + std::string(c.table) +
                             ", InstanzIdent=" + std::to_string(w->GetInstanzIdent()));

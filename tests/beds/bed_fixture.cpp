@@ -82,34 +82,6 @@ void BedScene::Family(long n, const std::string& value, const std::string& famil
     scene.defineFinishValue(programme, n, value, family, false, AK(n));
 }
 
-CPO_ZR* BedScene::Child(CPO_ZR* parent, AufrufSlot slot) {
-    return parent->CheckIfChildIsBorn(slot.main, slot.index);
-}
-
-std::string BedScene::Bg(CPO_ZR* parent, AufrufSlot slot) {
-    CPO_ZR* c = Child(parent, slot);
-    return c ? c->GetStringLocal(VAR_ZR_BG_S, "") : "<none>";
-}
-
-std::string BedScene::PosText(CPO_ZR* parent, AufrufSlot slot) {
-    CPO_ZR* c = Child(parent, slot);
-    return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") : "<none>";
-}
-
-long BedScene::PosKind(CPO_ZR* parent, AufrufSlot slot) {
-    CPO_ZR* c = Child(parent, slot);
-    return c ? c->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1) : -1;
-}
-
-const platform::PickBox* BedScene::PickBoxOf(const CPO_ZR* obj, long var) {
-    for (const auto& b : obj->GetPickBoxes())
-        if (b.var == var)
-            return &b;
-    return nullptr;
-}
-
-bool BedScene::HasPickBox(const CPO_ZR* obj, long var) { return PickBoxOf(obj, var) != nullptr; }
-
 bool BedScene::Posted(const CPO_ZR* obj, const std::string& key) {
     const auto& r = obj->GetRedBoxEntries();
     return std::find(r.begin(), r.end(), key) != r.end();

@@ -62,15 +62,6 @@ protected:
     }
 
     // ---- what an object left behind
-    static CPO_ZR* Child(CPO_ZR* parent, AufrufSlot slot);
-    // The assembly name of the call at slot, "<none>" without a child.
-    static std::string Bg(CPO_ZR* parent, AufrufSlot slot);
-    // The text of the position at slot, "<none>" without a child.
-    static std::string PosText(CPO_ZR* parent, AufrufSlot slot);
-    // The kind of the position at slot, -1 when not written.
-    static long PosKind(CPO_ZR* parent, AufrufSlot slot);
-    static bool HasPickBox(const CPO_ZR* obj, long var);
-    static const platform::PickBox* PickBoxOf(const CPO_ZR* obj, long var);
     static bool Posted(const CPO_ZR* obj, const std::string& key);
     // The recorded range-table lookups as "table|a|b", in call order.
     static std::vector<std::string> RangeLookups();

@@ -326,14 +326,14 @@ TEST_F(BeimTest, ConsoleRecomputeWritesTheArticleIntoItsErpNumber) {
               "534Var1_533famVar2");
     Rule("NK10", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, {"eiche", "fglas"}, kTg, "NK-EG");
     console->Run();
-    EXPECT_EQ(console->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissNK-EG");
+    EXPECT_EQ(Erp(console), "weissNK-EG");
 
     // Var3 and Var4 as the piece had them before its base recompute.
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, kKlasse,
               "515Var1_538Var2_Var3_Var4");
     Rule("NK10", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, {"", "", "drei", "vier"}, kOtherTg, "NK-34");
     console->Run();
-    EXPECT_EQ(console->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissNK-34");
+    EXPECT_EQ(Erp(console), "weissNK-34");
 }
 
 } // namespace

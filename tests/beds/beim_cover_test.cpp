@@ -140,10 +140,10 @@ TEST_F(CoverPlate, GlassPlateTakesItsArticleFromTheTableOfItsFinish) {
     plate->Run();
     EXPECT_EQ(plate->GetStringLocal(VI_AUSF_553, ""), "Glas");
     EXPECT_EQ(plate->GetStringLocal(VI_AUSF_532, ""), "rauch");
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
-    CPO_ZR* pos = Child(plate, AUFRUF_POS_ABDECKPLATTE);
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
+    CPO_ZR* pos = At(plate, AUFRUF_POS_ABDECKPLATTE);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissGP-100");
+    EXPECT_EQ(PosText(pos), "weissGP-100");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
     EXPECT_DOUBLE_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DX_D, 0), 1000);
@@ -160,14 +160,14 @@ TEST_F(CoverPlate, WoodenPlateFollowsItsOwnersTypeAndFinish) {
     owner->AddString(VI_AUSF_532, "eiche", true);
     plate->Run();
     EXPECT_EQ(plate->GetStringLocal(VI_AUSF_553, ""), "Holz");
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
     EXPECT_EQ(PosText(plate, AUFRUF_POS_ABDECKPLATTE), "eicheHP-100");
 }
 
 TEST_F(CoverPlate, WithoutAnArticleTheAssemblyStaysAndTheMessageIsPosted) {
     plate->Run();
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
-    EXPECT_EQ(Child(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
+    EXPECT_EQ(At(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
     EXPECT_THAT(plate->GetRedBoxEntries(), ElementsAre("OberplatteNichtPassend"));
 }
 
@@ -175,8 +175,8 @@ TEST_F(CoverPlate, AboveAPlanningObjectWithoutThePlateKeyItOrdersNothing) {
     Sizes("ABDECKPLATTE_Glas_rauch", "GP-100");
     container->DelKey(VI_AUSF_553);
     plate->Run();
-    EXPECT_EQ(Child(plate, AUFRUF_BG_ABDECKPLATTE), nullptr);
-    EXPECT_EQ(Child(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_BG_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
     EXPECT_TRUE(plate->GetRedBoxEntries().empty());
     EXPECT_TRUE(plate->ChildRunRequested());
 }
@@ -206,8 +206,8 @@ TEST_F(CoverPlate, WithoutAPlanningObjectAboveItOrdersNothing) {
         .GetTablePointer(ZR_GENLINE_PART_OWNER)
         ->SetString(0, 0, owner->GetGUID());
     EXPECT_NO_THROW(loose->Run());
-    EXPECT_EQ(Child(loose, AUFRUF_BG_ABDECKPLATTE), nullptr);
-    EXPECT_EQ(Child(loose, AUFRUF_POS_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(loose, AUFRUF_BG_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(loose, AUFRUF_POS_ABDECKPLATTE), nullptr);
     EXPECT_TRUE(platform::GetSinks().catches.empty());
 }
 
@@ -246,11 +246,11 @@ TEST_F(CoverPlate, MarksTheEndsThatDoNotRestOnAConsole) {
         if (c.rightClass)
             stand(c.rightClass, 600);
         for (AufrufSlot s : {AUFRUF_HINWEIS_ABDECKPLATTE_LI, AUFRUF_HINWEIS_ABDECKPLATTE_RE})
-            if (CPO_ZR* n = Child(plate, s))
+            if (CPO_ZR* n = At(plate, s))
                 plate->DeleteChild(n);
         plate->Run();
-        CPO_ZR* li = Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI);
-        CPO_ZR* re = Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE);
+        CPO_ZR* li = At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI);
+        CPO_ZR* re = At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE);
         ASSERT_EQ(li != nullptr, c.left);
         ASSERT_EQ(re != nullptr, c.right);
         if (li) {
@@ -363,10 +363,10 @@ TEST_F(CoverPlateRow, OnePlateSpansTwoConsolesAndRestsOnBoth) {
         plate->GetTableContainerString().GetTablePointer(ZR_GENLINE_PART_OWNER);
     EXPECT_EQ(owners->GetString(0, 0, ""), first->GetGUID());
     EXPECT_EQ(owners->GetString(0, 1, ""), second->GetGUID());
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
     EXPECT_EQ(PosText(plate, AUFRUF_POS_ABDECKPLATTE), "eicheAP-HOLZ");
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
     EXPECT_TRUE(plate->GetRedBoxEntries().empty());
 }
 
@@ -388,8 +388,8 @@ TEST_F(CoverPlateRow, AGapBetweenTwoConsolesCarriesThePlateAcross) {
                   ->GetString(0, 1, ""),
               gap->GetGUID());
     EXPECT_EQ(PosText(plate, AUFRUF_POS_ABDECKPLATTE), "eicheAP-HOLZ");
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
 }
 
 } // namespace

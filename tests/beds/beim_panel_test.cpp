@@ -47,15 +47,12 @@ protected:
     void Sizes(const std::string& table, const std::string& article) {
         Range(kProg, table, "700", "900", "800", "1000", article);
     }
-    static std::string Erp(const CPO_ZR* o) {
-        return o->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<none>");
-    }
 };
 
 TEST_F(PanelTop, AssemblyPickBoxAndOptionKeys) {
     CPO_ZR* panel = Panel();
     panel->Run();
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_STANDARD), "PN-80");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_STANDARD), "PN-80");
     EXPECT_TRUE(HasPickBox(panel, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO));
     EXPECT_TRUE(HasPickBox(panel, VAR_BRAKVEL_STRUKTUREINLAGE_LED_S));
     EXPECT_FALSE(HasPickBox(panel, VAR_BRAKVEL_PANEEL_BEL_S));
@@ -71,7 +68,7 @@ TEST_F(PanelTop, AssemblyPickBoxAndOptionKeys) {
     panel->AddString(VAR_ZR_BG_SUFFIX_S, "_x", true);
     ApAssembly(kProg, "PN-80", "PANEEL-BG");
     panel->Run();
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_STANDARD), "PANEEL-BG");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_STANDARD), "PANEEL-BG");
 }
 
 TEST_F(PanelTop, WidthMustFitTheConsoleBelow) {
@@ -111,16 +108,16 @@ TEST_F(PanelTop, LedInsertOptionsLightAndFurtherArticle) {
     panel->Run();
     EXPECT_EQ(panel->F_GS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, ""), "_led");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED), "weissLED-S");
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_PANEEL_OPTION_1), "OPT1");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_PANEEL_OPTION_1), "OPT1");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_OPTION_1), "weissO1-80");
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_PANEEL_OPTION_2), "OPT2");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_PANEEL_OPTION_2), "OPT2");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_OPTION_2), "weiss"); // no article: V500 alone
     EXPECT_TRUE(HasPickBox(panel, VAR_BRAKVEL_PANEEL_BEL_S));
     EXPECT_EQ(panel->F_GS(FN_BRAKVEL_BG_PANEEL_BEL_S, ""), "_bel");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_BEL), "weissBEL-P");
     for (AufrufSlot s : {AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, AUFRUF_POS_PANEEL_OPTION_1,
                          AUFRUF_POS_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_BEL}) {
-        CPO_ZR* pos = Child(panel, s);
+        CPO_ZR* pos = At(panel, s);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 0);
@@ -130,7 +127,7 @@ TEST_F(PanelTop, LedInsertOptionsLightAndFurtherArticle) {
     // The further article takes option 1's slots; its values stand.
     panel->AddString(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "ART-9", true);
     panel->Run();
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_PANEEL_OPTION_1), "ART-9");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_PANEEL_OPTION_1), "ART-9");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_OPTION_1), "weissART-9");
 
     panel->DelString(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);

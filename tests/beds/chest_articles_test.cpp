@@ -44,7 +44,7 @@ TEST_P(StandingPiece, AssemblyFromTheApTableWithTheSuffix) {
         CPO_ZR* piece = Piece(GetParam());
         piece->AddString(VAR_ZR_BG_SUFFIX_S, k.suffix, true);
         piece->Run();
-        EXPECT_EQ(Bg(piece, AUFRUF_BG_STANDARD), k.assembly) << k.apValue << "|" << k.suffix;
+        EXPECT_EQ(Assembly(piece, AUFRUF_BG_STANDARD), k.assembly) << k.apValue << "|" << k.suffix;
         // The article stays the article.
         EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ARTIKELNR_S, ""), "KOM100");
     }
@@ -57,7 +57,7 @@ TEST_P(StandingPiece, TheApTableIsAskedUpperCased) {
     CPO_ZR* piece = Piece(GetParam(), "bt10");
     piece->AddString(VAR_ZR_HERSTELLER_S, "Brakvel", true);
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_STANDARD), "gross");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_STANDARD), "gross");
     const auto calls = platform::TestHooks::Get().CallsOf("CZrInfoCenter::ApTableGetInfoValue");
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().args.at(0), "BRAKVEL");
@@ -77,12 +77,12 @@ TEST_P(HangingPiece, AssemblyFromTheFeatureWithoutSuffix) {
     CPO_ZR* piece = Piece(GetParam());
     piece->AddString(VAR_ZR_BG_SUFFIX_S, "_led", true);
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_HAENGEELEMENT), "KOM100");
-    EXPECT_EQ(Child(piece, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_HAENGEELEMENT), "KOM100");
+    EXPECT_EQ(At(piece, AUFRUF_BG_STANDARD), nullptr);
 
     piece->F_SS(FN_BRAKVEL_BEIM_PO_BG_S, "haenge_bg");
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_HAENGEELEMENT), "haenge_bg");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_HAENGEELEMENT), "haenge_bg");
 }
 
 // The article's AP values reach the feature through the base recompute's copy.
@@ -91,7 +91,7 @@ TEST_P(HangingPiece, TheFeatureMayComeFromTheArticlesApValues) {
     CPO_ZR* piece = Piece(GetParam());
     piece->AddString(VAR_ZR_BG_SUFFIX_S, "_led", true);
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_HAENGEELEMENT), "aus_ap");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_HAENGEELEMENT), "aus_ap");
 }
 
 // ---- The single piece.
@@ -137,7 +137,7 @@ TEST_F(SinglePiece, ArticleByModeFromTheProgrammeTable) {
             scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", k.mode);
         CPO_ZR* piece = Single();
         piece->Run();
-        EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), k.erp) << k.mode;
+        EXPECT_EQ(Erp(piece), k.erp) << k.mode;
         const auto searches = ArticleSearches();
         if (!k.var1) {
             EXPECT_TRUE(searches.empty());
@@ -165,9 +165,9 @@ TEST_F(SinglePiece, AModeWhoseSearchFindsNothingLeavesTheCarcassFinishAlone) {
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", "Ausf_Front");
     CPO_ZR* piece = Single();
     piece->Run();
-    EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weiss");
+    EXPECT_EQ(Erp(piece), "weiss");
     EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ARTIKELNR_S, ""), "KOM100");
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_STANDARD), "KOM100");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_STANDARD), "KOM100");
 }
 
 TEST_F(SinglePiece, NoticeWhenTheTypeGroupIsNotMadeInTheCarcassFinish) {
@@ -258,7 +258,7 @@ TEST_F(HangingElement, Scheme533Var2SearchesByFinish533AndTypeGroup) {
     ArticleRule("", "eiche", "", 4, "HE-EI");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissHE-EI");
+    EXPECT_EQ(Erp(element), "weissHE-EI");
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].at(0), "brakvel");
@@ -273,7 +273,7 @@ TEST_F(HangingElement, Scheme533Var2WithoutArticleLeavesTheCarcassFinishAlone) {
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weiss");
+    EXPECT_EQ(Erp(element), "weiss");
 }
 
 // The scheme is read with "progschalter" first; another scheme or the other selector order
@@ -283,11 +283,11 @@ TEST_F(HangingElement, OtherSchemesSearchNothing) {
     ArticleRule("", "eiche", "", 4, "HE-EI");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
 
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
     EXPECT_TRUE(ArticleSearches().empty());
 }
 
@@ -351,7 +351,7 @@ TEST_F(SingleHangingElement, Scheme530Var1TakesAFoundArticleAndLogsTheSearch) {
     ArticleRule("grau", "", "", 3, "SHE-G");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissSHE-G");
+    EXPECT_EQ(Erp(element), "weissSHE-G");
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].at(6), "grau");
@@ -375,7 +375,7 @@ TEST_F(SingleHangingElement, Scheme530Var1WithoutArticleKeepsTheArticle) {
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
     ASSERT_EQ(SearchLog().size(), 4u);
     EXPECT_EQ(SearchLog()[2].second, "ArtikelNrAusProgTable: []");
 }
@@ -384,7 +384,7 @@ TEST_F(SingleHangingElement, OtherSchemesSearchAndLogNothing) {
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
     EXPECT_TRUE(ArticleSearches().empty());
     EXPECT_TRUE(platform::GetSinks().journal.empty());
 }
@@ -395,7 +395,7 @@ TEST_F(SingleHangingElement, SearchesUpperCased) {
     ArticleRule("grau", "", "", 3, "SHE-G", 0, "BT10");
     CPO_ZR* element = Element("bt10");
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissSHE-G");
+    EXPECT_EQ(Erp(element), "weissSHE-G");
     EXPECT_EQ(ArticleSearches().at(0).at(0), "BRAKVEL");
     EXPECT_EQ(ArticleSearches().at(0).at(1), "BT10");
 }

@@ -75,7 +75,7 @@ protected:
 
     // The key the piece's notice holds, "<none>" without a notice.
     static std::string NoticeKey(CPO_ZR* piece) {
-        CPO_ZR* n = Child(piece, AUFRUF_HINWEIS);
+        CPO_ZR* n = At(piece, AUFRUF_HINWEIS);
         return n ? n->GetStringLocal(VAR_ZR_HINWEIS_S, "") : "<none>";
     }
 

@@ -120,15 +120,14 @@ TEST_F(Chest, NoticeByElementKindAndCarcassFinish) {
         chest->AddString(VAR_ZR_VAR1_S, k.kind, true);
         chest->Run();
         EXPECT_EQ(NoticeKey(chest), k.notice) << k.kind << " " << k.carcass;
-        if (CPO_ZR* notice = Child(chest, AUFRUF_HINWEIS)) {
+        if (CPO_ZR* notice = At(chest, AUFRUF_HINWEIS)) {
             EXPECT_EQ(notice->GetClassId(), CLASSID_ZR_HINWEISOBJEKT);
             EXPECT_EQ(notice->GetDimX(), 1000.0);
             EXPECT_EQ(notice->GetDimY(), 500.0);
             EXPECT_EQ(notice->GetDimZ(), 800.0);
             EXPECT_EQ(notice->GetPosX(), 0.0);
         }
-        EXPECT_EQ(chest->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""),
-                  k.carcass + std::string("KOM100"));
+        EXPECT_EQ(Erp(chest), k.carcass + std::string("KOM100"));
     }
 }
 
@@ -140,7 +139,7 @@ TEST_F(Chest, WithoutItsNoticeTheRecomputeGoesOn) {
     platform::TestHooks::Get().nullSlots.insert({chest, AUFRUF_HINWEIS.main, AUFRUF_HINWEIS.index});
     chest->Run();
     EXPECT_EQ(NoticeKey(chest), "<none>");
-    EXPECT_EQ(Bg(chest, AUFRUF_BG_STANDARD), "KOM100");
+    EXPECT_EQ(Assembly(chest, AUFRUF_BG_STANDARD), "KOM100");
     EXPECT_TRUE(ChildRunAsked(chest));
 }
 

@@ -93,9 +93,10 @@ TEST_P(ModularBed, FrameSuffixAndBedRailFollowTheWidth) {
         CPO_ZR* bed = Bed(k.width);
         bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
         bed->Run();
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_RAHMEN), k.frame) << k.width;
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTHOLM), k.rail ? "bett_bettholm" : "<none>") << k.width;
-        CPO_ZR* frame = Child(bed, AUFRUF_BG_BETT_RAHMEN);
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_RAHMEN), k.frame) << k.width;
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTHOLM), k.rail ? "bett_bettholm" : "<none>")
+            << k.width;
+        CPO_ZR* frame = At(bed, AUFRUF_BG_BETT_RAHMEN);
         EXPECT_EQ(frame->GetDimX(), k.width);
         EXPECT_EQ(frame->GetDimY(), 2100.0);
         EXPECT_EQ(frame->GetDimZ(), 900.0);
@@ -125,7 +126,7 @@ TEST_P(ModularBed, BoxTableNameByEdgeHeightOrGY34FootType) {
         bed->Run();
         // The box is as deep as the bed less the head part and 40 mm.
         EXPECT_EQ(RangeLookups().at(0), std::string(k.table) + "|1600|1900") << k.table;
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
         EXPECT_EQ(PosText(bed, AUFRUF_POS_BETTKASTEN), "weissUK" + std::string(k.programme));
         EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETTKASTEN), -1);
         EXPECT_FALSE(Posted(bed, "BettUnterbauNichtMoeglich"));
@@ -138,9 +139,9 @@ TEST_P(ModularBed, ABoxWithoutArticlePostsItsMessageAndTheRecomputeGoesOn) {
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
     EXPECT_TRUE(Posted(bed, "BettUnterbauNichtMoeglich"));
-    EXPECT_EQ(Child(bed, AUFRUF_BG_BETTKASTEN), nullptr);
-    EXPECT_EQ(Child(bed, AUFRUF_POS_BETTKASTEN), nullptr);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(At(bed, AUFRUF_BG_BETTKASTEN), nullptr);
+    EXPECT_EQ(At(bed, AUFRUF_POS_BETTKASTEN), nullptr);
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_TRUE(ChildRunAsked(bed));
 }
 
@@ -172,7 +173,7 @@ TEST_P(ModularBed, BoxOfferByWidthAndOnTheModularBedByTheNarrowBedSwitch) {
     plain->Run();
     EXPECT_FALSE(HasPickBox(plain, VAR_BRAKVEL_BETTKASTEN_S));
     // A pick box covers the whole bed.
-    const platform::PickBox* box = PickBoxOf(wide, VAR_BRAKVEL_BETTKASTEN_S);
+    const platform::PickBox* box = PickBox(wide, VAR_BRAKVEL_BETTKASTEN_S);
     EXPECT_EQ(box->box[3], 1399.5);
     EXPECT_EQ(box->box[4], 2100.0);
     EXPECT_EQ(box->box[5], 900.0);
@@ -200,7 +201,7 @@ TEST_P(ModularBed, UpholsteryTablesAndHeadNames) {
         bed->Run();
         EXPECT_EQ(RangeLookups().back(), std::string(k.table) + "|" + Zr2String(k.width) + "|1");
         EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_POLSTER), std::string("weissP") + k.table);
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), k.head);
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), k.head);
         EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_POLSTER_S));
     }
 }
@@ -209,12 +210,12 @@ TEST_P(ModularBed, UpholsteryWithAnEmptyHeadFeatureStillCallsTheUpholsteredHead)
     CPO_ZR* bed = Bed(1200.0);
     bed->AddString(VAR_BRAKVEL_BETT_POLSTER_S, "polster", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), "_1polster");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), "_1polster");
     // Without upholstery nothing is ordered for it.
     CPO_ZR* plain = Bed(1200.0);
     plain->Run();
-    EXPECT_EQ(Child(plain, AUFRUF_POS_BETT_POLSTER), nullptr);
-    EXPECT_EQ(Child(plain, AUFRUF_BG_BETT_KOPFTEIL), nullptr);
+    EXPECT_EQ(At(plain, AUFRUF_POS_BETT_POLSTER), nullptr);
+    EXPECT_EQ(At(plain, AUFRUF_BG_BETT_KOPFTEIL), nullptr);
 }
 
 TEST_P(ModularBed, HeadSidesFootAndTheErpNumber) {
@@ -222,10 +223,10 @@ TEST_P(ModularBed, HeadSidesFootAndTheErpNumber) {
     bed->F_SS(FN_BRAKVEL_BETT_BG_KOPFTEIL_S, "kopf");
     bed->F_SS(FN_BRAKVEL_BETT_BG_BETTSEITEN_S, "seiten");
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), "kopf");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_SEITEN), "seiten");
-    EXPECT_EQ(Child(bed, AUFRUF_BG_BETT_FUSSTEIL), nullptr);
-    EXPECT_EQ(bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissBETT160");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), "kopf");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_SEITEN), "seiten");
+    EXPECT_EQ(At(bed, AUFRUF_BG_BETT_FUSSTEIL), nullptr);
+    EXPECT_EQ(Erp(bed), "weissBETT160");
 }
 
 TEST_P(ModularBed, OptionsOneAndTwo) {
@@ -234,9 +235,9 @@ TEST_P(ModularBed, OptionsOneAndTwo) {
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank", true);
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_1), "weissbettbank");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole");
     // Option 1 is offered on a high bed only; option 2 always.
     EXPECT_FALSE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S));
@@ -251,15 +252,15 @@ TEST_P(ModularBed, CallsNotAskedForAgainGo) {
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     Recompute(bed);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole");
     // A bare Run of the bed removes nothing: the host's recompute is what rebuilds the children.
     bed->DelString(VAR_BRAKVEL_BETT_OPTION_2_S);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     // The option cleared: its call and its position are no longer asked for and go.
     Recompute(bed);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "<none>");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "<none>");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "<none>");
 }
 
@@ -278,8 +279,8 @@ TEST_P(ModularBed, AMissingCallEndsTheRecompute) {
         platform::TestHooks::Get().nullSlots.insert({bed, missing.main, missing.index});
         bed->Run();
         EXPECT_FALSE(ChildRunAsked(bed)) << missing.main;
-        EXPECT_EQ(Child(bed, AUFRUF_BG_BETT_KOPFTEIL), nullptr) << missing.main;
-        EXPECT_EQ(bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<unset>"), "<unset>");
+        EXPECT_EQ(At(bed, AUFRUF_BG_BETT_KOPFTEIL), nullptr) << missing.main;
+        EXPECT_EQ(Erp(bed), "<none>");
     }
 }
 
@@ -291,8 +292,8 @@ TEST_P(ModularBed, AMissingPositionSkipsOnlyItsOwnWrites) {
     hooks.nullSlots.insert({bed, AUFRUF_POS_BETT_OPTION_1.main, AUFRUF_POS_BETT_OPTION_1.index});
     hooks.nullSlots.insert({bed, AUFRUF_POS_BETT_POLSTER.main, AUFRUF_POS_BETT_POLSTER.index});
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), "_2polster");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), "_2polster");
     EXPECT_TRUE(ChildRunAsked(bed));
 }
 

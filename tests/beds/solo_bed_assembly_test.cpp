@@ -53,9 +53,6 @@ protected:
     void K2(const std::string& value) {
         scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "progschalter", "ct_bett", value);
     }
-    static std::string Erp(CPO_ZR* bed) {
-        return bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<unset>");
-    }
 };
 
 TEST_F(SoloBed, FinishKeysFeaturesAndFootSuffix) {
@@ -97,7 +94,7 @@ TEST_F(SoloBed, KZ40BuildsTheKieselgrauFutonAssembliesInHavanna) {
         ApValue("SBG160", FN_BRAKVEL_BETT_PO_BG_S, k.stored, k.programme);
         CPO_ZR* bed = Bed(1600.0, k.programme);
         bed->Run();
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_AUFBAU), k.built) << k.programme << " " << k.stored;
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_AUFBAU), k.built) << k.programme << " " << k.stored;
     }
 }
 
@@ -107,7 +104,7 @@ TEST_F(SoloBed, TheAssemblyIsFoundByTypeGroupWhenTheCatalogueSaysSo) {
     ApValue("SBG160", FN_BRAKVEL_BETT_PO_BG_S, "solo_artikel");
     CPO_ZR* bed = Bed();
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_AUFBAU), "solo_tg7");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_AUFBAU), "solo_tg7");
 }
 
 TEST_F(SoloBed, SolidOakTakesTheSidesArticle) {
@@ -312,14 +309,14 @@ TEST_F(SoloBed, LeftAndRightSidesOverTheirHalves) {
     bed->AddString(VAR_BRAKVEL_BETTSEITE_LI_S, "seite_a", true);
     bed->AddString(VAR_BRAKVEL_BETTSEITE_RE_S, "seite_b", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTSEITE_LI), "seite_a_li");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTSEITE_LI), "seite_a_li");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETTSEITE_LI), "weissseite_a");
     EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETTSEITE_LI), 0);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTSEITE_RE), "seite_b_re");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTSEITE_RE), "seite_b_re");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETTSEITE_RE), "weissseite_b");
     EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETTSEITE_RE), 0);
-    const platform::PickBox* left = PickBoxOf(bed, VAR_BRAKVEL_BETTSEITE_LI_S);
-    const platform::PickBox* right = PickBoxOf(bed, VAR_BRAKVEL_BETTSEITE_RE_S);
+    const platform::PickBox* left = PickBox(bed, VAR_BRAKVEL_BETTSEITE_LI_S);
+    const platform::PickBox* right = PickBox(bed, VAR_BRAKVEL_BETTSEITE_RE_S);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->box[0], 0.0);
     EXPECT_EQ(left->box[3], 800.0);
@@ -356,15 +353,15 @@ TEST_F(SoloBed, HeadLightingTableAndAssemblyByTheLightingChosen) {
         bed->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, k.ct);
         bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, k.led, true);
         bed->Run();
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_KOPFTEIL_BEL_SOLO), k.name) << k.led << k.ct;
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_KOPFTEIL_BEL_SOLO), k.name) << k.led << k.ct;
         EXPECT_EQ(PosText(bed, AUFRUF_POS_KOPFTEIL_BEL), "weissL1");
     }
     platform::GetCatalog().range2.clear();
     CPO_ZR* none = Bed();
     none->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led_warm", true);
     none->Run();
-    EXPECT_EQ(Child(none, AUFRUF_BG_KOPFTEIL_BEL_SOLO), nullptr);
-    EXPECT_EQ(Child(none, AUFRUF_POS_KOPFTEIL_BEL), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_BG_KOPFTEIL_BEL_SOLO), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_POS_KOPFTEIL_BEL), nullptr);
 }
 
 TEST_F(SoloBed, BoxNameOfferAndPresence) {
@@ -378,7 +375,7 @@ TEST_F(SoloBed, BoxNameOfferAndPresence) {
     low->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
     low->Run();
     EXPECT_FALSE(HasPickBox(low, VAR_BRAKVEL_BETTKASTEN_S));
-    EXPECT_EQ(Bg(low, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
+    EXPECT_EQ(Assembly(low, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
     EXPECT_EQ(PosText(low, AUFRUF_POS_BETTKASTEN), "weissUK");
     EXPECT_EQ(PosKind(low, AUFRUF_POS_BETTKASTEN), 0);
     EXPECT_EQ(RangeLookups().back(), "bett_unterbaukasten|1399.9|1960");
@@ -425,7 +422,7 @@ TEST_F(SoloBed, BoxesRefusedByFootKind) {
         bed->Run();
         EXPECT_EQ(Posted(bed, "BettUnterbauNichtMoeglich"), k.refused) << k.programme << k.box;
         // The message alone does not stop the box.
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), k.box);
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), k.box);
     }
 }
 
@@ -442,7 +439,7 @@ TEST_F(SoloBed, NoBoxForBedsWhoseFeetForbidIt) {
         EXPECT_EQ(Posted(bed, "NichtFuerBettenMitKufen"), kufe);
         EXPECT_EQ(Posted(bed, "NichtFuerBettenMitSchraegfuss"), !kufe);
         EXPECT_TRUE(Posted(bed, "BettUnterbauNichtMoeglich"));
-        EXPECT_EQ(Child(bed, AUFRUF_BG_BETTKASTEN), nullptr);
+        EXPECT_EQ(At(bed, AUFRUF_BG_BETTKASTEN), nullptr);
         EXPECT_TRUE(ChildRunAsked(bed));
     }
 }
@@ -454,16 +451,16 @@ TEST_F(SoloBed, UpholsteryAndBoxShareOneSlotWhichCarriesTheBox) {
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_POLSTER_S, "polster_grau", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), "POL");
-    CPO_ZR* surcharge = Child(bed, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER);
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), "POL");
+    CPO_ZR* surcharge = At(bed, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER);
     ASSERT_NE(surcharge, nullptr);
-    EXPECT_EQ(surcharge->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPOL");
+    EXPECT_EQ(PosText(surcharge), "weissPOL");
     EXPECT_EQ(surcharge->GetStringLocal(VAR_ZR_EIGNER_GUID_S, ""), bed->GetGUID());
     EXPECT_TRUE(bed->IfIsKey(VAR_BRAKVEL_BETT_POLSTER_S));
 
     bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
     EXPECT_TRUE(Posted(bed, "BettSKNichtInAusfuehrungLieferbar"));
 
     // A missing upholstery call ends the recompute.
@@ -473,7 +470,7 @@ TEST_F(SoloBed, UpholsteryAndBoxShareOneSlotWhichCarriesTheBox) {
         {broken, AUFRUF_BG_BETTKASTEN.main, AUFRUF_BG_BETTKASTEN.index});
     broken->Run();
     EXPECT_FALSE(ChildRunAsked(broken));
-    EXPECT_EQ(Child(broken, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER), nullptr);
+    EXPECT_EQ(At(broken, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER), nullptr);
 }
 
 TEST_F(SoloBed, DrawerSetsTheFootPartFeatureAndPostsWithAnotherBox) {
@@ -484,7 +481,7 @@ TEST_F(SoloBed, DrawerSetsTheFootPartFeatureAndPostsWithAnotherBox) {
     bed->Run();
     EXPECT_EQ(bed->F_GS(FN_BRAKVEL_BEL_BETT_FUSSTEIL_GESETZT_S, ""), "schubkasten");
     EXPECT_TRUE(Posted(bed, "BelSetFussTeilNichtMitBettSk"));
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_SCHUBKASTEN), "schubkasten");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_SCHUBKASTEN), "schubkasten");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_SCHUBKASTEN), "weissschubkasten");
 
     CPO_ZR* alone = Bed();
@@ -508,7 +505,7 @@ TEST_F(SoloBed, StructureInsertAndThirdOption) {
     bed->Run();
     EXPECT_EQ(bed->F_GS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, ""), "_led");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_STRUKTUREINLAGE_LED), "weissSE1");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_3), "regal_160");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_3), "regal_160");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_3), "weissR1");
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S));
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_3_S));
@@ -522,8 +519,8 @@ TEST_F(SoloBed, StructureInsertAndThirdOption) {
     platform::GetCatalog().range2.erase("regal_dx");
     narrow->AddString(VAR_BRAKVEL_BETT_OPTION_3_S, "regal", true);
     narrow->Run();
-    EXPECT_EQ(Child(narrow, AUFRUF_BG_BETT_OPTION_3), nullptr);
-    EXPECT_EQ(Child(narrow, AUFRUF_POS_BETT_OPTION_3), nullptr);
+    EXPECT_EQ(At(narrow, AUFRUF_BG_BETT_OPTION_3), nullptr);
+    EXPECT_EQ(At(narrow, AUFRUF_POS_BETT_OPTION_3), nullptr);
 }
 
 TEST_F(SoloBed, OptionsOneAndTwoAsOnTheSingleBed) {
@@ -534,7 +531,7 @@ TEST_F(SoloBed, OptionsOneAndTwoAsOnTheSingleBed) {
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole_e");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S));
     EXPECT_TRUE(ChildRunAsked(bed));
 }

@@ -9,7 +9,6 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "child_readers.h"
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
@@ -18,7 +17,7 @@
 
 namespace modultest {
 
-class ModuleScene : public plugintest::PluginSceneTest, public plugintest::ChildReaders {
+class ModuleScene : public plugintest::PluginSceneTest {
 protected:
     // A generic planning object at x of programme prog and construction type ct (when not
     // empty), whose carcass finish 500 (string variable 600) is "weiss".

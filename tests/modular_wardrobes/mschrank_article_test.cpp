@@ -82,9 +82,6 @@ protected:
         return {"BRAKVEL",          PROG, "1000", "600", "2200", "8300109", v1, v2, v3, "", "",
                 std::to_string(tg), s13,  "null", "",    "",     v7,        v8, ""};
     }
-    static std::string Erp(CPO_ZR* w) {
-        return w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<none>");
-    }
 
 private:
     long m_seq = 0;

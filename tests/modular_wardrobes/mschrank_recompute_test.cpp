@@ -3,8 +3,6 @@
 // early ends, side posts, cornice and frame.
 #include "plugin_support.h"
 
-#include "child_readers.h"
-
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -40,7 +38,7 @@ constexpr long kLedInlay = 8300861, kDesignFront = 8300877;
 constexpr AufrufSlot kSideLeft{11, 0}, kSideRight{12, 0};
 constexpr AufrufSlot kEndLeft{61, 1}, kEndRight{62, 1};
 
-class Mschrank : public plugintest::PluginSceneTest, protected plugintest::ChildReaders {
+class Mschrank : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
         scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
@@ -363,7 +361,7 @@ TEST_F(Mschrank, PlanningGroupGetsTheErpNumberAndTheRowKind) {
     w->AddString(VAR_ZR_GRUPPEN_ARTIKELNR_S, "G77", true);
     w->AddString(kGroupGuidVar, "{G1}", true);
     w->Run();
-    EXPECT_EQ(group->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissG77");
+    EXPECT_EQ(Erp(group), "weissG77");
     EXPECT_EQ(group->GetStringLocal(VAR_ZR_GA_TYP_S, ""), "DT"); // the modular row kind
 
     // The group's own article search is on: no ERP number handed over.
@@ -558,7 +556,7 @@ TEST_F(Mschrank, FrameArticleWithItsLedCountAndTheWideWardrobeHint) {
         EXPECT_EQ(Assembly(w, AUFRUF_BG_PP_KRANZ), dx > 3550 ? "pprahmen_led_4" : "pprahmen_led_3");
         const CPO_ZR* pos = At(w, {777776, 1});
         ASSERT_NE(pos, nullptr);
-        EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPP77");
+        EXPECT_EQ(PosText(pos), "weissPP77");
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 0);
         EXPECT_EQ(pos->GetErpTexts().size(), dx > 3500 ? 1u : 0u);
         EXPECT_EQ(w->GetStringLocal(VAR_BRAKVEL_PP_KRANZ_AUSF_S, ""), "eiche");

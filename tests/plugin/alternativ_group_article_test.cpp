@@ -83,8 +83,6 @@ protected:
         return r;
     }
 
-    std::string Erp(const CPO_ZR* o) const { return o->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""); }
-
     CPO_ZR* group = nullptr;
     CPO_ZR* wardrobe = nullptr;
     CPO_ZR* named = nullptr;
@@ -111,7 +109,7 @@ TEST_F(GroupArticle, Finish537ArticleLosesItsLastTwoCharactersWhenLongerThanThre
                              {"article", c.article}});
         Run();
         EXPECT_EQ(Erp(named), c.written);
-        EXPECT_EQ(Erp(group), "");
+        EXPECT_EQ(Erp(group), "<none>");
         ASSERT_EQ(Lookups().size(), 1u);
         EXPECT_EQ(Lookups()[0], (std::vector<std::string>{"1", "1", "2200", "0", "spiegel", "VZ",
                                                           "", "", "", "12"}));
@@ -153,7 +151,7 @@ TEST_F(GroupArticle, TheParentOfOneProgrammeTakesItsOwnArticleWithoutVar4AsFallb
     Run();
     EXPECT_EQ(Erp(group), "weissTQ9");
     // No recipe: the named object is left alone.
-    EXPECT_EQ(Erp(named), "");
+    EXPECT_EQ(Erp(named), "<none>");
     const auto lookups = Lookups();
     ASSERT_EQ(lookups.size(), 2u);
     EXPECT_EQ(lookups[0], (std::vector<std::string>{"2400", "650", "2300", "0", "eiche", "GRP7",
@@ -181,21 +179,21 @@ TEST_F(GroupArticle, NothingIsWrittenWithoutRecipeResultParentOrNamedObject) {
     Recipe("VQ70", "Var1-537_Var2-VZ");
     // No article for the recipe.
     Run();
-    EXPECT_EQ(Erp(named), "");
+    EXPECT_EQ(Erp(named), "<none>");
 
     ArticleRule("VQ70", {{"var1", "spiegel"}, {"var2", "VZ"}, {"article", "AB123"}});
     // A group GUID that names no object.
     wardrobe->AddString(VAR_ZR_GRUPPEN_GUID_S, "{nothing}", true);
     Run();
-    EXPECT_EQ(Erp(named), "");
-    EXPECT_EQ(Erp(group), "");
+    EXPECT_EQ(Erp(named), "<none>");
+    EXPECT_EQ(Erp(group), "<none>");
 
     // No parent.
     wardrobe->AddString(VAR_ZR_GRUPPEN_GUID_S, named->GetGUID(), true);
     CPO_ZR* alone = group->DetachChild(wardrobe);
     scene.mc().AddTopLevel(alone);
     Run();
-    EXPECT_EQ(Erp(named), "");
+    EXPECT_EQ(Erp(named), "<none>");
     GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(nullptr);
 }
 

@@ -255,7 +255,7 @@ TEST_F(BaseRecompute, Vq50HeightPositionOnlyOffTheStandardHeight) {
             continue;
         EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
         EXPECT_EQ(pos->GetDimZ(), dz);
-        EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissHOEHE1");
+        EXPECT_EQ(PosText(pos), "weissHOEHE1");
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0), 1);
     }
@@ -269,7 +269,7 @@ TEST_F(BaseRecompute, Vq50HeightPositionIsMadeEvenWithoutAnArticle) {
     CPO_ZR* pos =
         piece->CheckIfChildIsBorn(AUFRUF_POS_OFRONT_HOEHE.main, AUFRUF_POS_OFRONT_HOEHE.index);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weiss");
+    EXPECT_EQ(PosText(pos), "weiss");
 }
 
 // Ruling: a child the controller does not give skips only its own settings.

@@ -2,6 +2,7 @@
 // reported with the operation's own lines and passed on.
 #include "BrakvelUtil.h"
 #include "fixture.h"
+#include "readers.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/Catalog.h"
@@ -14,6 +15,8 @@
 #include <stdexcept>
 
 namespace {
+
+using plugintest::Readers;
 
 // A bed standing as a generic planning object, which the surcharges go below; no host recompute
 // joins, as the helper is called on its own.
@@ -38,7 +41,7 @@ TEST_F(Aufpreis, MakesThePositionBelowTheParentAndSetsKeysOnRequest) {
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->GetParentLO(), bed);
     EXPECT_EQ(bed->CheckIfChildIsBorn(5455, 87874), pos);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPOL1");
+    EXPECT_EQ(Readers::PosText(pos), "weissPOL1");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetDimX(), 1800);
     EXPECT_FALSE(pos->IfIsKey(4711));

@@ -70,7 +70,7 @@ TEST_F(ArticleNumber, NoSchemeKeepsTheOwnArticleAndWritesTheErpNumber) {
     w->AddString(VAR_ZR_ARTIKELNR_S, "GA1", true);
     EXPECT_EQ(Find(), "GA1");
     EXPECT_TRUE(LookupArgs().empty());
-    EXPECT_EQ(w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissGA1");
+    EXPECT_EQ(Erp(w), "weissGA1");
     EXPECT_EQ(w->F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "?"), "GA1");
 }
 
@@ -295,7 +295,7 @@ TEST_P(NumberCut, TranslationThenCutToThreeCharacters) {
     if (*c.translation)
         scene.ctp(CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "proginfo", "ABC", c.translation);
     EXPECT_EQ(Find(), c.expected);
-    EXPECT_EQ(w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), std::string("weiss") + c.expected);
+    EXPECT_EQ(Erp(w), std::string("weiss") + c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wardrobe, NumberCut, ::testing::ValuesIn(kCuts),
@@ -316,7 +316,7 @@ TEST_F(ArticleNumber, TheRecomputeHandsHingeFinishAndRightNeighbourToTheSearch) 
     platform::TestHooks::Get().callLog = true;
     w->Run();
     EXPECT_EQ(LookupArgs(), (std::vector<Args>{Lookup19("VQ10", "fb4_fb5", "A", 0, "R", "")}));
-    EXPECT_EQ(w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissA30");
+    EXPECT_EQ(Erp(w), "weissA30");
     EXPECT_EQ(w->GetStringLocal(VAR_BRAKVEL_ARTNR_ANSCHLAG_S, ""), "R");
 }
 

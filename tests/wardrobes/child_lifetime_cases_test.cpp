@@ -71,7 +71,7 @@ public:
         for (CPO_ZR* top : scene.mc().GetTopLevel())
             for (CPO_ZR* o : host::HostScene::Subtree(top))
                 if (o->GetClassId() == CLASSID_ZR_ARTIKELPOSITION)
-                    texts.push_back(o->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""));
+                    texts.push_back(PosText(o));
         return texts;
     }
 

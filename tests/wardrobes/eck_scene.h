@@ -64,12 +64,6 @@ protected:
                 return true;
         return false;
     }
-    static std::string PosText(const CPO_ZR* pos) {
-        return pos ? pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "<none>") : "<no position>";
-    }
-    static std::string Assembly(const CPO_ZR* call) {
-        return call ? call->GetStringLocal(VAR_ZR_BG_S, "<none>") : "<no call>";
-    }
     std::string Str(long index) const { return corner->GetStringLocal(index, "<none>"); }
     std::vector<std::string> Messages() const { return corner->GetRedBoxEntries(); }
 

@@ -58,7 +58,6 @@ protected:
     CPO_ZR* Neighbour(double x) {
         return scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true).dim(500, 400, 2000).pos(x, 0, 0);
     }
-    static CPO_ZR* Child(CPO_ZR* o, AufrufSlot s) { return o->CheckIfChildIsBorn(s.main, s.index); }
     static std::string Str(CPO_ZR* o, long i) { return o->GetStringLocal(i, "<none>"); }
     static long Messages(CPO_ZR* o, const std::string& key) {
         const auto& l = o->GetRedBoxEntries();
@@ -108,7 +107,7 @@ TEST_F(DepthOffsetElement, RecomputeBuildsTheCarcassAndHandsOnItsFinishes) {
     EXPECT_EQ(Str(e, VAR_BRAKVEL_FRONT_AUSF_S), "lack");
     EXPECT_EQ(Str(e, VAR_BRAKVEL_PP_KRANZ_AUSF_S), "weiss"); // "as the carcass"
 
-    CPO_ZR* call = Child(e, AUFRUF_BG_STANDARD);
+    CPO_ZR* call = At(e, AUFRUF_BG_STANDARD);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->GetClassId(), CLASSID_ZR_BG_AUFRUF);
     EXPECT_EQ(Str(call, VAR_ZR_BG_S), "TV60_KORPUS");
@@ -123,8 +122,8 @@ TEST_F(DepthOffsetElement, RecomputeBuildsTheCarcassAndHandsOnItsFinishes) {
     const platform::PickBox& box = e->GetPickBoxes()[0];
     EXPECT_EQ(box.var, VAR_BRAKVEL_PP_KRANZ_TYP_S);
     EXPECT_THAT(std::vector<double>(box.box, box.box + 6), ElementsAre(0, 0, 0, 600, 400, 2000));
-    EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), nullptr);
-    EXPECT_EQ(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
 
     // Without an article scheme the article is the element's own.
     EXPECT_EQ(Str(e, VAR_ZR_ERP_ARTIKELNR_S), "weissTV60");
@@ -201,20 +200,20 @@ TEST_P(DepthOffsetFrame, IsBuiltAndRefusedBesideNeighbours) {
     e->Run();
 
     EXPECT_EQ(Messages(e, "PassepartoutNichtMoeglich"), c.messages);
-    CPO_ZR* call = Child(e, AUFRUF_BG_PP_KRANZ);
+    CPO_ZR* call = At(e, AUFRUF_BG_PP_KRANZ);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->GetClassId(), CLASSID_ZR_BG_AUFRUF);
     EXPECT_EQ(Str(call, VAR_ZR_BG_S), frame);
-    CPO_ZR* pos = Child(e, AUFRUF_POS_PP_KRANZ_TV);
+    CPO_ZR* pos = At(e, AUFRUF_POS_PP_KRANZ_TV);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPP-TV-60");
+    EXPECT_EQ(PosText(pos), "weissPP-TV-60");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
     EXPECT_EQ(pos->GetDimX(), 600);
     EXPECT_EQ(pos->GetDimZ(), 2000);
     EXPECT_EQ(Str(e, VAR_BRAKVEL_PP_KRANZ_AUSF_S), "nussbaum");
-    EXPECT_NE(Child(e, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_NE(At(e, AUFRUF_BG_STANDARD), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepthOffsetFrame, ::testing::ValuesIn(kFrames),
@@ -225,10 +224,10 @@ TEST_F(DepthOffsetElement, FrameWithoutARangeRowOrdersTheCarcassFinishAlone) {
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt_tv", true);
     platform::TestHooks::Get().callLog = true;
     e->Run();
-    CPO_ZR* pos = Child(e, AUFRUF_POS_PP_KRANZ_TV);
+    CPO_ZR* pos = At(e, AUFRUF_POS_PP_KRANZ_TV);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "<none>"), "weiss");
-    EXPECT_EQ(Str(Child(e, AUFRUF_BG_PP_KRANZ), VAR_ZR_BG_S), "pprahmen_dt_tv");
+    EXPECT_EQ(PosText(pos), "weiss");
+    EXPECT_EQ(Str(At(e, AUFRUF_BG_PP_KRANZ), VAR_ZR_BG_S), "pprahmen_dt_tv");
     // The table named by the frame type and the frame finish as chosen.
     const auto calls =
         platform::TestHooks::Get().CallsOf("CZrInfoCenter::DreiBereicheTableGetInfoValue");
@@ -243,25 +242,25 @@ TEST_F(DepthOffsetElement, AFrameTakenAwayIsNoLongerAskedFor) {
     CPO_ZR* e = Element();
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_tv", true);
     scene.recompute(e);
-    CPO_ZR* call = Child(e, AUFRUF_BG_PP_KRANZ);
+    CPO_ZR* call = At(e, AUFRUF_BG_PP_KRANZ);
     ASSERT_NE(call, nullptr);
-    ASSERT_NE(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    ASSERT_NE(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
 
     platform::TestHooks::Get().callLog = true;
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "", true);
     scene.recompute(e);
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CZrInfoCenter::DreiBereicheTableGetInfoValue").empty());
-    EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), nullptr);
-    EXPECT_EQ(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
-    EXPECT_NE(Child(e, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    EXPECT_NE(At(e, AUFRUF_BG_STANDARD), nullptr);
 
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt_tv", true);
     scene.recompute(e);
-    call = Child(e, AUFRUF_BG_PP_KRANZ);
+    call = At(e, AUFRUF_BG_PP_KRANZ);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(Str(call, VAR_ZR_BG_S), "pprahmen_dt_tv");
-    EXPECT_NE(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    EXPECT_NE(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
 }
 
 // The three colours: a finish "as the carcass" stands for the carcass finish; programme QUSM

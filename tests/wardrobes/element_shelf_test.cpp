@@ -150,7 +150,7 @@ TEST_F(ShelfElement, LitCorniceStripOnTop) {
     CPO_ZR* top = Top(s);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
-    EXPECT_EQ(top->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissKL-80");
+    EXPECT_EQ(PosText(top), "weissKL-80");
     EXPECT_EQ(top->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(top->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
     EXPECT_EQ(top->GetDimX(), 800);
@@ -196,11 +196,11 @@ TEST_F(ShelfElement, AlternativeTopAndAlternativeArticle) {
     s->Run();
     EXPECT_EQ(TopFeature(s), "_led");
     ASSERT_NE(Top(s), nullptr);
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPPX-80");
+    EXPECT_EQ(PosText(Top(s)), "weissPPX-80");
 
     s->AddString(VI_PP_KRANZ_AUSF, "eiche", true);
     s->Run();
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPPX-80-E");
+    EXPECT_EQ(PosText(Top(s)), "weissPPX-80-E");
     EXPECT_EQ(Str(s, VAR_BRAKVEL_PP_KRANZ_AUSF_S), "eiche");
 }
 
@@ -212,7 +212,7 @@ TEST_F(ShelfElement, APassePartoutTopDropsTheLitStripFeature) {
     s->Run();
     EXPECT_EQ(TopFeature(s), "<none>");
     ASSERT_NE(Top(s), nullptr);
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPP-80");
+    EXPECT_EQ(PosText(Top(s)), "weissPP-80");
 }
 
 TEST_F(ShelfElement, ATopWithoutAnArticleIsNotOrdered) {
@@ -233,7 +233,7 @@ TEST_F(ShelfElement, ATopTakenAwayIsNoLongerAskedFor) {
     scene.recompute(s);
     CPO_ZR* top = Top(s);
     ASSERT_NE(top, nullptr);
-    const std::string text = top->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "");
+    const std::string text = PosText(top);
 
     s->AddString(VI_PP_KRANZ_TYP, "ohne", true);
     scene.recompute(s);
@@ -243,7 +243,7 @@ TEST_F(ShelfElement, ATopTakenAwayIsNoLongerAskedFor) {
     s->AddString(VI_PP_KRANZ_TYP, "kranzleiste_led", true);
     scene.recompute(s);
     ASSERT_NE(Top(s), nullptr);
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), text);
+    EXPECT_EQ(PosText(Top(s)), text);
 }
 
 // Only a shelf of construction type "ct_regal" is tested against sloped ceilings; one that a

@@ -8,14 +8,13 @@
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "child_readers.h"
 #include "plugin/BrakvelClassIds.h"
 
 #include <string>
 
 namespace wardrobetest {
 
-class PartsScene : public WardrobeScene, public plugintest::ChildReaders {
+class PartsScene : public WardrobeScene {
 protected:
     // A generic planning object of class classId (a hinged-door wardrobe unless said otherwise)
     // at the origin, of the manufacturer and programme prog, whose carcass finish 500 is "weiss".
@@ -30,12 +29,6 @@ protected:
     // A platform child (an assembly call unless said otherwise) at (main, index) below parent.
     CPO_ZR* Platform(CPO_ZR* parent, long main, long index, long classId = CLASSID_ZR_BG_AUFRUF);
 
-    static const platform::PickBox* PickBox(CPO_ZR* o, long var) {
-        for (const auto& b : o->GetPickBoxes())
-            if (b.var == var)
-                return &b;
-        return nullptr;
-    }
     static const platform::ContactBox* ContactBox(CPO_ZR* o, long key) {
         for (const auto& b : o->GetContactBoxes())
             if (b.key == key)

@@ -79,7 +79,7 @@ TEST_P(RoofCut, CutHeightKeyMessagesAndPositions) {
     CPO_ZR* code = w->CheckIfChildIsBorn(AUFRUF_POS_HOEHE.main, AUFRUF_POS_HOEHE.index);
     if (c.cut) {
         ASSERT_NE(code, nullptr);
-        EXPECT_EQ(code->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "D54");
+        EXPECT_EQ(PosText(code), "D54");
         EXPECT_EQ(code->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
         EXPECT_EQ(code->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0), 1);
         EXPECT_DOUBLE_EQ(code->GetDimZ(), c.cutHeight);
@@ -128,8 +128,8 @@ TEST_F(RoofScene, ProgrammeIsUpperCasedAndOtherProgrammesGetTheFinishAlone) {
     CPO_ZR* b = other->CheckIfChildIsBorn(AUFRUF_POS_HOEHE.main, AUFRUF_POS_HOEHE.index);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissD01");
-    EXPECT_EQ(b->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weiss");
+    EXPECT_EQ(PosText(a), "weissD01");
+    EXPECT_EQ(PosText(b), "weiss");
 }
 
 TEST_F(RoofScene, HitJoinsTheRowsRangeInGroupAndSetsTopBoardParameters) {

@@ -1,4 +1,5 @@
 #include "bed_fixture.h"
+#include "recorded_calls.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -89,17 +90,8 @@ bool BedScene::Posted(const CPO_ZR* obj, const std::string& key) {
 
 std::vector<std::string> BedScene::RangeLookups() {
     std::vector<std::string> out;
-    for (const auto& c :
-         platform::TestHooks::Get().CallsOf("CZrInfoCenter::ZweiBereicheTableGetInfoValue"))
-        out.push_back(c.args.at(2) + "|" + c.args.at(3) + "|" + c.args.at(4));
-    return out;
-}
-
-std::vector<std::vector<std::string>> BedScene::ArticleSearches() {
-    std::vector<std::vector<std::string>> out;
-    for (const auto& c :
-         platform::TestHooks::Get().CallsOf("CZRArtikelTools::GetArtikelNrFromProgTable"))
-        out.push_back(c.args);
+    for (const auto& lookup : recorded::Of<recorded::RangeLookup>())
+        out.push_back(lookup.Table() + "|" + lookup.A() + "|" + lookup.B());
     return out;
 }
 

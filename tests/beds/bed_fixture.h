@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_ZR.h"
@@ -65,8 +66,10 @@ protected:
     static bool Posted(const CPO_ZR* obj, const std::string& key);
     // The recorded range-table lookups as "table|a|b", in call order.
     static std::vector<std::string> RangeLookups();
-    // The recorded programme-table searches, each as its 19 arguments.
-    static std::vector<std::vector<std::string>> ArticleSearches();
+    // The recorded programme-table searches.
+    static std::vector<recorded::ArticleSearch> ArticleSearches() {
+        return recorded::Of<recorded::ArticleSearch>();
+    }
     static bool ChildRunAsked(const CPO_ZR* obj) { return obj->GetChildRunCount() > 0; }
 
     // Choices as (variable, value), set as the object's own strings.

@@ -58,10 +58,10 @@ TEST_P(StandingPiece, TheApTableIsAskedUpperCased) {
     piece->AddString(VAR_ZR_HERSTELLER_S, "Brakvel", true);
     piece->Run();
     EXPECT_EQ(Assembly(piece, AUFRUF_BG_STANDARD), "gross");
-    const auto calls = platform::TestHooks::Get().CallsOf("CZrInfoCenter::ApTableGetInfoValue");
+    const auto calls = recorded::Of<recorded::ApValueLookup>();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().args.at(0), "BRAKVEL");
-    EXPECT_EQ(calls.back().args.at(1), "BT10");
+    EXPECT_EQ(calls.back().Manufacturer(), "BRAKVEL");
+    EXPECT_EQ(calls.back().Programme(), "BT10");
 }
 
 // ---- The assembly of the hanging elements.
@@ -145,17 +145,19 @@ TEST_F(SinglePiece, ArticleByModeFromTheProgrammeTable) {
         }
         ASSERT_EQ(searches.size(), 1u) << k.mode;
         const auto& a = searches[0];
-        EXPECT_EQ(a.at(0), "BRAKVEL");
-        EXPECT_EQ(a.at(1), kProgramme);
-        EXPECT_EQ(a.at(2), "1000");
-        EXPECT_EQ(a.at(3), "500");
-        EXPECT_EQ(a.at(4), "800");
-        EXPECT_EQ(a.at(5), std::to_string(CLASSID_BRAKVEL_BEIM_SOLO_PO));
-        EXPECT_EQ(a.at(6), k.var1);
-        for (size_t i : {7u, 8u, 9u, 10u, 12u, 14u, 15u, 16u, 17u, 18u})
-            EXPECT_EQ(a.at(i), "") << i;
-        EXPECT_EQ(a.at(11), "-1");
-        EXPECT_EQ(a.at(13), "null");
+        EXPECT_EQ(a.Manufacturer(), "BRAKVEL");
+        EXPECT_EQ(a.Programme(), kProgramme);
+        EXPECT_EQ(a.Dx(), "1000");
+        EXPECT_EQ(a.Dy(), "500");
+        EXPECT_EQ(a.Dz(), "800");
+        EXPECT_EQ(a.ClassId(), std::to_string(CLASSID_BRAKVEL_BEIM_SOLO_PO));
+        EXPECT_EQ(a.Var(1), k.var1);
+        for (size_t n = 2; n <= 9; ++n)
+            EXPECT_EQ(a.Var(n), "") << "Var" << n;
+        EXPECT_EQ(a.TypeGroup(), "-1");
+        EXPECT_EQ(a.Hinge(), "");
+        EXPECT_EQ(a.Target(), "null");
+        EXPECT_EQ(a.Marker(), "");
     }
 }
 
@@ -261,12 +263,12 @@ TEST_F(HangingElement, Scheme533Var2SearchesByFinish533AndTypeGroup) {
     EXPECT_EQ(Erp(element), "weissHE-EI");
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0].at(0), "brakvel");
-    EXPECT_EQ(searches[0].at(1), kProgramme);
-    EXPECT_EQ(searches[0].at(5), std::to_string(CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO));
-    EXPECT_EQ(searches[0].at(6), "");
-    EXPECT_EQ(searches[0].at(7), "eiche");
-    EXPECT_EQ(searches[0].at(11), "4");
+    EXPECT_EQ(searches[0].Manufacturer(), "brakvel");
+    EXPECT_EQ(searches[0].Programme(), kProgramme);
+    EXPECT_EQ(searches[0].ClassId(), std::to_string(CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO));
+    EXPECT_EQ(searches[0].Var(1), "");
+    EXPECT_EQ(searches[0].Var(2), "eiche");
+    EXPECT_EQ(searches[0].TypeGroup(), "4");
 }
 
 TEST_F(HangingElement, Scheme533Var2WithoutArticleLeavesTheCarcassFinishAlone) {
@@ -354,9 +356,9 @@ TEST_F(SingleHangingElement, Scheme530Var1TakesAFoundArticleAndLogsTheSearch) {
     EXPECT_EQ(Erp(element), "weissSHE-G");
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0].at(6), "grau");
-    EXPECT_EQ(searches[0].at(7), "");
-    EXPECT_EQ(searches[0].at(11), "3");
+    EXPECT_EQ(searches[0].Var(1), "grau");
+    EXPECT_EQ(searches[0].Var(2), "");
+    EXPECT_EQ(searches[0].TypeGroup(), "3");
     const std::string ii = std::to_string(element->GetInstanzIdent());
     EXPECT_THAT(
         SearchLog(),
@@ -396,8 +398,8 @@ TEST_F(SingleHangingElement, SearchesUpperCased) {
     CPO_ZR* element = Element("bt10");
     element->Run();
     EXPECT_EQ(Erp(element), "weissSHE-G");
-    EXPECT_EQ(ArticleSearches().at(0).at(0), "BRAKVEL");
-    EXPECT_EQ(ArticleSearches().at(0).at(1), "BT10");
+    EXPECT_EQ(ArticleSearches().at(0).Manufacturer(), "BRAKVEL");
+    EXPECT_EQ(ArticleSearches().at(0).Programme(), "BT10");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // their own names and lines; the hanging elements keep the platform's placement.
 #include "chest_fixture.h"
 #include "journal.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrGeometry/CZrMath3D.h"
@@ -61,12 +62,11 @@ TEST_P(AlignTableDrop, TheAlignTablePlacesThePieceBesideTheOneItHit) {
     EXPECT_EQ(piece->GetPosX(), 4800.0);
     EXPECT_EQ(piece->GetPosY(), 4000.0);
     EXPECT_THAT(Journal(), ElementsAreArray(journal.ByTable(piece)));
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(1), "1");  // the host's mode, passed on
-    EXPECT_EQ(calls[0].args.at(2), "11"); // ALIGN_ZR_MODUS_STANDARD
-    EXPECT_EQ(calls[0].args.at(3), std::string(kProgramme) + "-align");
+    EXPECT_EQ(calls[0].Mode(), "1");       // the host's, passed on
+    EXPECT_EQ(calls[0].AlignMode(), "11"); // ALIGN_ZR_MODUS_STANDARD
+    EXPECT_EQ(calls[0].Table(), std::string(kProgramme) + "-align");
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
 }

@@ -3,6 +3,7 @@
 // ends of a missing call, and the BB bed's side height.
 #include "bed_fixture.h"
 #include "journal.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -441,10 +442,10 @@ TEST_F(BBPrint, OtherViewsOrNothingWithinTheDepthPrintNoText) {
     EXPECT_EQ(Print(10, plan), 0);
     EXPECT_TRUE(plan.m_Graphic.Texts().empty());
     // The total is asked for by head part and the depth as whole millimetres either way.
-    const auto ctp = platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue");
+    const auto ctp = recorded::Of<recorded::CtpLookup>();
     ASSERT_FALSE(ctp.empty());
-    EXPECT_EQ(ctp.back().args.at(1), "CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D");
-    EXPECT_EQ(ctp.back().args.at(4), "2100");
+    EXPECT_EQ(ctp.back().Key(), "CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D");
+    EXPECT_EQ(ctp.back().Selector2(), "2100");
 }
 
 // ---- The BB bed's drop.
@@ -477,11 +478,10 @@ TEST_F(BBDrop, TheAlignTablePlacesTheBedInTheBedAlignMode) {
     EXPECT_EQ(bed->GetPosX(), 3000.0);
     EXPECT_EQ(bed->GetPosY(), 1900.0);
     EXPECT_EQ(Journal(), journal.ByTable(bed));
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(2), "12");
-    EXPECT_EQ(calls[0].args.at(3), "BT10-align");
+    EXPECT_EQ(calls[0].AlignMode(), "12"); // ALIGN_ZR_MODUS_BB_BETT
+    EXPECT_EQ(calls[0].Table(), "BT10-align");
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
     // The BB bed's placement has no progress marker.

@@ -93,9 +93,9 @@ TEST_F(SingleBed, ArticleFromTheProgrammeTableByFinish534EvenWhenItFindsNone) {
     bed->Run();
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0], (std::vector<std::string>{"brakvel", kProgramme, "1600", "2100", "900",
-                                                     "8300127", "", "leder", "", "", "", "-1", "",
-                                                     "null", "", "", "", "", ""}));
+    EXPECT_EQ(searches[0].Args(), (std::vector<std::string>{
+                                      "brakvel", kProgramme, "1600", "2100", "900", "8300127", "",
+                                      "leder", "", "", "", "-1", "", "null", "", "", "", "", ""}));
     EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_AUFBAU), "solobett");
     EXPECT_EQ(Erp(bed), "weissSB90-L");
 

@@ -151,9 +151,10 @@ TEST_P(SoloScheme, SearchesWithItsOwnFieldsAndTypeGroup) {
     bed->Run();
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0], (std::vector<std::string>{"brakvel", kProgramme, "1600", "2100", "900",
-                                                     "8300134", k.v1, k.v2, k.v3, "", "",
-                                                     k.typeGroup, "", "null", "", "", "", "", ""}));
+    EXPECT_EQ(searches[0].Args(),
+              (std::vector<std::string>{"brakvel", kProgramme, "1600", "2100", "900", "8300134",
+                                        k.v1, k.v2, k.v3, "", "", k.typeGroup, "", "null", "", "",
+                                        "", "", ""}));
     EXPECT_EQ(Erp(bed), "weissART");
     EXPECT_FALSE(Posted(bed, "NichtInDerFarbKombination"));
 }
@@ -185,8 +186,8 @@ TEST_F(SoloBed, SchemeExceptionsForWoodenBedsAndWoodenHeads) {
     head->AddString(VAR_ZR_VAR1_S, "kopf_holz", true);
     head->Run();
     ASSERT_EQ(ArticleSearches().size(), 1u);
-    EXPECT_EQ(ArticleSearches()[0][7], ""); // Var2 left empty for a wooden head
-    EXPECT_EQ(ArticleSearches()[0][8], "holz");
+    EXPECT_EQ(ArticleSearches()[0].Var(2), ""); // left empty for a wooden head
+    EXPECT_EQ(ArticleSearches()[0].Var(3), "holz");
 }
 
 TEST_F(SoloBed, ALaterSchemeReplacesTheArticleOnlyWithAnArticle) {
@@ -264,10 +265,9 @@ TEST_F(SoloBed, TheColourCheckFiresWithoutAnyArticleEvenWhenThePriceListMatches)
     bed->Run();
     EXPECT_TRUE(Posted(bed, "NichtInDerFarbKombination"));
     EXPECT_EQ(Erp(bed), "weiss");
-    const auto pl =
-        platform::TestHooks::Get().CallsOf("CZrInfoCenter::TulmDealerInfoGetPriceListInternalName");
+    const auto pl = recorded::Of<recorded::PriceList>();
     ASSERT_EQ(pl.size(), 1u);
-    EXPECT_EQ(pl[0].args.at(0), "brakvel");
+    EXPECT_EQ(pl[0].Manufacturer(), "brakvel");
 }
 
 TEST_F(SoloBed, TheColourCheckBelongsToItsSchemeOnly) {

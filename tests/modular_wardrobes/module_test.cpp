@@ -2,6 +2,7 @@
 // depth shortening, the cut under a sloped ceiling with its roof code, the admission test with
 // the handle offset, the stored front while a planning is opened, and the light.
 #include "module_scene.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/Catalog.h"
@@ -345,18 +346,17 @@ TEST_F(Module, EachRowToolCallNamesItsOwnSourceLine) {
     CPO_ZR* m = Make(1, 1);
     m->Run();
     const std::string file = "modular_wardrobes/C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.cpp";
-    const auto enter = platform::TestHooks::Get().CallsOf("ClTools::GA_SetNewRangeInInstanz");
-    const auto members =
-        platform::TestHooks::Get().CallsOf("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe");
+    const auto enter = recorded::Of<recorded::RowJoin>();
+    const auto members = recorded::Of<recorded::RowMembers>();
     ASSERT_FALSE(enter.empty());
     ASSERT_FALSE(members.empty());
-    EXPECT_EQ(enter.back().args[2], "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
-    EXPECT_EQ(enter.back().args[3],
+    EXPECT_EQ(enter.back().Caller(), "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    EXPECT_EQ(enter.back().Line(),
               std::to_string(plugintest::SourceLineOf(file, "EnterRoofRangeIn(*this")));
-    EXPECT_EQ(members.back().args[4], "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
-    EXPECT_EQ(members.back().args[5],
+    EXPECT_EQ(members.back().Caller(), "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    EXPECT_EQ(members.back().Line(),
               std::to_string(plugintest::SourceLineOf(file, "SetRoofParamsOverRow(*this")));
-    EXPECT_NE(enter.back().args[3], members.back().args[5]);
+    EXPECT_NE(enter.back().Line(), members.back().Line());
 }
 
 // The admission test asks the side-and-back roof test with the module's own roof distances, not
@@ -381,10 +381,9 @@ TEST_F(Module, TheAdmissionTestTakesTheModulesOwnRoofDistances) {
             m->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, f.back, true);
         platform::TestHooks::Get().calls.clear();
         m->Run();
-        const auto asked = platform::TestHooks::Get().CallsOf(
-            "ClRoofTools::RoofWithRoofIntersection_SeitlichHinten");
+        const auto asked = recorded::Of<recorded::RoofProbe>(recorded::RoofProbe::kSideAndBack);
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].args.back(), f.asked);
+        EXPECT_EQ(asked[0].Distance(), f.asked);
     }
 }
 

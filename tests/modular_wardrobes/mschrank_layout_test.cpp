@@ -3,6 +3,7 @@
 // does not give, the construction types that are laid out, the ceiling test's messages, the
 // top board of a wardrobe made for the slope and the sloped-ceiling production in its place.
 #include "mschrank_scene.h"
+#include "recorded_calls.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/TestHooks.h"
@@ -83,10 +84,10 @@ TEST_F(MschrankLayout, ModulesStandFromTheOuterSideWithTheirRecords) {
         EXPECT_FALSE(m->HasDouble(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D));
     }
     // The lists are read for the upper-cased manufacturer and the article.
-    const auto calls = platform::TestHooks::Get().CallsOf("CZrInfoCenter::ApTableGetInfoList");
+    const auto calls = recorded::Of<recorded::ApListLookup>();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().args.at(0), "BRAKVEL");
-    EXPECT_EQ(calls.back().args.at(2), ART);
+    EXPECT_EQ(calls.back().Manufacturer(), "BRAKVEL");
+    EXPECT_EQ(calls.back().Article(), ART);
 }
 
 // The catalogue may key the lists by the type group.

@@ -5,6 +5,7 @@
 #include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "recorded_calls.h"
 #include "sts_scene.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,8 @@ protected:
         w->Run();
         h.callLog = false;
         std::vector<Search> s;
-        for (const auto& c : h.CallsOf("CZRArtikelTools::GetArtikelNrFromProgTable"))
-            s.push_back({{c.args[6], c.args[7], c.args[8], c.args[9]}, c.args[11]});
+        for (const auto& c : recorded::Of<recorded::ArticleSearch>())
+            s.push_back({{c.Var(1), c.Var(2), c.Var(3), c.Var(4)}, c.TypeGroup()});
         return s;
     }
 

@@ -1,5 +1,6 @@
 // The sliding-door wardrobe's modules, side posts, front count and passe-partout frame.
 #include "journal.h"
+#include "recorded_calls.h"
 #include "sts_scene.h"
 
 #include "PikrelTrace/Sinks.h"
@@ -94,10 +95,9 @@ TEST_F(StsModules, TypeGroupProgrammesKeepTheirListsByTypeGroup) {
         const long n = std::string(prog) == "RMOQ" ? 2 : 3;
         EXPECT_EQ(w->GetLongLocal(VAR_BRAKVEL_MODUL_ANZAHL_L, 0), n);
         bool flagged = false;
-        for (const auto& call :
-             platform::TestHooks::Get().CallsOf("CZrInfoCenter::ApTableGetInfoList"))
-            if (call.args.size() > 4 && call.args[2] == "12")
-                flagged = call.args[4] == "1";
+        for (const auto& list : recorded::Of<recorded::ApListLookup>())
+            if (list.Article() == "12")
+                flagged = list.Flag() == "1";
         EXPECT_EQ(flagged, std::string(prog) == "VQ30");
         platform::TestHooks::Get().calls.clear();
     }

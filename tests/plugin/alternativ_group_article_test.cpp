@@ -2,6 +2,7 @@
 // shortened finish-537 article, the parent's own article of one programme with its fallback, and
 // nothing written without a recipe result, a parent or a named object.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "BrakvelUtil.h"
 #include "plugin/BrakvelClassIds.h"
@@ -74,12 +75,12 @@ protected:
         GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(wardrobe);
     }
 
-    // Sizes and variant fields of each programme-table lookup, in call order.
+    // Sizes, class, Var1..Var5 and type group of each programme-table lookup, in call order.
     std::vector<std::vector<std::string>> Lookups() const {
         std::vector<std::vector<std::string>> r;
-        for (const auto& c :
-             platform::TestHooks::Get().CallsOf("CZRArtikelTools::GetArtikelNrFromProgTable"))
-            r.push_back({c.args.begin() + 2, c.args.begin() + 12});
+        for (const auto& c : recorded::Of<recorded::ArticleSearch>())
+            r.push_back({c.Dx(), c.Dy(), c.Dz(), c.ClassId(), c.Var(1), c.Var(2), c.Var(3),
+                         c.Var(4), c.Var(5), c.TypeGroup()});
         return r;
     }
 
@@ -156,7 +157,7 @@ TEST_F(GroupArticle, TheParentOfOneProgrammeTakesItsOwnArticleWithoutVar4AsFallb
     ASSERT_EQ(lookups.size(), 2u);
     EXPECT_EQ(lookups[0], (std::vector<std::string>{"2400", "650", "2300", "0", "eiche", "GRP7",
                                                     "chrom", "soft", "", "-1"}));
-    EXPECT_EQ(lookups[1][7], "");
+    EXPECT_EQ(recorded::Of<recorded::ArticleSearch>().at(1).Var(4), ""); // the fallback
 }
 
 TEST_F(GroupArticle, AParentThatIsNoGroupStillGivesItsSizesAndTypeGroup) {

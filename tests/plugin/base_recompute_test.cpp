@@ -4,6 +4,7 @@
 // features, the lighting set and the default material. Undefined finishes (index 0) are never
 // written to nor keyed.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelAccessoryCodes.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -162,9 +163,8 @@ TEST_F(BaseRecompute, LightingSetRunsForALitCorniceOnly) {
         Base(wardrobe);
         // The evaluation asks for its switch; nothing else in the base recompute does.
         bool asked = false;
-        for (const auto& call :
-             platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue"))
-            asked = asked || call.args.at(1) == CTP_BRAKVEL_BEL_SET_AUSWERTEN_S;
+        for (const auto& lookup : recorded::Of<recorded::CtpLookup>())
+            asked = asked || lookup.Key() == CTP_BRAKVEL_BEL_SET_AUSWERTEN_S;
         EXPECT_EQ(asked, c.evaluated) << c.programme << " " << c.ownType << " " << c.finishType;
     }
 }
@@ -524,10 +524,12 @@ TEST_F(BaseRecompute, StepsAskThePlatformInAFixedOrder) {
     std::vector<std::string> calls;
     for (const auto& c : platform::TestHooks::Get().calls) {
         const std::string op = c.op.substr(c.op.find("::") + 2);
-        if (op == "CtpTableGetInfoValue" || op == "GetAusfKey_Von_VI_Mit_DaModellNr")
-            calls.push_back(op + " " + c.args.at(1));
-        else if (op == "ProgInfoGetInfoValue")
-            calls.push_back(op + " " + c.args.at(2));
+        if (c.op == recorded::CtpLookup::kOp)
+            calls.push_back(op + " " + recorded::CtpLookup(c).Key());
+        else if (c.op == recorded::FinishKey::kOp)
+            calls.push_back(op + " " + recorded::FinishKey(c).Finish());
+        else if (c.op == recorded::ProgInfoLookup::kOp)
+            calls.push_back(op + " " + recorded::ProgInfoLookup(c).Key());
         else
             calls.push_back(op);
     }

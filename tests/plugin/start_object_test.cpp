@@ -3,6 +3,7 @@
 // the journal lines written exactly and naming the start object's own source lines.
 #include "journal.h"
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelAlignTable.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -148,12 +149,11 @@ TEST_F(StartObject, AlignTablePlacesTheObject) {
     EXPECT_THAT(Journal(), ElementsAreArray(journal.ByTable(start)));
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(1), "1");  // mode passed on
-    EXPECT_EQ(calls[0].args.at(2), "11"); // ALIGN_ZR_MODUS_STANDARD
-    EXPECT_EQ(calls[0].args.at(3), "VQ10-align");
+    EXPECT_EQ(calls[0].Mode(), "1");       // passed on
+    EXPECT_EQ(calls[0].AlignMode(), "11"); // ALIGN_ZR_MODUS_STANDARD
+    EXPECT_EQ(calls[0].Table(), "VQ10-align");
 }
 
 TEST_F(StartObject, WithoutAnAlignTableRowTheMasterPlacementPlaces) {
@@ -215,11 +215,7 @@ TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
                     "GetClAlignAndDrop()->SetAlignByDropWithPositionFromAlignTable("
                     "): mit 'false' raus, __LINE__=77\n",
                     "SetAlignByDrop_Masterpo = true"));
-    EXPECT_EQ(platform::TestHooks::Get()
-                  .CallsOf("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable")
-                  .at(0)
-                  .args.at(2),
-              "12");
+    EXPECT_EQ(recorded::Of<recorded::AlignTablePlacement>().at(0).AlignMode(), "12");
 
     platform::GetSinks().journal.clear();
     scene.row("align_table", {{"name", "VQ10-align"}});

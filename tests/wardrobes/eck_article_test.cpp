@@ -7,6 +7,7 @@
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "recorded_calls.h"
 #include "wardrobes/BrakvelWardrobeKeys.h"
 #include "wardrobes/BrakvelWardrobeNumbers.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr char kLookup[] = "CZRArtikelTools::GetArtikelNrFromProgTable";
-constexpr char kRange2[] = "CZrInfoCenter::ZweiBereicheTableGetInfoValue";
 
 // The 19 arguments of a lookup of the 1200 x 1200 x 2200 corner wardrobe of programme p.
 Strings Lookup19(const std::string& var1, const std::string& var2, long tg,
@@ -43,11 +43,11 @@ protected:
     // The range-table names looked up, in order.
     static Strings RangeNames() {
         Strings out;
-        for (const auto& a : ArgsOf(kRange2)) {
-            EXPECT_EQ(a[1], "-zwei_bereichs_tabelle");
-            EXPECT_EQ(a[3], "1200"); // width
-            EXPECT_EQ(a[4], "2200"); // height
-            out.push_back(a[2]);
+        for (const auto& lookup : recorded::Of<recorded::RangeLookup>()) {
+            EXPECT_EQ(lookup.Suffix(), "-zwei_bereichs_tabelle");
+            EXPECT_EQ(lookup.A(), "1200"); // width
+            EXPECT_EQ(lookup.B(), "2200"); // height
+            out.push_back(lookup.Table());
         }
         return out;
     }
@@ -61,8 +61,8 @@ protected:
                 kind < 0 ? "-" : Zr2String(kind)};
     }
     bool PickBoxFor(long var) const {
-        for (const auto& a : ArgsOf("CClPolygonHelper::PPQuader11"))
-            if (a[0] == corner->I(false) && a[1] == Zr2String(var))
+        for (const auto& box : recorded::Of<recorded::PickBoxMade>())
+            if (box.Object() == corner->I(false) && box.Variable() == Zr2String(var))
                 return true;
         return false;
     }
@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CornerStrip, ::testing::ValuesIn(kStrips),
 TEST_F(CornerArticle, ThePickBoxOfTheCorniceTypeCoversTheWholeWardrobe) {
     RunCorner();
     std::vector<Strings> boxes;
-    for (const auto& a : ArgsOf("CClPolygonHelper::PPQuader11"))
-        if (a[1] == Zr2String(VAR_BRAKVEL_PP_KRANZ_TYP_S))
-            boxes.push_back(a);
+    for (const auto& box : recorded::Of<recorded::PickBoxMade>())
+        if (box.Variable() == Zr2String(VAR_BRAKVEL_PP_KRANZ_TYP_S))
+            boxes.push_back(box.Args());
     EXPECT_EQ(boxes, (std::vector<Strings>{
                          {corner->I(false), "8300813", "0", "0", "0", "1200", "1200", "2200"}}));
 }

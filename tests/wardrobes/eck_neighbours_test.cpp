@@ -1,6 +1,7 @@
 // The corner wardrobe's two free ends: the probes, the further-building rules with their message
 // keys and hint texts, the construction-type rule, and the end-panel surcharges of both rules.
 #include "eck_scene.h"
+#include "recorded_calls.h"
 
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
@@ -183,11 +184,11 @@ TEST_P(CornerHints, AFreeEndSaysWhatMayBeBuiltOnThere) {
         drawn.push_back(t->text);
     EXPECT_EQ(drawn, c.texts);
     Strings keys;
-    for (const auto& a : ArgsOf("CZrInfoCenter::GetTextFromManufacturerDirectory")) {
-        EXPECT_EQ(a[0], "");
-        EXPECT_EQ(a[2], "redbox");
-        EXPECT_EQ(a[3], "BRAKVEL");
-        keys.push_back(a[1]);
+    for (const auto& text : recorded::Of<recorded::ManufacturerText>()) {
+        EXPECT_EQ(text.Name(), "");
+        EXPECT_EQ(text.Section(), "redbox");
+        EXPECT_EQ(text.Manufacturer(), "BRAKVEL");
+        keys.push_back(text.Key());
     }
     EXPECT_EQ(keys, c.lookups);
     EXPECT_TRUE(Messages().empty());

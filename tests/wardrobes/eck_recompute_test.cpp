@@ -2,6 +2,7 @@
 // the sloped-ceiling refusal, the corner offsets from the AP table, the hinge change, the front
 // in carcass colour, and the trace frame.
 #include "eck_scene.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -82,8 +83,8 @@ TEST_F(CornerRecompute, TheFirstFinishKeysComeBeforeTheBaseRecomputeTheOthersAft
     for (const auto& c : platform::TestHooks::Get().calls) {
         if (c.op == "CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex")
             order.push_back("base");
-        else if (c.op == "ClTools::GetAusfKey_Von_VI_Mit_DaModellNr")
-            order.push_back(c.args[1]);
+        else if (c.op == recorded::FinishKey::kOp)
+            order.push_back(recorded::FinishKey(c).Finish());
     }
     const auto first = [&](const char* what) {
         return std::find(order.begin(), order.end(), what) - order.begin();
@@ -143,9 +144,9 @@ TEST_F(CornerRecompute, CornerOffsetsFromTheApTableRowOfTheTypeGroup) {
     EXPECT_EQ(corner->F_GD(FN_BG_ECKE_OFFSET_LI_D, -1, 0, false, false), 35.5);
     EXPECT_EQ(corner->F_GD(FN_BG_ECKE_OFFSET_RE_D, -1, 0, false, false), -12.0);
     std::vector<std::vector<std::string>> offsets;
-    for (const auto& a : ArgsOf("CZrInfoCenter::ApTableGetInfoValue"))
-        if (a[3] == "FN_BRAKVEL_SCHRA_PO_BG_S")
-            offsets.push_back(a);
+    for (const auto& ap : recorded::Of<recorded::ApValueLookup>())
+        if (ap.Entry() == "FN_BRAKVEL_SCHRA_PO_BG_S")
+            offsets.push_back(ap.Args());
     // Manufacturer and programme upper-cased, the type group as the row, columns 6 and 7.
     EXPECT_EQ(offsets, (std::vector<std::vector<std::string>>{
                            {"BRAKVEL", "VQ10", "66", "FN_BRAKVEL_SCHRA_PO_BG_S", "", "6", "1"},

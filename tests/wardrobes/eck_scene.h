@@ -3,6 +3,7 @@
 // lines, and its children and article lookups read back.
 #pragma once
 
+#include "recorded_calls.h"
 #include "wardrobe_scene.h"
 
 #include "ZrCatalogTools/Catalog.h"
@@ -58,9 +59,9 @@ protected:
     }
     // Whether the recompute asked the controller for the child at slot.
     bool Asked(const AufrufSlot& slot) const {
-        for (const auto& c : Calls("CZrMc::CreateOrGetChildLO"))
-            if (c.args.size() > 2 && c.args[0] == corner->I(false) &&
-                c.args[1] == Zr2String(slot.main) && c.args[2] == Zr2String(slot.index))
+        for (const auto& request : recorded::Of<recorded::ChildRequest>())
+            if (request.Parent() == corner->I(false) && request.Main() == Zr2String(slot.main) &&
+                request.Index() == Zr2String(slot.index))
                 return true;
         return false;
     }
@@ -77,9 +78,9 @@ protected:
     // The parameter-table lookups of key: each as (selector 1, selector 2).
     static std::vector<std::pair<std::string, std::string>> CtpLookups(const std::string& key) {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& c : Calls("CZrInfoCenter::CtpTableGetInfoValue"))
-            if (c.args.size() > 4 && c.args[1] == key)
-                out.emplace_back(c.args[3], c.args[4]);
+        for (const auto& lookup : recorded::Of<recorded::CtpLookup>())
+            if (lookup.Key() == key)
+                out.emplace_back(lookup.Selector1(), lookup.Selector2());
         return out;
     }
 

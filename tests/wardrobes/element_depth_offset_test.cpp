@@ -3,6 +3,7 @@
 // the three colours (programme QUSM swaps their roles), the article number from the programme
 // table, a frame taken away, and the failures a recompute survives.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
@@ -317,13 +318,13 @@ TEST_F(DepthOffsetElement, ArticleFromTheProgrammeTableUnderTheDefaultConstructi
     platform::TestHooks::Get().callLog = true;
     e->Run();
 
-    const auto switches = platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue");
-    const auto asked = std::find_if(switches.begin(), switches.end(), [](const auto& r) {
-        return r.args.at(1) == CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S;
+    const auto switches = recorded::Of<recorded::CtpLookup>();
+    const auto asked = std::find_if(switches.begin(), switches.end(), [](const auto& lookup) {
+        return lookup.Key() == CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S;
     });
     ASSERT_NE(asked, switches.end());
-    EXPECT_THAT(asked->args, ElementsAre(e->I(false), CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
-                                         "ct_schra_tiefenversatz", "proginfo", "true"));
+    EXPECT_THAT(asked->Args(), ElementsAre(e->I(false), CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
+                                           "ct_schra_tiefenversatz", "proginfo", "true"));
     const auto lookups = platform::TestHooks::Get().CallsOf(kLookup);
     ASSERT_EQ(lookups.size(), 1u);
     EXPECT_THAT(lookups[0].args,
@@ -342,10 +343,10 @@ TEST_F(DepthOffsetElement, WithoutVar2TheSecondFinishIsLeftOut) {
     CPO_ZR* e = Element();
     platform::TestHooks::Get().callLog = true;
     e->Run();
-    const auto lookups = platform::TestHooks::Get().CallsOf(kLookup);
+    const auto lookups = recorded::Of<recorded::ArticleSearch>();
     ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0].args.at(6), "eiche");
-    EXPECT_EQ(lookups[0].args.at(7), "");
+    EXPECT_EQ(lookups[0].Var(1), "eiche");
+    EXPECT_EQ(lookups[0].Var(2), "");
     EXPECT_EQ(Str(e, VAR_ZR_ERP_ARTIKELNR_S), "weissTV-E");
 }
 

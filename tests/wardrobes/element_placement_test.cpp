@@ -4,6 +4,7 @@
 // failure caught under its own name. Both run through the plug-in's entry points too.
 #include "journal.h"
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
@@ -82,12 +83,11 @@ TEST_P(ElementPlacement, TheAlignTablePlacesTheElementOnWhatItHit) {
     EXPECT_DOUBLE_EQ(e->GetPosY(), 50);
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 400);
     EXPECT_THAT(Journal(), ElementsAreArray(journal.ByTable(e)));
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(1), "1");  // the host's mode, passed on
-    EXPECT_EQ(calls[0].args.at(2), "11"); // the standard align mode
-    EXPECT_EQ(calls[0].args.at(3), "vq10-align");
+    EXPECT_EQ(calls[0].Mode(), "1");       // the host's, passed on
+    EXPECT_EQ(calls[0].AlignMode(), "11"); // the standard align mode
+    EXPECT_EQ(calls[0].Table(), "vq10-align");
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
 }

@@ -2,6 +2,7 @@
 // article of LED side stiles, its assembly, the stile and cornice features it hands the
 // wardrobe, the keep-apart bodies beside its stiles and the shortening surcharges.
 #include "parts_scene.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
@@ -250,7 +251,7 @@ TEST_P(FrameLedSearch, AsksTheRangeTablesInOrder) {
     FinishCatalogue();
     platform::TestHooks::Get().callLog = true;
     f->Run();
-    EXPECT_EQ(RangeTablesAsked("CZrInfoCenter::ZweiBereicheTableGetInfoValue"), c.tables);
+    EXPECT_EQ(RangeTablesAsked(recorded::RangeLookup::kOp), c.tables);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,7 +284,7 @@ TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
     platform::TestHooks::Get().callLog = true;
     g->Run();
     EXPECT_EQ(PosText(g, AUFRUF_POS_PP_LED_STOLLEN), "weissLED-C");
-    EXPECT_EQ(RangeTablesAsked("CZrInfoCenter::DreiBereicheTableGetInfoValue"),
+    EXPECT_EQ(RangeTablesAsked(recorded::RangeLookup::kThreeRanges),
               std::vector<std::string>{"led_stollen_eiche_2"});
 
     // Switched on but without a row: no LED article, whatever the two-range tables found.

@@ -1,4 +1,5 @@
 #include "parts_scene.h"
+#include "recorded_calls.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -38,9 +39,8 @@ CPO_ZR* PartsScene::Platform(CPO_ZR* parent, long main, long index, long classId
 
 std::vector<std::string> PartsScene::RangeTablesAsked(const std::string& op) {
     std::vector<std::string> tables;
-    for (const auto& call : Calls(op))
-        if (call.args.size() > 2)
-            tables.push_back(call.args[2]);
+    for (const auto& lookup : recorded::Of<recorded::RangeLookup>(op))
+        tables.push_back(lookup.Table());
     return tables;
 }
 

@@ -1,6 +1,7 @@
 // The hinged-door wardrobe under a sloped ceiling: the cut per low-point bit and roof type, the
 // refusals, the rounding to the carcass raster, the roof code, the row's range-in group and the
 // roof features of the top board.
+#include "recorded_calls.h"
 #include "wardrobe_scene.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
@@ -145,18 +146,18 @@ TEST_F(RoofScene, HitJoinsTheRowsRangeInGroupAndSetsTopBoardParameters) {
     EXPECT_EQ(ids[0].args,
               (std::vector<std::string>{w->GetHeadDataGuid(), "FN_BRAKVEL_RANGEIN_ID_S",
                                         "GA_RANGEIN_ID_BRAKVEL"}));
-    const auto join = Calls("ClTools::GA_SetNewRangeInInstanz");
+    const auto join = recorded::Of<recorded::RowJoin>();
     ASSERT_EQ(join.size(), 1u);
-    EXPECT_EQ(join[0].args[1], "false");
-    EXPECT_EQ(join[0].args[2], "C_BRAKVEL_GA_SCHRA_PO::Run");
-    EXPECT_EQ(join[0].args[4], "GA_RANGEIN_ID_BRAKVEL");
-    EXPECT_EQ(join[0].args[5], "0.1");
-    EXPECT_EQ(join[0].args[6], "0.1");
-    const auto members = Calls("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe");
+    EXPECT_EQ(join[0].Flag(), "false");
+    EXPECT_EQ(join[0].Caller(), "C_BRAKVEL_GA_SCHRA_PO::Run");
+    EXPECT_EQ(join[0].Id(), "GA_RANGEIN_ID_BRAKVEL");
+    EXPECT_EQ(join[0].ToleranceX(), "0.1");
+    EXPECT_EQ(join[0].ToleranceY(), "0.1");
+    const auto members = recorded::Of<recorded::RowMembers>();
     ASSERT_EQ(members.size(), 1u);
-    EXPECT_EQ(members[0].result, w->GetGUID());
-    EXPECT_EQ(members[0].args[1], "2");
-    EXPECT_EQ(members[0].args[6], "DT");
+    EXPECT_EQ(members[0].Result(), w->GetGUID());
+    EXPECT_EQ(members[0].Count(), "2");
+    EXPECT_EQ(members[0].RowKind(), "DT");
     const auto params = Calls("ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs");
     ASSERT_EQ(params.size(), 1u);
     EXPECT_EQ(params[0].args,
@@ -179,11 +180,11 @@ TEST_F(RoofScene, NoRoofNoRowRegistrationNoRoofData) {
     EXPECT_DOUBLE_EQ(assembly->GetDimZ(), 2200);
     EXPECT_DOUBLE_EQ(w->GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, 1.0), 0.0);
     // The probe reaches 19 mm beyond both sides of the top.
-    const auto tests = Calls("CZrMc::RoofWithRoofIntersection");
+    const auto tests = recorded::Of<recorded::RoofProbe>();
     ASSERT_EQ(tests.size(), 1u);
-    EXPECT_EQ(tests[0].args[1], "-19,0,2200");
-    EXPECT_EQ(tests[0].args[2], "1019,0,2200");
-    EXPECT_EQ(tests[0].args[3], "-19,600,2200");
+    EXPECT_EQ(tests[0].P1(), "-19,0,2200");
+    EXPECT_EQ(tests[0].P2(), "1019,0,2200");
+    EXPECT_EQ(tests[0].P3(), "-19,600,2200");
 }
 
 TEST_F(RoofScene, RoofDistanceIsTheSmallerOfTheTwo) {
@@ -192,9 +193,9 @@ TEST_F(RoofScene, RoofDistanceIsTheSmallerOfTheTwo) {
     platform::TestHooks::Get().scriptedRoofDistances[w] = {40.0, 25.0};
     platform::TestHooks::Get().callLog = true;
     w->Run();
-    const auto tests = Calls("CZrMc::RoofWithRoofIntersection");
+    const auto tests = recorded::Of<recorded::RoofProbe>();
     ASSERT_EQ(tests.size(), 1u);
-    EXPECT_EQ(tests[0].args[4], "25");
+    EXPECT_EQ(tests[0].Distance(), "25");
 }
 
 TEST_F(RoofScene, TheRoofDistanceWidensTheCutOfOtherRoofTypes) {

@@ -1,5 +1,6 @@
 // The row base of a hinged-door wardrobe: neighbours on either side by whole-face contact or by
 // a short ray, basic or add-on unit, shared middle sides, the height-difference message.
+#include "recorded_calls.h"
 #include "wardrobe_scene.h"
 
 #include "ZrSceneLib/ZrHelpers.h"
@@ -176,12 +177,12 @@ TEST_F(RowBase, CabinetFormContoursAreUsedOnlyWhenTheyHaveThePoints) {
     auto* w = RowWardrobe(1000, 2200, "1");
     w->Run();
     EXPECT_EQ(Side(w, VAR_BRAKVEL_SEITE_LI_S), "seite_mi");
-    auto rects = Calls("CZrMc::TouchInfoGetRectangleInfo");
+    auto rects = recorded::Of<recorded::RectangleProbe>();
     ASSERT_GE(rects.size(), 2u);
-    EXPECT_EQ(rects[0].args[1], "-19,600,0");
-    EXPECT_EQ(rects[0].args[4], "7");
-    EXPECT_EQ(rects[1].args[1], "1019,600,0");
-    EXPECT_EQ(rects[1].args[4], "3");
+    EXPECT_EQ(rects[0].P1(), "-19,600,0");
+    EXPECT_EQ(rects[0].Mode(), "7");
+    EXPECT_EQ(rects[1].P1(), "1019,600,0");
+    EXPECT_EQ(rects[1].Mode(), "3");
 
     // With a contour: points 6, 6 and 1 on the left, 4, 4 and 3 on the right moved along y.
     platform::TestHooks::Get().calls.clear();
@@ -192,24 +193,24 @@ TEST_F(RowBase, CabinetFormContoursAreUsedOnlyWhenTheyHaveThePoints) {
     }
     w->SetCftContour(bottom, top);
     w->Run();
-    rects = Calls("CZrMc::TouchInfoGetRectangleInfo");
+    rects = recorded::Of<recorded::RectangleProbe>();
     ASSERT_GE(rects.size(), 2u);
-    EXPECT_EQ(rects[0].args[1], "41,120,0");
-    EXPECT_EQ(rects[0].args[2], "41,120,2200");
-    EXPECT_EQ(rects[0].args[3], "-9,20,0");
-    EXPECT_EQ(rects[1].args[1], "40,61,0");
-    EXPECT_EQ(rects[1].args[2], "40,61,2200");
-    EXPECT_EQ(rects[1].args[3], "30,41,0");
+    EXPECT_EQ(rects[0].P1(), "41,120,0");
+    EXPECT_EQ(rects[0].P2(), "41,120,2200");
+    EXPECT_EQ(rects[0].P3(), "-9,20,0");
+    EXPECT_EQ(rects[1].P1(), "40,61,0");
+    EXPECT_EQ(rects[1].P2(), "40,61,2200");
+    EXPECT_EQ(rects[1].P3(), "30,41,0");
 
     // Form "2_BS" moves only the right probe, to points 3, 3 and 2.
     platform::TestHooks::Get().calls.clear();
     w->F_SS(ZR_CFT, "2_BS");
     w->Run();
-    rects = Calls("CZrMc::TouchInfoGetRectangleInfo");
+    rects = recorded::Of<recorded::RectangleProbe>();
     ASSERT_GE(rects.size(), 2u);
-    EXPECT_EQ(rects[0].args[1], "-19,600,0");
-    EXPECT_EQ(rects[1].args[1], "30,41,0");
-    EXPECT_EQ(rects[1].args[3], "20,21,0");
+    EXPECT_EQ(rects[0].P1(), "-19,600,0");
+    EXPECT_EQ(rects[1].P1(), "30,41,0");
+    EXPECT_EQ(rects[1].P3(), "20,21,0");
 }
 
 TEST_F(RowBase, TheRowToolsGetTheirArguments) {

@@ -83,11 +83,6 @@ void BedScene::Family(long n, const std::string& value, const std::string& famil
     scene.defineFinishValue(programme, n, value, family, false, AK(n));
 }
 
-bool BedScene::Posted(const CPO_ZR* obj, const std::string& key) {
-    const auto& r = obj->GetRedBoxEntries();
-    return std::find(r.begin(), r.end(), key) != r.end();
-}
-
 std::vector<std::string> BedScene::RangeLookups() {
     std::vector<std::string> out;
     for (const auto& lookup : recorded::Of<recorded::RangeLookup>())

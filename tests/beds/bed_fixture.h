@@ -63,7 +63,6 @@ protected:
     }
 
     // ---- what an object left behind
-    static bool Posted(const CPO_ZR* obj, const std::string& key);
     // The recorded range-table lookups as "table|a|b", in call order.
     static std::vector<std::string> RangeLookups();
     // The recorded programme-table searches.

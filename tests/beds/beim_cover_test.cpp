@@ -83,8 +83,7 @@ TEST_F(PlanningGap, NeedsANeighbourWithinAMillimetreOnBothSides) {
         SCOPED_TRACE(c.what);
         CPO_ZR* gap = Gap("ohne", c.rightGap, c.right); // the test runs whatever the plate
         gap->Run();
-        const auto& rb = gap->GetRedBoxEntries();
-        EXPECT_EQ(std::count(rb.begin(), rb.end(), "PLueckeAbdeckPlatteLiRe"), c.message ? 1 : 0);
+        EXPECT_EQ(Messages(gap, "PLueckeAbdeckPlatteLiRe"), c.message ? 1 : 0);
         scene.mc().Clear();
     }
 }

@@ -92,8 +92,7 @@ TEST_F(PanelTop, WidthMustFitTheConsoleBelow) {
         scene.add(CLASSID_ZR_PLANUNGSGRUPPE).dim(c.consoleWidth, 400, c.consoleTop);
         CPO_ZR* panel = Panel().pos(0, 370, 600);
         panel->Run();
-        const auto& rb = panel->GetRedBoxEntries();
-        EXPECT_EQ(std::count(rb.begin(), rb.end(), "PaneePasstNichtAufKonsole"), c.message ? 1 : 0);
+        EXPECT_EQ(Messages(panel, "PaneePasstNichtAufKonsole"), c.message ? 1 : 0);
     }
 }
 

@@ -310,7 +310,7 @@ TEST_F(HangingElement, WarnsBesideAPieceOfKindBB) {
         if (k.gapRight >= 0.0)
             Beside(false, k.gapRight, k.var1);
         element->Run();
-        EXPECT_EQ(Count(element, "10014"), k.posted)
+        EXPECT_EQ(Messages(element, "10014"), k.posted)
             << k.gapLeft << " " << k.gapRight << " " << k.var1;
     }
 }

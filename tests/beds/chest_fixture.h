@@ -79,12 +79,6 @@ protected:
         return n ? n->GetStringLocal(VAR_ZR_HINWEIS_S, "") : "<none>";
     }
 
-    // How often the piece posted key.
-    static long Count(const CPO_ZR* piece, const std::string& key) {
-        const auto& r = piece->GetRedBoxEntries();
-        return static_cast<long>(std::count(r.begin(), r.end(), key));
-    }
-
 private:
     bool m_finishesDefined = false;
 };

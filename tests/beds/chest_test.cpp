@@ -49,8 +49,8 @@ TEST_F(Chest, SideContactOfFormTwoOnTheHingeSide) {
         chest->Run();
         const std::string what =
             std::string(k.hinge) + (k.left ? " A " : " B ") + std::to_string(k.height);
-        EXPECT_EQ(Count(chest, "10011"), k.posted && std::string(k.posted) == "10011") << what;
-        EXPECT_EQ(Count(chest, "10012"), k.posted && std::string(k.posted) == "10012") << what;
+        EXPECT_EQ(Messages(chest, "10011"), k.posted && std::string(k.posted) == "10011") << what;
+        EXPECT_EQ(Messages(chest, "10012"), k.posted && std::string(k.posted) == "10012") << what;
         EXPECT_TRUE(ChildRunAsked(chest)) << what;
     }
 }
@@ -62,13 +62,13 @@ TEST_F(Chest, OtherFormsAndAFormTwoWithoutContourMakeNoSideContactTest) {
     other->F_SS(ZR_CFT, "1");
     Neighbour(-600.0, 0.0, 600.0, 500.0, 700.0);
     other->Run();
-    EXPECT_EQ(Count(other, "10011"), 0);
+    EXPECT_EQ(Messages(other, "10011"), 0);
 
     CPO_ZR* bare = Piece(CLASSID_BRAKVEL_BEIM_PO);
     bare->F_SS(ZR_CFT, "2");
     bare->AddString(VAR_ZR_ANSCHLAG_S, "R", true);
     bare->Run();
-    EXPECT_EQ(Count(bare, "10011"), 0);
+    EXPECT_EQ(Messages(bare, "10011"), 0);
     EXPECT_TRUE(platform::TestHooks::Get().CallsOf("CZrMc::TouchInfoGetRectangleInfo").empty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(Chest, XxlChestBesideACornerWardrobe) {
             Neighbour(1000.0 + k.gapRight, 0.0, 900.0, 900.0, 2200.0)
                 ->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
         chest->Run();
-        EXPECT_EQ(Count(chest, "XXLKommodeNichtAnEckschrank"), k.posted)
+        EXPECT_EQ(Messages(chest, "XXLKommodeNichtAnEckschrank"), k.posted)
             << k.ct << " " << k.gapLeft << " " << k.gapRight;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(Chest, AnotherNeighbourIsNoCornerWardrobe) {
     chest->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_beim_xxl");
     Neighbour(-900.0, 0.0, 880.0, 900.0, 2200.0)->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_dt");
     chest->Run();
-    EXPECT_EQ(Count(chest, "XXLKommodeNichtAnEckschrank"), 0);
+    EXPECT_EQ(Messages(chest, "XXLKommodeNichtAnEckschrank"), 0);
 }
 
 TEST_F(Chest, NoticeByElementKindAndCarcassFinish) {

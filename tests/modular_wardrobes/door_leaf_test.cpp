@@ -224,7 +224,7 @@ TEST_F(DoorLeaf, HeightShorteningMarksTheLeafForItsFront) {
 }
 
 TEST_F(DoorLeaf, RecordsTheHeightUnderTheCeilingItIsMadeFor) {
-    Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_8, 0, 0, 0, 0, 1, 300, 45, 7);
+    RoofForAll(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_8, 0, 0, 0, 0, 1, 300, 45, 7);
     CPO_ZR* leaf = Make(1);
     leaf->Run();
     EXPECT_FALSE(leaf->HasLocalFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D)); // not made for it
@@ -233,7 +233,7 @@ TEST_F(DoorLeaf, RecordsTheHeightUnderTheCeilingItIsMadeFor) {
     leaf->Run();
     EXPECT_DOUBLE_EQ(leaf->F_GD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, 0), 345);
 
-    Roof(ROOF_ZR_TYP_2, ROOF_ZR_TIEFPUNKT_4, 0, 0, 0, 0, 1, 300, 45, 7);
+    RoofForAll(ROOF_ZR_TYP_2, ROOF_ZR_TIEFPUNKT_4, 0, 0, 0, 0, 1, 300, 45, 7);
     leaf->Run();
     EXPECT_DOUBLE_EQ(leaf->F_GD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, 0), 300);
 

@@ -227,7 +227,7 @@ TEST_F(Module, DepthShorteningNeedsSwitchArticleAndDifference) {
 
 // A back low point cuts the module; the roof code follows the programme as stored and the width.
 TEST_F(Module, ABackLowPointCutsTheModuleAndOrdersTheRoofCode) {
-    Roof(1, 4, 1800, 1000, 1600);
+    RoofForAll(1, 4, 1800, 1000, 1600);
     struct Case {
         std::string prog;
         double dx;
@@ -273,7 +273,7 @@ TEST_F(Module, SideLowPointsLowerTheModuleWithoutRoofCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.low));
-        Roof(c.type, c.low, 200, 300, 400, 500);
+        RoofForAll(c.type, c.low, 200, 300, 400, 500);
         po = nullptr;
         CPO_ZR* m = Make(1, 1, 600, "D");
         m->Run();
@@ -290,14 +290,14 @@ TEST_F(Module, SideLowPointsLowerTheModuleWithoutRoofCode) {
 // A low front under another roof type keeps the roof distance; a roof that would leave no
 // height cuts nothing.
 TEST_F(Module, CutHeightsKeepTheDistanceAndNeverGoBelowTheFloor) {
-    Roof(2, 1, 0, 0, 0, 500);
+    RoofForAll(2, 1, 0, 0, 0, 500);
     CPO_ZR* m = Make(1, 1);
     m->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, 40, true);
     m->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 30, true);
     m->Run();
     EXPECT_EQ(Height(m, kFront), 2200 - 500 + 30);
 
-    Roof(1, 8, 0, 2500, 0, 0);
+    RoofForAll(1, 8, 0, 2500, 0, 0);
     po = nullptr;
     CPO_ZR* deep = Make(1, 1);
     deep->Run();
@@ -323,7 +323,7 @@ TEST_F(Module, AType2BackLowPointCodesTheModuleWhateverTheCutWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Roof(2, 4, c.l1, c.l2);
+        RoofForAll(2, 4, c.l1, c.l2);
         po = nullptr;
         CPO_ZR* m = Make(1, 1, 800);
         m->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, c.distance, true);
@@ -342,7 +342,7 @@ TEST_F(Module, AType2BackLowPointCodesTheModuleWhateverTheCutWidth) {
 // line that call stands on.
 TEST_F(Module, EachRowToolCallNamesItsOwnSourceLine) {
     platform::TestHooks::Get().callLog = true;
-    Roof(1, 4, 1800, 1000, 1600);
+    RoofForAll(1, 4, 1800, 1000, 1600);
     CPO_ZR* m = Make(1, 1);
     m->Run();
     const std::string file = "modular_wardrobes/C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.cpp";
@@ -364,7 +364,7 @@ TEST_F(Module, EachRowToolCallNamesItsOwnSourceLine) {
 TEST_F(Module, TheAdmissionTestTakesTheModulesOwnRoofDistances) {
     platform::TestHooks::Get().callLog = true;
     Allowed();
-    Roof(1, 0);
+    RoofForAll(1, 0);
     const struct {
         double side, back; // on the module; 0: none of its own
         const char* asked; // the larger of the two, as the roof test is told it
@@ -417,7 +417,7 @@ TEST_F(Module, TheAdmissionTestShiftsTheHandlesOfALowFront) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.height));
-        Roof(c.type, 0, 0, 0, 0, 0, 0, c.b, c.c, 0);
+        RoofForAll(c.type, 0, 0, 0, 0, 0, 0, c.b, c.c, 0);
         po = nullptr;
         CPO_ZR* m = Make(1, 1, 600, "D", "0Z", "VQ10", "ct_schra_dt", c.height);
         Handle(m, 100, 800);
@@ -433,7 +433,7 @@ TEST_F(Module, TheAdmissionTestShiftsTheHandlesOfALowFront) {
 TEST_F(Module, AMinimumHeightIsCheckedInsteadOfShiftingHandles) {
     Allowed();
     scene.ctp(CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D, "", "", "1800");
-    Roof(1, 0, 0, 0, 0, 0, 0, 300, 200, 0);
+    RoofForAll(1, 0, 0, 0, 0, 0, 0, 300, 200, 0);
     CPO_ZR* m = Make(1, 1, 600, "D", "0Z", "VQ10", "ct_schra_dt", 1500);
     Handle(m, 100, 800);
     m->Run();
@@ -444,7 +444,7 @@ TEST_F(Module, AMinimumHeightIsCheckedInsteadOfShiftingHandles) {
 
 // A back low point shifts the handles by the cut height, whatever the admission test says.
 TEST_F(Module, ABackLowPointShiftsTheHandlesByTheCut) {
-    Roof(1, 4, 400, 1000, 1600);
+    RoofForAll(1, 4, 400, 1000, 1600);
     CPO_ZR* m = Make(1, 1, 600, "D", "0Z", "VQ10", "ct_schra_dt", 1500);
     Handle(m, 100, 800);
     m->Run();
@@ -455,7 +455,7 @@ TEST_F(Module, ABackLowPointShiftsTheHandlesByTheCut) {
 
 // Leaving the ceiling removes what the cut wrote.
 TEST_F(Module, AModuleLeavingTheCeilingLosesItsRoofValues) {
-    Roof(1, 4, 1800, 1000, 1600);
+    RoofForAll(1, 4, 1800, 1000, 1600);
     CPO_ZR* m = Make(1, 1, 800, "D", "0Z", "VQ10", "ct_schra_dt", 2300);
     m->Run();
     ASSERT_TRUE(m->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));

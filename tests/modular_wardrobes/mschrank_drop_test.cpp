@@ -27,8 +27,7 @@ constexpr long kCorner = 8300124;
 class MschrankDrop : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         platform::TestHooks::Get().callLog = true;
         platform::RecordLinePushes(true);
     }

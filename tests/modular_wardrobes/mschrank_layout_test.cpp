@@ -169,7 +169,7 @@ TEST_F(MschrankLayout, TheCeilingTestRefusesWhatCannotBeCut) {
     double x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ct + " " + c.cft + " " + std::to_string(c.low));
-        Roof(1, c.low, 900, 1200);
+        RoofForAll(1, c.low, 900, 1200);
         CPO_ZR* w = Mschrank(c.ct, x += 5000);
         if (!c.cft.empty())
             w->F_SS(ZR_CFT, c.cft);
@@ -199,7 +199,7 @@ TEST_F(MschrankLayout, TheRoofWardrobesTopBoard) {
 
     w->F_SS(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S, "_roof_li");
     scene.ctp(CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, "ct_schra_dt_roof", "0", "1");
-    Roof(2, 8);
+    RoofForAll(2, 8);
     Recompute(w);
     EXPECT_EQ(board->GetStringLocal(VAR_ZR_BG_S, ""), "oberboden_roof_li");
     EXPECT_DOUBLE_EQ(board->GetDimX(), 1000);
@@ -217,7 +217,7 @@ TEST_F(MschrankLayout, TheRoofWardrobesTopBoard) {
 // A plain hinged-door wardrobe of the single-door programmes is cut along the slope in its
 // recompute; other programmes are not.
 TEST_F(MschrankLayout, TheSlopedCeilingProductionRunsForThePlainWardrobesOfItsProgrammes) {
-    Roof(1, 4, 900, 1200);
+    RoofForAll(1, 4, 900, 1200);
     double x = 0;
     for (const std::string prog : {"VQ10", "RX10", "VQ20", "VQ50"}) {
         SCOPED_TRACE(prog);

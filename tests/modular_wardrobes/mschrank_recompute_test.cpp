@@ -41,8 +41,7 @@ constexpr AufrufSlot kEndLeft{61, 1}, kEndRight{62, 1};
 class Mschrank : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         for (const char* p : {"VQ10", "EW10", "GY34", "UZMI", "7748", "KUVR"})
             for (long n :
                  {500L, 503L, 513L, 514L, 521L, 525L, 527L, 528L, 530L, 533L, 537L, 545L, 546L})
@@ -98,10 +97,6 @@ protected:
                              {"b_min", Zr2String(bMin)},
                              {"b_max", Zr2String(bMax)},
                              {"value", value}});
-    }
-    static long Count(const CPO_ZR* o, const std::string& key) {
-        const auto& l = o->GetRedBoxEntries();
-        return static_cast<long>(std::count(l.begin(), l.end(), key));
     }
     static bool Picks(const CPO_ZR* o, long var) {
         for (const auto& b : o->GetPickBoxes())
@@ -212,12 +207,12 @@ TEST_F(Mschrank, NarrowTopBoardTextAndMessagesPerLowPoint) {
     CPO_ZR* eight = Wardrobe();
     Module(eight, 1, 1900, 8);
     eight->Run();
-    EXPECT_EQ(Count(eight, "DachschraegeVollLiNichtMoeglich"), 1);
-    EXPECT_EQ(Count(eight, "DachschraegeVollReNichtMoeglich"), 0);
+    EXPECT_EQ(Messages(eight, "DachschraegeVollLiNichtMoeglich"), 1);
+    EXPECT_EQ(Messages(eight, "DachschraegeVollReNichtMoeglich"), 0);
     CPO_ZR* two = Wardrobe();
     Module(two, 1, 1900, 2);
     two->Run();
-    EXPECT_EQ(Count(two, "DachschraegeVollReNichtMoeglich"), 1);
+    EXPECT_EQ(Messages(two, "DachschraegeVollReNichtMoeglich"), 1);
     EXPECT_TRUE(two->GetGraphicObject().Texts().empty());
 
     // No modules: no text, the sides keep the wardrobe's height.
@@ -246,7 +241,7 @@ TEST_F(Mschrank, WallTooCloseToASlopedCeilingWardrobe) {
         else
             Wall(3000 + c.gap, 100);
         w->Run();
-        EXPECT_EQ(Count(w, "AbstandZurWandZuGering"), c.expected)
+        EXPECT_EQ(Messages(w, "AbstandZurWandZuGering"), c.expected)
             << c.gap << " " << c.cft << (c.left ? " left" : " right");
     }
 }
@@ -521,8 +516,8 @@ TEST_F(Mschrank, HandleAdapterCheckAgainstACornerNeighbour) {
     corner->F_SS(ZR_CFT, "2");
     corner->AddString(VAR_ZR_ANSCHLAG_S, "L", true);
     w->Run();
-    EXPECT_EQ(Count(w, "SchraLiEckeReNichtMoeglich"), 1);
-    EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), 0);
+    EXPECT_EQ(Messages(w, "SchraLiEckeReNichtMoeglich"), 1);
+    EXPECT_EQ(Messages(w, "SchraReEckeLiNichtMoeglich"), 0);
 }
 
 TEST_F(Mschrank, CornerFormsFindTheirRightNeighbourOnTheFaceOfTheTenthPoint) {
@@ -538,7 +533,8 @@ TEST_F(Mschrank, CornerFormsFindTheirRightNeighbourOnTheFaceOfTheTenthPoint) {
         front->F_SS(ZR_CFT, "2");
         front->AddString(VAR_ZR_ANSCHLAG_S, "R", true);
         w->Run();
-        EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), std::string(cft).empty() ? 0 : 1) << cft;
+        EXPECT_EQ(Messages(w, "SchraReEckeLiNichtMoeglich"), std::string(cft).empty() ? 0 : 1)
+            << cft;
     }
 }
 
@@ -689,7 +685,7 @@ TEST_F(Mschrank, CornerCheckRefusesTheNeighbourTypeGroupsOfEachSide) {
         if (c.rightGroup)
             Neighbour(9500, 3000, 1000)->AddLong(VAR_ZR_TYPGRUPPE_L, c.rightGroup, true);
         w->Run();
-        EXPECT_EQ(Count(w, "KeinWeiterbauMitDT"), c.expected)
+        EXPECT_EQ(Messages(w, "KeinWeiterbauMitDT"), c.expected)
             << c.type << " " << c.leftGroup << " " << c.rightGroup;
     }
 }
@@ -713,7 +709,7 @@ TEST_F(Mschrank, EndCabinetDeeperTowardsANeighbourPostsTheAddOnMessage) {
         w->F_SD(ZR_CFT_CR, c.cr);
         Neighbour(9500, c.leftNeighbour ? 1000 - 20 : 3020, 1000, 2200, c.neighbourType);
         w->Run();
-        EXPECT_EQ(Count(w, "AbschlussSchrankAnbau"), c.expected)
+        EXPECT_EQ(Messages(w, "AbschlussSchrankAnbau"), c.expected)
             << c.cl << " " << c.cr << (c.leftNeighbour ? " left " : " right ") << c.neighbourType;
     }
 }
@@ -726,7 +722,7 @@ TEST_F(Mschrank, PassepartoutBesideNeighboursExceptInTheProgrammesThatAllowIt) {
         Neighbour(9500, 1000 - 20, 1000);
         Neighbour(9500, 3020, 1000);
         w->Run();
-        EXPECT_EQ(Count(w, "PassepartoutNichtMoeglich"), std::string(p) == "KUVR" ? 0 : 2) << p;
+        EXPECT_EQ(Messages(w, "PassepartoutNichtMoeglich"), std::string(p) == "KUVR" ? 0 : 2) << p;
     }
 }
 

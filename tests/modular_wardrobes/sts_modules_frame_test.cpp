@@ -27,8 +27,7 @@ protected:
     // Outer and middle sides 19 mm thick.
     void SetUp() override {
         StsScene::SetUp();
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "19");
+        SideThicknesses(19, 19);
     }
     CPO_ZR* Module(CPO_ZR* w, long i) { return At(w, AUFRUF_MODUL.WithIndex(i)); }
 };

@@ -26,8 +26,7 @@ constexpr char kName[] = "C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop";
 class StsPlacement : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_STS_PO).dim(1000, 600, 2200);
         Programme(wardrobe, "VQ20");
         wardrobe->AddString(VAR_ZR_GA_TYP_S, "DT", true);

@@ -40,8 +40,7 @@ constexpr double KX = 25, KY = 30, KZ = 50, UL = 10, UR = 12, UV = 20, DA = 19, 
 class CorniceLine : public plugintest::PluginSceneTest {
 protected:
     CorniceLine() {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         Cornice(KRANZ, 2);
         Cornice("ppt", 2);
         Cornice("ppt_led", 2);

@@ -6,6 +6,8 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 
+#include <algorithm>
+
 namespace fixture {
 
 ObjectBuilder& ObjectBuilder::dim(double x, double y, double z) {
@@ -144,5 +146,20 @@ void Scene::progInfo(const std::string& programme, const std::string& key, const
     row("prog_info",
         {{"manufacturer", manufacturer}, {"programme", programme}, {"key", key}, {"value", value}});
 }
+
+void SceneTest::RoofForAll(long type, long low, double l1, double l2, double l3, double l4,
+                           double a, double b, double c, double d) {
+    platform::ScriptedRoof roof;
+    roof.hit = true;
+    roof.type = type;
+    roof.low = low;
+    const double lengths[4] = {l1, l2, l3, l4};
+    const double values[4] = {a, b, c, d};
+    std::copy(lengths, lengths + 4, roof.l);
+    std::copy(values, values + 4, roof.values);
+    platform::TestHooks::Get().scriptedRoofAll = roof;
+}
+
+void SceneTest::NoRoof() { platform::TestHooks::Get().scriptedRoofAll = platform::ScriptedRoof(); }
 
 } // namespace fixture

@@ -110,6 +110,14 @@ private:
 class SceneTest : public ::testing::Test {
 protected:
     explicit SceneTest(HostRecompute install = HostRecompute::FromStart) : scene(install) {}
+
+    // A roof that meets every object's roof test: its type, low-point bits (1, 2, 4, 8), the
+    // lengths l1..l4 and the four roof values.
+    static void RoofForAll(long type, long low, double l1 = 0, double l2 = 0, double l3 = 0,
+                           double l4 = 0, double a = 0, double b = 0, double c = 0, double d = 0);
+    // No roof meets any object.
+    static void NoRoof();
+
     Scene scene;
 };
 

@@ -24,6 +24,11 @@ void PluginSceneTest::Programme(CPO_ZR* obj, const std::string& programme) {
     obj->AddString(VAR_ZR_PROGRAMM_S, programme, true);
 }
 
+void PluginSceneTest::SideThicknesses(long outer, long middle) {
+    scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", std::to_string(outer));
+    scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", std::to_string(middle));
+}
+
 PluginObject CreateThroughEntry(long classId) {
     CPO_ZR* object = nullptr;
     if (CreateInstanceLO(&object, 0, classId) != 1)

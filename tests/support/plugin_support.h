@@ -31,6 +31,8 @@ protected:
     explicit PluginSceneTest(fixture::HostRecompute install = fixture::HostRecompute::FromStart);
     // Gives obj the manufacturer "brakvel" and the programme code.
     static void Programme(CPO_ZR* obj, const std::string& programme);
+    // The carcass side thicknesses of the catalogue in mm: the outer and the middle side.
+    void SideThicknesses(long outer = 19, long middle = 16);
 };
 
 // The 1-based number of the first line of a source file of the repository (path relative to

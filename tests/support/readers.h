@@ -9,6 +9,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelChildSlots.h"
 
+#include <algorithm>
 #include <string>
 
 namespace plugintest {
@@ -44,6 +45,12 @@ struct Readers {
         return nullptr;
     }
     static bool HasPickBox(const CPO_ZR* o, long var) { return PickBox(o, var) != nullptr; }
+    // How often the object posted the message key, and whether it did.
+    static long Messages(const CPO_ZR* o, const std::string& key) {
+        const auto& posted = o->GetRedBoxEntries();
+        return static_cast<long>(std::count(posted.begin(), posted.end(), key));
+    }
+    static bool Posted(const CPO_ZR* o, const std::string& key) { return Messages(o, key) > 0; }
     // Makes the scene controller give no child at that slot.
     static void NoChildAt(const CPO_ZR* parent, const AufrufSlot& s) {
         platform::TestHooks::Get().nullSlots.insert({parent, s.main, s.index});

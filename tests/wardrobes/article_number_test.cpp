@@ -90,7 +90,7 @@ TEST_F(ArticleNumber, SchemeOneFunctionWardrobeOfBoy2ByTheFrontFamiliesWithItsMe
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_funk", "progschalter", "JA");
     EXPECT_EQ(Find(), "GA1"); // none found: the own article, cut to three characters
     EXPECT_EQ(LookupArgs(), (std::vector<Args>{Lookup19("BOY2", "fb4_fb5", "", 0, "", "")}));
-    EXPECT_EQ(MessageCount(w, "NichtInFrontAusfuehrungsKombiLieferbar"), 1);
+    EXPECT_EQ(Messages(w, "NichtInFrontAusfuehrungsKombiLieferbar"), 1);
 }
 
 TEST_F(ArticleNumber, SchemeOneOtherWardrobeByFrontFamiliesMarkerAndHinge) {
@@ -244,7 +244,7 @@ TEST_F(ArticleNumber, SchemeFourWithoutARowLeavesNoArticleAndNoStaleNumber) {
     w->F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "K55");
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_dt", "VQ10", "513Var7_535Var8");
     EXPECT_EQ(Find(), "");
-    EXPECT_EQ(MessageCount(w, "NichtInAusfuehrungLieferbar"), 1);
+    EXPECT_EQ(Messages(w, "NichtInAusfuehrungLieferbar"), 1);
     EXPECT_FALSE(w->HasString(VAR_ZR_ERP_ARTIKELNR_S));
     EXPECT_EQ(w->F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "?"), "");
 }

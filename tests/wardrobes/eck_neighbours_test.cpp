@@ -88,7 +88,7 @@ TEST_F(CornerEnds, ANeighbourOutOfReachIsNone) {
     Rule("weiterbau_lire_1");
     BuildOn("DF", "DF");
     RunCorner();
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(CornerMessages().empty());
 }
 
 struct FurtherCase {
@@ -138,7 +138,7 @@ TEST_P(CornerFurtherBuilding, OnlySlidingDoorWardrobesAreChecked) {
     Rule("weiterbau_lire_1");
     BuildOn(c.buildLeft, c.buildRight);
     RunCorner();
-    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(CornerMessages(), c.messages);
     EXPECT_TRUE(Texts().empty()); // no end is free
 }
 
@@ -191,7 +191,7 @@ TEST_P(CornerHints, AFreeEndSaysWhatMayBeBuiltOnThere) {
         keys.push_back(text.Key());
     }
     EXPECT_EQ(keys, c.lookups);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(CornerMessages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CornerHints, ::testing::ValuesIn(kHints),
@@ -285,7 +285,7 @@ TEST_P(CornerTypes, WithoutARuleTheConstructionTypesOfTheNeighboursAreChecked) {
     if (*c.rule)
         Rule(c.rule);
     RunCorner();
-    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(CornerMessages(), c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CornerTypes, ::testing::ValuesIn(kTypes),

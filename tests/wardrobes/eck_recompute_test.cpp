@@ -120,7 +120,7 @@ TEST_F(CornerRecompute, OnlyCabinetFormsUpToTheCeilingAreRefusedUnderASlopedCeil
             EXPECT_EQ(tests[0], (std::vector<std::string>{corner->I(false), "0,0,2200",
                                                           "1200,0,2200", "0,1200,2200", "0"}));
         }
-        EXPECT_EQ(MessageCount(corner, "KeineDachschraegeMoeglich"), c.tested ? 1 : 0);
+        EXPECT_EQ(Messages(corner, "KeineDachschraegeMoeglich"), c.tested ? 1 : 0);
         // Never cut: the corner wardrobe keeps its height and gets no cut or roof code.
         EXPECT_EQ(corner->GetDimZ(), 2200);
         EXPECT_FALSE(corner->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));
@@ -133,7 +133,7 @@ TEST_F(CornerRecompute, NoSlopedCeilingNoMessage) {
     corner->F_SS(ZR_CFT, "2_BS");
     RunCorner();
     EXPECT_EQ(ArgsOf("ClRoofTools::RoofWithRoofIntersection_SeitlichHinten").size(), 1u);
-    EXPECT_EQ(MessageCount(corner, "KeineDachschraegeMoeglich"), 0);
+    EXPECT_EQ(Messages(corner, "KeineDachschraegeMoeglich"), 0);
 }
 
 TEST_F(CornerRecompute, CornerOffsetsFromTheApTableRowOfTheTypeGroup) {

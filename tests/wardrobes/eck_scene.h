@@ -66,7 +66,7 @@ protected:
         return false;
     }
     std::string Str(long index) const { return corner->GetStringLocal(index, "<none>"); }
-    std::vector<std::string> Messages() const { return corner->GetRedBoxEntries(); }
+    std::vector<std::string> CornerMessages() const { return corner->GetRedBoxEntries(); }
 
     // The arguments of every call of op.
     static std::vector<std::vector<std::string>> ArgsOf(const std::string& op) {

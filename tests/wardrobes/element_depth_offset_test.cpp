@@ -60,10 +60,6 @@ protected:
         return scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true).dim(500, 400, 2000).pos(x, 0, 0);
     }
     static std::string Str(CPO_ZR* o, long i) { return o->GetStringLocal(i, "<none>"); }
-    static long Messages(CPO_ZR* o, const std::string& key) {
-        const auto& l = o->GetRedBoxEntries();
-        return static_cast<long>(std::count(l.begin(), l.end(), key));
-    }
     void ArticleScheme(const std::string& ct) {
         scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, ct, "proginfo", "523Var1_524Var2");
     }

@@ -67,10 +67,6 @@ protected:
                    ? s->F_GS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, "", 0, false, false)
                    : "<none>";
     }
-    static long Messages(CPO_ZR* o, const std::string& key) {
-        const auto& l = o->GetRedBoxEntries();
-        return static_cast<long>(std::count(l.begin(), l.end(), key));
-    }
 
 private:
     std::set<std::string> m_defined;
@@ -256,11 +252,7 @@ TEST_F(ShelfElement, SlopedCeiling) {
     EXPECT_EQ(platform::TestHooks::Get().CallsOf(kRefusal).size(), 1u);
     EXPECT_EQ(Messages(free, "KeineDachschraegeMoeglich"), 0);
 
-    platform::ScriptedRoof roof;
-    roof.hit = true;
-    roof.type = 2;
-    roof.low = 4;
-    platform::TestHooks::Get().scriptedRoofAll = roof;
+    RoofForAll(2, 4);
     CPO_ZR* under = Shelf();
     under->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_regal");
     under->Run();

@@ -218,7 +218,7 @@ TEST_F(Frame, AnLedArticleRenamesTheAssemblyAndForbidsTheHeightShortening) {
     EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen_led_stollen");
     EXPECT_EQ(PosText(f, AUFRUF_POS_PP_LED_STOLLEN), "weissLED-A");
     EXPECT_EQ(PosKind(f, AUFRUF_POS_PP_LED_STOLLEN), 0);
-    EXPECT_EQ(MessageCount(f, "KeineHoehenKuerzungBeiLedBelPP"), 1);
+    EXPECT_EQ(Messages(f, "KeineHoehenKuerzungBeiLedBelPP"), 1);
     EXPECT_EQ(At(f, AUFRUF_POS_PP_KUERZUNG_DZ), nullptr);
     EXPECT_EQ(PosText(f, AUFRUF_POS_PP_KUERZUNG_DX), "weissK-DX");
     EXPECT_EQ(PosKind(f, AUFRUF_POS_PP_KUERZUNG_DX), 1);
@@ -302,7 +302,7 @@ TEST_F(Frame, AFrameFinishTheCatalogueRefusesIsReportedAndStillBuilt) {
     scene.ctp(CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, "pprahmen_dt", "weiss", "NEIN");
     FinishCatalogue();
     f->Run();
-    EXPECT_EQ(MessageCount(f, "PPRahmenNichtInAusfuehrungLieferbar"), 1);
+    EXPECT_EQ(Messages(f, "PPRahmenNichtInAusfuehrungLieferbar"), 1);
     EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen");
     EXPECT_TRUE(f->ChildRunRequested());
 }

@@ -153,7 +153,7 @@ TEST_P(LightNeedsFrame, IsLeftOutWithoutOneAndReported) {
     l->Run();
     EXPECT_EQ(At(l, AUFRUF_BG_LEUCHTE) != nullptr, c.built);
     EXPECT_EQ(At(l, AUFRUF_POS_EIGENER_KATALOG) != nullptr, c.built);
-    EXPECT_EQ(MessageCount(l, "NurMitPPUndKranz"), c.message ? 1 : 0);
+    EXPECT_EQ(Messages(l, "NurMitPPUndKranz"), c.message ? 1 : 0);
     EXPECT_TRUE(l->ChildRunRequested());
 }
 
@@ -218,7 +218,7 @@ TEST_P(LightBody, CentredOnTheLightAtItsTop) {
     EXPECT_EQ(body->GetPosZ(), 2200);
     EXPECT_EQ(body->GetLongLocal(VAR_ZR_KOLLISION_TYP_L, 0), 256);
     EXPECT_EQ(body->GetStringLocal(VAR_ZR_HINWEIS_S, ""), "NichtNebenEinander");
-    EXPECT_EQ(MessageCount(l, "LeuchteNichtEinzeln"), c.message ? 1 : 0);
+    EXPECT_EQ(Messages(l, "LeuchteNichtEinzeln"), c.message ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LightBody,
@@ -234,7 +234,7 @@ TEST_F(Light, ALightNoWiderThanItsObjectAsksForNoBody) {
     FinishCatalogue();
     l->Run();
     EXPECT_EQ(At(l, AUFRUF_KOLLISION_LEUCHTE), nullptr);
-    EXPECT_EQ(MessageCount(l, "LeuchteNichtEinzeln"), 0);
+    EXPECT_EQ(Messages(l, "LeuchteNichtEinzeln"), 0);
 }
 
 // The accessory catalogue: the light and its position carry the accessory programme.
@@ -362,7 +362,7 @@ TEST_F(Light, AMissingAssemblyEndsTheRecomputeAndOtherChildrenSkipOnlyThemselves
     NoChildAt(l, AUFRUF_POS_EIGENER_KATALOG);
     l->Run();
     EXPECT_NE(At(l, AUFRUF_BG_LEUCHTE), nullptr);
-    EXPECT_EQ(MessageCount(l, "LeuchteNichtEinzeln"), 1);
+    EXPECT_EQ(Messages(l, "LeuchteNichtEinzeln"), 1);
     EXPECT_TRUE(l->ChildRunRequested());
 
     CPO_ZR* other = Prepared("HUYT", "LED9", 500);

@@ -67,7 +67,7 @@ TEST_P(RoofCut, CutHeightKeyMessagesAndPositions) {
     w->Run();
 
     EXPECT_EQ(w->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG), c.cut);
-    EXPECT_EQ(MessageCount(w, kRefused), c.refusals);
+    EXPECT_EQ(Messages(w, kRefused), c.refusals);
     EXPECT_EQ(w->GetLongLocal(VAR_ZR_ROOF_TYP_L, -1), c.type);
     EXPECT_EQ(w->GetLongLocal(VAR_ZR_ROOF_TIEFSTER_PUNKT_L, -1), c.low);
     EXPECT_EQ(w->GetStringLocal(VAR_ZR_ANSCHLAG_S, ""), c.hinge);
@@ -318,7 +318,7 @@ TEST_F(RoofScene, RefusalTestPostsItsMessageOnlyWhenTheRoofReachesTheObject) {
     EXPECT_TRUE(shelf->GetRedBoxEntries().empty());
     RoofForAll(2, 4, 1000, 1000, 0, 0);
     EXPECT_TRUE(brakvel_da::RefuseUnderRoof(*shelf));
-    EXPECT_EQ(MessageCount(shelf, "KeineDachschraegeMoeglich"), 1);
+    EXPECT_EQ(Messages(shelf, "KeineDachschraegeMoeglich"), 1);
 }
 
 } // namespace

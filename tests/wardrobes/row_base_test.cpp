@@ -56,7 +56,7 @@ TEST_F(RowBase, AWardrobeStandingAloneHasBothOuterSidesAndNoNeighbours) {
     EXPECT_EQ(w->GetDoubleLocal(VAR_ZR_GA_SEITENDICKE_1_D, 0), 19.0);
     EXPECT_EQ(w->GetDoubleLocal(VAR_ZR_GA_SEITENDICKE_2_D, 0), 19.0);
     EXPECT_EQ(w->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "G");
-    EXPECT_EQ(MessageCount(w, kLeftHigher) + MessageCount(w, kRightHigher), 0);
+    EXPECT_EQ(Messages(w, kLeftHigher) + Messages(w, kRightHigher), 0);
 }
 
 TEST_F(RowBase, ARowOfThreeSharesItsMiddleSidesAndHasOneBasicUnit) {
@@ -81,7 +81,7 @@ TEST_F(RowBase, ARowOfThreeSharesItsMiddleSidesAndHasOneBasicUnit) {
     EXPECT_EQ(b->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "A");
     EXPECT_EQ(c->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "A");
     for (auto* w : {a, b, c})
-        EXPECT_EQ(MessageCount(w, kLeftHigher) + MessageCount(w, kRightHigher), 0);
+        EXPECT_EQ(Messages(w, kLeftHigher) + Messages(w, kRightHigher), 0);
 }
 
 TEST_F(RowBase, TheHeightMessageGoesToTheLowerWardrobeOnly) {
@@ -90,9 +90,9 @@ TEST_F(RowBase, TheHeightMessageGoesToTheLowerWardrobeOnly) {
     auto* low = RowWardrobe(1000, 2200);
     high->Run();
     low->Run();
-    EXPECT_EQ(MessageCount(low, kLeftHigher), 1);
-    EXPECT_EQ(MessageCount(low, kRightHigher), 0);
-    EXPECT_EQ(MessageCount(high, kLeftHigher) + MessageCount(high, kRightHigher), 0);
+    EXPECT_EQ(Messages(low, kLeftHigher), 1);
+    EXPECT_EQ(Messages(low, kRightHigher), 0);
+    EXPECT_EQ(Messages(high, kLeftHigher) + Messages(high, kRightHigher), 0);
     EXPECT_EQ(Side(low, VAR_BRAKVEL_SEITE_LI_S), "seite_mi");
     // The higher one's face is not covered: no contact, and the ray takes row wardrobes not.
     EXPECT_EQ(Side(high, VAR_BRAKVEL_SEITE_RE_S), "seite_re");
@@ -102,9 +102,9 @@ TEST_F(RowBase, TheHeightMessageGoesToTheLowerWardrobeOnly) {
     auto* high2 = RowWardrobe(4000, 2300);
     low2->Run();
     high2->Run();
-    EXPECT_EQ(MessageCount(low2, kRightHigher), 1);
-    EXPECT_EQ(MessageCount(low2, kLeftHigher), 0);
-    EXPECT_EQ(MessageCount(high2, kLeftHigher) + MessageCount(high2, kRightHigher), 0);
+    EXPECT_EQ(Messages(low2, kRightHigher), 1);
+    EXPECT_EQ(Messages(low2, kLeftHigher), 0);
+    EXPECT_EQ(Messages(high2, kLeftHigher) + Messages(high2, kRightHigher), 0);
 }
 
 TEST_F(RowBase, HeightsAreComparedExactly) {
@@ -112,8 +112,8 @@ TEST_F(RowBase, HeightsAreComparedExactly) {
     auto* b = RowWardrobe(1000, 2200);
     a->Run();
     b->Run();
-    EXPECT_EQ(MessageCount(a, kRightHigher), 1);
-    EXPECT_EQ(MessageCount(b, kLeftHigher), 1);
+    EXPECT_EQ(Messages(a, kRightHigher), 1);
+    EXPECT_EQ(Messages(b, kLeftHigher), 1);
 }
 
 TEST_F(RowBase, OnTheLeftOnlyARowWardrobeIsANeighbourOnTheRightAnyPlanningObject) {
@@ -126,7 +126,7 @@ TEST_F(RowBase, OnTheLeftOnlyARowWardrobeIsANeighbourOnTheRightAnyPlanningObject
     EXPECT_EQ(Side(w, VAR_BRAKVEL_NACHBAR_LI_CFT_S), "old");
     EXPECT_FALSE(w->HasLong(VAR_BRAKVEL_NACHBAR_LI_L));
     EXPECT_EQ(Side(w, VAR_BRAKVEL_SEITE_LI_S), "seite_li");
-    EXPECT_EQ(MessageCount(w, kLeftHigher), 0);
+    EXPECT_EQ(Messages(w, kLeftHigher), 0);
 
     // On the right a shelf element covering the face is a neighbour (and its height counts).
     CPO_ZR* shelf = Generic(CLASSID_BRAKVEL_REGALELEMENT_PO, 1000, 500, 600, 2400);
@@ -134,7 +134,7 @@ TEST_F(RowBase, OnTheLeftOnlyARowWardrobeIsANeighbourOnTheRightAnyPlanningObject
     w->Run();
     EXPECT_EQ(Side(w, VAR_BRAKVEL_NACHBAR_RE_CFT_S), "R");
     EXPECT_EQ(Side(w, VAR_BRAKVEL_SEITE_RE_S), "seite_mi");
-    EXPECT_EQ(MessageCount(w, kRightHigher), 1);
+    EXPECT_EQ(Messages(w, kRightHigher), 1);
 }
 
 TEST_F(RowBase, AModularWardrobeFoundByTheRayMakesAnAddOnUnitInTheRangesProgrammesOnly) {
@@ -150,7 +150,7 @@ TEST_F(RowBase, AModularWardrobeFoundByTheRayMakesAnAddOnUnitInTheRangesProgramm
     EXPECT_EQ(vq->GetStringLocal(VAR_ZR_GRUNDANBAU_S, ""), "G");
     EXPECT_EQ(vq->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "A");
     // Found by the ray only: no height message whatever its height.
-    EXPECT_EQ(MessageCount(vq, kLeftHigher), 0);
+    EXPECT_EQ(Messages(vq, kLeftHigher), 0);
 
     vq->AddString(VAR_ZR_PROGRAMM_S, "MEVR", true);
     vq->Run();

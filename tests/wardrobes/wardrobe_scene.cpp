@@ -44,11 +44,6 @@ CPO_ZR* WardrobeScene::Generic(long classId, double x, double dx, double dy, dou
     return o;
 }
 
-void WardrobeScene::SideThicknesses() {
-    scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-    scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
-}
-
 void WardrobeScene::Range2(const std::string& name, double aMin, double aMax, double bMin,
                            double bMax, const std::string& value) {
     Add("range2", {{"name", name},
@@ -90,17 +85,5 @@ void WardrobeScene::ArticleRule(const std::string& programme,
 }
 
 void WardrobeScene::FinishCatalogue() { platform::GetCatalog().Finish(); }
-
-void WardrobeScene::RoofForAll(long type, long low, double l1, double l2, double l3, double l4) {
-    platform::ScriptedRoof roof;
-    roof.hit = true;
-    roof.type = type;
-    roof.low = low;
-    roof.l[0] = l1;
-    roof.l[1] = l2;
-    roof.l[2] = l3;
-    roof.l[3] = l4;
-    platform::TestHooks::Get().scriptedRoofAll = roof;
-}
 
 } // namespace wardrobetest

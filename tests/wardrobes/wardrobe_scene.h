@@ -30,8 +30,6 @@ protected:
     CPO_ZR* Generic(long classId, double x, double dx, double dy, double dz);
 
     // Catalogue rows; FinishCatalogue() after the last one.
-    // The carcass sides: outer side 19 mm, middle side 16 mm.
-    void SideThicknesses();
     void Range2(const std::string& name, double aMin, double aMax, double bMin, double bMax,
                 const std::string& value);
     void Range3(const std::string& name, const std::string& value);
@@ -42,18 +40,12 @@ protected:
                      const std::vector<std::pair<std::string, std::string>>& columns);
     void FinishCatalogue();
 
-    // A roof answer for every roof test.
-    static void RoofForAll(long type, long low, double l1, double l2, double l3, double l4);
-
     // The calls of op in the call log.
     static std::vector<platform::CallRecord> Calls(const std::string& op) {
         return platform::TestHooks::Get().CallsOf(op);
     }
     static long Count(const std::vector<std::string>& list, const std::string& v) {
         return static_cast<long>(std::count(list.begin(), list.end(), v));
-    }
-    static long MessageCount(const CPO_ZR* o, const std::string& key) {
-        return Count(o->GetRedBoxEntries(), key);
     }
 
     // The host's recompute of obj, its children included.

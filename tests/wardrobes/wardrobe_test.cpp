@@ -247,8 +247,8 @@ TEST_F(GaSchra, ADoorFrameBesideNeighboursAndWithAGlassTop) {
     w->AddString(VAR_BRAKVEL_GLASAUFLAGE_RE_S, "glas_re", true);
     FinishCatalogue();
     w->Run();
-    EXPECT_EQ(MessageCount(w, "PassepartoutNichtMoeglich"), 2);
-    EXPECT_EQ(MessageCount(w, "NichtInVerbindungMitGlasAuflage"), 1);
+    EXPECT_EQ(Messages(w, "PassepartoutNichtMoeglich"), 2);
+    EXPECT_EQ(Messages(w, "NichtInVerbindungMitGlasAuflage"), 1);
     // The three-range article of the frame finish wins over the two-range one.
     EXPECT_EQ(PosText(w, AUFRUF_POS_PP_KRANZ), "weissPP3");
     EXPECT_EQ(At(w, AUFRUF_BG_PP_KRANZ)->GetStringLocal(VAR_ZR_BG_S, ""), "pprahmen_dt");

@@ -10,7 +10,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::bett;
+using namespace brakvel_da::beds;
 
 C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE()
     : C_BRAKVEL_CL(CLASSID_BRAKVEL_BETT_CL_BETTSEITE, "C_BRAKVEL_BETT_CL_BETTSEITE") {}

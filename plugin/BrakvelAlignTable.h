@@ -9,7 +9,7 @@
 // text.
 //
 //     bool C_X::SetAlignByDrop(long mode, double m[4][4]) {
-//         return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+//         return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 //     }
 //
 // A class that does more after the placement wears the trace frame itself and calls

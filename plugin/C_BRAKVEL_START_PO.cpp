@@ -16,8 +16,8 @@
 namespace {
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe kPlatzierung{"C_BRAKVEL_START_PO::SetAlignByDrop",
-                                                     ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableVorgabe PLACEMENT{"C_BRAKVEL_START_PO::SetAlignByDrop",
+                                                  ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -48,5 +48,5 @@ void C_BRAKVEL_START_PO::Run() {
 }
 
 bool C_BRAKVEL_START_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

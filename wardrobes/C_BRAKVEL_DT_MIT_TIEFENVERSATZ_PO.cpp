@@ -26,8 +26,8 @@ using namespace brakvel_da;
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop",
-                                         ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableVorgabe PLACEMENT{"C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop",
+                                      ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -174,5 +174,5 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::FindArticle(Recompute& r) {
 }
 
 bool C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

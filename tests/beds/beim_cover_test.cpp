@@ -93,8 +93,8 @@ TEST_F(PlanningGap, PlacedByTheAlignTableOrAtTheDropPoint) {
     double m[4][4];
     CZrMath3D::MatTranslation(m, 100, 0, 0);
     EXPECT_FALSE(gap->SetAlignByDrop(1, m));
-    const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_PLANUNGSLUECKE.cpp", "kPlatzierung, __LINE__"));
+    const std::string line = std::to_string(
+        plugintest::SourceLineOf("beds/C_BRAKVEL_BEIM_PLANUNGSLUECKE.cpp", "PLACEMENT, __LINE__"));
     const std::string ii = std::to_string(gap->GetInstanzIdent());
     EXPECT_THAT(Journal(),
                 ElementsAre("\n->C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop(): ii=" + ii +

@@ -108,7 +108,7 @@ TEST_F(CompanionSample, ThePanelIsDroppedOntoTheConsoleAndThePlatePrintsItsDiago
     EXPECT_FALSE(panel->contains("redbox")); // as wide as the console below
 
     const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp", "kPlatzierung, __LINE__"));
+        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp", "PLACEMENT, __LINE__"));
     const Json& journal = doc["sinks"]["journal"];
     ASSERT_EQ(journal.size(), 3u);
     EXPECT_EQ(journal[0]["text"], "\n->C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(): ii=" +

@@ -322,7 +322,7 @@ TEST_F(PanelDrop, JournalLinesAndAFailureAfterThePlacement) {
     EXPECT_EQ(platform::GetSinks().catches.back().func,
               "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop");
     const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp", "kPlatzierung, __LINE__"));
+        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp", "PLACEMENT, __LINE__"));
     EXPECT_THAT(Journal(),
                 ElementsAre("\n->C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(): ii=" +
                                 std::to_string(panel->GetInstanzIdent()) + ",__LINE__=" + line +

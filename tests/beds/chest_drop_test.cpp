@@ -50,7 +50,7 @@ protected:
     }
     // The journal lines name the line of the class's placement call.
     std::string Line() const {
-        return std::to_string(plugintest::SourceLineOf(File(), "kPlatzierung, __LINE__"));
+        return std::to_string(plugintest::SourceLineOf(File(), "PLACEMENT, __LINE__"));
     }
     std::string Entry(const CPO_ZR* o) const {
         return "\n->" + Name() + "(): ii=" + std::to_string(o->GetInstanzIdent()) +

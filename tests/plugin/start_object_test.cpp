@@ -55,7 +55,7 @@ protected:
     }
     // The journal lines of the start object's placement; they name the line of its call.
     static std::string PlacementLine() {
-        return std::to_string(SourceLineOf(kStartFile, "kPlatzierung, __LINE__"));
+        return std::to_string(SourceLineOf(kStartFile, "PLACEMENT, __LINE__"));
     }
     static std::string Entry(const CPO_ZR* o) {
         return "\n->" + std::string(kName) + "(): ii=" + std::to_string(o->GetInstanzIdent()) +

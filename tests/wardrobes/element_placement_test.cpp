@@ -64,7 +64,7 @@ protected:
     }
     // The journal lines name the line of the class's call of the shared placement.
     std::string Line() const {
-        return std::to_string(SourceLineOf(GetParam().file, "kPlatzierung, __LINE__"));
+        return std::to_string(SourceLineOf(GetParam().file, "PLACEMENT, __LINE__"));
     }
     std::string Entry(const CPO_ZR* o) const {
         return "\n->" + std::string(GetParam().operation) +

@@ -24,9 +24,9 @@ using namespace brakvel_da;
 
 namespace {
 // Mode of the single-front hinge change.
-constexpr long kAnschlagWechselModus = 1;
+constexpr long HINGE_CHANGE_MODE = 1;
 // Bit of VAR_ZR_SCHLUESSEL_BITS_L that makes the carcass finish a property key.
-constexpr long kSchluesselBitKorpus = 1;
+constexpr long CARCASS_KEY_BIT = 1;
 
 // Finish n of obj: when the programme defines it, its variable becomes a key and its value and
 // family are read where asked for. Returns the variable (0 when not defined).
@@ -80,7 +80,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::Run() {
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysBeforeBase(Recompute& r) {
-    if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & kSchluesselBitKorpus)
+    if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & CARCASS_KEY_BIT)
         AusfKeySetzen(this, AusfIndex(this, VI_KORPUS));
     r.carcass = AusfWertVonVI(this, VI_KORPUS);
     AusfSchreiben(this, AusfIndex(this, VI_AUSF_503), r.carcass);
@@ -137,7 +137,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::ChangeHinge(Recompute& r) {
     r.hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, ANSCHLAG_LINKS, 0);
     if (allowed == 0)
         return;
-    GetClTools()->FrontAnschlagWechselEinzelFront(this, kAnschlagWechselModus);
+    GetClTools()->FrontAnschlagWechselEinzelFront(this, HINGE_CHANGE_MODE);
     const std::string fixed = GetStringGlobal(VAR_ZR_ANSCHLAG_FIX_S, "", 0);
     if (!fixed.empty())
         r.hinge = fixed;
@@ -159,9 +159,9 @@ bool C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        const ReihenSeiten seiten = LiesReihenSeiten(this);
+        const ReihenSeiten sides = LiesReihenSeiten(this);
         CClAlignAndDrop* placer = GetClAlignAndDrop();
-        if (!placer->GA_SetAlignByDrop(this, mode, m, seiten.aussen, seiten.mitte, seiten.gaTyp))
+        if (!placer->GA_SetAlignByDrop(this, mode, m, sides.aussen, sides.mitte, sides.gaTyp))
             return false;
 
         // Beside a modular or sliding-door wardrobe the corner wardrobe builds itself anew at

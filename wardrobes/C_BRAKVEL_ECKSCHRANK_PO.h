@@ -65,5 +65,5 @@ private:
 
     // ---- frame and cornice, main assembly, article number
     void BuildAssembliesAndArticle(const Recompute& r);
-    std::string FindArticleNumber(const Recompute& r, const std::string& frontAusf);
+    std::string FindArticleNumber(const Recompute& r, const std::string& frontFinish);
 };

@@ -25,7 +25,7 @@ using namespace brakvel_da;
 
 namespace {
 // Mode of the single-front hinge change.
-constexpr long kAnschlagWechselModus = 10;
+constexpr long HINGE_CHANGE_MODE = 10;
 } // namespace
 
 C_BRAKVEL_GA_SCHRA_PO::C_BRAKVEL_GA_SCHRA_PO() {
@@ -76,7 +76,7 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
         const bool singleDoor = ct == CT_SCHRA_GA_1DT || ct == CT_SCHRA_GA_FT ||
                                 (IsOneOf(p, PROGRAMME_EINZELTUER) && ct == CT_SCHRA_1DT);
         if (singleDoor) {
-            GetClTools()->FrontAnschlagWechselEinzelFront(this, kAnschlagWechselModus);
+            GetClTools()->FrontAnschlagWechselEinzelFront(this, HINGE_CHANGE_MODE);
             r.articleInputs.hinge = GetStringLocal(VAR_ZR_ANSCHLAG_S, "");
             const std::string fixed = GetStringGlobal(VAR_ZR_ANSCHLAG_FIX_S, "", 0);
             if (!fixed.empty())
@@ -115,11 +115,11 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
-    const long korpus = AusfIndex(this, VI_KORPUS);
+    const long carcassIndex = AusfIndex(this, VI_KORPUS);
     // Bit 0 of the key bits makes the carcass finish a property key.
     if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
-        AusfKeySetzen(this, korpus);
-    r.articleInputs.carcass = AusfWert(this, korpus);
+        AusfKeySetzen(this, carcassIndex);
+    r.articleInputs.carcass = AusfWert(this, carcassIndex);
 
     const long front = AusfIndex(this, VI_FRONT);
     if (r.articleInputs.programme == PROG_EW10) {

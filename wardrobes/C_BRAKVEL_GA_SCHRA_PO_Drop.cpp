@@ -18,7 +18,7 @@ namespace {
 using namespace brakvel_da;
 
 // The placement log of this file; off.
-constexpr bool kPlacementLog = false;
+constexpr bool PLACEMENT_LOG = false;
 
 // The sideways move for a drop side: toward for side 4 (the wardrobe stands right of the hit),
 // the opposite for side 8, nothing for any other side.
@@ -42,7 +42,7 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
             info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
         const std::string gaTyp = GetStringLocal(VAR_ZR_GA_TYP_S, "");
         const std::string programme = GetClTools()->GetProgrammFromLo(this);
-        if (kPlacementLog)
+        if (PLACEMENT_LOG)
             LogCLFStamp("%s(): %d, II=%d,TT=%s,RunCounter=%d, PlacerType=%d,GetDimY()=%f",
                         brakvelTraceName_, __LINE__, static_cast<int>(GetInstanzIdent()),
                         GetTypeText().c_str(),
@@ -51,7 +51,7 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
 
         CClAlignAndDrop* placer = GetClAlignAndDrop();
         if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp)) {
-            if (kPlacementLog)
+            if (PLACEMENT_LOG)
                 LogCLFStamp("%s(): %d, Aufruf GetClAlignAndDrop()->GA_SetAlignByDrop(): mit "
                             "'false' raus",
                             brakvelTraceName_, __LINE__);
@@ -86,7 +86,7 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
                 Run();
             }
         }
-        if (kPlacementLog)
+        if (PLACEMENT_LOG)
             LogCLFStamp("%s(): %d, Aufruf GetClAlignAndDrop()->GA_SetAlignByDrop(): mit 'true' "
                         "raus",
                         brakvelTraceName_, __LINE__);

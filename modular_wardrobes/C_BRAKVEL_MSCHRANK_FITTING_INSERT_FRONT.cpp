@@ -51,17 +51,17 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
                                                                         : FITTING_SUFFIX_LINKS;
 
         // Without a wardrobe above it the insert is as misplaced as under any other parent.
-        const bool imSchweber = w && w->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_STS_PO;
-        if (!imSchweber)
+        const bool inSlidingDoorWardrobe = w && w->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_STS_PO;
+        if (!inSlidingDoorWardrobe)
             RedBoxAddEntry(RB_INNENSPIEGEL_NICHT_MOEGLICH);
 
-        const FittingAccessory zub = FittingAccessoryInSollIst(this, m, p, w501, code);
-        if (!zub.modelNumber.empty())
-            prefix = zub.modelNumber;
-        if (!zub.article.empty())
-            code = zub.article;
+        const FittingAccessory accessory = FittingAccessoryInSollIst(this, m, p, w501, code);
+        if (!accessory.modelNumber.empty())
+            prefix = accessory.modelNumber;
+        if (!accessory.article.empty())
+            code = accessory.article;
 
-        if (imSchweber) {
+        if (inSlidingDoorWardrobe) {
             if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, name))
                 return;
             CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_FITTING, prefix + code);

@@ -54,12 +54,12 @@ void BeginModularBed(C_BRAKVEL_MASTERPO& bed, ModularBed& v) {
     v.programme = GetClTools()->GetProgrammFromLo(&bed);
     v.article = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     const long bits = bed.GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0);
-    const long carcassKey = AusfIndex(&bed, VI_KORPUS);
-    v.carcassFinish = AusfWert(&bed, carcassKey);
-    AusfSchreiben(&bed, AusfIndex(&bed, VI_AUSF_503), v.carcassFinish);
-    v.finish534 = AusfWertVonVI(&bed, VI_AUSF_534);
+    const long carcassKey = FinishIndex(&bed, VI_KORPUS);
+    v.carcassFinish = FinishValue(&bed, carcassKey);
+    WriteFinish(&bed, FinishIndex(&bed, VI_AUSF_503), v.carcassFinish);
+    v.finish534 = FinishValueOf(&bed, VI_AUSF_534);
     if (!SetKeysViaFinishBits(bed, v.manufacturer, v.programme, v.article) && (bits & 1) != 0)
-        AusfKeySetzen(&bed, carcassKey);
+        AddFinishKey(&bed, carcassKey);
 
     RunBedBase(bed);
 
@@ -104,7 +104,7 @@ bool BuildBoxChildren(CPO_ZR& bed, const std::string& box, const std::string& ar
     return true;
 }
 
-bool BuildOption(CPO_ZR& bed, const std::string& option, AufrufSlot call, AufrufSlot position,
+bool BuildOption(CPO_ZR& bed, const std::string& option, ChildSlot call, ChildSlot position,
                  const std::string& carcassFinish) {
     if (option.empty())
         return true;

@@ -95,7 +95,7 @@ bool BuildBoxChildren(CPO_ZR& bed, const std::string& box, const std::string& ar
 
 // An option: its assembly call and position when chosen. False when the controller gives no
 // assembly call.
-bool BuildOption(CPO_ZR& bed, const std::string& option, AufrufSlot call, AufrufSlot position,
+bool BuildOption(CPO_ZR& bed, const std::string& option, ChildSlot call, ChildSlot position,
                  const std::string& carcassFinish);
 
 // Options 1 (offered on a high bed) and 2 of a modular bed; false when the controller gives no

@@ -20,18 +20,18 @@ CatalogueNames UpperCaseNames(const CPO_ZR& obj) {
 }
 
 void Finish503AsCarcass(CPO_ZR& obj) {
-    AusfSchreiben(&obj, AusfIndex(&obj, VI_AUSF_503), AusfWertVonVI(&obj, VI_KORPUS));
+    WriteFinish(&obj, FinishIndex(&obj, VI_AUSF_503), FinishValueOf(&obj, VI_KORPUS));
 }
 
 void CarcassKeyOnBit0(CPO_ZR& obj) {
     if ((obj.GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1) != 0)
-        AusfKeySetzen(&obj, AusfIndex(&obj, VI_KORPUS));
+        AddFinishKey(&obj, FinishIndex(&obj, VI_KORPUS));
 }
 
 void FinishKeyIfDefined(CPO_ZR& obj, long n) {
-    const long k = AusfIndex(&obj, n);
+    const long k = FinishIndex(&obj, n);
     if (k > 0)
-        AusfKeySetzen(&obj, k);
+        AddFinishKey(&obj, k);
 }
 
 std::string ApTableAssembly(CPO_ZR& obj, const CatalogueNames& names) {

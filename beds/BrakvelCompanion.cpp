@@ -14,8 +14,8 @@ namespace brakvel_da {
 
 CompanionFinish ReadCompanionFinish(CPO_ZR* obj, long n, bool withFamily) {
     CompanionFinish a;
-    a.key = AusfIndex(obj, n);
-    a.value = AusfWert(obj, a.key);
+    a.key = FinishIndex(obj, n);
+    a.value = FinishValue(obj, a.key);
     if (withFamily)
         a.family = GetClTools()->GetAusfFamilie_VonProgproperties(obj, a.key, 0, false);
     return a;

@@ -24,13 +24,13 @@ void ReadSingleBedFinishes(CPO_ZR& bed, SingleBed& v) {
     v.manufacturer = GetClTools()->GetManufacturerFromLo(&bed, 0);
     v.programme = GetClTools()->GetProgrammFromLo(&bed);
     v.article = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    v.carcassKey = AusfIndex(&bed, VI_KORPUS);
-    v.finish533Key = AusfIndex(&bed, VI_AUSF_533);
-    v.finish534Key = AusfIndex(&bed, VI_AUSF_534);
-    v.carcassFinish = AusfWert(&bed, v.carcassKey);
-    v.finish533 = AusfWert(&bed, v.finish533Key);
-    v.finish534 = AusfWert(&bed, v.finish534Key);
-    AusfSchreiben(&bed, AusfIndex(&bed, VI_AUSF_503), v.carcassFinish);
+    v.carcassKey = FinishIndex(&bed, VI_KORPUS);
+    v.finish533Key = FinishIndex(&bed, VI_AUSF_533);
+    v.finish534Key = FinishIndex(&bed, VI_AUSF_534);
+    v.carcassFinish = FinishValue(&bed, v.carcassKey);
+    v.finish533 = FinishValue(&bed, v.finish533Key);
+    v.finish534 = FinishValue(&bed, v.finish534Key);
+    WriteFinish(&bed, FinishIndex(&bed, VI_AUSF_503), v.carcassFinish);
 }
 
 void ReadSingleBed(CPO_ZR& bed, SingleBed& v) {

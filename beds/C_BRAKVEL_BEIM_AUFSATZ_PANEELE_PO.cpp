@@ -31,8 +31,8 @@ namespace {
 constexpr char CLASS_NAME[] = "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO";
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe PLACEMENT{
-    "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop",
+                                                ALIGN_ZR_MODUS_STANDARD, true};
 
 // The construction type of a panel top standing on a console.
 constexpr char CT_NAKO_PANEEL[] = "ct_nako_paneel";
@@ -116,7 +116,7 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::ReadFinishes(Recompute& r) {
     r.finish527 = ReadCompanionFinish(this, VI_AUSF_527, true);
     r.finish548 = ReadCompanionFinish(this, VI_AUSF_548, true);
     r.finish549 = ReadCompanionFinish(this, VI_AUSF_549, true);
-    r.finish503Key = AusfIndex(this, VI_AUSF_503);
+    r.finish503Key = FinishIndex(this, VI_AUSF_503);
     r.finish533 = ReadCompanionFinish(this, VI_AUSF_533);
     r.manufacturer = tools->GetManufacturerFromLo(this, 0);
     r.programme = tools->GetProgrammFromLo(this);
@@ -125,7 +125,7 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::ReadFinishes(Recompute& r) {
                        r.finish549.key, r.finish533.key})
             if (k > 0)
                 AddKey(k);
-    AusfSchreiben(this, r.finish503Key, r.carcass.value);
+    WriteFinish(this, r.finish503Key, r.carcass.value);
 }
 
 // The panel's own assembly: its AP entry by article, else the article itself.
@@ -221,9 +221,9 @@ bool C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(long mode, double m[4][4]
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         using namespace brakvel_da;
-        const AlignTableErgebnis e = AlignTablePlatzierung(this, mode, m, PLACEMENT, __LINE__);
-        if (e != AlignTableErgebnis::Master)
-            return Platziert(e);
+        const AlignTableResult e = PlaceByAlignTable(this, mode, m, PLACEMENT, __LINE__);
+        if (e != AlignTableResult::Master)
+            return IsPlaced(e);
         // Placed at the drop point: where the programme allows it, onto the console it hit.
         const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         if (GetZrInfoCenter()->CtpTableGetInfoValue(
@@ -255,7 +255,7 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildLedInsert(const Recompute& r) {
 // Panel options: each option value names the size table of its article.
 void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildOptions(const Recompute& r) {
     using namespace brakvel_da;
-    auto option = [&](const std::string& value, AufrufSlot call, AufrufSlot position) {
+    auto option = [&](const std::string& value, ChildSlot call, ChildSlot position) {
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, value, r.dx, r.dz);
         AskAssemblyCall(*this, call, value);

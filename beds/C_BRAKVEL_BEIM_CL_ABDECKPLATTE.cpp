@@ -47,7 +47,7 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
         using namespace brakvel_da;
         BRAKVEL_TRACE_MARK();
         CPO_ZR* planningObject = RunInPlanningObject();
-        const std::string carcass = AusfWertVonVI(this, VI_KORPUS);
+        const std::string carcass = FinishValueOf(this, VI_KORPUS);
 
         // The planning object that registered the line; without it the plate builds nothing.
         const CQsStringDataTable* ownerTable =
@@ -60,9 +60,9 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
 
         // The plate carries its owner's type and finish under the same variable numbers.
         const CompanionFinish plate = ReadCompanionFinish(owner, VI_AUSF_553);
-        AusfSchreiben(this, plate.key, plate.value);
+        WriteFinish(this, plate.key, plate.value);
         const CompanionFinish finish = ReadCompanionFinish(owner, VI_AUSF_532);
-        AusfSchreiben(this, finish.key, finish.value);
+        WriteFinish(this, finish.key, finish.value);
 
         const std::string assembly = BG_PRAEFIX_ABDECKPLATTE + plate.value;
         const bool glass = plate.value == ABDECKPLATTE_GLAS;
@@ -91,7 +91,7 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
                 FirstHit(this, x, GetDimY() * 0.5, 0.0, 0.0, 0.0, -1.0, STUETZE_ABSTAND);
             return below && below->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO;
         };
-        auto notice = [&](AufrufSlot slot, double px, const char* text) {
+        auto notice = [&](ChildSlot slot, double px, const char* text) {
             if (CPO_ZR* h = AskChild(*this, slot, CLASSID_ZR_HINWEISOBJEKT, HINWEIS_BREITE,
                                      GetDimY(), GetDimZ(), px))
                 h->AddString(VAR_ZR_HINWEIS_S, text, true);

@@ -53,9 +53,9 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run() {
             this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ct, true);
         // The table's answer is the article, also when it has none.
         if (key == REZEPT_533VAR2)
-            article = ArticleFromProgTable(*this, names, "", AusfWertVonVI(this, VI_AUSF_533),
+            article = ArticleFromProgTable(*this, names, "", FinishValueOf(this, VI_AUSF_533),
                                            GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0));
-        WriteErpArticle(*this, AusfWertVonVI(this, VI_KORPUS), article);
+        WriteErpArticle(*this, FinishValueOf(this, VI_KORPUS), article);
 
         if (CZrMc* mc = GetZrMc()) {
             for (Side side : {Side::Left, Side::Right}) {

@@ -49,7 +49,7 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run() {
         const std::string key = GetZrInfoCenter()->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ct, true);
         if (key == ARTNR_KEY_530_VAR1) {
-            const std::string front2 = AusfWertVonVI(this, VI_FRONT_2);
+            const std::string front2 = FinishValueOf(this, VI_FRONT_2);
             const long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
             LogCLFStamp2(0, __LINE__, TRACE_NAME, "Ausf_FrontAbsetzung_530: [%s]", front2.c_str());
             LogCLFStamp2(0, __LINE__, TRACE_NAME, "Typgruppe: [%d]", static_cast<int>(typeGroup));
@@ -59,7 +59,7 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run() {
             if (!found.empty())
                 article = found;
         }
-        WriteErpArticle(*this, AusfWertVonVI(this, VI_KORPUS), article);
+        WriteErpArticle(*this, FinishValueOf(this, VI_KORPUS), article);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()

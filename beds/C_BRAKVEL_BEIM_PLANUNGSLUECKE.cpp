@@ -15,8 +15,8 @@
 namespace {
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe PLACEMENT{"C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop",
-                                                  ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop",
+                                                ALIGN_ZR_MODUS_STANDARD, true};
 
 constexpr char GA_TYP_PLANUNGSLUECKE[] = "planungsluecke";
 // Neighbours must touch the gap: rays 1 mm below its top, 1 mm long.

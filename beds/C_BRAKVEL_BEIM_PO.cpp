@@ -20,8 +20,8 @@ using namespace brakvel_da::chests;
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe PLACEMENT{"C_BRAKVEL_BEIM_PO::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD,
-                                      true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_PO::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD,
+                                    true};
 
 // Side contact: a chest of cabinet form "2" is probed on two contactFaces of its contour, both with
 // the platform's side code 7. Standing higher than the neighbour on its hinge side is a
@@ -110,7 +110,7 @@ void C_BRAKVEL_BEIM_PO::Run() {
         CarcassKeyOnBit0(*this);
         C_BRAKVEL_MASTERPO::Run();
 
-        const std::string carcassFinish = AusfWertVonVI(this, VI_KORPUS);
+        const std::string carcassFinish = FinishValueOf(this, VI_KORPUS);
         const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
         const std::string hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
         const std::string ct = ConstructionTypeOf(*this);

@@ -26,8 +26,8 @@
 namespace {
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe PLACEMENT{"C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop",
-                                                  ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop",
+                                                ALIGN_ZR_MODUS_STANDARD, true};
 
 constexpr char PROGRAMM_SYRK[] = "SYRK"; // every piece is a chest
 constexpr char CT_BEIMOEBEL_LAM[] = "ct_beimoebel_lam";
@@ -157,7 +157,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::ReadFinishes(Recompute& r) {
     r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     r.finish510 = ReadCompanionFinish(this, VI_AUSF_510);
     r.carcass = ReadCompanionFinish(this, VI_KORPUS);
-    r.finish503Key = AusfIndex(this, VI_AUSF_503);
+    r.finish503Key = FinishIndex(this, VI_AUSF_503);
     r.front = ReadCompanionFinish(this, VI_FRONT);
     r.finish515 = ReadCompanionFinish(this, VI_AUSF_515, true);
     if (r.programme == PROG_EBUF && r.finish515.key > 0) // the whole piece offers finish 515
@@ -190,7 +190,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
     key(r.carcass.key);
     if (r.programme != PROG_MAFU) // no front key
         key(r.front.key);
-    AusfKeySetzen(this, r.finish515.key);
+    AddFinishKey(this, r.finish515.key);
     for (long k : {r.finish532.key, r.slidingFront.key, r.finish534.key, r.finish533.key,
                    r.handle.key, r.front2.key, r.finish548.key})
         key(k);
@@ -213,7 +213,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteAssemblyFinishes(const Recompute& r) {
     using namespace brakvel_da;
     AddString(VAR_BRAKVEL_DECKPLATTE_AUSF_S,
               r.finish532.value == AUSF_WIE_KORPUS ? r.carcass.value : r.finish532.value, true);
-    AusfSchreiben(this, r.finish503Key, r.carcass.value);
+    WriteFinish(this, r.finish503Key, r.carcass.value);
     if (Ctp(this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, SEL_PROGINFO, r.programme) == SCHALTER_JA) {
         if (r.slidingFront.value == AUSF_WIE_KORPUS)
             F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, PRAEFIX_FARBTON + r.slidingFront.value);
@@ -352,7 +352,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckNeighbourBeds(const Recompute& r) {
 // Runners carry a limited width; a door chest takes no handle strip.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckRunnersAndHandleStrip(const Recompute& r) {
     using namespace brakvel_da;
-    if (AusfWert(this, r.finish518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
+    if (FinishValue(this, r.finish518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
         RedBoxAddEntry(RB_KUFE_BIS_MAX_120);
     if (r.var[4] == VAR5_REDBOX_GRIFFLEISTE && r.handle.value == GRIFF_GRIFFLEISTE)
         RedBoxAddEntry(RB_TUERENKOMMODE_GRIFFLEISTE);

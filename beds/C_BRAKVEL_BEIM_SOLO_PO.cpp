@@ -21,8 +21,8 @@ using namespace brakvel_da::chests;
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe PLACEMENT{"C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
-                                      ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
+                                    ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -47,7 +47,7 @@ void C_BRAKVEL_BEIM_SOLO_PO::Run() {
 
         const CatalogueNames names = UpperCaseNames(*this);
         AskAssemblyCall(*this, AUFRUF_BG_STANDARD, ApTableAssembly(*this, names));
-        const std::string carcassFinish = AusfWertVonVI(this, VI_KORPUS);
+        const std::string carcassFinish = FinishValueOf(this, VI_KORPUS);
         std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         WriteErpArticle(*this, carcassFinish, article);
 
@@ -63,7 +63,7 @@ void C_BRAKVEL_BEIM_SOLO_PO::Run() {
             // By the front finish the front picks the programme-table article, else finish 510.
             const long var1Finish = mode == MODUS_AUSF_FRONT ? VI_FRONT : VI_AUSF_510;
             // The table's answer is the article, also when it has none.
-            article = ArticleFromProgTable(*this, names, AusfWertVonVI(this, var1Finish), "", -1);
+            article = ArticleFromProgTable(*this, names, FinishValueOf(this, var1Finish), "", -1);
         }
         WriteErpArticle(*this, carcassFinish, article);
         ChildRun(0);

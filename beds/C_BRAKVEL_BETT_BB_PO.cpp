@@ -38,10 +38,10 @@ constexpr double MM_JE_CM = 10.0;
 
 // The bed's drop: the bed align mode, its log lines always written in its own wording, no
 // progress marker in its frame.
-constexpr AlignTableVorgabe PLACEMENT{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
-                                      ALIGN_ZR_MODUS_BB_BETT, true, AlignTableWortlaut::BbBett,
-                                      false};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop", ALIGN_ZR_MODUS_BB_BETT,
+                                    true, AlignTableWording::BbBed, false};
 
+// The language code as the manufacturer directory's texts are keyed: lower case.
 std::string ToLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

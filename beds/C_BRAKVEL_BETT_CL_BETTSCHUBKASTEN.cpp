@@ -15,7 +15,7 @@ C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN::C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN()
     : C_BRAKVEL_CL(CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, "C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN") {}
 
 C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE*
-C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN::DrawerAtSlot(AufrufSlot slot, long markerVar,
+C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN::DrawerAtSlot(ChildSlot slot, long markerVar,
                                                 const char* marker) {
     auto* drawer =
         CreateAndGetLo<C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE>(0, slot.main, slot.index, 0);

@@ -49,7 +49,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
         std::string programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         ZRStringToUpper_(programme);
         const std::string type = GetStringGlobal(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, "", 0);
-        const std::string carcassFinish = AusfWertVonVI(this, VI_KORPUS);
+        const std::string carcassFinish = FinishValueOf(this, VI_KORPUS);
         const double width = GetDimX();
 
         double depth = GetDimY();
@@ -81,7 +81,7 @@ void C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE::Run() {
 
         // A half: its pick box, and with a type its assembly call and position (built also
         // without a table article).
-        auto half = [&](double x, const std::string& marker, AufrufSlot bg, AufrufSlot pos) {
+        auto half = [&](double x, const std::string& marker, ChildSlot bg, ChildSlot pos) {
             PickBoxAlongWidth(*this, x, width / 2, VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
             if (type.empty())
                 return true;

@@ -29,7 +29,7 @@ void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {
         if (!option.empty()) {
             bg += "_" + option;
             AskArticlePosition(*this, AUFRUF_POS_BETTSEITE_OPTION,
-                               AusfWertVonVI(this, VI_KORPUS) + option);
+                               FinishValueOf(this, VI_KORPUS) + option);
         }
         if (!bg.empty() && !AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg))
             return;

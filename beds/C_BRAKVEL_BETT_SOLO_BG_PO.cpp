@@ -216,20 +216,20 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::Run() {
 // features their assemblies read.
 void C_BRAKVEL_BETT_SOLO_BG_PO::ReadFinishes(Recompute& r) {
     ReadSingleBedFinishes(*this, r.v);
-    r.finish531Key = AusfIndex(this, VI_AUSF_531);
-    r.footKey = AusfIndex(this, VI_AUSF_539);
-    r.handrailKey = AusfIndex(this, VI_AUSF_547);
-    r.finish527Key = AusfIndex(this, VI_AUSF_527);
-    const long finish521Key = AusfIndex(this, VI_AUSF_521);
+    r.finish531Key = FinishIndex(this, VI_AUSF_531);
+    r.footKey = FinishIndex(this, VI_AUSF_539);
+    r.handrailKey = FinishIndex(this, VI_AUSF_547);
+    r.finish527Key = FinishIndex(this, VI_AUSF_527);
+    const long finish521Key = FinishIndex(this, VI_AUSF_521);
     SoloValues& s = r.s;
-    s.finish531 = AusfWert(this, r.finish531Key);
-    s.finish539 = AusfWert(this, r.footKey);
+    s.finish531 = FinishValue(this, r.finish531Key);
+    s.finish539 = FinishValue(this, r.footKey);
     s.finish521Family =
         GetClTools()->GetAusfFamilie_VonProgproperties(this, finish521Key, 0, false);
-    s.finish547 = AusfWert(this, r.handrailKey);
-    s.finish527 = AusfWert(this, r.finish527Key);
-    s.finish545 = AusfWertVonVI(this, VI_FRONT_3);
-    s.finish530 = AusfWertVonVI(this, VI_FRONT_2);
+    s.finish547 = FinishValue(this, r.handrailKey);
+    s.finish527 = FinishValue(this, r.finish527Key);
+    s.finish545 = FinishValueOf(this, VI_FRONT_3);
+    s.finish530 = FinishValueOf(this, VI_FRONT_2);
     F_SS(FN_BRAKVEL_BG_HANDLAUF_AUSF_S, s.finish547);
     F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, s.finish545);
     F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, s.finish530);
@@ -241,7 +241,7 @@ void C_BRAKVEL_BETT_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
     if (!SetKeysViaFinishBits(*this, v.manufacturer, v.programme, v.article))
         for (long k : {v.carcassKey, v.finish534Key, v.finish533Key, r.finish531Key, r.footKey,
                        r.handrailKey, r.finish527Key})
-            AusfKeySetzen(this, k);
+            AddFinishKey(this, k);
 }
 
 // The foot kind's suffix, while a foot is chosen.

@@ -81,9 +81,9 @@ void C_BRAKVEL_BETT_SOLO_PO::ReadFinishesAndKeys(Recompute& r) {
     ReadSingleBedFinishes(*this, v);
     if (!SetKeysViaFinishBits(*this, v.manufacturer, v.programme, v.article) &&
         (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1) != 0) {
-        AusfKeySetzen(this, v.carcassKey);
-        AusfKeySetzen(this, v.finish534Key);
-        AusfKeySetzen(this, v.finish533Key);
+        AddFinishKey(this, v.carcassKey);
+        AddFinishKey(this, v.finish534Key);
+        AddFinishKey(this, v.finish533Key);
     }
 }
 

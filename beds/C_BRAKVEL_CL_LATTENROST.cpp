@@ -48,7 +48,7 @@ void C_BRAKVEL_CL_LATTENROST::Run() {
                 AddString(VAR_ZR_PROGRAMM_S, PROGRAMM_ZUB1, true);
             } else {
                 AskArticlePosition(*this, AUFRUF_POS_LATTENROST,
-                                   AusfWertVonVI(this, VI_KORPUS) + article);
+                                   FinishValueOf(this, VI_KORPUS) + article);
             }
         }
         BRAKVEL_TRACE_MARK();

@@ -25,7 +25,7 @@ namespace {
 
 // Fields of an object in a planning. The last group is written by the host's output and read
 // back without effect (the run makes them anew).
-const std::vector<const char*> kObjectKeys = {
+const std::vector<const char*> OBJECT_KEYS = {
     "class",    "type",    "name",      "guid",    "planning",      "slot",      "made", "dim",
     "pos",      "rot",     "long",      "double",  "string",        "temp",      "keys", "features",
     "p10",      "contour", "tables",    "rangein", "master",        "children",  "id",   "redbox",
@@ -171,13 +171,14 @@ std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
 void PlanningReader::CheckDepth(const InputJson& doc) const {
     // Every nested list or object of the document, walked without recursion; each level of
     // children takes two (the object and its list of children).
-    constexpr size_t kMaxJsonDepth = 2 * MAX_NESTING_DEPTH + 16;
+    constexpr size_t MAX_JSON_DEPTH = 2 * MAX_NESTING_DEPTH + 16;
     std::vector<std::pair<const InputJson*, size_t>> todo{{&doc, 1}};
     while (!todo.empty()) {
         auto [j, depth] = todo.back();
         todo.pop_back();
-        if (depth > kMaxJsonDepth)
-            Fail("", "the document nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        if (depth > MAX_JSON_DEPTH)
+            Fail("",
+                 "the document nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
         if (j->is_structured())
             for (const InputJson& child : *j)
                 if (child.is_structured())
@@ -286,7 +287,7 @@ CPO_ZR* PlanningReader::BuildObject(const InputJson& j, const std::string& place
     if (depth > MAX_NESTING_DEPTH)
         Fail(place, "children nest deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
     ObjectOnly(j, place);
-    KnownKeys(j, place, kObjectKeys);
+    KnownKeys(j, place, OBJECT_KEYS);
     long classId = defaultClass;
     if (j.contains("class"))
         classId = Integer(j["class"], JoinPlace(place, "class"));

@@ -89,9 +89,9 @@ void FlushText(std::ostream& out, std::string& text, std::size_t size) {
 }
 
 // The JSON result's indent per level.
-constexpr unsigned kStep = 2;
+constexpr unsigned INDENT_STEP = 2;
 // The JSON result goes to its file in pieces of about this size (bytes).
-constexpr std::size_t kFlushAt = 1 << 20;
+constexpr std::size_t FLUSH_AT = 1 << 20;
 
 } // namespace
 
@@ -401,8 +401,8 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
                                                    ' ', Json::error_handler_t::replace) {}
         void Value(const char* key, const Json& value) override {
             Key(key);
-            m_json.dump(value, true, false, kStep, kStep);
-            Flush(kFlushAt);
+            m_json.dump(value, true, false, INDENT_STEP, INDENT_STEP);
+            Flush(FLUSH_AT);
         }
         void Objects(const char* key, const std::vector<CPO_ZR*>& objects) override {
             Key(key);
@@ -413,12 +413,13 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
             m_buf += "[\n";
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 m_buf += i == 0 ? "" : ",\n";
-                m_buf.append(2 * kStep, ' ');
-                m_json.dump(m_writer.ObjectToJson(objects[i]), true, false, kStep, 2 * kStep);
-                Flush(kFlushAt);
+                m_buf.append(2 * INDENT_STEP, ' ');
+                m_json.dump(m_writer.ObjectToJson(objects[i]), true, false, INDENT_STEP,
+                            2 * INDENT_STEP);
+                Flush(FLUSH_AT);
             }
             m_buf += "\n";
-            m_buf.append(kStep, ' ');
+            m_buf.append(INDENT_STEP, ' ');
             m_buf += "]";
         }
         void Finish() {
@@ -429,7 +430,7 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
     private:
         void Key(const char* key) {
             m_buf += m_first ? "{\n" : ",\n";
-            m_buf.append(kStep, ' ');
+            m_buf.append(INDENT_STEP, ' ');
             m_buf += '"';
             m_buf += key;
             m_buf += "\": ";
@@ -498,7 +499,7 @@ void ResultWriter::SummaryTree(std::ostream& out, const char* heading,
     std::string text = heading;
     for (const CPO_ZR* o : objects) {
         SummaryObject(text, o, 0);
-        FlushText(out, text, kFlushAt);
+        FlushText(out, text, FLUSH_AT);
     }
     FlushText(out, text, 0);
 }
@@ -524,7 +525,7 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
                                                       : owner->GetTypeText()) +
                         " " + m_scene.Ref(owner) + ")";
             text += "\n";
-            FlushText(out, text, kFlushAt);
+            FlushText(out, text, FLUSH_AT);
         }
     if (articles == 0)
         text += "  none\n";
@@ -534,7 +535,7 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
         for (const auto& k : o->GetRedBoxEntries()) {
             ++messages;
             text += "  " + k + "  (" + o->I(false) + ")\n";
-            FlushText(out, text, kFlushAt);
+            FlushText(out, text, FLUSH_AT);
         }
     if (messages == 0)
         text += "  none\n";

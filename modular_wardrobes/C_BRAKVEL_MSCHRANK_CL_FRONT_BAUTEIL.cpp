@@ -131,8 +131,8 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::ReadLeaf(Recompute& r) {
     r.height = GetDimZ();
     r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
     r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-    r.carcass = AusfWertVonVI(this, VI_KORPUS);
-    r.front = AusfWertVonVI(this, VI_FRONT);
+    r.carcass = FinishValueOf(this, VI_KORPUS);
+    r.front = FinishValueOf(this, VI_FRONT);
 }
 
 // The door accessory: offered on the leaf except on a wardrobe made for the roof and on the

@@ -107,7 +107,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
         r.width = GetDimX();
         r.depth = GetDimY();
         r.height = GetDimZ();
-        r.carcass = AusfWertVonVI(this, VI_KORPUS);
+        r.carcass = FinishValueOf(this, VI_KORPUS);
         DelDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D);
         FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
         r.cut = r.height;

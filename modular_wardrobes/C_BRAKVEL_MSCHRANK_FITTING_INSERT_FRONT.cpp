@@ -32,8 +32,8 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
         CQ_FITTING_MASTER::Run();
 
         CPO_ZR* w = FittingOwner(this);
-        std::string prefix = AusfWert(this, AusfIndex(this, VI_KORPUS));
-        const std::string w501 = w ? AusfWert(this, AusfIndex(w, VI_KORPUS_INNEN)) : "";
+        std::string prefix = FinishValue(this, FinishIndex(this, VI_KORPUS));
+        const std::string innerFinish = w ? FinishValue(this, FinishIndex(w, VI_KORPUS_INNEN)) : "";
         const double dx = GetDimX();
         const double dy = GetDimY();
         const double dz = GetDimZ();
@@ -55,7 +55,7 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
         if (!inSlidingDoorWardrobe)
             RedBoxAddEntry(RB_INNENSPIEGEL_NICHT_MOEGLICH);
 
-        const FittingAccessory accessory = FittingAccessoryInSollIst(this, m, p, w501, code);
+        const FittingAccessory accessory = FittingAccessoryInSollIst(this, m, p, innerFinish, code);
         if (!accessory.modelNumber.empty())
             prefix = accessory.modelNumber;
         if (!accessory.article.empty())

@@ -13,7 +13,7 @@
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
-#include "BrakvelReihenSeiten.h"
+#include "BrakvelRowSides.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelText.h"
 #include "BrakvelTrace.h"
@@ -137,7 +137,7 @@ void C_BRAKVEL_MSCHRANK_PO::SetFinishesAndKeys(Recompute& r) {
 
     read(r.carcass, VI_KORPUS, false);
     if (r.programme == PROG_EW10)
-        AusfKeySetzen(this, r.carcass.key);
+        AddFinishKey(this, r.carcass.key);
 
     r.finish503.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_AUSF_503, false, false);
     read(r.front, VI_FRONT, true);
@@ -192,12 +192,12 @@ void C_BRAKVEL_MSCHRANK_PO::SetFinishesAndKeys(Recompute& r) {
     } else {
         for (const Finish* a : {&r.front, &r.slidingFront, &r.finish537, &r.front2, &r.finish533,
                                 &r.finish527, &r.finish521, &r.frameKind, &r.frameFinish})
-            AusfKeySetzen(this, a->key);
+            AddFinishKey(this, a->key);
         if (IsOneOf(r.programme, PROGRAMME_KEY_546))
-            AusfKeySetzen(this, r.corniceKind.key);
+            AddFinishKey(this, r.corniceKind.key);
     }
     // Finish 503 follows the carcass.
-    AusfSchreiben(this, r.finish503.key, r.carcass.value);
+    WriteFinish(this, r.finish503.key, r.carcass.value);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::PostNoticeAndPlinth(const Recompute& r) {
@@ -278,16 +278,16 @@ bool C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        const brakvel_da::ReihenSeiten sides = brakvel_da::LiesReihenSeiten(this);
-        const double outer = sides.aussen;
-        const double middle = sides.mitte;
-        const std::string& gaTyp = sides.gaTyp;
+        const brakvel_da::RowSides sides = brakvel_da::ReadRowSides(this);
+        const double outer = sides.outer;
+        const double middle = sides.middle;
+        const std::string& rowKind = sides.rowKind;
         const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
         const std::string programme = GetClTools()->GetProgrammFromLo(this);
         const std::string ownType = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
 
         CClAlignAndDrop* placer = GetClAlignAndDrop();
-        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp))
+        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, rowKind))
             return false;
 
         // A free-standing drop hit nothing: the row placement has placed the wardrobe.

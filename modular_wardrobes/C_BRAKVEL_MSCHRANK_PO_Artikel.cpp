@@ -174,7 +174,7 @@ bool C_BRAKVEL_MSCHRANK_PO::FillRecipeQuery(const Recompute& r, const std::strin
     } else if (recipe == REZEPT_513VAR1_533VAR2_535VAR3) {
         q.var[0] = Var1WhereOwn(r.var1, r.front.value);
         q.var[1] = r.finish533.value;
-        q.var[2] = AusfWertVonVI(this, VI_AUSF_535);
+        q.var[2] = FinishValueOf(this, VI_AUSF_535);
     } else {
         return false;
     }
@@ -190,9 +190,9 @@ void C_BRAKVEL_MSCHRANK_PO::FindArticleByFrontColumns(Recompute& r) {
     if (columns != REZEPT_513VAR7_535VAR8)
         return;
     std::string var7 = r.front.value;
-    std::string var8 = AusfWertVonVI(this, VI_AUSF_535);
-    const std::string finish550 = AusfWertVonVI(this, VI_AUSF_550);
-    const std::string finish551 = AusfWertVonVI(this, VI_AUSF_551);
+    std::string var8 = FinishValueOf(this, VI_AUSF_535);
+    const std::string finish550 = FinishValueOf(this, VI_AUSF_550);
+    const std::string finish551 = FinishValueOf(this, VI_AUSF_551);
     if (division.empty()) {
         var8.clear();
     } else if (IsOneOf(division, FRONT_SK_KORPUS)) {

@@ -14,7 +14,7 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelPickBox.h"
-#include "BrakvelReihenSeiten.h"
+#include "BrakvelRowSides.h"
 #include "BrakvelText.h"
 #include "BrakvelTrace.h"
 
@@ -136,8 +136,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::Run() {
 
 void C_BRAKVEL_MSCHRANK_STS_PO::ReadFinish(Recompute& r, long n, bool withFamily) {
     Finish f;
-    f.key = AusfIndex(this, n);
-    f.value = AusfWert(this, f.key);
+    f.key = FinishIndex(this, n);
+    f.value = FinishValue(this, f.key);
     if (withFamily)
         f.family = GetClTools()->GetAusfFamilie_VonProgproperties(this, f.key, 0, false);
     r.finishes[n] = f;
@@ -151,8 +151,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadFinishes(Recompute& r) {
     F_SS(FN_BRAKVEL_BG_FRONT_AUSF_S, r.F(VI_FRONT));
     // 503 takes the carcass finish; an undefined 503 takes nothing.
     Finish finish503;
-    finish503.key = AusfIndex(this, VI_AUSF_503);
-    AusfSchreiben(this, finish503.key, r.F(VI_KORPUS));
+    finish503.key = FinishIndex(this, VI_AUSF_503);
+    WriteFinish(this, finish503.key, r.F(VI_KORPUS));
     finish503.value = r.F(VI_KORPUS);
     r.finishes[VI_AUSF_503] = finish503;
     ReadFinish(r, VI_PP_KRANZ_AUSF, false);
@@ -162,8 +162,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadFinishes(Recompute& r) {
     ReadFinish(r, VI_AUSF_527, true);
     ReadFinish(r, VI_FRONT_STS, true);
     ReadFinish(r, VI_FRONT_2, false);
-    r.finish533Again.key = AusfIndex(this, VI_AUSF_533);
-    r.finish533Again.value = AusfWert(this, r.finish533Again.key);
+    r.finish533Again.key = FinishIndex(this, VI_AUSF_533);
+    r.finish533Again.value = FinishValue(this, r.finish533Again.key);
     for (long n : {VI_PP_TYP_STS, VI_AUSF_516, VI_AUSF_556})
         ReadFinish(r, n, false);
 }
@@ -182,8 +182,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::SetPropertyKeys(Recompute& r) {
     for (long n : {VI_KOLLISIONS_DAEMPFER, VI_SELBSTEINZUG, VI_SELBSTEINZUG_MITTELTUER, VI_KORPUS,
                    VI_AUSF_507, VI_AUSF_508, VI_AUSF_509, VI_PP_KRANZ_AUSF, VI_AUSF_533,
                    VI_AUSF_521, VI_AUSF_527, VI_FRONT_STS, VI_FRONT_2})
-        AusfKeySetzen(this, r.A(n).key);
-    AusfKeySetzen(this, r.finish533Again.key);
+        AddFinishKey(this, r.A(n).key);
+    AddFinishKey(this, r.finish533Again.key);
     r.keysDirect = true;
 }
 
@@ -397,11 +397,11 @@ bool C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        const ReihenSeiten sides = LiesReihenSeiten(this);
+        const RowSides sides = ReadRowSides(this);
         CClAlignAndDrop* placer = GetClAlignAndDrop();
         // Without a hit object there is nothing to line up with: the placement stands as made.
         CPO_ZR* hit = placer->SetAlignByDrop_GetCurrentHitPo(this);
-        if (placer->GA_SetAlignByDrop(this, mode, m, sides.aussen, sides.mitte, sides.gaTyp)) {
+        if (placer->GA_SetAlignByDrop(this, mode, m, sides.outer, sides.middle, sides.rowKind)) {
             if (!hit)
                 return true;
             const long side = GetVarGlobalTemp()->GetLongLocalTemp(GTMP_ZR_DROP_SEITE_L, 0);

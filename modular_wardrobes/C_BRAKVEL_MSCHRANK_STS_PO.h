@@ -18,7 +18,7 @@
 #include <map>
 #include <string>
 
-struct AufrufSlot;
+struct ChildSlot;
 
 class C_BRAKVEL_MSCHRANK_STS_PO : public C_BRAKVEL_MSCHRANK_MASTERPO {
 public:

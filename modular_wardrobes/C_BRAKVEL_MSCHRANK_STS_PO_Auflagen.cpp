@@ -68,7 +68,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildGlassTops(Recompute& r) {
     const bool twoDoors = dx < AUFLAGE_2_TUEREN_BIS;
     const std::string singleName = (twoDoors ? AUFLAGE_2 : AUFLAGE_3_4) + finish511;
     const std::string pairName = (twoDoors ? AUFLAGE_2_PAAR : AUFLAGE_3_4_PAAR) + finish511;
-    auto top = [&](const AufrufSlot& slot, double depth, const std::string& assembly) {
+    auto top = [&](const ChildSlot& slot, double depth, const std::string& assembly) {
         if (CPO_ZR* call = AskAssemblyCall(*this, slot, dx, depth, dz, assembly))
             call->SetPos(0, dy - depth, 0);
     };
@@ -136,7 +136,7 @@ bool C_BRAKVEL_MSCHRANK_STS_PO::BuildDampers(const Recompute& r) {
         long finish;
         const char* chosen;
         const char* hintPrefix;
-        AufrufSlot slot;
+        ChildSlot slot;
     };
     const Damper dampers[] = {
         {CTP_BRAKVEL_ARTNR_KOLLISIONS_DAEMPFER_S, VI_KOLLISIONS_DAEMPFER, MIT_KD, HINWEIS_KD,

@@ -9,7 +9,7 @@
 #include <vector>
 
 class CPO_ZR;
-struct AufrufSlot;
+struct ChildSlot;
 
 namespace brakvel_da {
 
@@ -52,7 +52,7 @@ std::string FrameOrCorniceKind(const OwnerPo& po, CPO_ZR* frameReader);
 // A collision body at slot under owner that keeps other objects from standing beside it: the
 // sizes and position given, no rotation, the keep-apart collision kind. Null when the scene
 // controller gives none.
-CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
+CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const ChildSlot& slot, double dx, double dy, double dz,
                          double px, double py, double pz);
 
 } // namespace brakvel_da

@@ -9,10 +9,10 @@
 namespace brakvel_da {
 
 std::string FinishValueWithKey(CPO_ZR& obj, long n) {
-    const long idx = AusfIndex(&obj, n);
+    const long idx = FinishIndex(&obj, n);
     if (idx > 0)
         obj.AddKey(idx);
-    return AusfWert(&obj, idx);
+    return FinishValue(&obj, idx);
 }
 
 std::string ResolveAsCarcass(const std::string& finish, const std::string& carcass) {

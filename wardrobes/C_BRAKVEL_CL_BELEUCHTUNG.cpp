@@ -87,9 +87,9 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
         // every recompute. The accessory rule below sets it again when the light is ordered
         // from there.
         RestoreOwnProgramme(this);
-        const std::string finish533 = AusfWertVonVI(this, VI_AUSF_533);
-        const std::string colour = HandleColour(finish533, AusfWertVonVI(this, VI_AUSF_554),
-                                                AusfWertVonVI(this, VI_AUSF_526));
+        const std::string finish533 = FinishValueOf(this, VI_AUSF_533);
+        const std::string colour = HandleColour(finish533, FinishValueOf(this, VI_AUSF_554),
+                                                FinishValueOf(this, VI_AUSF_526));
         po.get()->F_SS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, finish533);
 
         const AccessoryRule rule = LightRule(this, colour);

@@ -40,8 +40,8 @@ void C_BRAKVEL_CL_GRIFF::Run() {
             drawerFronts = FRONT_SK_KEINE;
         for (CPO_ZR* module : ModulesAbove(this))
             drawerFronts = module->GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "", 0);
-        const long handleIndex = AusfIndex(this, VI_GRIFF);
-        const std::string handle = AusfWert(this, handleIndex);
+        const long handleIndex = FinishIndex(this, VI_GRIFF);
+        const std::string handle = FinishValue(this, handleIndex);
         if (IsOneOf(cft, CFT_GRIFF_OHNE_SK))
             drawerFronts = FRONT_SK_KEINE;
 
@@ -49,7 +49,7 @@ void C_BRAKVEL_CL_GRIFF::Run() {
         if (!handle.empty() && drawerFronts == FRONT_SK_KEINE) {
             part += handle + ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_GRIFF_SUFFIX_S,
                                                       "", typeGroup, handle, true);
-            AusfKeySetzen(this, handleIndex);
+            AddFinishKey(this, handleIndex);
         }
 
         if (!AskAssemblyCall(*this, AUFRUF_BG_GRIFF, GetDimX(), GetDimY(), GetDimZ(), part))

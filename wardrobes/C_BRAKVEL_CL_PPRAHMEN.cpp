@@ -123,8 +123,8 @@ void C_BRAKVEL_CL_PPRAHMEN::OfferLedStiles(Recompute& r) {
          IsOneOf(r.slidingDoorCount, STS_ANZAHL_STOLLEN_RE_BUENDIG) ? 0.0 : RIGHT_STILE_OFFSET);
 
     r.kind = FrameOrCorniceKind(r.po, this);
-    r.frameKind = AusfWertVonVI(this, VI_PP_KRANZ_TYP);
-    r.frameFinish = AusfWertVonVI(this, VI_PP_KRANZ_AUSF);
+    r.frameKind = FinishValueOf(this, VI_PP_KRANZ_TYP);
+    r.frameFinish = FinishValueOf(this, VI_PP_KRANZ_AUSF);
     r.stiles = GetStringLocal(VAR_BRAKVEL_PP_LED_STOLLEN_S, "");
     const std::string notAllowed =
         Ctp(this, CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, r.kind, "");
@@ -147,7 +147,7 @@ void C_BRAKVEL_CL_PPRAHMEN::OfferLedStiles(Recompute& r) {
         CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, r.dx, r.dy, r.dz,
                                      VAR_BRAKVEL_PP_LED_STOLLEN_S, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
-    r.carcass = AusfWertVonVI(this, VI_KORPUS);
+    r.carcass = FinishValueOf(this, VI_KORPUS);
 }
 
 // The LED stile article from the range tables; a found article names the assembly too.

@@ -26,8 +26,8 @@ using namespace brakvel_da;
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe PLACEMENT{"C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop",
-                                      ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop",
+                                    ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 

@@ -36,8 +36,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
     const double dimZ = GetDimZ();
 
     // Frame or cornice of the chosen finish.
-    std::string frame = AusfWert(this, r.frameKindKey);
-    const std::string frameFinish = AusfWert(this, r.frameFinishKey);
+    std::string frame = FinishValue(this, r.frameKindKey);
+    const std::string frameFinish = FinishValue(this, r.frameFinishKey);
     AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
     if (!frame.empty() && frame != PP_KRANZ_OHNE) {
         if (F_GS(ZR_CFT, "", 0, false, false) == CFT_2)
@@ -64,10 +64,10 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
     // user picks on the whole wardrobe.
     std::string strip;
     if (r.programme == PROG_BOY2 || r.programme == PROG_GARV) {
-        const long k546 = AusfIndex(this, VI_KRANZ_TYP);
-        if (k546 > 0)
-            AddKey(k546);
-        const std::string cornice = AusfWert(this, k546);
+        const long corniceKey = FinishIndex(this, VI_KRANZ_TYP);
+        if (corniceKey > 0)
+            AddKey(corniceKey);
+        const std::string cornice = FinishValue(this, corniceKey);
         if (cornice == KRANZ_TYP_LEISTE)
             strip = ECK_KRANZLEISTE_ECKSCHRANK;
         else if (cornice == KRANZ_TYP_LED)
@@ -122,7 +122,7 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
     };
 
     // General lookup by finish 512, the front or the mirror.
-    std::string var1 = AusfWert(this, r.finish512Key);
+    std::string var1 = FinishValue(this, r.finish512Key);
     const std::string mode = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
                                                         r.ct, SEL_PROGSCHALTER, true);
     if (mode == MODUS_AUSF_FRONT && frontFinish != ECK_FRONT_EIGEN)

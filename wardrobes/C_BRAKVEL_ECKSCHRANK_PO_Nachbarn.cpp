@@ -156,7 +156,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     const char* height = dimZ > ECK_HOEHE_H1_MAX ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
     if (endRule == ECK_REGEL_ABSCHLUSSSEITEN) {
         // The end panel's finish: the catalogue's fixed one, else the chosen one.
-        std::string finish = AusfWert(this, r.finish511Key);
+        std::string finish = FinishValue(this, r.finish511Key);
         const std::string fixed =
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "", r.ct, "", true);
         if (!fixed.empty())
@@ -198,7 +198,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     }
 }
 
-void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(const AufrufSlot& slot, const std::string& text,
+void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(const ChildSlot& slot, const std::string& text,
                                              long var, const char* value) {
     AskArticlePosition(*this, slot, text, POS_KIND_0);
     AddString(var, value, true);

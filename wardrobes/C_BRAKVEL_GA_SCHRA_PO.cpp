@@ -115,24 +115,24 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
-    const long carcassIndex = AusfIndex(this, VI_KORPUS);
+    const long carcassIndex = FinishIndex(this, VI_KORPUS);
     // Bit 0 of the key bits makes the carcass finish a property key.
     if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
-        AusfKeySetzen(this, carcassIndex);
-    r.articleInputs.carcass = AusfWert(this, carcassIndex);
+        AddFinishKey(this, carcassIndex);
+    r.articleInputs.carcass = FinishValue(this, carcassIndex);
 
-    const long front = AusfIndex(this, VI_FRONT);
+    const long front = FinishIndex(this, VI_FRONT);
     if (r.articleInputs.programme == PROG_EW10) {
-        AusfKeySetzen(this, front);
-        AusfKeySetzen(this, AusfIndex(this, VI_AUSF_533));
+        AddFinishKey(this, front);
+        AddFinishKey(this, FinishIndex(this, VI_AUSF_533));
     }
-    r.articleInputs.front = AusfWert(this, front);
+    r.articleInputs.front = FinishValue(this, front);
 
     auto keyIfDefined = [&](long n) {
-        const long idx = AusfIndex(this, n);
+        const long idx = FinishIndex(this, n);
         if (idx > 0)
             AddKey(idx);
-        return AusfWert(this, idx);
+        return FinishValue(this, idx);
     };
     r.glassTopFinish = keyIfDefined(VI_AUSF_511);
     keyIfDefined(VI_AUSF_504);

@@ -62,7 +62,7 @@ struct C_BRAKVEL_GA_SCHRA_PO::ArticleSearch {
 std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     ClTools* tools = GetClTools();
     auto family = [&](long n) {
-        return tools->GetAusfFamilie_VonProgproperties(this, AusfIndex(this, n), 0, false);
+        return tools->GetAusfFamilie_VonProgproperties(this, FinishIndex(this, n), 0, false);
     };
     ArticleSearch s(in);
     s.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
@@ -171,8 +171,8 @@ void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontColumns(ArticleSearch& s) {
         in.manufacturer, in.programme, s.article, "", "", FRONT_KIND_COLUMN, nullptr, false);
     const std::string marker = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
     const std::string division = F_GS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, "", 0, false, false);
-    std::string var7 = s.frontFinish.empty() ? AusfWertVonVI(this, VI_FRONT) : s.frontFinish;
-    std::string var8 = division.empty() ? std::string() : AusfWertVonVI(this, VI_AUSF_535);
+    std::string var7 = s.frontFinish.empty() ? FinishValueOf(this, VI_FRONT) : s.frontFinish;
+    std::string var8 = division.empty() ? std::string() : FinishValueOf(this, VI_AUSF_535);
     if (division == ONE_DOOR_CARCASS || division == TWO_DOORS_CARCASS) {
         var8 = AUSF_WIE_KORPUS;
     } else if (division == ONE_DOOR_MIRROR || division == TWO_DOORS_MIRROR) {
@@ -180,8 +180,8 @@ void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontColumns(ArticleSearch& s) {
     } else if (division.empty() && frontKind == AUSF_SPIEGEL) {
         var7 = AUSF_SPIEGEL;
     } else if (division == THREE_DOORS) {
-        var7 = AusfWertVonVI(this, VI_AUSF_550);
-        var8 = AusfWertVonVI(this, VI_AUSF_551);
+        var7 = FinishValueOf(this, VI_AUSF_550);
+        var8 = FinishValueOf(this, VI_AUSF_551);
     }
     ProgTableQuery q;
     q.typeGroup = s.typeGroup;

@@ -40,7 +40,7 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
             info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
         const double middle =
             info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-        const std::string gaTyp = GetStringLocal(VAR_ZR_GA_TYP_S, "");
+        const std::string rowKind = GetStringLocal(VAR_ZR_GA_TYP_S, "");
         const std::string programme = GetClTools()->GetProgrammFromLo(this);
         if (PLACEMENT_LOG)
             LogCLFStamp("%s(): %d, II=%d,TT=%s,RunCounter=%d, PlacerType=%d,GetDimY()=%f",
@@ -50,7 +50,7 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
                         static_cast<int>(GetLongLocal(VAR_ZR_PLACER_TYP_L, -1)), GetDimY());
 
         CClAlignAndDrop* placer = GetClAlignAndDrop();
-        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp)) {
+        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, rowKind)) {
             if (PLACEMENT_LOG)
                 LogCLFStamp("%s(): %d, Aufruf GetClAlignAndDrop()->GA_SetAlignByDrop(): mit "
                             "'false' raus",

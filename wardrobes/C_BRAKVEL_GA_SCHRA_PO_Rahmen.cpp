@@ -52,7 +52,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
         PickBoxAlongWidth(*this, width / 2, width / 2, VAR_BRAKVEL_GLASAUFLAGE_RE_S);
 
     // A glass top already chosen is built whatever the side kind has become.
-    auto build = [&](const std::string& chosen, const AufrufSlot& call, const AufrufSlot& pos) {
+    auto build = [&](const std::string& chosen, const ChildSlot& call, const ChildSlot& pos) {
         if (chosen.empty())
             return;
         AskAssemblyCall(*this, call, width, depth, height, chosen);

@@ -24,8 +24,8 @@ using namespace brakvel_da;
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe PLACEMENT{"C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop",
-                                      ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop",
+                                    ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -44,10 +44,10 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
         CZrInfoCenter* info = GetZrInfoCenter();
 
         // Finish keys: bit 0 of the key bits makes the carcass finish a property key.
-        const long carcassIndex = AusfIndex(this, VI_KORPUS);
+        const long carcassIndex = FinishIndex(this, VI_KORPUS);
         if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
-            AusfKeySetzen(this, carcassIndex);
-        const std::string carcass = AusfWert(this, carcassIndex);
+            AddFinishKey(this, carcassIndex);
+        const std::string carcass = FinishValue(this, carcassIndex);
         std::string top = FinishValueWithKey(*this, VI_PP_KRANZ_TYP);
         const std::string ppFinish = FinishValueWithKey(*this, VI_PP_KRANZ_AUSF);
 

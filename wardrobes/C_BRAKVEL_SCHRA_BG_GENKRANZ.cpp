@@ -35,7 +35,7 @@ constexpr double ANSCHLUSS_TOLERANZ = 0.1;
 
 // The piece's article position at slot with the text, as wide as the piece, of kind 0; null when
 // the controller gives none.
-CPO_ZR* Position(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece, const AufrufSlot& slot,
+CPO_ZR* Position(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece, const ChildSlot& slot,
                  const std::string& text) {
     CPO_ZR* pos = brakvel_da::AskArticlePosition(piece, slot, text, brakvel_da::POS_KIND_0);
     if (pos)
@@ -44,7 +44,7 @@ CPO_ZR* Position(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece, const AufrufSlot& slot,
 }
 
 // The piece's assembly call at slot building assembly; false when the controller gives none.
-bool AskAssembly(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece, const AufrufSlot& slot,
+bool AskAssembly(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece, const ChildSlot& slot,
                  const std::string& assembly) {
     return brakvel_da::AskAssemblyCall(piece, slot, piece.GetDimX(), piece.GetDimY(),
                                        piece.GetDimZ(), assembly) != nullptr;
@@ -122,8 +122,8 @@ void C_BRAKVEL_SCHRA_BG_GENKRANZ::Run() {
 
 void C_BRAKVEL_SCHRA_BG_GENKRANZ::ReadPiece(Recompute& r) {
     ClTools* tools = GetClTools();
-    r.corniceType = brakvel_da::AusfWertVonVI(this, VI_KRANZ_TYP);
-    r.carcass = brakvel_da::AusfWertVonVI(this, VI_KORPUS);
+    r.corniceType = brakvel_da::FinishValueOf(this, VI_KRANZ_TYP);
+    r.carcass = brakvel_da::FinishValueOf(this, VI_KORPUS);
     r.manufacturer = tools->GetManufacturerFromLo(this, 0);
     r.programme = tools->GetProgrammFromLo(this);
     r.width = GetDimX();

@@ -64,7 +64,7 @@ std::vector<Stretch> ReadStretches(CZrMc& mc, const CQsStringDataTable& owners) 
 // The carcass finish of the wardrobe at which an assembly closes: the wardrobe's own value, else
 // the one it inherits.
 std::string CarcassFinishOf(CPO_ZR* wardrobe) {
-    const long carcassIndex = brakvel_da::AusfIndex(wardrobe, VI_KORPUS);
+    const long carcassIndex = brakvel_da::FinishIndex(wardrobe, VI_KORPUS);
     std::string value = wardrobe->GetStringLocal(carcassIndex, "");
     if (value.empty())
         value = wardrobe->GetStringGlobal(carcassIndex, "", 0);
@@ -142,7 +142,7 @@ bool C_BRAKVEL_SCHRA_GENKRANZ::ReadOwner(Recompute& r) {
 
 // A lit cornice strip on a narrow owning wardrobe shows its lights as segments.
 void C_BRAKVEL_SCHRA_GENKRANZ::ShowLightsOnWardrobe(Recompute& r) {
-    const std::string corniceType = brakvel_da::AusfWertVonVI(this, VI_KRANZ_TYP);
+    const std::string corniceType = brakvel_da::FinishValueOf(this, VI_KRANZ_TYP);
     FeatureDelFeature(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S);
     if (corniceType == KRANZ_TYP_LED && r.owner->GetDimX() < GENKRANZ_BEL_AM_PO_BREITE_UNTER)
         F_SS(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S, SCHALTER_JA);
@@ -151,7 +151,7 @@ void C_BRAKVEL_SCHRA_GENKRANZ::ShowLightsOnWardrobe(Recompute& r) {
 
 // A light segment or assembly of the line's profile, long length from start along the line;
 // null when the controller gives none.
-CPO_ZR* C_BRAKVEL_SCHRA_GENKRANZ::PlaceProfilePart(const Recompute& r, const AufrufSlot& slot,
+CPO_ZR* C_BRAKVEL_SCHRA_GENKRANZ::PlaceProfilePart(const Recompute& r, const ChildSlot& slot,
                                                    long classId, double length,
                                                    const CZrPoint& start) {
     CPO_ZR* part = brakvel_da::ChildLO(this, slot, classId, r.ownerManufacturer.c_str());
@@ -179,7 +179,7 @@ void C_BRAKVEL_SCHRA_GENKRANZ::WalkStretches(Recompute& r) {
             r.lastRow = i;
     // The line runs along the owning wardrobe's front edge.
     CZrMath3D::VecGetVector(r.owner->GetP1w(), r.owner->GetP2w(), r.direction);
-    r.carcassIndex = brakvel_da::AusfIndex(this, VI_KORPUS);
+    r.carcassIndex = brakvel_da::FinishIndex(this, VI_KORPUS);
     for (long i = 0; i < n; ++i) {
         CPO_ZR* wardrobe = r.stretches[i].wardrobe;
         if (!wardrobe)
@@ -214,11 +214,11 @@ void C_BRAKVEL_SCHRA_GENKRANZ::PlaceLightSegment(Recompute& r, long i, double le
 // closes, not in the one the cornice holds after the last piece.
 void C_BRAKVEL_SCHRA_GENKRANZ::ClosePiece(Recompute& r, long i, CPO_ZR& wardrobe) {
     const std::string carcass = CarcassFinishOf(&wardrobe);
-    brakvel_da::AusfSchreiben(this, r.carcassIndex, carcass);
+    brakvel_da::WriteFinish(this, r.carcassIndex, carcass);
     if (CPO_ZR* piece =
             PlaceProfilePart(r, AUFRUF_BG_GENKRANZ.WithIndex(i), CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ,
                              r.pieceLength, r.pieceStart)) {
-        brakvel_da::AusfSchreiben(piece, r.carcassIndex, carcass);
+        brakvel_da::WriteFinish(piece, r.carcassIndex, carcass);
         piece->AddString(VAR_ZR_EIGNER_GUID_S, r.owner->GetGUID(), true);
         piece->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, r.ownerDepth, true);
         piece->AddDouble(VAR_BRAKVEL_EIGNER_DZ_D, r.ownerHeight, true);

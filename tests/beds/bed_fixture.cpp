@@ -61,7 +61,7 @@ CPO_ZR* BedScene::Make(long classId, double w, double d, double h, const std::st
     return obj;
 }
 
-CPO_ZR* BedScene::MakeChild(CPO_ZR* parent, long classId, AufrufSlot slot) {
+CPO_ZR* BedScene::MakeChild(CPO_ZR* parent, long classId, ChildSlot slot) {
     CPO_ZR* obj = mc.CreateOrGetChildLO(slot.main, slot.index, parent, classId, brakvel, nullptr);
     EXPECT_NE(obj, nullptr) << classId;
     return obj;
@@ -137,21 +137,21 @@ void BedScene::Family(long n, const std::string& value, const std::string& famil
     Cell(table, row, 4, value);
 }
 
-CPO_ZR* BedScene::Child(CPO_ZR* parent, AufrufSlot slot) {
+CPO_ZR* BedScene::Child(CPO_ZR* parent, ChildSlot slot) {
     return parent->CheckIfChildIsBorn(slot.main, slot.index);
 }
 
-std::string BedScene::Bg(CPO_ZR* parent, AufrufSlot slot) {
+std::string BedScene::Bg(CPO_ZR* parent, ChildSlot slot) {
     CPO_ZR* c = Child(parent, slot);
     return c ? c->GetStringLocal(VAR_ZR_BG_S, "") : "<none>";
 }
 
-std::string BedScene::PosText(CPO_ZR* parent, AufrufSlot slot) {
+std::string BedScene::PosText(CPO_ZR* parent, ChildSlot slot) {
     CPO_ZR* c = Child(parent, slot);
     return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") : "<none>";
 }
 
-long BedScene::PosKind(CPO_ZR* parent, AufrufSlot slot) {
+long BedScene::PosKind(CPO_ZR* parent, ChildSlot slot) {
     CPO_ZR* c = Child(parent, slot);
     return c ? c->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1) : -1;
 }
@@ -193,8 +193,8 @@ void BedScene::Choose(CPO_ZR* obj, const Choices& choices) {
 
 void BedScene::ExpectEachMissingCallEnds(const std::function<CPO_ZR*()>& make,
                                          const Choices& choices,
-                                         std::initializer_list<AufrufSlot> slots) {
-    for (AufrufSlot missing : slots) {
+                                         std::initializer_list<ChildSlot> slots) {
+    for (ChildSlot missing : slots) {
         CPO_ZR* obj = make();
         Choose(obj, choices);
         platform::TestHooks::Get().nullSlots.insert({obj, missing.main, missing.index});

@@ -38,7 +38,7 @@ protected:
     CPO_ZR* Make(long classId, double w, double d, double h,
                  const std::string& programme = kProgramme);
     // A library component made through the factory under parent at slot.
-    CPO_ZR* MakeChild(CPO_ZR* parent, long classId, AufrufSlot slot);
+    CPO_ZR* MakeChild(CPO_ZR* parent, long classId, ChildSlot slot);
 
     // ---- catalogue
     void Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
@@ -69,13 +69,13 @@ protected:
     }
 
     // ---- what an object left behind
-    static CPO_ZR* Child(CPO_ZR* parent, AufrufSlot slot);
+    static CPO_ZR* Child(CPO_ZR* parent, ChildSlot slot);
     // The assembly name of the call at slot, "<none>" without a child.
-    static std::string Bg(CPO_ZR* parent, AufrufSlot slot);
+    static std::string Bg(CPO_ZR* parent, ChildSlot slot);
     // The text of the position at slot, "<none>" without a child.
-    static std::string PosText(CPO_ZR* parent, AufrufSlot slot);
+    static std::string PosText(CPO_ZR* parent, ChildSlot slot);
     // The kind of the position at slot, -1 when not written.
-    static long PosKind(CPO_ZR* parent, AufrufSlot slot);
+    static long PosKind(CPO_ZR* parent, ChildSlot slot);
     static bool HasPickBox(const CPO_ZR* obj, long var);
     static const platform::PickBox* PickBoxOf(const CPO_ZR* obj, long var);
     static bool Posted(const CPO_ZR* obj, const std::string& key);
@@ -92,7 +92,7 @@ protected:
     // at that slot: its recompute ends without running its children.
     static void ExpectEachMissingCallEnds(const std::function<CPO_ZR*()>& make,
                                           const Choices& choices,
-                                          std::initializer_list<AufrufSlot> slots);
+                                          std::initializer_list<ChildSlot> slots);
 
     // The host's recompute of obj, its children included (the run loop is installed on first
     // use, so HSRun reaches the host only in the tests that recompute through it).

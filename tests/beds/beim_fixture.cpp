@@ -76,16 +76,16 @@ void BeimTest::Range(const std::string& programme, const std::string& table,
                          {"value", article}});
 }
 
-CPO_ZR* BeimTest::Child(const CPO_ZR* parent, AufrufSlot slot) {
+CPO_ZR* BeimTest::Child(const CPO_ZR* parent, ChildSlot slot) {
     return parent->CheckIfChildIsBorn(slot.main, slot.index);
 }
 
-std::string BeimTest::Bg(const CPO_ZR* parent, AufrufSlot slot) {
+std::string BeimTest::Bg(const CPO_ZR* parent, ChildSlot slot) {
     const CPO_ZR* c = Child(parent, slot);
     return c ? c->GetStringLocal(VAR_ZR_BG_S, "") : "<none>";
 }
 
-std::string BeimTest::PosText(const CPO_ZR* parent, AufrufSlot slot) {
+std::string BeimTest::PosText(const CPO_ZR* parent, ChildSlot slot) {
     const CPO_ZR* c = Child(parent, slot);
     return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") : "<none>";
 }

@@ -44,9 +44,9 @@ protected:
                const std::string& aMax, const std::string& bMin, const std::string& bMax,
                const std::string& article);
 
-    static CPO_ZR* Child(const CPO_ZR* parent, AufrufSlot slot);
-    static std::string Bg(const CPO_ZR* parent, AufrufSlot slot);
-    static std::string PosText(const CPO_ZR* parent, AufrufSlot slot);
+    static CPO_ZR* Child(const CPO_ZR* parent, ChildSlot slot);
+    static std::string Bg(const CPO_ZR* parent, ChildSlot slot);
+    static std::string PosText(const CPO_ZR* parent, ChildSlot slot);
     static std::vector<std::string> Journal();
     static bool HasPickBox(CPO_ZR* obj, long var);
 };

@@ -54,7 +54,7 @@ protected:
         return w;
     }
 
-    static std::string Text(const CPO_ZR* obj, AufrufSlot slot) {
+    static std::string Text(const CPO_ZR* obj, ChildSlot slot) {
         const CPO_ZR* pos = obj->CheckIfChildIsBorn(slot.main, slot.index);
         if (!pos)
             return "-";

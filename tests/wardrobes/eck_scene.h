@@ -53,11 +53,11 @@ protected:
         corner->Run();
     }
 
-    CPO_ZR* Child(const AufrufSlot& slot) const {
+    CPO_ZR* Child(const ChildSlot& slot) const {
         return corner->CheckIfChildIsBorn(slot.main, slot.index);
     }
     // Whether the recompute asked the controller for the child at slot.
-    bool Asked(const AufrufSlot& slot) const {
+    bool Asked(const ChildSlot& slot) const {
         for (const auto& c : Calls("CZrMc::CreateOrGetChildLO"))
             if (c.args.size() > 2 && c.args[0] == corner->I(false) &&
                 c.args[1] == Zr2String(slot.main) && c.args[2] == Zr2String(slot.index))

@@ -58,7 +58,7 @@ protected:
     CPO_ZR* Neighbour(double x) {
         return scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true).dim(500, 400, 2000).pos(x, 0, 0);
     }
-    static CPO_ZR* Child(CPO_ZR* o, AufrufSlot s) { return o->CheckIfChildIsBorn(s.main, s.index); }
+    static CPO_ZR* Child(CPO_ZR* o, ChildSlot s) { return o->CheckIfChildIsBorn(s.main, s.index); }
     static std::string Str(CPO_ZR* o, long i) { return o->GetStringLocal(i, "<none>"); }
     static long Messages(CPO_ZR* o, const std::string& key) {
         const auto& l = o->GetRedBoxEntries();
@@ -383,7 +383,7 @@ TEST_F(DepthOffsetElement, MissingChildrenSkipOnlyTheirOwnSettings) {
     CPO_ZR* e = Element();
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_tv", true);
     auto& nulls = platform::TestHooks::Get().nullSlots;
-    for (AufrufSlot s : {AUFRUF_BG_STANDARD, AUFRUF_BG_PP_KRANZ, AUFRUF_POS_PP_KRANZ_TV})
+    for (ChildSlot s : {AUFRUF_BG_STANDARD, AUFRUF_BG_PP_KRANZ, AUFRUF_POS_PP_KRANZ_TV})
         nulls.insert({e, s.main, s.index});
     e->Run();
     EXPECT_TRUE(e->GetChildren().empty());

@@ -82,14 +82,14 @@ protected:
             s += (s.empty() ? "" : " ") + std::to_string(c.main) + ":" + std::to_string(c.index);
         return s;
     }
-    static CPO_ZR* Kind(const CPO_ZR* o, const AufrufSlot& slot) {
+    static CPO_ZR* Kind(const CPO_ZR* o, const ChildSlot& slot) {
         return o->CheckIfChildIsBorn(slot.main, slot.index);
     }
-    static std::string Bg(const CPO_ZR* o, const AufrufSlot& slot) {
+    static std::string Bg(const CPO_ZR* o, const ChildSlot& slot) {
         const CPO_ZR* c = Kind(o, slot);
         return c ? c->GetStringLocal(VAR_ZR_BG_S, "") : "(none)";
     }
-    static std::string Text(const CPO_ZR* o, const AufrufSlot& slot) {
+    static std::string Text(const CPO_ZR* o, const ChildSlot& slot) {
         const CPO_ZR* c = Kind(o, slot);
         return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") : "(none)";
     }
@@ -103,7 +103,7 @@ protected:
         EXPECT_DOUBLE_EQ(child->GetRotZ(), 0.0);
     }
     // A position of kind 0 as wide as the piece, quantity 1.
-    static void ExpectBreitePosition(const CPO_ZR* bg, const AufrufSlot& slot) {
+    static void ExpectBreitePosition(const CPO_ZR* bg, const ChildSlot& slot) {
         const CPO_ZR* pos = Kind(bg, slot);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
@@ -419,7 +419,7 @@ TEST_F(KranzStueck, AMissingAssemblyEndsTheRecomputeAMissingPositionIsSkipped) {
     Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM");
     const struct {
         const char* typ;
-        AufrufSlot fehlt;
+        ChildSlot fehlt;
         const char* kinder;
         long childRuns;
     } faelle[] = {

@@ -33,10 +33,10 @@ protected:
         w->AddString(VAR_ZR_ARTIKELNR_S, "GA100", true);
         return w;
     }
-    static CPO_ZR* Child(CPO_ZR* o, const AufrufSlot& s) {
+    static CPO_ZR* Child(CPO_ZR* o, const ChildSlot& s) {
         return o->CheckIfChildIsBorn(s.main, s.index);
     }
-    static std::string PosText(CPO_ZR* o, const AufrufSlot& s) {
+    static std::string PosText(CPO_ZR* o, const ChildSlot& s) {
         CPO_ZR* c = Child(o, s);
         return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "?") : "<none>";
     }

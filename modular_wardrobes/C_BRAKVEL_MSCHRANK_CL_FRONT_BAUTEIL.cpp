@@ -30,22 +30,22 @@ constexpr long INFOPUNKT_TUER = 8;
 // The front type of the leaf: its part of the module's front type, replaced by the type a part
 // below the leaf names (the last one found). Leaves other than the two of a door have none.
 std::string LeafFrontType(CPO_ZR* leaf, long number) {
-    std::string typ;
+    std::string type;
     if (number != TUER_LINKS && number != TUER_RECHTS)
-        return typ;
+        return type;
     const std::string own = leaf->GetStringGlobal(
         number == TUER_LINKS ? VAR_BRAKVEL_FRONT_TYP_LI_S : VAR_BRAKVEL_FRONT_TYP_RE_S, "", 0);
     if (!own.empty())
-        typ = own;
+        type = own;
     CSearchLOList sources;
     sources.SearchKeyRecursivDown(KEY_BRAKVEL_FRONT_TYP_QUELLE, leaf, false, false);
     for (long i = 0; i < sources.GetLOCount(); ++i)
         if (CPO_ZR* source = sources.GetLO(i)) {
             const std::string named = source->GetStringGlobal(VAR_BRAKVEL_FRONT_TYP_S, "", 0);
             if (!named.empty())
-                typ = named;
+                type = named;
         }
-    return typ;
+    return type;
 }
 
 // "JA" when the module lets this leaf be shortened in width: a double door unless its lock

@@ -155,8 +155,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
     return out;
 }
 
-Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
-    Json j;
+void ResultWriter::WriteIdentity(const CPO_ZR* obj, Json& j) const {
     j["class"] = obj->GetClassId();
     if (!obj->GetTypeText().empty())
         j["type"] = obj->GetTypeText();
@@ -174,6 +173,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     // A made child goes when a recompute no longer asks for it; the planning reader keeps that.
     if (obj->IsMade())
         j["made"] = true;
+}
+
+void ResultWriter::WritePlacementAndValues(const CPO_ZR* obj, Json& j) const {
     j["dim"] = Json::array({obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()});
     j["pos"] = Json::array({obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()});
     j["rot"] = Json::array({obj->GetRotX(), obj->GetRotY(), obj->GetRotZ()});
@@ -195,6 +197,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
             std::visit([&](const auto& x) { entries.emplace_back(n, x); }, v);
         j["features"] = std::move(f);
     }
+}
+
+void ResultWriter::WriteContourAndTables(const CPO_ZR* obj, Json& j) const {
     const CZrPoint p10 = obj->GetP10(), p6 = obj->GetP6();
     if (p10.x() != p6.x() || p10.y() != p6.y() || p10.z() != p6.z())
         j["p10"] = Pt(p10);
@@ -213,6 +218,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
             entries.emplace_back(n, t->Rows());
         j["tables"] = std::move(tables);
     }
+}
+
+void ResultWriter::WriteLinks(const CPO_ZR* obj, Json& j) const {
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
         j["rangein"] = std::move(ids);
     // A link whose master is gone is written as a link to no master, so that the result runs
@@ -221,6 +229,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
         j["master"] = *master && InScene(*master) ? Json(m_scene.Ref(*master)) : Json(nullptr);
     if (!obj->GetRedBoxEntries().empty())
         j["redbox"] = obj->GetRedBoxEntries();
+}
+
+void ResultWriter::WriteDrawing(const CPO_ZR* obj, Json& j) const {
     const CGenLines& lines = obj->GetGenLines();
     if (lines.size() > 0) {
         Json gl = Json::array();
@@ -271,6 +282,16 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
         }
         j["pick_boxes"] = std::move(boxes);
     }
+}
+
+Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
+    // The keys in the order a planning gives them, so a result reads like one.
+    Json j;
+    WriteIdentity(obj, j);
+    WritePlacementAndValues(obj, j);
+    WriteContourAndTables(obj, j);
+    WriteLinks(obj, j);
+    WriteDrawing(obj, j);
     if (!obj->GetChildren().empty()) {
         Json children = Json::array();
         for (const auto& c : obj->GetChildren())

@@ -27,7 +27,7 @@ CPO_ZR* BedScene::Make(long classId, double w, double d, double h, const std::st
     return obj;
 }
 
-CPO_ZR* BedScene::MakeChild(CPO_ZR* parent, long classId, AufrufSlot slot) {
+CPO_ZR* BedScene::MakeChild(CPO_ZR* parent, long classId, ChildSlot slot) {
     CPO_ZR* obj =
         scene.mc().CreateOrGetChildLO(slot.main, slot.index, parent, classId, brakvel, nullptr);
     EXPECT_NE(obj, nullptr) << classId;
@@ -97,8 +97,8 @@ void BedScene::Choose(CPO_ZR* obj, const Choices& choices) {
 
 void BedScene::ExpectEachMissingCallEnds(const std::function<CPO_ZR*()>& make,
                                          const Choices& choices,
-                                         std::initializer_list<AufrufSlot> slots) {
-    for (AufrufSlot missing : slots) {
+                                         std::initializer_list<ChildSlot> slots) {
+    for (ChildSlot missing : slots) {
         CPO_ZR* obj = make();
         Choose(obj, choices);
         platform::TestHooks::Get().nullSlots.insert({obj, missing.main, missing.index});

@@ -36,7 +36,7 @@ protected:
     CPO_ZR* Make(long classId, double w, double d, double h,
                  const std::string& programme = kProgramme);
     // A library component made through the factory under parent at slot.
-    CPO_ZR* MakeChild(CPO_ZR* parent, long classId, AufrufSlot slot);
+    CPO_ZR* MakeChild(CPO_ZR* parent, long classId, ChildSlot slot);
 
     // ---- catalogue
     // A range-table row; empty bounds are open.
@@ -78,7 +78,7 @@ protected:
     // at that slot: its recompute ends without running its children.
     static void ExpectEachMissingCallEnds(const std::function<CPO_ZR*()>& make,
                                           const Choices& choices,
-                                          std::initializer_list<AufrufSlot> slots);
+                                          std::initializer_list<ChildSlot> slots);
 
     // The host's recompute of obj, its children included.
     void Recompute(CPO_ZR* obj) { scene.recompute(obj); }

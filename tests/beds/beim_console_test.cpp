@@ -476,7 +476,7 @@ TEST_F(BeimTest, ConsoleLightsAndTheFloatingConsolesFloorLightOffer) {
     console->Run();
     EXPECT_EQ(console->F_GS(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S, ""), "_bel");
     EXPECT_EQ(console->F_GS(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S, ""), "_bel");
-    for (AufrufSlot slot : {AUFRUF_POS_NAKO_BEL_NIESCHE, AUFRUF_POS_NAKO_BEL_BODEN}) {
+    for (ChildSlot slot : {AUFRUF_POS_NAKO_BEL_NIESCHE, AUFRUF_POS_NAKO_BEL_BODEN}) {
         CPO_ZR* pos = At(console, slot);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);

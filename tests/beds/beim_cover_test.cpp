@@ -244,7 +244,7 @@ TEST_F(CoverPlate, MarksTheEndsThatDoNotRestOnAConsole) {
             stand(c.leftClass, 0);
         if (c.rightClass)
             stand(c.rightClass, 600);
-        for (AufrufSlot s : {AUFRUF_HINWEIS_ABDECKPLATTE_LI, AUFRUF_HINWEIS_ABDECKPLATTE_RE})
+        for (ChildSlot s : {AUFRUF_HINWEIS_ABDECKPLATTE_LI, AUFRUF_HINWEIS_ABDECKPLATTE_RE})
             if (CPO_ZR* n = At(plate, s))
                 plate->DeleteChild(n);
         plate->Run();

@@ -114,8 +114,8 @@ TEST_F(PanelTop, LedInsertOptionsLightAndFurtherArticle) {
     EXPECT_TRUE(HasPickBox(panel, VAR_BRAKVEL_PANEEL_BEL_S));
     EXPECT_EQ(panel->F_GS(FN_BRAKVEL_BG_PANEEL_BEL_S, ""), "_bel");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_BEL), "weissBEL-P");
-    for (AufrufSlot s : {AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, AUFRUF_POS_PANEEL_OPTION_1,
-                         AUFRUF_POS_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_BEL}) {
+    for (ChildSlot s : {AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, AUFRUF_POS_PANEEL_OPTION_1,
+                        AUFRUF_POS_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_BEL}) {
         CPO_ZR* pos = At(panel, s);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);

@@ -22,7 +22,7 @@ bool Haengend(long classId) {
            classId == CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO;
 }
 
-AufrufSlot BgSlot(long classId) {
+ChildSlot BgSlot(long classId) {
     return Haengend(classId) ? AUFRUF_BG_HAENGEELEMENT : AUFRUF_BG_STANDARD;
 }
 
@@ -108,7 +108,7 @@ TEST_P(EveryPiece, UndefinedFinishesAreNeitherWrittenNorKeyed) {
 // A call the controller does not give skips only its own settings: the recompute goes on.
 TEST_P(EveryPiece, WithoutItsAssemblyCallTheRecomputeGoesOn) {
     CPO_ZR* piece = Piece(GetParam());
-    const AufrufSlot slot = BgSlot(GetParam());
+    const ChildSlot slot = BgSlot(GetParam());
     platform::TestHooks::Get().nullSlots.insert({piece, slot.main, slot.index});
     piece->Run();
     EXPECT_TRUE(piece->GetChildren().empty());

@@ -21,7 +21,7 @@ namespace {
 using namespace bedtest;
 using plugintest::SourceLineOf;
 
-constexpr AufrufSlot kComponentSlot{200, 0};
+constexpr ChildSlot kComponentSlot{200, 0};
 
 class BedComponent : public BedScene {
 protected:
@@ -98,7 +98,7 @@ TEST_F(BedComponent, ContainerMakesItsThreeDrawersOnceWithSizesAndMarkers) {
     CPO_ZR* box = Component(Bed(), CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, 1200.0);
     box->Run();
     struct Expect {
-        AufrufSlot slot;
+        ChildSlot slot;
         long var;
         const char* marker;
     };
@@ -227,12 +227,12 @@ protected:
     CPO_ZR* Container(CPO_ZR* bed, double width, const std::string& typ = "bettschubkasten") {
         CPO_ZR* box = Component(bed, CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, width);
         box->Run();
-        for (AufrufSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
+        for (ChildSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
             At(box, s)->AddString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, typ, true);
         return box;
     }
     static void RunDrawers(CPO_ZR* box) {
-        for (AufrufSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
+        for (ChildSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
             At(box, s)->Run();
     }
 };
@@ -303,7 +303,7 @@ TEST_F(Drawer, FootTypesWithoutRoomForDrawers) {
             CPO_ZR* box = Container(bed, width);
             RunDrawers(box);
             long calls = 0;
-            for (AufrufSlot s :
+            for (ChildSlot s :
                  {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
                 calls += static_cast<long>(At(box, s)->GetChildren().size());
             EXPECT_EQ(calls, room ? 2 * (width < 1300 ? 2 : 1) : 0) << foot << width;
@@ -313,7 +313,7 @@ TEST_F(Drawer, FootTypesWithoutRoomForDrawers) {
 
 TEST_F(Drawer, TypeEmptyOffersThePickBoxOnly) {
     CPO_ZR* box = Container(Bed(), 1000.0, "");
-    for (AufrufSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
+    for (ChildSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
         At(box, s)->DelString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
     RunDrawers(box);
     CPO_ZR* left = At(box, AUFRUF_SCHUBKASTEN_LI);
@@ -351,7 +351,7 @@ TEST_F(Drawer, CatalogueSwitchesPrefixDepthOffsetAndMessages) {
 
 TEST_F(Drawer, AMissingCallOrPositionEndsTheDrawersRecompute) {
     Range("bettschubkasten_LR", "SKQ");
-    for (AufrufSlot missing : {AUFRUF_BG_SCHUBKASTEN_LI, AUFRUF_POS_SCHUBKASTEN_LI}) {
+    for (ChildSlot missing : {AUFRUF_BG_SCHUBKASTEN_LI, AUFRUF_POS_SCHUBKASTEN_LI}) {
         CPO_ZR* box = Container(Bed(), 1000.0);
         CPO_ZR* left = At(box, AUFRUF_SCHUBKASTEN_LI);
         platform::TestHooks::Get().nullSlots.insert({left, missing.main, missing.index});

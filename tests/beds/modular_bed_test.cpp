@@ -269,8 +269,8 @@ TEST_P(ModularBed, CallsNotAskedForAgainGo) {
 // not made.
 TEST_P(ModularBed, AMissingCallEndsTheRecompute) {
     Range("bett_unterbaukasten_43", "UK1");
-    for (AufrufSlot missing : {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETTKASTEN, AUFRUF_BG_BETT_OPTION_1,
-                               AUFRUF_BG_BETT_OPTION_2}) {
+    for (ChildSlot missing : {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETTKASTEN, AUFRUF_BG_BETT_OPTION_1,
+                              AUFRUF_BG_BETT_OPTION_2}) {
         CPO_ZR* bed = Bed();
         bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
         bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);

@@ -131,7 +131,7 @@ TEST_F(SingleBed, Option2TakesItsAlternativeArticleByFinish533) {
 }
 
 TEST_F(SingleBed, LedHeadLightingPositionAndAssembly) {
-    Range(brakvel_da::bett::LED_KOPFTEILBEL_TABELLE, "LED160");
+    Range(brakvel_da::beds::LED_KOPFTEILBEL_TABELLE, "LED160");
     scene.ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led_warm", kProgramme, "bg_led_warm");
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led_warm", true);

@@ -323,7 +323,7 @@ TEST_F(SoloBed, LeftAndRightSidesOverTheirHalves) {
     EXPECT_EQ(right->box[0], 800.0);
     EXPECT_EQ(right->box[3], 800.0);
 
-    for (AufrufSlot missing : {AUFRUF_BG_BETTSEITE_LI, AUFRUF_BG_BETTSEITE_RE}) {
+    for (ChildSlot missing : {AUFRUF_BG_BETTSEITE_LI, AUFRUF_BG_BETTSEITE_RE}) {
         CPO_ZR* broken = Bed();
         broken->AddString(VAR_BRAKVEL_BETTSEITE_LI_S, "seite_a", true);
         broken->AddString(VAR_BRAKVEL_BETTSEITE_RE_S, "seite_b", true);
@@ -578,7 +578,7 @@ TEST_F(SoloBed, StepsRunInTheirOrder) {
     const std::string finish = "GetAusfKey_Von_VI_Mit_DaModellNr ";
     const std::string table = "ZweiBereicheTableGetInfoValue ";
     auto pick = [](long var) { return "PPQuader11 " + std::to_string(var); };
-    auto child = [](AufrufSlot slot) {
+    auto child = [](ChildSlot slot) {
         return "CreateOrGetChildLO " + std::to_string(slot.main) + "/" + std::to_string(slot.index);
     };
     EXPECT_EQ(plugintest::FirstOutOfOrder(

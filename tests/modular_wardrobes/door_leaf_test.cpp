@@ -24,7 +24,7 @@ namespace {
 
 using namespace brakvel_da;
 
-const AufrufSlot kZub = AUFRUF_TUER_ZUBEHOER;
+const ChildSlot kZub = AUFRUF_TUER_ZUBEHOER;
 
 class DoorLeaf : public ModuleScene {
 protected:
@@ -283,14 +283,14 @@ TEST_F(DoorLeaf, WithoutItsAssemblyOrWardrobeItStops) {
 TEST_F(DoorLeaf, AChildTheControllerDoesNotGiveIsLeftOutAndTheRestIsBuilt) {
     WidthShortening("");
     HeightShortening("");
-    const AufrufSlot slots[] = {AUFRUF_POS_KUERZUNG_TUER_LI, AUFRUF_POS_HOEHE};
-    for (const AufrufSlot slot : slots) {
+    const ChildSlot slots[] = {AUFRUF_POS_KUERZUNG_TUER_LI, AUFRUF_POS_HOEHE};
+    for (const ChildSlot slot : slots) {
         CPO_ZR* leaf = Make(1);
         leaf->AddDouble(VAR_BRAKVEL_TUER_SOLLBREITE_D, 520, true);
         po->SetDimZ(2000);
         NoChildAt(leaf, slot);
         leaf->Run();
-        for (const AufrufSlot other : slots)
+        for (const ChildSlot other : slots)
             EXPECT_EQ(At(leaf, other) == nullptr, other.main == slot.main)
                 << slot.main << " " << other.main;
         EXPECT_TRUE(leaf->ChildRunRequested()) << slot.main;

@@ -22,10 +22,10 @@
 namespace modultest {
 namespace {
 
-const AufrufSlot kFirst = AUFRUF_BG_KORPUS_ERSTES_MODUL;
-const AufrufSlot kMiddle = AUFRUF_BG_KORPUS_MITTLERES_MODUL;
-const AufrufSlot kLast = AUFRUF_BG_KORPUS_LETZTES_MODUL;
-const AufrufSlot kFront = AUFRUF_BG_MODUL_FRONT;
+const ChildSlot kFirst = AUFRUF_BG_KORPUS_ERSTES_MODUL;
+const ChildSlot kMiddle = AUFRUF_BG_KORPUS_MITTLERES_MODUL;
+const ChildSlot kLast = AUFRUF_BG_KORPUS_LETZTES_MODUL;
+const ChildSlot kFront = AUFRUF_BG_MODUL_FRONT;
 
 class Module : public ModuleScene {
 protected:
@@ -57,7 +57,7 @@ protected:
     void Allowed(const std::string& ct = "ct_schra_dt") {
         scene.ctp(CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, ct, "0", "1");
     }
-    static double Height(const CPO_ZR* o, const AufrufSlot& s) {
+    static double Height(const CPO_ZR* o, const ChildSlot& s) {
         const CPO_ZR* c = At(o, s);
         return c ? c->GetDimZ() : -1;
     }

@@ -36,7 +36,7 @@ protected:
     }
 
     static CPO_ZR* ModuleAt(CPO_ZR* w, long i) {
-        const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
+        const ChildSlot slot = AUFRUF_MODUL.WithIndex(i);
         return w->CheckIfChildIsBorn(slot.main, slot.index);
     }
     static CPO_ZR* TopBoard(CPO_ZR* w) { return w->CheckIfChildIsBorn(61513, 6513); }

@@ -35,8 +35,8 @@ constexpr long kRangeInIdVar = 8300780;
 constexpr long kBbOption1 = 8300804, kBbOption2 = 8300806, kBbOption3 = 8300805;
 constexpr long kInterior = 8300859, kShelfLight = 8300778, kLedWood = 8300854;
 constexpr long kLedInlay = 8300861, kDesignFront = 8300877;
-constexpr AufrufSlot kSideLeft{11, 0}, kSideRight{12, 0};
-constexpr AufrufSlot kEndLeft{61, 1}, kEndRight{62, 1};
+constexpr ChildSlot kSideLeft{11, 0}, kSideRight{12, 0};
+constexpr ChildSlot kEndLeft{61, 1}, kEndRight{62, 1};
 
 class Mschrank : public plugintest::PluginSceneTest {
 protected:
@@ -104,7 +104,7 @@ protected:
                 return true;
         return false;
     }
-    static long Quantity(const CPO_ZR* o, const AufrufSlot& s) {
+    static long Quantity(const CPO_ZR* o, const ChildSlot& s) {
         const CPO_ZR* c = At(o, s);
         return c ? c->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, -1) : -2;
     }
@@ -412,7 +412,7 @@ TEST_F(Mschrank, BedBridgeCorniceRunsOverAGroupedSlopedNeighbour) {
 TEST_F(Mschrank, FourMissingOptionCallsEndTheRecomputeBeforeTheChildren) {
     Range2("Innenausstattungpaket_P1", 0, 5000, 0, 5000, "IA1");
     struct Case {
-        AufrufSlot slot;
+        ChildSlot slot;
         const char* type;
         const char* bg;
         long var;

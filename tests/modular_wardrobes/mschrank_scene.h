@@ -69,7 +69,7 @@ protected:
 
     // Carcass module i below w, made by the factory, dx wide (not recomputed).
     CPO_ZR* Module(CPO_ZR* w, long i, double dx) {
-        const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
+        const ChildSlot slot = AUFRUF_MODUL.WithIndex(i);
         return Library(w, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, slot.main, slot.index, dx,
                        w->GetDimY(), w->GetDimZ());
     }

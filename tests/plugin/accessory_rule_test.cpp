@@ -40,7 +40,7 @@ protected:
         component->SetDim(400, 20, 1800);
         component->SetPos(5, 6, 7);
     }
-    CPO_ZR* At(AufrufSlot slot) const {
+    CPO_ZR* At(ChildSlot slot) const {
         return component->CheckIfChildIsBorn(slot.main, slot.index);
     }
 

@@ -174,12 +174,12 @@ TEST_F(BaseRecompute, LightingSetRunsForALitCorniceOnly) {
 TEST_F(BaseRecompute, SetPositionsGoWhenTheObjectLeavesTheLightingSet) {
     CPO_ZR* wardrobe = Piece(CLASSID_BRAKVEL_GA_SCHRA_PO, "VQ10");
     // The set positions an earlier evaluation made, and a position the planning gave.
-    for (AufrufSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
+    for (ChildSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
         scene.child(wardrobe, slot.main, slot.index, CLASSID_ZR_ARTIKELPOSITION)->SetMade(true);
     CPO_ZR* other = scene.child(wardrobe, 18557, 52, CLASSID_ZR_ARTIKELPOSITION);
     wardrobe->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "kranz_b", true); // no lit cornice any more
     scene.recompute(wardrobe);
-    for (AufrufSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
+    for (ChildSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
         EXPECT_EQ(wardrobe->CheckIfChildIsBorn(slot.main, slot.index), nullptr) << slot.main;
     EXPECT_EQ(wardrobe->CheckIfChildIsBorn(18557, 52), other);
 }

@@ -55,7 +55,7 @@ protected:
     }
 
     // A position's text, "-" without one (the row tables stay short).
-    static std::string Text(const CPO_ZR* obj, AufrufSlot slot) {
+    static std::string Text(const CPO_ZR* obj, ChildSlot slot) {
         const std::string text = PosText(obj, slot);
         return text == "<none>" ? "-" : text;
     }

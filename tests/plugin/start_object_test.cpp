@@ -202,12 +202,12 @@ TEST_F(StartObject, RecomputeCatchesUnderItsOwnName) {
 // after a master placement).
 TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
     CPO_ZR* piece = Start();
-    const brakvel_da::AlignTableVorgabe bb{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
-                                           ALIGN_ZR_MODUS_BB_BETT, true,
-                                           brakvel_da::AlignTableWortlaut::BbBett};
+    const brakvel_da::AlignTableSetup bb{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
+                                         ALIGN_ZR_MODUS_BB_BETT, true,
+                                         brakvel_da::AlignTableWording::BbBed};
     platform::TestHooks::Get().callLog = true;
-    EXPECT_EQ(brakvel_da::AlignTablePlatzierung(piece, 2, drop, bb, 77),
-              brakvel_da::AlignTableErgebnis::Master);
+    EXPECT_EQ(brakvel_da::PlaceByAlignTable(piece, 2, drop, bb, 77),
+              brakvel_da::AlignTableResult::Master);
     const std::string ii = std::to_string(piece->GetInstanzIdent());
     EXPECT_THAT(
         Journal(),
@@ -220,8 +220,8 @@ TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
     platform::GetSinks().journal.clear();
     scene.row("align_table", {{"name", "VQ10-align"}});
     scene.mc().SetDropState(piece, scene.add(CLASSID_ZR_PLANUNGSGRUPPE), CZrPoint());
-    EXPECT_EQ(brakvel_da::AlignTablePlatzierung(piece, 2, drop, bb, 78),
-              brakvel_da::AlignTableErgebnis::AlignTable);
+    EXPECT_EQ(brakvel_da::PlaceByAlignTable(piece, 2, drop, bb, 78),
+              brakvel_da::AlignTableResult::AlignTable);
     EXPECT_THAT(
         Journal(),
         ElementsAre("\n->C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" + ii + ",__LINE__=78\n",
@@ -229,12 +229,10 @@ TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
                     "): mit 'true' raus, __LINE__=78\n"));
 
     platform::GetSinks().journal.clear();
-    const brakvel_da::AlignTableVorgabe quiet{"C_X::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD,
-                                              false};
+    const brakvel_da::AlignTableSetup quiet{"C_X::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, false};
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
     scene.mc().ClearDropState();
-    EXPECT_FALSE(
-        brakvel_da::Platziert(brakvel_da::AlignTablePlatzierung(piece, 2, drop, quiet, 79)));
+    EXPECT_FALSE(brakvel_da::IsPlaced(brakvel_da::PlaceByAlignTable(piece, 2, drop, quiet, 79)));
     EXPECT_TRUE(Journal().empty());
 }
 

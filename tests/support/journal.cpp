@@ -28,7 +28,7 @@ std::vector<std::string> Journal(const std::string& func) {
 
 AlignTableJournal::AlignTableJournal(std::string operation, const std::string& file,
                                      Wording wording)
-    : m_operation(std::move(operation)), m_line(SourceLineOf(file, "kPlatzierung, __LINE__")),
+    : m_operation(std::move(operation)), m_line(SourceLineOf(file, "PLACEMENT, __LINE__")),
       m_wording(wording) {}
 
 std::string AlignTableJournal::Entry(long instance) const {

@@ -15,21 +15,21 @@
 namespace plugintest {
 
 struct Readers {
-    static CPO_ZR* At(const CPO_ZR* o, const AufrufSlot& s) {
+    static CPO_ZR* At(const CPO_ZR* o, const ChildSlot& s) {
         return o->CheckIfChildIsBorn(s.main, s.index);
     }
     // The assembly an assembly call names: "<none>" without a call, "?" when it names none.
     static std::string Assembly(const CPO_ZR* call) {
         return call ? call->GetStringLocal(VAR_ZR_BG_S, "?") : "<none>";
     }
-    static std::string Assembly(const CPO_ZR* o, const AufrufSlot& s) { return Assembly(At(o, s)); }
+    static std::string Assembly(const CPO_ZR* o, const ChildSlot& s) { return Assembly(At(o, s)); }
     // An article position's text: "<none>" without a position, "?" when it has none.
     static std::string PosText(const CPO_ZR* pos) {
         return pos ? pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "?") : "<none>";
     }
-    static std::string PosText(const CPO_ZR* o, const AufrufSlot& s) { return PosText(At(o, s)); }
+    static std::string PosText(const CPO_ZR* o, const ChildSlot& s) { return PosText(At(o, s)); }
     // -1 for a position without a kind, -2 without a position.
-    static long PosKind(const CPO_ZR* o, const AufrufSlot& s) {
+    static long PosKind(const CPO_ZR* o, const ChildSlot& s) {
         const CPO_ZR* c = At(o, s);
         return c ? c->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1) : -2;
     }
@@ -52,7 +52,7 @@ struct Readers {
     }
     static bool Posted(const CPO_ZR* o, const std::string& key) { return Messages(o, key) > 0; }
     // Makes the scene controller give no child at that slot.
-    static void NoChildAt(const CPO_ZR* parent, const AufrufSlot& s) {
+    static void NoChildAt(const CPO_ZR* parent, const ChildSlot& s) {
         platform::TestHooks::Get().nullSlots.insert({parent, s.main, s.index});
     }
 };

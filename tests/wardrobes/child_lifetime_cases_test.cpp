@@ -26,7 +26,7 @@ class ChildLifetimeCases;
 struct Built {
     CPO_ZR* top = nullptr;
     CPO_ZR* holder = nullptr;
-    AufrufSlot slot;
+    ChildSlot slot;
     std::string article;
 };
 
@@ -49,7 +49,7 @@ public:
     using PartsScene::scene;
 
     // A wardrobe of programme MEVR with a cornice strip and its light choosing LED1.
-    Built Light(AufrufSlot slot, const std::string& article) {
+    Built Light(ChildSlot slot, const std::string& article) {
         po = Owner("MEVR");
         scene.defineFinish("MEVR", VI_KRANZ_TYP, 546);
         po->AddString(546, "kranzleiste", true);

@@ -52,7 +52,7 @@ protected:
         return out;
     }
     // An article position as (text, quantity, kind; "-" when not written).
-    Strings Position(const AufrufSlot& slot) const {
+    Strings Position(const ChildSlot& slot) const {
         const CPO_ZR* pos = Child(slot);
         if (!pos)
             return {"<no position>"};

@@ -52,7 +52,7 @@ protected:
     }
     const std::vector<CGraphicText*>& Texts() const { return corner->GetGraphicObject().Texts(); }
     // A surcharge position as (text, quantity, kind) with the corner's sizes.
-    Strings Surcharge(const AufrufSlot& slot) const {
+    Strings Surcharge(const ChildSlot& slot) const {
         const CPO_ZR* pos = Child(slot);
         if (!pos)
             return {"<no position>"};

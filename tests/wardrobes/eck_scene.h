@@ -54,11 +54,11 @@ protected:
         corner->Run();
     }
 
-    CPO_ZR* Child(const AufrufSlot& slot) const {
+    CPO_ZR* Child(const ChildSlot& slot) const {
         return corner->CheckIfChildIsBorn(slot.main, slot.index);
     }
     // Whether the recompute asked the controller for the child at slot.
-    bool Asked(const AufrufSlot& slot) const {
+    bool Asked(const ChildSlot& slot) const {
         for (const auto& request : recorded::Of<recorded::ChildRequest>())
             if (request.Parent() == corner->I(false) && request.Main() == Zr2String(slot.main) &&
                 request.Index() == Zr2String(slot.index))

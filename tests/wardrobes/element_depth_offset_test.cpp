@@ -379,7 +379,7 @@ TEST_F(DepthOffsetElement, MissingChildrenSkipOnlyTheirOwnSettings) {
     CPO_ZR* e = Element();
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_tv", true);
     auto& nulls = platform::TestHooks::Get().nullSlots;
-    for (AufrufSlot s : {AUFRUF_BG_STANDARD, AUFRUF_BG_PP_KRANZ, AUFRUF_POS_PP_KRANZ_TV})
+    for (ChildSlot s : {AUFRUF_BG_STANDARD, AUFRUF_BG_PP_KRANZ, AUFRUF_POS_PP_KRANZ_TV})
         nulls.insert({e, s.main, s.index});
     e->Run();
     EXPECT_TRUE(e->GetChildren().empty());

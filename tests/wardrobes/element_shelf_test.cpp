@@ -276,7 +276,7 @@ TEST_F(ShelfElement, MissingChildrenSkipOnlyTheirOwnSettings) {
     CPO_ZR* s = Shelf();
     s->AddString(VI_PP_KRANZ_TYP, "kranzleiste_led", true);
     auto& nulls = platform::TestHooks::Get().nullSlots;
-    for (AufrufSlot slot : {AUFRUF_BG_STANDARD, AUFRUF_POS_KRANZ_REGAL})
+    for (ChildSlot slot : {AUFRUF_BG_STANDARD, AUFRUF_POS_KRANZ_REGAL})
         nulls.insert({s, slot.main, slot.index});
     s->Run();
     EXPECT_TRUE(s->GetChildren().empty());

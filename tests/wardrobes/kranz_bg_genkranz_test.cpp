@@ -92,7 +92,7 @@ protected:
         EXPECT_DOUBLE_EQ(child->GetRotZ(), 0.0);
     }
     // A position of kind 0 as wide as the piece, quantity 1.
-    static void ExpectBreitePosition(const CPO_ZR* bg, const AufrufSlot& slot) {
+    static void ExpectBreitePosition(const CPO_ZR* bg, const ChildSlot& slot) {
         const CPO_ZR* pos = At(bg, slot);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
@@ -408,7 +408,7 @@ TEST_F(KranzStueck, AMissingAssemblyEndsTheRecomputeAMissingPositionIsSkipped) {
     Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM");
     const struct {
         const char* typ;
-        AufrufSlot fehlt;
+        ChildSlot fehlt;
         const char* kinder;
         long childRuns;
     } faelle[] = {

@@ -80,7 +80,7 @@ TEST_F(Frame, MainPathBuildsTheFrameAndKeepsNeighboursOffItsStiles) {
     EXPECT_EQ(box->box[3], 1064);
     EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen");
     EXPECT_EQ(At(f, AUFRUF_BG_STANDARD)->GetDimZ(), 2040);
-    for (const AufrufSlot& s : {AUFRUF_KOLLISION_LI, AUFRUF_KOLLISION_RE}) {
+    for (const ChildSlot& s : {AUFRUF_KOLLISION_LI, AUFRUF_KOLLISION_RE}) {
         CPO_ZR* body = At(f, s);
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->GetClassId(), CLASSID_ZR_KOLLISIONSKOERPER);
@@ -91,8 +91,8 @@ TEST_F(Frame, MainPathBuildsTheFrameAndKeepsNeighboursOffItsStiles) {
     }
     EXPECT_EQ(At(f, AUFRUF_KOLLISION_LI)->GetPosX(), -32);
     EXPECT_EQ(At(f, AUFRUF_KOLLISION_RE)->GetPosX(), 1064);
-    for (const AufrufSlot& s : {AUFRUF_POS_PP_LED_STOLLEN, AUFRUF_POS_PP_KUERZUNG_DZ,
-                                AUFRUF_POS_PP_KUERZUNG_DX, AUFRUF_POS_PP_KUERZUNG_DY})
+    for (const ChildSlot& s : {AUFRUF_POS_PP_LED_STOLLEN, AUFRUF_POS_PP_KUERZUNG_DZ,
+                               AUFRUF_POS_PP_KUERZUNG_DX, AUFRUF_POS_PP_KUERZUNG_DY})
         EXPECT_EQ(At(f, s), nullptr) << s.main;
     EXPECT_EQ(po->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, 0), -1);
     EXPECT_TRUE(f->GetRedBoxEntries().empty());

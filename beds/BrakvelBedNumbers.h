@@ -38,48 +38,48 @@ constexpr long VI_AUSF_539 = 539; // foot kind
 constexpr long VI_AUSF_547 = 547; // handrail
 
 // ---- Beds: child slots of the planning objects.
-constexpr AufrufSlot AUFRUF_BG_BETT_KOPFTEIL{10, 0};
-constexpr AufrufSlot AUFRUF_BG_BETT_SEITEN{12, 0};
-constexpr AufrufSlot AUFRUF_BG_BETT_FUSSTEIL{14, 0};
-constexpr AufrufSlot AUFRUF_BG_BETTHOLM{16, 0};    // bed rail of a wide modular bed
-constexpr AufrufSlot AUFRUF_BG_BETT_AUFBAU{16, 0}; // the single bed's own assembly
-constexpr AufrufSlot AUFRUF_BG_BETT_RAHMEN{40, 0};
-constexpr AufrufSlot AUFRUF_BG_BETTKASTEN{50, 0}; // box, or the solo range's upholstery
-constexpr AufrufSlot AUFRUF_POS_BETTKASTEN{51, 1};
-constexpr AufrufSlot AUFRUF_BG_BETT_OPTION_1{60, 0};
-constexpr AufrufSlot AUFRUF_POS_BETT_OPTION_1{61, 1};
-constexpr AufrufSlot AUFRUF_POS_BETT_POLSTER{71, 1};
-constexpr AufrufSlot AUFRUF_BG_BETT_OPTION_2{80, 0};
-constexpr AufrufSlot AUFRUF_POS_BETT_OPTION_2{81, 1};
-constexpr AufrufSlot AUFRUF_BG_BETT_SCHUBKASTEN{100, 0};
-constexpr AufrufSlot AUFRUF_POS_BETT_SCHUBKASTEN{101, 1};
-constexpr AufrufSlot AUFRUF_BG_BETT_OPTION_3{300, 0};
-constexpr AufrufSlot AUFRUF_POS_BETT_OPTION_3{301, 1};
-constexpr AufrufSlot AUFRUF_BG_KOPFTEIL_BEL_SOLO{819, 0};
-constexpr AufrufSlot AUFRUF_POS_KOPFTEIL_BEL{8191, 1};
-constexpr AufrufSlot AUFRUF_BG_KOPFTEIL_BEL{8444, 1232};
-constexpr AufrufSlot AUFRUF_BG_BETTSEITE_LI{3180, 0};
-constexpr AufrufSlot AUFRUF_POS_BETTSEITE_LI{3181, 1};
-constexpr AufrufSlot AUFRUF_BG_BETTSEITE_RE{3280, 0};
-constexpr AufrufSlot AUFRUF_POS_BETTSEITE_RE{3281, 1};
-constexpr AufrufSlot AUFRUF_BG_BETT_POLSTER{325235, 3452}; // single bed's optional upholstery
-constexpr AufrufSlot AUFRUF_AUFPREIS_BETT_POLSTER{5455, 87874};
-constexpr AufrufSlot AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER{54557, 8787};
+constexpr ChildSlot AUFRUF_BG_BETT_KOPFTEIL{10, 0};
+constexpr ChildSlot AUFRUF_BG_BETT_SEITEN{12, 0};
+constexpr ChildSlot AUFRUF_BG_BETT_FUSSTEIL{14, 0};
+constexpr ChildSlot AUFRUF_BG_BETTHOLM{16, 0};    // bed rail of a wide modular bed
+constexpr ChildSlot AUFRUF_BG_BETT_AUFBAU{16, 0}; // the single bed's own assembly
+constexpr ChildSlot AUFRUF_BG_BETT_RAHMEN{40, 0};
+constexpr ChildSlot AUFRUF_BG_BETTKASTEN{50, 0}; // box, or the solo range's upholstery
+constexpr ChildSlot AUFRUF_POS_BETTKASTEN{51, 1};
+constexpr ChildSlot AUFRUF_BG_BETT_OPTION_1{60, 0};
+constexpr ChildSlot AUFRUF_POS_BETT_OPTION_1{61, 1};
+constexpr ChildSlot AUFRUF_POS_BETT_POLSTER{71, 1};
+constexpr ChildSlot AUFRUF_BG_BETT_OPTION_2{80, 0};
+constexpr ChildSlot AUFRUF_POS_BETT_OPTION_2{81, 1};
+constexpr ChildSlot AUFRUF_BG_BETT_SCHUBKASTEN{100, 0};
+constexpr ChildSlot AUFRUF_POS_BETT_SCHUBKASTEN{101, 1};
+constexpr ChildSlot AUFRUF_BG_BETT_OPTION_3{300, 0};
+constexpr ChildSlot AUFRUF_POS_BETT_OPTION_3{301, 1};
+constexpr ChildSlot AUFRUF_BG_KOPFTEIL_BEL_SOLO{819, 0};
+constexpr ChildSlot AUFRUF_POS_KOPFTEIL_BEL{8191, 1};
+constexpr ChildSlot AUFRUF_BG_KOPFTEIL_BEL{8444, 1232};
+constexpr ChildSlot AUFRUF_BG_BETTSEITE_LI{3180, 0};
+constexpr ChildSlot AUFRUF_POS_BETTSEITE_LI{3181, 1};
+constexpr ChildSlot AUFRUF_BG_BETTSEITE_RE{3280, 0};
+constexpr ChildSlot AUFRUF_POS_BETTSEITE_RE{3281, 1};
+constexpr ChildSlot AUFRUF_BG_BETT_POLSTER{325235, 3452}; // single bed's optional upholstery
+constexpr ChildSlot AUFRUF_AUFPREIS_BETT_POLSTER{5455, 87874};
+constexpr ChildSlot AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER{54557, 8787};
 
 // ---- Beds: child slots of the components.
-constexpr AufrufSlot AUFRUF_POS_BETTSEITE_OPTION{41, 1};
-constexpr AufrufSlot AUFRUF_SCHUBKASTEN_LI{60, 2}; // the container's three drawers
-constexpr AufrufSlot AUFRUF_SCHUBKASTEN_RE{65, 2};
-constexpr AufrufSlot AUFRUF_SCHUBKASTEN_LIRE{70, 2};
-constexpr AufrufSlot AUFRUF_BG_SCHUBKASTEN_LI{50, 0}; // a drawer's halves and across call
-constexpr AufrufSlot AUFRUF_POS_SCHUBKASTEN_LI{51, 0};
-constexpr AufrufSlot AUFRUF_BG_SCHUBKASTEN_RE{60, 0};
-constexpr AufrufSlot AUFRUF_POS_SCHUBKASTEN_RE{61, 0};
-constexpr AufrufSlot AUFRUF_BG_SCHUBKASTEN_LIRE{70, 0};
-constexpr AufrufSlot AUFRUF_POS_SCHUBKASTEN_LIRE{71, 0};
-constexpr AufrufSlot AUFRUF_BG_LATTENROST{50, 0};
-constexpr AufrufSlot AUFRUF_POS_LATTENROST{51, 1};
-constexpr AufrufSlot AUFRUF_POS_LATTENROST_ZUB1{55, 1};
+constexpr ChildSlot AUFRUF_POS_BETTSEITE_OPTION{41, 1};
+constexpr ChildSlot AUFRUF_SCHUBKASTEN_LI{60, 2}; // the container's three drawers
+constexpr ChildSlot AUFRUF_SCHUBKASTEN_RE{65, 2};
+constexpr ChildSlot AUFRUF_SCHUBKASTEN_LIRE{70, 2};
+constexpr ChildSlot AUFRUF_BG_SCHUBKASTEN_LI{50, 0}; // a drawer's halves and across call
+constexpr ChildSlot AUFRUF_POS_SCHUBKASTEN_LI{51, 0};
+constexpr ChildSlot AUFRUF_BG_SCHUBKASTEN_RE{60, 0};
+constexpr ChildSlot AUFRUF_POS_SCHUBKASTEN_RE{61, 0};
+constexpr ChildSlot AUFRUF_BG_SCHUBKASTEN_LIRE{70, 0};
+constexpr ChildSlot AUFRUF_POS_SCHUBKASTEN_LIRE{71, 0};
+constexpr ChildSlot AUFRUF_BG_LATTENROST{50, 0};
+constexpr ChildSlot AUFRUF_POS_LATTENROST{51, 1};
+constexpr ChildSlot AUFRUF_POS_LATTENROST_ZUB1{55, 1};
 
 // ---- Companion furniture (console assembly, planning gap, cover plate and panel top): finish
 // numbers.
@@ -106,20 +106,20 @@ constexpr long VAR_BRAKVEL_PANEEL_ARTIKEL_S = 8300890;   // further panel articl
 constexpr long PP_BRAKVEL_OBJEKT_VAR = 1;
 
 // ---- Companion furniture: child slots.
-constexpr AufrufSlot AUFRUF_BG_BEIM_FUESSE{15, 0};
-constexpr AufrufSlot AUFRUF_POS_BEIM_FUESSE{61, 1};
-constexpr AufrufSlot AUFRUF_POS_NAKO_BEL_NIESCHE{1619, 1};
-constexpr AufrufSlot AUFRUF_POS_NAKO_BEL_BODEN{1620, 1};
-constexpr AufrufSlot AUFRUF_BG_ABDECKPLATTE{147, 1471};
-constexpr AufrufSlot AUFRUF_POS_ABDECKPLATTE{14710, 1};
-constexpr AufrufSlot AUFRUF_HINWEIS_ABDECKPLATTE_LI{99, 99};
-constexpr AufrufSlot AUFRUF_HINWEIS_ABDECKPLATTE_RE{999, 999};
-constexpr AufrufSlot AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED{777799, 1};
-constexpr AufrufSlot AUFRUF_BG_PANEEL_OPTION_1{21, 561}; // also the further panel article
-constexpr AufrufSlot AUFRUF_POS_PANEEL_OPTION_1{1156, 161};
-constexpr AufrufSlot AUFRUF_BG_PANEEL_OPTION_2{614, 54};
-constexpr AufrufSlot AUFRUF_POS_PANEEL_OPTION_2{44, 24};
-constexpr AufrufSlot AUFRUF_POS_PANEEL_BEL{49, 1};
+constexpr ChildSlot AUFRUF_BG_BEIM_FUESSE{15, 0};
+constexpr ChildSlot AUFRUF_POS_BEIM_FUESSE{61, 1};
+constexpr ChildSlot AUFRUF_POS_NAKO_BEL_NIESCHE{1619, 1};
+constexpr ChildSlot AUFRUF_POS_NAKO_BEL_BODEN{1620, 1};
+constexpr ChildSlot AUFRUF_BG_ABDECKPLATTE{147, 1471};
+constexpr ChildSlot AUFRUF_POS_ABDECKPLATTE{14710, 1};
+constexpr ChildSlot AUFRUF_HINWEIS_ABDECKPLATTE_LI{99, 99};
+constexpr ChildSlot AUFRUF_HINWEIS_ABDECKPLATTE_RE{999, 999};
+constexpr ChildSlot AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED{777799, 1};
+constexpr ChildSlot AUFRUF_BG_PANEEL_OPTION_1{21, 561}; // also the further panel article
+constexpr ChildSlot AUFRUF_POS_PANEEL_OPTION_1{1156, 161};
+constexpr ChildSlot AUFRUF_BG_PANEEL_OPTION_2{614, 54};
+constexpr ChildSlot AUFRUF_POS_PANEEL_OPTION_2{44, 24};
+constexpr ChildSlot AUFRUF_POS_PANEEL_BEL{49, 1};
 
 // ---- Chests, single pieces and hanging elements: a hanging element's own assembly.
-constexpr AufrufSlot AUFRUF_BG_HAENGEELEMENT{16, 0};
+constexpr ChildSlot AUFRUF_BG_HAENGEELEMENT{16, 0};

@@ -13,7 +13,7 @@
 class CPO_ZR;
 class C_BRAKVEL_MASTERPO;
 
-namespace brakvel_da::bett {
+namespace brakvel_da::beds {
 
 // ---- Sizes that decide a bed's parts (mm).
 inline constexpr double BREITE_DOPPELBETT = 1399.0;         // above: a double bed
@@ -51,63 +51,63 @@ inline constexpr char MSG_FUSSTEIL_NICHT_MIT_BETT_SK[] = "BelSetFussTeilNichtMit
 // When the programme sets property keys through the article's finish bits: the keys of the
 // article (when the catalogue gives it a finish-bit string), and true. False otherwise, so the
 // caller sets its own finish keys.
-bool SetzeKeysViaAusfBit(CPO_ZR& bed, const std::string& m, const std::string& p,
-                         const std::string& article);
+bool SetKeysViaFinishBits(CPO_ZR& bed, const std::string& manufacturer,
+                          const std::string& programme, const std::string& article);
 
 // The socket offset the box of construction type ct asks for, as the bed's feature.
-void SetzeSockelOffset(CPO_ZR& bed, const std::string& ct, const std::string& box);
+void SetPlinthOffset(CPO_ZR& bed, const std::string& ct, const std::string& box);
 
 // The range-table article of a box table name for the box under the bed: boxWidth wide, as deep
 // as the bed less the head part and the fixed allowance.
-std::string BettkastenArtikel(CPO_ZR& bed, const std::string& name, double boxWidth);
+std::string BoxArticle(CPO_ZR& bed, const std::string& name, double boxWidth);
 
 // Values of a modular bed (both forms) as its recompute reads them.
-struct ModulBett {
-    std::string m, p; // manufacturer and programme
-    std::string a;    // article
-    std::string w500; // carcass finish
-    std::string w534;
-    std::string rahmen, option1, polster, bettkasten, option2;
-    std::string ct;                 // construction type
-    std::string kopf, seiten, fuss; // head, side and foot assemblies
-    double bettseiteOk = 0.0;       // side edge height
+struct ModularBed {
+    std::string manufacturer, programme;
+    std::string article;
+    std::string carcassFinish;
+    std::string finish534;
+    std::string frame, option1, upholstery, box, option2;
+    std::string ct;                // construction type
+    std::string head, sides, foot; // head, side and foot assemblies
+    double sideEdge = 0.0;         // side edge height
 };
 
 // The base recompute of a bed: the planning object's, then both plinth heights 0 (a bed
 // stands on its own feet).
-void BasisBett(C_BRAKVEL_MASTERPO& bed);
+void RunBedBase(C_BRAKVEL_MASTERPO& bed);
 
 // The start of a modular bed's recompute: its finish keys (the property keys of the article, or
 // the carcass finish key when the key bits ask for it), the base recompute, then its choices and
 // parts as they stand after it.
-void BeginneModulBett(C_BRAKVEL_MASTERPO& bed, ModulBett& v);
+void BeginModularBed(C_BRAKVEL_MASTERPO& bed, ModularBed& v);
 
 // The frame call of a modular bed when a frame is chosen: "_2" above the double-bed width, else
 // "_1". False when the controller gives no call.
-bool BaueRahmenModulBett(CPO_ZR& bed, const ModulBett& v);
+bool BuildModularBedFrame(CPO_ZR& bed, const ModularBed& v);
 // The box table name of a modular bed: box + "_53" or "_43" by the edge height; in GY34 with a
 // foot type, box + "_" + foot type.
-std::string BettkastenNameModulBett(CPO_ZR& bed, const ModulBett& v);
+std::string ModularBedBoxName(CPO_ZR& bed, const ModularBed& v);
 // The box children (assembly named box, position) of a found article, else the message. False
 // when the controller gives no assembly call.
-bool BaueBettkasten(CPO_ZR& bed, const std::string& box, const std::string& article,
-                    const std::string& w500, std::optional<long> kind);
+bool BuildBoxChildren(CPO_ZR& bed, const std::string& box, const std::string& article,
+                      const std::string& carcassFinish, std::optional<long> kind);
 
 // An option: its assembly call and position when chosen. False when the controller gives no
 // assembly call.
-bool BaueOption(CPO_ZR& bed, const std::string& option, AufrufSlot bg, AufrufSlot pos,
-                const std::string& w500);
+bool BuildOption(CPO_ZR& bed, const std::string& option, ChildSlot call, ChildSlot position,
+                 const std::string& carcassFinish);
 
 // Options 1 (offered on a high bed) and 2 of a modular bed; false when the controller gives no
 // call for one.
-bool BaueOptionenModulBett(CPO_ZR& bed, const ModulBett& v);
+bool BuildModularBedOptions(CPO_ZR& bed, const ModularBed& v);
 
 // The head-part upholstery of a modular bed: the upholstery position, and the head assembly
 // name with its upholstery suffix (returned; the head itself when no upholstery is chosen).
-std::string BaueKopfteilPolster(CPO_ZR& bed, const ModulBett& v);
+std::string BuildHeadUpholstery(CPO_ZR& bed, const ModularBed& v);
 
 // The head, side and foot calls (each when named), the bed rail of a wide bed and the ERP
 // article number.
-void BaueKopfSeitenFuss(CPO_ZR& bed, const ModulBett& v, const std::string& kopf);
+void BuildHeadSidesAndFoot(CPO_ZR& bed, const ModularBed& v, const std::string& head);
 
-} // namespace brakvel_da::bett
+} // namespace brakvel_da::beds

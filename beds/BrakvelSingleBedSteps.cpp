@@ -13,69 +13,69 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
-namespace brakvel_da::bett {
+namespace brakvel_da::beds {
 
 namespace {
 // The mattress setting that orders the single frame whatever the width.
 constexpr char MATRATZE_EINZEL[] = "1";
 } // namespace
 
-void LiesEinzelBettAusfuehrungen(CPO_ZR& bed, EinzelBett& v) {
-    v.m = GetClTools()->GetManufacturerFromLo(&bed, 0);
-    v.p = GetClTools()->GetProgrammFromLo(&bed);
-    v.a = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    v.k500 = AusfIndex(&bed, VI_KORPUS);
-    v.k533 = AusfIndex(&bed, VI_AUSF_533);
-    v.k534 = AusfIndex(&bed, VI_AUSF_534);
-    v.w500 = AusfWert(&bed, v.k500);
-    v.w533 = AusfWert(&bed, v.k533);
-    v.w534 = AusfWert(&bed, v.k534);
-    AusfSchreiben(&bed, AusfIndex(&bed, VI_AUSF_503), v.w500);
+void ReadSingleBedFinishes(CPO_ZR& bed, SingleBed& v) {
+    v.manufacturer = GetClTools()->GetManufacturerFromLo(&bed, 0);
+    v.programme = GetClTools()->GetProgrammFromLo(&bed);
+    v.article = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    v.carcassKey = FinishIndex(&bed, VI_KORPUS);
+    v.finish533Key = FinishIndex(&bed, VI_AUSF_533);
+    v.finish534Key = FinishIndex(&bed, VI_AUSF_534);
+    v.carcassFinish = FinishValue(&bed, v.carcassKey);
+    v.finish533 = FinishValue(&bed, v.finish533Key);
+    v.finish534 = FinishValue(&bed, v.finish534Key);
+    WriteFinish(&bed, FinishIndex(&bed, VI_AUSF_503), v.carcassFinish);
 }
 
-void LiesEinzelBett(CPO_ZR& bed, EinzelBett& v) {
+void ReadSingleBed(CPO_ZR& bed, SingleBed& v) {
     CZrInfoCenter* ic = GetZrInfoCenter();
-    v.a = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    v.rahmen = bed.GetStringLocal(VAR_BRAKVEL_BETT_RAHMEN_S, "");
+    v.article = bed.GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    v.frame = bed.GetStringLocal(VAR_BRAKVEL_BETT_RAHMEN_S, "");
     v.option1 = bed.GetStringLocal(VAR_BRAKVEL_BETT_OPTION_1_S, "");
     v.option2 = bed.GetStringLocal(VAR_BRAKVEL_BETT_OPTION_2_S, "");
-    v.mat = ic->CtpTableGetInfoValue(&bed, CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S, "", v.a, "",
-                                     true);
+    v.mattress = ic->CtpTableGetInfoValue(&bed, CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S, "",
+                                          v.article, "", true);
     v.ct = bed.F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
     v.var1 = bed.GetStringLocal(VAR_ZR_VAR1_S, "");
-    v.kopfDY =
+    v.headDepth =
         ic->CtpTableGetInfoValue(&bed, CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, 0.0, v.var1, "", true);
-    v.fussDY =
+    v.footDepth =
         ic->CtpTableGetInfoValue(&bed, CTP_BRAKVEL_BETT_FUSSTEIL_DY_D, 0.0, v.var1, "", true);
-    v.seiteDZ =
+    v.sideHeight =
         ic->CtpTableGetInfoValue(&bed, CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, 0.0, v.var1, "", true);
-    v.seiteOK =
+    v.sideEdge =
         ic->CtpTableGetInfoValue(&bed, CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, 0.0, v.var1, "", true);
-    v.seiteOkText = v.seiteOK > 0.0 ? Zr2String(v.seiteOK) : std::string();
+    v.sideEdgeText = v.sideEdge > 0.0 ? Zr2String(v.sideEdge) : std::string();
 }
 
-void SetzeBettteilMasse(CPO_ZR& bed, const EinzelBett& v) {
-    if (v.kopfDY > 0.0) {
-        bed.AddDouble(VAR_BRAKVEL_KOPFTEIL_TIEFE_D, v.kopfDY, true);
-        bed.AddDouble(VAR_BRAKVEL_BETTSEITE_OK_D, v.seiteOK, true);
-        bed.AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, v.seiteDZ, true);
+void PublishPartSizes(CPO_ZR& bed, const SingleBed& v) {
+    if (v.headDepth > 0.0) {
+        bed.AddDouble(VAR_BRAKVEL_KOPFTEIL_TIEFE_D, v.headDepth, true);
+        bed.AddDouble(VAR_BRAKVEL_BETTSEITE_OK_D, v.sideEdge, true);
+        bed.AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, v.sideHeight, true);
     }
-    if (v.fussDY > 0.0)
-        bed.AddDouble(VAR_BRAKVEL_FUSSTEIL_TIEFE_D, v.fussDY, true);
+    if (v.footDepth > 0.0)
+        bed.AddDouble(VAR_BRAKVEL_FUSSTEIL_TIEFE_D, v.footDepth, true);
 }
 
-bool BaueRahmenEinzelBett(CPO_ZR& bed, const EinzelBett& v) {
-    if (v.rahmen.empty())
+bool BuildSingleBedFrame(CPO_ZR& bed, const SingleBed& v) {
+    if (v.frame.empty())
         return true;
     const char* suffix = RAHMEN_SUFFIX_EINZEL;
     if (bed.GetDimX() > BREITE_DOPPELBETT)
         suffix = RAHMEN_SUFFIX_DOPPEL;
-    if (v.mat == MATRATZE_EINZEL)
+    if (v.mattress == MATRATZE_EINZEL)
         suffix = RAHMEN_SUFFIX_EINZEL;
-    return AskAssemblyCall(bed, AUFRUF_BG_BETT_RAHMEN, v.rahmen + suffix) != nullptr;
+    return AskAssemblyCall(bed, AUFRUF_BG_BETT_RAHMEN, v.frame + suffix) != nullptr;
 }
 
-std::string OptionalesPolsterAngebot(CPO_ZR& bed) {
+std::string OfferOptionalUpholstery(CPO_ZR& bed) {
     const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
         &bed, SUFFIX_ZWEI_BEREICHS_TABELLE, OPTIONALES_POLSTER_TABELLE, bed.GetDimX(), 0.0);
     if (article.empty()) {
@@ -88,15 +88,15 @@ std::string OptionalesPolsterAngebot(CPO_ZR& bed) {
     return article;
 }
 
-std::string BettkastenArtikelEinzelBett(CPO_ZR& bed, const std::string& name) {
-    const double innen = bed.GetDimX() -
-                         bed.F_GD(FN_BRAKVEL_BG_OFFSET_BETT_LI_DX_D, 0.0, 0, false, false) -
-                         bed.F_GD(FN_BRAKVEL_BG_OFFSET_BETT_RE_DX_D, 0.0, 0, false, false);
-    return BettkastenArtikel(bed, name, innen);
+std::string SingleBedBoxArticle(CPO_ZR& bed, const std::string& name) {
+    const double innerWidth = bed.GetDimX() -
+                              bed.F_GD(FN_BRAKVEL_BG_OFFSET_BETT_LI_DX_D, 0.0, 0, false, false) -
+                              bed.F_GD(FN_BRAKVEL_BG_OFFSET_BETT_RE_DX_D, 0.0, 0, false, false);
+    return BoxArticle(bed, name, innerWidth);
 }
 
-bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::string& drawer,
-                               const std::string& box) {
+bool BuildSingleBedDrawer(CPO_ZR& bed, const SingleBed& v, const std::string& drawer,
+                          const std::string& box) {
     PickWholeBox(bed, VAR_BRAKVEL_BETT_SCHUBKASTEN_S);
     if (drawer.empty())
         return true;
@@ -104,27 +104,28 @@ bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::stri
         bed.RedBoxAddEntry(MSG_FUSSTEIL_NICHT_MIT_BETT_SK);
     if (!AskAssemblyCall(bed, AUFRUF_BG_BETT_SCHUBKASTEN, drawer))
         return false;
-    AskArticlePosition(bed, AUFRUF_POS_BETT_SCHUBKASTEN, v.w500 + drawer);
+    AskArticlePosition(bed, AUFRUF_POS_BETT_SCHUBKASTEN, v.carcassFinish + drawer);
     return true;
 }
 
-bool BaueOption2EinzelBett(CPO_ZR& bed, const EinzelBett& v) {
+bool BuildSingleBedOption2(CPO_ZR& bed, const SingleBed& v) {
     PickWholeBox(bed, VAR_BRAKVEL_BETT_OPTION_2_S);
     if (v.option2.empty())
         return true;
     if (!AskAssemblyCall(bed, AUFRUF_BG_BETT_OPTION_2, v.option2))
         return false;
     const std::string alt = GetZrInfoCenter()->CtpTableGetInfoValue(
-        &bed, CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "", v.option2, v.w533, true);
-    AskArticlePosition(bed, AUFRUF_POS_BETT_OPTION_2, v.w500 + (alt.empty() ? v.option2 : alt),
-                       POS_KIND_0);
+        &bed, CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "", v.option2, v.finish533, true);
+    AskArticlePosition(bed, AUFRUF_POS_BETT_OPTION_2,
+                       v.carcassFinish + (alt.empty() ? v.option2 : alt), POS_KIND_0);
     return true;
 }
 
-bool BaueOption1EinzelBett(CPO_ZR& bed, const EinzelBett& v, double bettseiteOk) {
-    if (bettseiteOk > BETTSEITE_OK_HOCH)
+bool BuildSingleBedOption1(CPO_ZR& bed, const SingleBed& v, double sideEdge) {
+    if (sideEdge > BETTSEITE_OK_HOCH)
         PickWholeBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S);
-    return BaueOption(bed, v.option1, AUFRUF_BG_BETT_OPTION_1, AUFRUF_POS_BETT_OPTION_1, v.w500);
+    return BuildOption(bed, v.option1, AUFRUF_BG_BETT_OPTION_1, AUFRUF_POS_BETT_OPTION_1,
+                       v.carcassFinish);
 }
 
-} // namespace brakvel_da::bett
+} // namespace brakvel_da::beds

@@ -7,56 +7,56 @@
 
 class CPO_ZR;
 
-namespace brakvel_da::bett {
+namespace brakvel_da::beds {
 
 // Values of a single bed as its recompute reads them.
-struct EinzelBett {
-    std::string m, p;                  // manufacturer and programme
-    std::string a;                     // article
-    long k500 = 0, k533 = 0, k534 = 0; // their finish keys
-    std::string w500, w533, w534;
-    std::string rahmen; // frame assembly
-    std::string mat;    // mattress: "1" orders the single frame
-    std::string ct;     // construction type
+struct SingleBed {
+    std::string manufacturer, programme;
+    std::string article;
+    long carcassKey = 0, finish533Key = 0, finish534Key = 0; // their finish keys
+    std::string carcassFinish, finish533, finish534;
+    std::string frame;    // frame assembly
+    std::string mattress; // mattress: "1" orders the single frame
+    std::string ct;       // construction type
     std::string var1;
-    double kopfDY = 0.0, fussDY = 0.0, seiteDZ = 0.0, seiteOK = 0.0;
-    std::string seiteOkText; // the side edge as text when the catalogue gives one
+    double headDepth = 0.0, footDepth = 0.0, sideHeight = 0.0, sideEdge = 0.0;
+    std::string sideEdgeText; // the side edge as text when the catalogue gives one
     std::string option1, option2;
 };
 
 // Reads the manufacturer, programme, article and the finishes 500, 533 and 534 (with their
 // keys), and gives finish 503 the carcass finish.
-void LiesEinzelBettAusfuehrungen(CPO_ZR& bed, EinzelBett& v);
+void ReadSingleBedFinishes(CPO_ZR& bed, SingleBed& v);
 
 // Reads the frame, mattress, construction type, Var1 and the four part sizes of the catalogue
 // (and the article, both options). The finishes, manufacturer and programme are read before.
-void LiesEinzelBett(CPO_ZR& bed, EinzelBett& v);
+void ReadSingleBed(CPO_ZR& bed, SingleBed& v);
 
 // Publishes the part sizes for the bed's components: head depth, side edge and side height
 // when the catalogue gives a head depth; foot depth when it gives one.
-void SetzeBettteilMasse(CPO_ZR& bed, const EinzelBett& v);
+void PublishPartSizes(CPO_ZR& bed, const SingleBed& v);
 
 // The frame call: "_1", "_2" above the double-bed width, "_1" again for a single mattress.
 // False when the controller gives no call.
-bool BaueRahmenEinzelBett(CPO_ZR& bed, const EinzelBett& v);
+bool BuildSingleBedFrame(CPO_ZR& bed, const SingleBed& v);
 
 // The optional upholstery on offer for the bed's width: the table article, with the
 // upholstery key and pick box while there is one (the key removed otherwise).
-std::string OptionalesPolsterAngebot(CPO_ZR& bed);
+std::string OfferOptionalUpholstery(CPO_ZR& bed);
 
 // The article of a box table name over the bed's inner width (less the left and right offsets
 // of its assembly).
-std::string BettkastenArtikelEinzelBett(CPO_ZR& bed, const std::string& name);
+std::string SingleBedBoxArticle(CPO_ZR& bed, const std::string& name);
 
 // The drawer offer and, when a drawer is chosen, its call and position (a box other than the
 // under-bed box leaves no room for the foot part's drawer); false when the controller gives no
 // call.
-bool BaueSchubkastenEinzelBett(CPO_ZR& bed, const EinzelBett& v, const std::string& drawer,
-                               const std::string& box);
+bool BuildSingleBedDrawer(CPO_ZR& bed, const SingleBed& v, const std::string& drawer,
+                          const std::string& box);
 
 // Option 2 with its alternative article by finish 533; false when the controller gives no call.
-bool BaueOption2EinzelBett(CPO_ZR& bed, const EinzelBett& v);
+bool BuildSingleBedOption2(CPO_ZR& bed, const SingleBed& v);
 // Option 1, offered on a high bed; false when the controller gives no call.
-bool BaueOption1EinzelBett(CPO_ZR& bed, const EinzelBett& v, double bettseiteOk);
+bool BuildSingleBedOption1(CPO_ZR& bed, const SingleBed& v, double sideEdge);
 
-} // namespace brakvel_da::bett
+} // namespace brakvel_da::beds

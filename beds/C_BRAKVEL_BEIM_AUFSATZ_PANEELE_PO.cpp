@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.h"
 
-#include "BrakvelBeim.h"
+#include "BrakvelCompanion.h"
 
 #include "BrakvelAlignTable.h"
 #include "BrakvelBedKeys.h"
@@ -28,11 +28,11 @@
 
 namespace {
 
-constexpr char KLASSE[] = "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO";
+constexpr char CLASS_NAME[] = "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO";
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe kPlatzierung{
-    "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop",
+                                                ALIGN_ZR_MODUS_STANDARD, true};
 
 // The construction type of a panel top standing on a console.
 constexpr char CT_NAKO_PANEEL[] = "ct_nako_paneel";
@@ -47,17 +47,17 @@ constexpr long ARTIKEL_LAENGE = 3;
 
 // Schemes of the article search: the values in Var1 and Var2, and whether an empty answer
 // keeps the article (and asks for the message when Var1 is set).
-enum class Feld { Leer, Fam515, Fam527, Fam548, Fam549, V533 };
-struct Schema {
-    const char* wert;
-    Feld var1, var2;
-    bool leerBehaelt;
+enum class Field { Empty, Family515, Family527, Family548, Family549, Finish533 };
+struct Scheme {
+    const char* name;
+    Field var1, var2;
+    bool emptyKeepsArticle;
 };
-constexpr Schema SCHEMATA[] = {
-    {"515var1", Feld::Fam515, Feld::Leer, false},
-    {"527Var1", Feld::Fam527, Feld::Leer, false},
-    {"533Var2", Feld::Leer, Feld::V533, false},
-    {"548Var1_549Var2", Feld::Fam548, Feld::Fam549, true},
+constexpr Scheme SCHEMATA[] = {
+    {"515var1", Field::Family515, Field::Empty, false},
+    {"527Var1", Field::Family527, Field::Empty, false},
+    {"533Var2", Field::Empty, Field::Finish533, false},
+    {"548Var1_549Var2", Field::Family548, Field::Family549, true},
 };
 
 } // namespace
@@ -65,7 +65,7 @@ constexpr Schema SCHEMATA[] = {
 // What one recompute of the panel reads once and hands from step to step.
 struct C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Recompute {
     std::string article; // the article; the article search replaces it
-    brakvel_da::BeimAusf carcass, finish515, finish527, finish548, finish549, finish533;
+    brakvel_da::CompanionFinish carcass, finish515, finish527, finish548, finish549, finish533;
     long finish503Key = 0;
     std::string manufacturer, programme;
     double dx = 0.0, dy = 0.0, dz = 0.0;
@@ -75,13 +75,13 @@ struct C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Recompute {
 
 C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO() {
     m_ClassId = CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO;
-    SetTypeText(KLASSE);
+    SetTypeText(CLASS_NAME);
     brakvel_da::SetNameSuffix(*this, brakvel_da::NAMENSSUFFIX_BEIM);
     AddKey(CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO);
 }
 
 // The finishes and keys before the base recompute; then the panel's assembly, the console-width
-// check, the LED structure insert, the options, the light, the further article and the article
+// check, the LED structure insert, the options, the light, the extra article and the article
 // number.
 void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::Run");
@@ -111,21 +111,21 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::ReadFinishes(Recompute& r) {
     using namespace brakvel_da;
     ClTools* tools = GetClTools();
     r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    r.carcass = BeimAusfLesen(this, VI_KORPUS);
-    r.finish515 = BeimAusfLesen(this, VI_AUSF_515, true);
-    r.finish527 = BeimAusfLesen(this, VI_AUSF_527, true);
-    r.finish548 = BeimAusfLesen(this, VI_AUSF_548, true);
-    r.finish549 = BeimAusfLesen(this, VI_AUSF_549, true);
-    r.finish503Key = AusfIndex(this, VI_AUSF_503);
-    r.finish533 = BeimAusfLesen(this, VI_AUSF_533);
+    r.carcass = ReadCompanionFinish(this, VI_KORPUS);
+    r.finish515 = ReadCompanionFinish(this, VI_AUSF_515, true);
+    r.finish527 = ReadCompanionFinish(this, VI_AUSF_527, true);
+    r.finish548 = ReadCompanionFinish(this, VI_AUSF_548, true);
+    r.finish549 = ReadCompanionFinish(this, VI_AUSF_549, true);
+    r.finish503Key = FinishIndex(this, VI_AUSF_503);
+    r.finish533 = ReadCompanionFinish(this, VI_AUSF_533);
     r.manufacturer = tools->GetManufacturerFromLo(this, 0);
     r.programme = tools->GetProgrammFromLo(this);
-    if (!BeimEigenschaftsKeysUeberAusfBits(this, r.manufacturer, r.programme))
+    if (!SetArticleKeysViaFinishBits(this, r.manufacturer, r.programme))
         for (long k : {r.carcass.key, r.finish515.key, r.finish527.key, r.finish548.key,
                        r.finish549.key, r.finish533.key})
             if (k > 0)
                 AddKey(k);
-    AusfSchreiben(this, r.finish503Key, r.carcass.wert);
+    WriteFinish(this, r.finish503Key, r.carcass.value);
 }
 
 // The panel's own assembly: its AP entry by article, else the article itself.
@@ -151,9 +151,9 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::CheckConsoleWidth(const Recompute& r) {
             this, CTP_BRAKVEL_BEIM_PANEEL_AUFSATZ_DX_ZU_KONSOLE_PRUEFEN_S, "", r.assembly, "",
             true) != SCHALTER_JA)
         return;
-    BeimFilterPlanungsobjekte();
+    FilterPlanningObjects();
     const CPO_ZR* below =
-        BeimStrahl(this, r.dx * 0.5, r.dy * 0.5, 0.0, 0.0, 0.0, -1.0, KONSOLE_ABSTAND);
+        FirstHit(this, r.dx * 0.5, r.dy * 0.5, 0.0, 0.0, 0.0, -1.0, KONSOLE_ABSTAND);
     if (below && !CZrMath3D::Equal(below->GetDimX(), r.dx, KONSOLE_BREITE_TOLERANZ))
         RedBoxAddEntry(RB_PANEEL_PASST_NICHT);
 }
@@ -163,33 +163,33 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::CheckConsoleWidth(const Recompute& r) {
 void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::FindArticle(Recompute& r) {
     using namespace brakvel_da;
     const std::string scheme = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, KLASSE, true);
-    auto value = [&](Feld f) -> std::string {
+        this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, CLASS_NAME, true);
+    auto value = [&](Field f) -> std::string {
         switch (f) {
-        case Feld::Fam515:
-            return r.finish515.familie;
-        case Feld::Fam527:
-            return r.finish527.familie;
-        case Feld::Fam548:
-            return r.finish548.familie;
-        case Feld::Fam549:
-            return r.finish549.familie;
-        case Feld::V533:
-            return r.finish533.wert;
-        case Feld::Leer:
+        case Field::Family515:
+            return r.finish515.family;
+        case Field::Family527:
+            return r.finish527.family;
+        case Field::Family548:
+            return r.finish548.family;
+        case Field::Family549:
+            return r.finish549.family;
+        case Field::Finish533:
+            return r.finish533.value;
+        case Field::Empty:
             break;
         }
         return {};
     };
     const long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
     std::string found;
-    for (const Schema& s : SCHEMATA) {
-        if (scheme != s.wert)
+    for (const Scheme& s : SCHEMATA) {
+        if (scheme != s.name)
             continue;
         found = GetArtikelTools()->GetArtikelNrFromProgTable(
             r.manufacturer, r.programme, r.dx, r.dy, r.dz, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO,
             value(s.var1), value(s.var2), "", "", "", typeGroup, "", nullptr, "", "", "", "", "");
-        if (!s.leerBehaelt || !found.empty())
+        if (!s.emptyKeepsArticle || !found.empty())
             r.article = found;
         else if (!GetStringGlobal(VAR_ZR_VAR1_S, "", 0).empty())
             RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
@@ -200,37 +200,37 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::FindArticle(Recompute& r) {
     }
     if (static_cast<long>(r.article.size()) > ARTIKEL_LAENGE)
         r.article = ZRSubstr(r.article, 0, ARTIKEL_LAENGE, "");
-    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass.wert + r.article, true);
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass.value + r.article, true);
 }
 
-// A further panel article takes the slots of option 1.
+// A extra panel article takes the slots of option 1.
 void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildFurtherArticle(const Recompute& r) {
     using namespace brakvel_da;
-    const std::string further = GetStringLocal(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "");
+    const std::string extra = GetStringLocal(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "");
     AddKey(VAR_BRAKVEL_PANEEL_ARTIKEL_S);
-    if (!further.empty()) {
-        AskAssemblyCall(*this, AUFRUF_BG_PANEEL_OPTION_1, further);
-        AskArticlePosition(*this, AUFRUF_POS_PANEEL_OPTION_1, r.carcass.wert + further, POS_KIND_0);
+    if (!extra.empty()) {
+        AskAssemblyCall(*this, AUFRUF_BG_PANEEL_OPTION_1, extra);
+        AskArticlePosition(*this, AUFRUF_POS_PANEEL_OPTION_1, r.carcass.value + extra, POS_KIND_0);
     }
 }
 
 // The align table's placement; placed at the drop point, onto the console it hit.
 bool C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    BRAKVEL_TRACE_ENTER(kPlatzierung.name);
+    BRAKVEL_TRACE_ENTER(PLACEMENT.name);
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         using namespace brakvel_da;
-        const AlignTableErgebnis e = AlignTablePlatzierung(this, mode, m, kPlatzierung, __LINE__);
-        if (e != AlignTableErgebnis::Master)
-            return Platziert(e);
+        const AlignTableResult e = PlaceByAlignTable(this, mode, m, PLACEMENT, __LINE__);
+        if (e != AlignTableResult::Master)
+            return IsPlaced(e);
         // Placed at the drop point: where the programme allows it, onto the console it hit.
         const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
         if (GetZrInfoCenter()->CtpTableGetInfoValue(
                 this, CTP_BRAKVEL_ANDERE_PLATZIERUNG_VON_PANEEL_L, 0L, prog, "", true) != 0) {
-            CPO_ZR* h = GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(this);
-            if (h && h->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO)
-                AufKonsoleSetzen(h, m);
+            CPO_ZR* console = GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(this);
+            if (console && console->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO)
+                PlaceOnConsole(console, m);
         }
         return true;
     }
@@ -245,7 +245,7 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildLedInsert(const Recompute& r) {
                                  PP_ZR_PICK_TYP, 0);
     if (!led.empty()) {
         F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
-        AskArticlePosition(*this, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, r.carcass.wert + led,
+        AskArticlePosition(*this, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, r.carcass.value + led,
                            POS_KIND_0);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
@@ -255,11 +255,11 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildLedInsert(const Recompute& r) {
 // Panel options: each option value names the size table of its article.
 void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildOptions(const Recompute& r) {
     using namespace brakvel_da;
-    auto option = [&](const std::string& value, AufrufSlot call, AufrufSlot position) {
+    auto option = [&](const std::string& value, ChildSlot call, ChildSlot position) {
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, value, r.dx, r.dz);
         AskAssemblyCall(*this, call, value);
-        AskArticlePosition(*this, position, r.carcass.wert + article, POS_KIND_0);
+        AskArticlePosition(*this, position, r.carcass.value + article, POS_KIND_0);
     };
     const std::string o1 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_1_S, "");
     const std::string o2 = GetStringLocal(VAR_BRAKVEL_PANEEL_OPTION_2_S, "");
@@ -280,7 +280,7 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildLight(const Recompute& r) {
                                      PP_ZR_PICK_TYP, 0);
     if (!light.empty()) {
         F_SS(FN_BRAKVEL_BG_PANEEL_BEL_S, FN_WERT_BELEUCHTUNG);
-        AskArticlePosition(*this, AUFRUF_POS_PANEEL_BEL, r.carcass.wert + light, POS_KIND_0);
+        AskArticlePosition(*this, AUFRUF_POS_PANEEL_BEL, r.carcass.value + light, POS_KIND_0);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_PANEEL_BEL_S);
     }
@@ -290,39 +290,40 @@ void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::BuildLight(const Recompute& r) {
 // beside it, its back stands flush with the console's back on the floor, left or right as the
 // user picked. The panel takes the console's rotation, so its own width and depth are measured
 // along the console's axes: the drop point's axes may be turned against them.
-void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::AufKonsoleSetzen(CPO_ZR* h, double m[4][4]) {
+void C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::PlaceOnConsole(CPO_ZR* console, double m[4][4]) {
     const std::string prog = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-    const std::string hct = h->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-    const long auf = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_PANEEL_AUF_NAKO_MOEGLICH_L, 0L, hct, prog, true);
+    const std::string consoleCt = console->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    const long onTop = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_PANEEL_AUF_NAKO_MOEGLICH_L, 0L, consoleCt, prog, true);
 
     // The drop matrix turned like the console, about the drop point.
-    double hw[4][4], r[4][4], t[4][4], mh[4][4];
-    h->GetMatrixWorld(hw);
-    CZrMath3D::MatRotZ(r, std::atan2(hw[1][0], hw[0][0]) * CZrMath3D::Rad2Deg);
+    double consoleMatrix[4][4], r[4][4], t[4][4], turnedDrop[4][4];
+    console->GetMatrixWorld(consoleMatrix);
+    CZrMath3D::MatRotZ(r,
+                       std::atan2(consoleMatrix[1][0], consoleMatrix[0][0]) * CZrMath3D::Rad2Deg);
     CZrMath3D::MatTranslation(t, m[0][3], m[1][3], m[2][3]);
-    CZrMath3D::MatMul(t, r, mh);
+    CZrMath3D::MatMul(t, r, turnedDrop);
 
     double q[3];
-    if (auf != 0) {
-        CZrMath3D::MatMulPunktInverse(mh, h->GetP8w(), q, true);
+    if (onTop != 0) {
+        CZrMath3D::MatMulPunktInverse(turnedDrop, console->GetP8w(), q, true);
         q[1] -= GetDimY();
     } else {
         double pick[3] = {0.0, 0.0, 0.0};
         if (CZrMc* mc = GetZrMc())
             CZrMath3D::PCopy(pick, mc->PickGetPickPointLocal());
-        if (pick[0] < h->GetDimX() * 0.5) {
-            CZrMath3D::MatMulPunktInverse(mh, h->GetP4w(), q, true);
+        if (pick[0] < console->GetDimX() * 0.5) {
+            CZrMath3D::MatMulPunktInverse(turnedDrop, console->GetP4w(), q, true);
             q[1] -= GetDimY();
             q[0] -= GetDimX();
         } else {
-            CZrMath3D::MatMulPunktInverse(mh, h->GetP3w(), q, true);
+            CZrMath3D::MatMulPunktInverse(turnedDrop, console->GetP3w(), q, true);
             q[1] -= GetDimY();
         }
     }
     double position[3];
-    CZrMath3D::MatMulPunkt(mh, q, position);
-    SetRotZ(h->GetRotZ());
+    CZrMath3D::MatMulPunkt(turnedDrop, q, position);
+    SetRotZ(console->GetRotZ());
     SetPos(position);
     HSRun(0);
 }

@@ -25,6 +25,6 @@ private:
     void BuildFurtherArticle(const Recompute& r);
     void FindArticle(Recompute& r);
 
-    // Places the panel on the console h it was dropped on (or beside it); m is the drop matrix.
-    void AufKonsoleSetzen(CPO_ZR* h, double m[4][4]);
+    // Places the panel on the console it was dropped on (or beside it); m is the drop matrix.
+    void PlaceOnConsole(CPO_ZR* console, double m[4][4]);
 };

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_BEIM_CL_ABDECKPLATTE.h"
 
-#include "BrakvelBeim.h"
+#include "BrakvelCompanion.h"
 
 #include "BrakvelBedKeys.h"
 #include "BrakvelBedNumbers.h"
@@ -46,35 +46,35 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
         BRAKVEL_TRACE_BEGIN();
         using namespace brakvel_da;
         BRAKVEL_TRACE_MARK();
-        CPO_ZR* hp = RunInPlanningObject();
-        const std::string v500 = AusfWertVonVI(this, VI_KORPUS);
+        CPO_ZR* planningObject = RunInPlanningObject();
+        const std::string carcass = FinishValueOf(this, VI_KORPUS);
 
         // The planning object that registered the line; without it the plate builds nothing.
-        const CQsStringDataTable* eigner =
+        const CQsStringDataTable* ownerTable =
             GetTableContainerString().GetTablePointer(ZR_GENLINE_PART_OWNER);
-        const std::string guid = eigner ? eigner->GetString(0, 0, "") : std::string();
+        const std::string guid = ownerTable ? ownerTable->GetString(0, 0, "") : std::string();
         CZrMc* mc = GetZrMc();
         CPO_ZR* owner = mc ? mc->SearchLObyGuid(guid, -1) : nullptr;
         if (!owner)
             return;
 
         // The plate carries its owner's type and finish under the same variable numbers.
-        const BeimAusf a553 = BeimAusfLesen(owner, VI_AUSF_553);
-        AusfSchreiben(this, a553.key, a553.wert);
-        const BeimAusf a532 = BeimAusfLesen(owner, VI_AUSF_532);
-        AusfSchreiben(this, a532.key, a532.wert);
+        const CompanionFinish plate = ReadCompanionFinish(owner, VI_AUSF_553);
+        WriteFinish(this, plate.key, plate.value);
+        const CompanionFinish finish = ReadCompanionFinish(owner, VI_AUSF_532);
+        WriteFinish(this, finish.key, finish.value);
 
-        const std::string bg = BG_PRAEFIX_ABDECKPLATTE + a553.wert;
-        const bool glas = a553.wert == ABDECKPLATTE_GLAS;
-        const std::string tabelle = glas ? bg + TABELLE_TRENNER + a532.wert : bg;
+        const std::string assembly = BG_PRAEFIX_ABDECKPLATTE + plate.value;
+        const bool glass = plate.value == ABDECKPLATTE_GLAS;
+        const std::string table = glass ? assembly + TABELLE_TRENNER + finish.value : assembly;
 
-        if (hp && hp->IfIsKey(a553.key)) {
-            AskAssemblyCall(*this, AUFRUF_BG_ABDECKPLATTE, bg);
-            const std::string artikel = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-                this, SUFFIX_ZWEI_BEREICHS_TABELLE, tabelle, GetDimX(), GetDimY());
-            if (!artikel.empty()) {
+        if (planningObject && planningObject->IfIsKey(plate.key)) {
+            AskAssemblyCall(*this, AUFRUF_BG_ABDECKPLATTE, assembly);
+            const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+                this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, GetDimX(), GetDimY());
+            if (!article.empty()) {
                 if (CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_ABDECKPLATTE,
-                                                     (glas ? v500 : a532.wert) + artikel)) {
+                                                     (glass ? carcass : finish.value) + article)) {
                     pos->AddDoubleTemp(TMP_ZR_POS_DX_D, GetDimX());
                     pos->AddDoubleTemp(TMP_ZR_POS_DY_D, GetDimY());
                     pos->AddDoubleTemp(TMP_ZR_POS_DZ_D, GetDimZ());
@@ -85,21 +85,21 @@ void C_BRAKVEL_BEIM_CL_ABDECKPLATTE::Run() {
         }
 
         // Each end must rest on a console assembly.
-        auto gestuetzt = [&](double x) {
-            BeimFilterPlanungsobjekte();
-            const CPO_ZR* unten =
-                BeimStrahl(this, x, GetDimY() * 0.5, 0.0, 0.0, 0.0, -1.0, STUETZE_ABSTAND);
-            return unten && unten->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO;
+        auto supported = [&](double x) {
+            FilterPlanningObjects();
+            const CPO_ZR* below =
+                FirstHit(this, x, GetDimY() * 0.5, 0.0, 0.0, 0.0, -1.0, STUETZE_ABSTAND);
+            return below && below->GetClassId() == CLASSID_BRAKVEL_BEIM_SOLO_BG_PO;
         };
-        auto hinweis = [&](AufrufSlot slot, double px, const char* text) {
+        auto notice = [&](ChildSlot slot, double px, const char* text) {
             if (CPO_ZR* h = AskChild(*this, slot, CLASSID_ZR_HINWEISOBJEKT, HINWEIS_BREITE,
                                      GetDimY(), GetDimZ(), px))
                 h->AddString(VAR_ZR_HINWEIS_S, text, true);
         };
-        if (!gestuetzt(STUETZE_EINZUG))
-            hinweis(AUFRUF_HINWEIS_ABDECKPLATTE_LI, 0.0, HINWEIS_UNTEN_LI);
-        if (!gestuetzt(GetDimX() - STUETZE_EINZUG))
-            hinweis(AUFRUF_HINWEIS_ABDECKPLATTE_RE, GetDimX() - HINWEIS_BREITE, HINWEIS_UNTEN_RE);
+        if (!supported(STUETZE_EINZUG))
+            notice(AUFRUF_HINWEIS_ABDECKPLATTE_LI, 0.0, HINWEIS_UNTEN_LI);
+        if (!supported(GetDimX() - STUETZE_EINZUG))
+            notice(AUFRUF_HINWEIS_ABDECKPLATTE_RE, GetDimX() - HINWEIS_BREITE, HINWEIS_UNTEN_RE);
 
         BRAKVEL_TRACE_MARK();
         ChildRun(0);
@@ -114,13 +114,13 @@ long C_BRAKVEL_BEIM_CL_ABDECKPLATTE::EvaluateData4Print(CZrExportViewData& view,
         BRAKVEL_TRACE_BEGIN();
         if (view.m_lViewType != ANSICHT_INFO)
             return CPO_CL::EvaluateData4Print(view, m);
-        double eigene[4][4];
-        GetMatrixWorld(eigene);
-        for (long typ : {INFOPUNKT_TYP_1, INFOPUNKT_TYP_2}) {
-            CPolyline diagonale;
-            diagonale.AddVertex(GetP1(), 0.0, false, 0.0, nullptr);
-            diagonale.AddVertex(GetP7(), 0.0, false, 0.0, nullptr);
-            view.m_Graphic.AddInfoPoint(eigene, typ, "", diagonale);
+        double own[4][4];
+        GetMatrixWorld(own);
+        for (long pointType : {INFOPUNKT_TYP_1, INFOPUNKT_TYP_2}) {
+            CPolyline diagonal;
+            diagonal.AddVertex(GetP1(), 0.0, false, 0.0, nullptr);
+            diagonal.AddVertex(GetP7(), 0.0, false, 0.0, nullptr);
+            view.m_Graphic.AddInfoPoint(own, pointType, "", diagonal);
         }
         return 1;
     }

@@ -1,9 +1,9 @@
 #include "C_BRAKVEL_BEIM_HAENGEELEMENT_PO.h"
 
 #include "BrakvelBedNumbers.h"
-#include "BrakvelBedRules.h"
 #include "BrakvelChestRules.h"
 #include "BrakvelClassIds.h"
+#include "BrakvelCompanion.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
@@ -15,7 +15,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::beim;
+using namespace brakvel_da::chests;
 
 namespace {
 
@@ -38,29 +38,29 @@ void C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_HAENGEELEMENT_PO::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        const Katalog k{GetClTools()->GetManufacturerFromLo(this, 0),
-                        GetClTools()->GetProgrammFromLo(this)};
-        Ausf503WieKorpus(*this);
-        if (!bett::SetzeKeysViaAusfBit(*this, k.m, k.p, GetStringLocal(VAR_ZR_ARTIKELNR_S, "")))
-            KorpusKeyWennBit0(*this);
+        const CatalogueNames names{GetClTools()->GetManufacturerFromLo(this, 0),
+                                   GetClTools()->GetProgrammFromLo(this)};
+        Finish503AsCarcass(*this);
+        if (!SetArticleKeysViaFinishBits(this, names.manufacturer, names.programme))
+            CarcassKeyOnBit0(*this);
         C_BRAKVEL_MASTERPO::Run();
 
-        AskAssemblyCall(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
+        AskAssemblyCall(*this, AUFRUF_BG_HAENGEELEMENT, FeatureAssembly(*this));
 
-        std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         const std::string key = GetZrInfoCenter()->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ct, true);
         // The table's answer is the article, also when it has none.
         if (key == REZEPT_533VAR2)
-            art = ArtikelAusProgTabelle(*this, k, "", AusfWertVonVI(this, VI_AUSF_533),
-                                        GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0));
-        SetzeErpArtikel(*this, AusfWertVonVI(this, VI_KORPUS), art);
+            article = ArticleFromProgTable(*this, names, "", FinishValueOf(this, VI_AUSF_533),
+                                           GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0));
+        WriteErpArticle(*this, FinishValueOf(this, VI_KORPUS), article);
 
         if (CZrMc* mc = GetZrMc()) {
-            for (Seite seite : {Seite::Links, Seite::Rechts}) {
+            for (Side side : {Side::Left, Side::Right}) {
                 mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-                const CPO_ZR* other = NachbarAnSeite(*this, *mc, seite, BB_ABSTAND);
+                const CPO_ZR* other = NeighbourAtSide(*this, *mc, side, BB_ABSTAND);
                 if (other && other->GetStringLocal(VAR_ZR_VAR1_S, "") == ELEMENT_BB)
                     RedBoxAddEntry(RB_NEBEN_BB);
             }

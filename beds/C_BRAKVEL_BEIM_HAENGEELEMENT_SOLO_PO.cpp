@@ -13,11 +13,11 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::beim;
+using namespace brakvel_da::chests;
 
 namespace {
 
-constexpr char kRun[] = "C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run";
+constexpr char TRACE_NAME[] = "C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run";
 
 // The article scheme that takes the programme-table article by finish 530 in Var1.
 constexpr char ARTNR_KEY_530_VAR1[] = "530Var1";
@@ -33,33 +33,33 @@ C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO() {
 // The programme table's article replaces the article number only when it has one; the search
 // and its answer go to the journal.
 void C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run() {
-    BRAKVEL_TRACE_ENTER(kRun);
+    BRAKVEL_TRACE_ENTER(TRACE_NAME);
     try {
         BRAKVEL_TRACE_BEGIN();
-        Ausf503WieKorpus(*this);
-        KorpusKeyWennBit0(*this);
-        AusfKeyWennDefiniert(*this, VI_FRONT_2);
+        Finish503AsCarcass(*this);
+        CarcassKeyOnBit0(*this);
+        FinishKeyIfDefined(*this, VI_FRONT_2);
         C_BRAKVEL_MASTERPO::Run();
 
-        const Katalog k = KatalogGross(*this);
-        AskAssemblyCall(*this, AUFRUF_BG_HAENGEELEMENT, BgAusFeature(*this));
+        const CatalogueNames names = UpperCaseNames(*this);
+        AskAssemblyCall(*this, AUFRUF_BG_HAENGEELEMENT, FeatureAssembly(*this));
 
-        std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         const std::string key = GetZrInfoCenter()->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "", SEL_PROGSCHALTER, ct, true);
         if (key == ARTNR_KEY_530_VAR1) {
-            const std::string w530 = AusfWertVonVI(this, VI_FRONT_2);
-            const long typGruppe = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-            LogCLFStamp2(0, __LINE__, kRun, "Ausf_FrontAbsetzung_530: [%s]", w530.c_str());
-            LogCLFStamp2(0, __LINE__, kRun, "Typgruppe: [%d]", static_cast<int>(typGruppe));
-            const std::string gefunden = ArtikelAusProgTabelle(*this, k, w530, "", typGruppe);
-            LogCLFStamp2(0, __LINE__, kRun, "ArtikelNrAusProgTable: [%s]", gefunden.c_str());
-            LogCLFStamp2(0, __LINE__, kRun, "I= (%s) \n", I(false).c_str());
-            if (!gefunden.empty())
-                art = gefunden;
+            const std::string front2 = FinishValueOf(this, VI_FRONT_2);
+            const long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+            LogCLFStamp2(0, __LINE__, TRACE_NAME, "Ausf_FrontAbsetzung_530: [%s]", front2.c_str());
+            LogCLFStamp2(0, __LINE__, TRACE_NAME, "Typgruppe: [%d]", static_cast<int>(typeGroup));
+            const std::string found = ArticleFromProgTable(*this, names, front2, "", typeGroup);
+            LogCLFStamp2(0, __LINE__, TRACE_NAME, "ArtikelNrAusProgTable: [%s]", found.c_str());
+            LogCLFStamp2(0, __LINE__, TRACE_NAME, "I= (%s) \n", I(false).c_str());
+            if (!found.empty())
+                article = found;
         }
-        SetzeErpArtikel(*this, AusfWertVonVI(this, VI_KORPUS), art);
+        WriteErpArticle(*this, FinishValueOf(this, VI_KORPUS), article);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()

@@ -1,6 +1,6 @@
 #include "C_BRAKVEL_BEIM_PLANUNGSLUECKE.h"
 
-#include "BrakvelBeim.h"
+#include "BrakvelCompanion.h"
 
 #include "BrakvelAlignTable.h"
 #include "BrakvelBedKeys.h"
@@ -15,8 +15,8 @@
 namespace {
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe kPlatzierung{
-    "C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop",
+                                                ALIGN_ZR_MODUS_STANDARD, true};
 
 constexpr char GA_TYP_PLANUNGSLUECKE[] = "planungsluecke";
 // Neighbours must touch the gap: rays 1 mm below its top, 1 mm long.
@@ -44,23 +44,23 @@ void C_BRAKVEL_BEIM_PLANUNGSLUECKE::Run() {
         AddString(VAR_ZR_GA_TYP_S, GA_TYP_PLANUNGSLUECKE, true);
 
         GetGenLines().Reset();
-        const BeimAusf a553 = BeimAusfLesen(this, VI_AUSF_553);
+        const CompanionFinish plateType = ReadCompanionFinish(this, VI_AUSF_553);
         CClPolygonHelper::PPQuader11(this, PP_BRAKVEL_OBJEKT_VAR, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
         // Plate types that cannot span a gap.
-        if (a553.wert == ABDECKPLATTE_OHNE || a553.wert == ABDECKPLATTE_GLAS ||
-            a553.wert == ABDECKPLATTE_HOLZ_MIT_LED)
+        if (plateType.value == ABDECKPLATTE_OHNE || plateType.value == ABDECKPLATTE_GLAS ||
+            plateType.value == ABDECKPLATTE_HOLZ_MIT_LED)
             RedBoxAddEntry(RB_ABDECKPLATTE_NUR_IN);
         else
-            ClGenTools::AddGenlineByKey(this, AbdeckplattenKey(prog, a553.wert), "");
+            ClGenTools::AddGenlineByKey(this, CoverPlateLineKey(prog, plateType.value), "");
 
         // A gap stands between two pieces, whatever its plate.
         const double z = GetDimZ() - NACHBAR_UNTER_OBERKANTE, y = GetDimY() * 0.5;
-        BeimFilterPlanungsobjekte();
-        const bool links = BeimStrahl(this, 0.0, y, z, -1.0, 0.0, 0.0, NACHBAR_ABSTAND) != nullptr;
-        const bool rechts =
-            BeimStrahl(this, GetDimX(), y, z, 1.0, 0.0, 0.0, NACHBAR_ABSTAND) != nullptr;
-        if (!(links && rechts))
+        FilterPlanningObjects();
+        const bool hasLeft = FirstHit(this, 0.0, y, z, -1.0, 0.0, 0.0, NACHBAR_ABSTAND) != nullptr;
+        const bool hasRight =
+            FirstHit(this, GetDimX(), y, z, 1.0, 0.0, 0.0, NACHBAR_ABSTAND) != nullptr;
+        if (!(hasLeft && hasRight))
             RedBoxAddEntry(RB_ABDECKPLATTE_LI_RE);
 
         ChildRun(0);
@@ -69,5 +69,5 @@ void C_BRAKVEL_BEIM_PLANUNGSLUECKE::Run() {
 }
 
 bool C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

@@ -15,15 +15,15 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::beim;
+using namespace brakvel_da::chests;
 
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BEIM_PO::SetAlignByDrop",
-                                         ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_PO::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD,
+                                    true};
 
-// Side contact: a chest of cabinet form "2" is probed on two faces of its contour, both with
+// Side contact: a chest of cabinet form "2" is probed on two contactFaces of its contour, both with
 // the platform's side code 7. Standing higher than the neighbour on its hinge side is a
 // conflict: face A (top 5, bottom 5, top 1) with hinge "R", face B (bottom 2, top 2, bottom 3)
 // with hinge "L".
@@ -41,25 +41,25 @@ constexpr char RB_XXL_NICHT_AN_ECKSCHRANK[] = "XXLKommodeNichtAnEckschrank";
 constexpr char ELEMENT_NES[] = "NES";
 constexpr char ELEMENT_ES[] = "ES";
 
-std::string ConstrTyp(const CPO_ZR& obj) {
+std::string ConstructionTypeOf(const CPO_ZR& obj) {
     return obj.F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
 }
 
-void SeitenKontakt(CPO_ZR& self, CZrMc& mc, const std::string& anschlag) {
+void CheckSideContacts(CPO_ZR& self, CZrMc& mc, const std::string& hinge) {
     if (self.GetCftPointCount() < KONTUR_PUNKTE_NOETIG)
         return;
-    struct Flaeche {
+    struct Face {
         CZrPoint p1, p2, p3;
-        const char* anschlag;
-        const char* meldung;
+        const char* hinge;
+        const char* message;
     };
-    const Flaeche flaechen[] = {{self.GetCftPointTop(5), self.GetCftPointBottom(5),
-                                 self.GetCftPointTop(1), ANSCHLAG_RECHTS, RB_HOEHER_ALS_NACHBAR_A},
-                                {self.GetCftPointBottom(2), self.GetCftPointTop(2),
-                                 self.GetCftPointBottom(3), ANSCHLAG_LINKS,
-                                 RB_HOEHER_ALS_NACHBAR_B}};
+    const Face contactFaces[] = {{self.GetCftPointTop(5), self.GetCftPointBottom(5),
+                                  self.GetCftPointTop(1), ANSCHLAG_RECHTS, RB_HOEHER_ALS_NACHBAR_A},
+                                 {self.GetCftPointBottom(2), self.GetCftPointTop(2),
+                                  self.GetCftPointBottom(3), ANSCHLAG_LINKS,
+                                  RB_HOEHER_ALS_NACHBAR_B}};
     mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-    for (const Flaeche& f : flaechen) {
+    for (const Face& f : contactFaces) {
         const long n =
             mc.TouchInfoGetRectangleInfo(&self, f.p1, f.p2, f.p3, KONTAKT_SEITENCODE, nullptr, "");
         if (n <= 0)
@@ -68,27 +68,27 @@ void SeitenKontakt(CPO_ZR& self, CZrMc& mc, const std::string& anschlag) {
         long l = 0;
         double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
         const CPO_ZR* other = mc.TouchInfoGetRectangleContactdata(0, &poly, l, a, b, c, d);
-        if (other && self.GetDimZ() > other->GetDimZ() && anschlag == f.anschlag)
-            self.RedBoxAddEntry(f.meldung);
+        if (other && self.GetDimZ() > other->GetDimZ() && hinge == f.hinge)
+            self.RedBoxAddEntry(f.message);
     }
 }
 
-void EckschrankNachbar(CPO_ZR& self, CZrMc& mc, const std::string& ct) {
+void CheckCornerWardrobeNeighbour(CPO_ZR& self, CZrMc& mc, const std::string& ct) {
     mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-    for (Seite seite : {Seite::Links, Seite::Rechts}) {
-        const CPO_ZR* other = NachbarAnSeite(self, mc, seite, ECKSCHRANK_ABSTAND);
-        if (other && ConstrTyp(*other) == CT_SCHRA_ECKE && ct == CT_BEIM_XXL)
+    for (Side side : {Side::Left, Side::Right}) {
+        const CPO_ZR* other = NeighbourAtSide(self, mc, side, ECKSCHRANK_ABSTAND);
+        if (other && ConstructionTypeOf(*other) == CT_SCHRA_ECKE && ct == CT_BEIM_XXL)
             self.RedBoxAddEntry(RB_XXL_NICHT_AN_ECKSCHRANK);
     }
 }
 
-void HinweisNachElementArt(CPO_ZR& self, const std::string& w500) {
-    const std::string art = self.GetStringLocal(VAR_ZR_VAR1_S, "");
-    const bool in724oder725 = w500 == AUSF_724 || w500 == AUSF_725;
-    if (art == ELEMENT_NES && in724oder725)
-        Hinweis(self, HINWEIS_10010);
-    else if (art == ELEMENT_ES && !in724oder725)
-        Hinweis(self, HINWEIS_10013);
+void PostNoticeByElementKind(CPO_ZR& self, const std::string& carcassFinish) {
+    const std::string elementKind = self.GetStringLocal(VAR_ZR_VAR1_S, "");
+    const bool in724Or725 = carcassFinish == AUSF_724 || carcassFinish == AUSF_725;
+    if (elementKind == ELEMENT_NES && in724Or725)
+        PostNotice(self, HINWEIS_10010);
+    else if (elementKind == ELEMENT_ES && !in724Or725)
+        PostNotice(self, HINWEIS_10013);
 }
 
 } // namespace
@@ -106,32 +106,32 @@ void C_BRAKVEL_BEIM_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BEIM_PO::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        Ausf503WieKorpus(*this);
-        KorpusKeyWennBit0(*this);
+        Finish503AsCarcass(*this);
+        CarcassKeyOnBit0(*this);
         C_BRAKVEL_MASTERPO::Run();
 
-        const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
+        const std::string carcassFinish = FinishValueOf(this, VI_KORPUS);
         const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
-        const std::string anschlag = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
-        const std::string ct = ConstrTyp(*this);
+        const std::string hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
+        const std::string ct = ConstructionTypeOf(*this);
         if (CZrMc* mc = GetZrMc()) {
-            // The contact faces are known for cabinet form "2" only.
+            // The contact contactFaces are known for cabinet form "2" only.
             if (cft == CFT_2)
-                SeitenKontakt(*this, *mc, anschlag);
-            EckschrankNachbar(*this, *mc, ct);
+                CheckSideContacts(*this, *mc, hinge);
+            CheckCornerWardrobeNeighbour(*this, *mc, ct);
         }
-        HinweisNachElementArt(*this, w500);
+        PostNoticeByElementKind(*this, carcassFinish);
         // A chest stands on its own feet.
         AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
         AddDouble(VAR_ZR_SOCKEL_HOEHE_2_D, 0.0, true);
 
-        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, BgAusApTabelle(*this, KatalogGross(*this)));
-        SetzeErpArtikel(*this, w500, GetStringLocal(VAR_ZR_ARTIKELNR_S, ""));
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, ApTableAssembly(*this, UpperCaseNames(*this)));
+        WriteErpArticle(*this, carcassFinish, GetStringLocal(VAR_ZR_ARTIKELNR_S, ""));
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
 }
 
 bool C_BRAKVEL_BEIM_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

@@ -1,7 +1,7 @@
 #include "C_BRAKVEL_BEIM_SOLO_BG_PO.h"
 
-#include "BrakvelBeim.h"
-#include "BrakvelBeimArtikelNr.h"
+#include "BrakvelCompanion.h"
+#include "BrakvelConsoleArticle.h"
 
 #include "BrakvelAlignTable.h"
 #include "BrakvelBedKeys.h"
@@ -26,8 +26,8 @@
 namespace {
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop",
-                                                     ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop",
+                                                ALIGN_ZR_MODUS_STANDARD, true};
 
 constexpr char PROGRAMM_SYRK[] = "SYRK"; // every piece is a chest
 constexpr char CT_BEIMOEBEL_LAM[] = "ct_beimoebel_lam";
@@ -68,7 +68,7 @@ std::string Ctp(CPO_ZR* obj, const char* key, const std::string& s1, const std::
 // What one recompute reads once and hands from step to step.
 struct C_BRAKVEL_BEIM_SOLO_BG_PO::Recompute {
     std::string ct; // construction type
-    brakvel_da::BeimAusf finish518;
+    brakvel_da::CompanionFinish finish518;
     std::string var[std::size(VAR_FELDER)]; // the variant fields
     bool onPlinth = false;                  // the piece stands on its plinth
     double plinthHeight = 0.0;
@@ -76,8 +76,8 @@ struct C_BRAKVEL_BEIM_SOLO_BG_PO::Recompute {
     long typeGroup = 0;
     // The finishes: the carcass (500), the fronts (513, 530, 545), the sliding front (528), the
     // handle (538), and 510, 515, 532, 533, 534 and 548.
-    brakvel_da::BeimAusf finish510, carcass, front, finish515, finish532, slidingFront, finish534,
-        finish533, handle, front3, front2, finish548;
+    brakvel_da::CompanionFinish finish510, carcass, front, finish515, finish532, slidingFront,
+        finish534, finish533, handle, front3, front2, finish548;
     long finish503Key = 0;
     std::string apAssembly; // the AP table's assembly
     std::string widthText;  // the width as text
@@ -120,8 +120,8 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::StandOnPlinth(Recompute& r) {
     using namespace brakvel_da;
     CZrInfoCenter* ic = GetZrInfoCenter();
     r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-    r.finish518 = BeimAusfLesen(this, VI_AUSF_518);
-    const std::string k518Text = Zr2String(r.finish518.key);
+    r.finish518 = ReadCompanionFinish(this, VI_AUSF_518);
+    const std::string finish518KeyText = Zr2String(r.finish518.key);
     const std::string s1 = Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, r.ct, "");
     const std::string s2 =
         Ctp(this, CTP_BRAKVEL_SOCKEL_SCHALTUNG_S, SEL_PROGSCHALTER, SEL_KLASSE_BEIM_SOLO_BG_PO);
@@ -129,10 +129,10 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::StandOnPlinth(Recompute& r) {
         r.var[i] = GetStringGlobal(VAR_FELDER[i], "", 0);
     if (s1.empty() && (s2.empty() || !IfIsKey(r.finish518.key)))
         return;
-    r.plinthHeight = ic->CtpTableGetInfoValue(this, CTP_ZR_SOCKEL_HOEHE_D, 0.0, k518Text,
-                                              r.finish518.wert, true);
-    const double zMax = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_SOCKEL_PZ_MAX_S, 0.0, k518Text,
-                                                 SEL_PROGINFO, true);
+    r.plinthHeight = ic->CtpTableGetInfoValue(this, CTP_ZR_SOCKEL_HOEHE_D, 0.0, finish518KeyText,
+                                              r.finish518.value, true);
+    const double zMax = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_SOCKEL_PZ_MAX_S, 0.0,
+                                                 finish518KeyText, SEL_PROGINFO, true);
     AddDouble(VAR_ZR_SOCKEL_HOEHE_D, r.plinthHeight, true);
     // The height the piece stands at without the plinth this recompute may have put under it
     // last time: a piece lifted higher than zMax must not float off its own plinth.
@@ -155,32 +155,32 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::ReadFinishes(Recompute& r) {
     r.manufacturer = GetStringLocal(VAR_ZR_HERSTELLER_S, "");
     r.typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
     r.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    r.finish510 = BeimAusfLesen(this, VI_AUSF_510);
-    r.carcass = BeimAusfLesen(this, VI_KORPUS);
-    r.finish503Key = AusfIndex(this, VI_AUSF_503);
-    r.front = BeimAusfLesen(this, VI_FRONT);
-    r.finish515 = BeimAusfLesen(this, VI_AUSF_515, true);
+    r.finish510 = ReadCompanionFinish(this, VI_AUSF_510);
+    r.carcass = ReadCompanionFinish(this, VI_KORPUS);
+    r.finish503Key = FinishIndex(this, VI_AUSF_503);
+    r.front = ReadCompanionFinish(this, VI_FRONT);
+    r.finish515 = ReadCompanionFinish(this, VI_AUSF_515, true);
     if (r.programme == PROG_EBUF && r.finish515.key > 0) // the whole piece offers finish 515
         CClPolygonHelper::PPQuader11(this, PP_BRAKVEL_OBJEKT_VAR, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
-    r.finish532 = BeimAusfLesen(this, VI_AUSF_532);
-    F_SS(FN_BRAKVEL_BEIM_BG_DECKPLATTE_AUSF_S, r.finish532.wert);
-    r.slidingFront = BeimAusfLesen(this, VI_FRONT_STS, true);
-    r.finish534 = BeimAusfLesen(this, VI_AUSF_534);
-    r.finish533 = BeimAusfLesen(this, VI_AUSF_533, true);
-    r.handle = BeimAusfLesen(this, VI_GRIFF);
-    r.front3 = BeimAusfLesen(this, VI_FRONT_3);
-    F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, r.front3.wert);
-    r.front2 = BeimAusfLesen(this, VI_FRONT_2);
-    F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.front2.wert);
-    r.finish548 = BeimAusfLesen(this, VI_AUSF_548);
+    r.finish532 = ReadCompanionFinish(this, VI_AUSF_532);
+    F_SS(FN_BRAKVEL_BEIM_BG_DECKPLATTE_AUSF_S, r.finish532.value);
+    r.slidingFront = ReadCompanionFinish(this, VI_FRONT_STS, true);
+    r.finish534 = ReadCompanionFinish(this, VI_AUSF_534);
+    r.finish533 = ReadCompanionFinish(this, VI_AUSF_533, true);
+    r.handle = ReadCompanionFinish(this, VI_GRIFF);
+    r.front3 = ReadCompanionFinish(this, VI_FRONT_3);
+    F_SS(FN_BRAKVEL_BG_FRONT3_AUSF_S, r.front3.value);
+    r.front2 = ReadCompanionFinish(this, VI_FRONT_2);
+    F_SS(FN_BRAKVEL_BG_FRONT2_AUSF_S, r.front2.value);
+    r.finish548 = ReadCompanionFinish(this, VI_AUSF_548);
 }
 
 // Property keys: the article's finish bits, or the finishes of the piece. An undefined finish
 // (index 0) gives no key.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
     using namespace brakvel_da;
-    if (BeimEigenschaftsKeysUeberAusfBits(this, r.manufacturer, r.programme))
+    if (SetArticleKeysViaFinishBits(this, r.manufacturer, r.programme))
         return;
     auto key = [&](long k) {
         if (k > 0)
@@ -190,7 +190,7 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
     key(r.carcass.key);
     if (r.programme != PROG_MAFU) // no front key
         key(r.front.key);
-    AusfKeySetzen(this, r.finish515.key);
+    AddFinishKey(this, r.finish515.key);
     for (long k : {r.finish532.key, r.slidingFront.key, r.finish534.key, r.finish533.key,
                    r.handle.key, r.front2.key, r.finish548.key})
         key(k);
@@ -198,12 +198,12 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::SetPropertyKeys(const Recompute& r) {
 
 // Delivery in the chosen finishes.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckDeliverability(const Recompute& r) {
-    if (!Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, r.article, r.finish515.wert)
+    if (!Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_AUSF_KEY_S, r.article, r.finish515.value)
              .empty())
         RedBoxAddEntry(RB_NICHT_IN_FRONT_AUSF_LIEFERBAR);
     if (r.programme == brakvel_da::PROG_JIPO && r.ct == CT_BEIMOEBEL_LAM &&
-        r.carcass.wert != KORPUS_234 &&
-        Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.front2.wert, r.finish515.wert) ==
+        r.carcass.value != KORPUS_234 &&
+        Ctp(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, r.front2.value, r.finish515.value) ==
             SCHALTER_NEIN)
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
 }
@@ -212,11 +212,11 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckDeliverability(const Recompute& r) {
 void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteAssemblyFinishes(const Recompute& r) {
     using namespace brakvel_da;
     AddString(VAR_BRAKVEL_DECKPLATTE_AUSF_S,
-              r.finish532.wert == AUSF_WIE_KORPUS ? r.carcass.wert : r.finish532.wert, true);
-    AusfSchreiben(this, r.finish503Key, r.carcass.wert);
+              r.finish532.value == AUSF_WIE_KORPUS ? r.carcass.value : r.finish532.value, true);
+    WriteFinish(this, r.finish503Key, r.carcass.value);
     if (Ctp(this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, SEL_PROGINFO, r.programme) == SCHALTER_JA) {
-        if (r.slidingFront.wert == AUSF_WIE_KORPUS)
-            F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, PRAEFIX_FARBTON + r.slidingFront.wert);
+        if (r.slidingFront.value == AUSF_WIE_KORPUS)
+            F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, PRAEFIX_FARBTON + r.slidingFront.value);
         else
             FeatureDelFeature(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S);
     }
@@ -235,15 +235,15 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::KeepPlinthHeightsOfDressingTableOnly() {
 void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildMainAssembly(Recompute& r) {
     using namespace brakvel_da;
     const std::string suffix = GetStringLocal(VAR_ZR_BG_SUFFIX_S, "");
-    std::string bg = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    std::string apKey = bg;
+    std::string assembly = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+    std::string apKey = assembly;
     if (Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.programme, SEL_PROGINFO) ==
             SCHALTER_JA ||
         Ctp(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, r.programme, SEL_BEIM_PROGINFO) ==
             SCHALTER_JA) {
-        const long t = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-        if (t > 0)
-            apKey = Zr2String(t);
+        const long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        if (typeGroup > 0)
+            apKey = Zr2String(typeGroup);
         if (apKey.size() == AP_KEY_KURZ)
             apKey = AP_KEY_FUEHRENDE_NULL + apKey;
     }
@@ -251,14 +251,14 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildMainAssembly(Recompute& r) {
                                                           FN_BRAKVEL_BEIM_PO_BG_S, "",
                                                           AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
     if (!r.apAssembly.empty())
-        bg = r.apAssembly;
+        assembly = r.apAssembly;
     if (!suffix.empty())
-        bg += suffix;
-    const std::string varFeld = Ctp(this, CTP_BAUE_BG_VIA_VAR_FELD_S, r.programme, SEL_PROGINFO);
+        assembly += suffix;
+    const std::string varField = Ctp(this, CTP_BAUE_BG_VIA_VAR_FELD_S, r.programme, SEL_PROGINFO);
     for (size_t i = 0; i < std::size(VAR_FELDER); ++i)
-        if (varFeld == VAR_FELD_NAMEN[i])
-            bg = r.var[i];
-    AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg);
+        if (varField == VAR_FELD_NAMEN[i])
+            assembly = r.var[i];
+    AskAssemblyCall(*this, AUFRUF_BG_STANDARD, assembly);
     r.widthText = Zr2String(GetDimX());
     AddString(VAR_BRAKVEL_BREITE_TEXT_S, r.widthText, true);
 }
@@ -268,65 +268,65 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildFeet(const Recompute& r) {
     using namespace brakvel_da;
     if (!r.onPlinth)
         return;
-    auto breiteVorArtikel = [&](const char* key, std::string wert) {
-        const std::string nachArtikel = Ctp(this, key, r.article, r.finish518.wert);
-        if (!nachArtikel.empty())
-            wert = nachArtikel;
-        const std::string nachBreite = Ctp(this, key, r.widthText, r.finish518.wert);
-        if (!nachBreite.empty())
-            wert = nachBreite;
-        return wert;
+    auto widthOverArticle = [&](const char* key, std::string value) {
+        const std::string byArticle = Ctp(this, key, r.article, r.finish518.value);
+        if (!byArticle.empty())
+            value = byArticle;
+        const std::string byWidth = Ctp(this, key, r.widthText, r.finish518.value);
+        if (!byWidth.empty())
+            value = byWidth;
+        return value;
     };
-    const std::string fuesse =
-        breiteVorArtikel(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S, r.finish518.wert);
+    const std::string feet =
+        widthOverArticle(CTP_BRAKVEL_BEIM_FUESSE_BG_ALTERNATIV_S, r.finish518.value);
     if (CPO_ZR* call = AskChild(*this, AUFRUF_BG_BEIM_FUESSE, CLASSID_ZR_BG_AUFRUF, GetDimX(),
                                 GetDimY(), r.plinthHeight, 0.0, 0.0, -r.plinthHeight))
-        call->AddString(VAR_ZR_BG_S, fuesse, true);
-    const std::string fussArtikel = breiteVorArtikel(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "");
-    if (!fussArtikel.empty())
-        AskArticlePosition(*this, AUFRUF_POS_BEIM_FUESSE, r.carcass.wert + fussArtikel);
+        call->AddString(VAR_ZR_BG_S, feet, true);
+    const std::string footArticle = widthOverArticle(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "");
+    if (!footArticle.empty())
+        AskArticlePosition(*this, AUFRUF_POS_BEIM_FUESSE, r.carcass.value + footArticle);
 }
 
 // The cover-plate line over the top, built anew on every recompute.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::AddCoverPlateLine(const Recompute& r) {
     using namespace brakvel_da;
     GetGenLines().Reset();
-    const BeimAusf a553 = BeimAusfLesen(this, VI_AUSF_553);
+    const CompanionFinish plateType = ReadCompanionFinish(this, VI_AUSF_553);
     if (r.programme == PROGRAMM_SYRK)
         AddString(VAR_ZR_GA_TYP_S, GA_TYP_KOMMODE, true);
-    if (a553.wert != ABDECKPLATTE_OHNE)
-        ClGenTools::AddGenlineByKey(this, AbdeckplattenKey(r.programme, a553.wert), "");
+    if (plateType.value != ABDECKPLATTE_OHNE)
+        ClGenTools::AddGenlineByKey(this, CoverPlateLineKey(r.programme, plateType.value), "");
 }
 
 // The article number and the ERP article; XELP's boards follow Var1.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteArticle(const Recompute& r) {
     using namespace brakvel_da;
-    BeimArtikelNrEingaben in;
-    in.manu = r.manufacturer;
-    in.prog = r.programme;
+    ConsoleArticleInputs in;
+    in.manufacturer = r.manufacturer;
+    in.programme = r.programme;
     in.ct = r.ct;
-    in.tg = r.typeGroup;
+    in.typeGroup = r.typeGroup;
     in.dx = GetDimX();
     in.dy = GetDimY();
     in.dz = GetDimZ();
-    in.v500 = r.carcass.wert;
-    in.v510 = r.finish510.wert;
-    in.v513 = r.front.wert;
-    in.v515 = r.finish515.wert;
-    in.fam515 = r.finish515.familie;
-    in.fam528 = r.slidingFront.familie;
-    in.v530 = r.front2.wert;
-    in.v532 = r.finish532.wert;
-    in.v533 = r.finish533.wert;
-    in.fam533 = r.finish533.familie;
-    in.v534 = r.finish534.wert;
-    in.v538 = r.handle.wert;
-    in.v545 = r.front3.wert;
-    in.v548 = r.finish548.wert;
+    in.carcassFinish = r.carcass.value;
+    in.finish510 = r.finish510.value;
+    in.finish513 = r.front.value;
+    in.finish515 = r.finish515.value;
+    in.finish515Family = r.finish515.family;
+    in.finish528Family = r.slidingFront.family;
+    in.finish530 = r.front2.value;
+    in.finish532 = r.finish532.value;
+    in.finish533 = r.finish533.value;
+    in.finish533Family = r.finish533.family;
+    in.finish534 = r.finish534.value;
+    in.finish538 = r.handle.value;
+    in.finish545 = r.front3.value;
+    in.finish548 = r.finish548.value;
     in.var3 = r.var[2];
     in.var4 = r.var[3];
-    const std::string artikel = BeimSoloBgArtikelNr(this, r.article, in);
-    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass.wert + artikel, true);
+    const std::string article = ConsoleArticleNumber(this, r.article, in);
+    AddString(VAR_ZR_ERP_ARTIKELNR_S, r.carcass.value + article, true);
 
     const std::string var1 = GetStringLocal(VAR_ZR_VAR1_S, "");
     if (r.programme == PROG_XELP && !var1.empty()) // top and bottom boards follow Var1
@@ -337,14 +337,14 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::WriteArticle(const Recompute& r) {
 void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckNeighbourBeds(const Recompute& r) {
     using namespace brakvel_da;
     const double dx = GetDimX(), dy = GetDimY();
-    const double strahlen[2][4] = {{0.0, dy * 0.5, NACHBAR_HOEHE, -1.0},
-                                   {dx, dy * 0.5, NACHBAR_HOEHE, 1.0}};
-    for (const auto& s : strahlen) {
-        BeimFilterPlanungsobjekte();
-        CPO_ZR* nachbar = BeimStrahl(this, s[0], s[1], s[2], s[3], 0.0, 0.0, dx);
-        if (nachbar &&
+    const double rays[2][4] = {{0.0, dy * 0.5, NACHBAR_HOEHE, -1.0},
+                               {dx, dy * 0.5, NACHBAR_HOEHE, 1.0}};
+    for (const auto& s : rays) {
+        FilterPlanningObjects();
+        CPO_ZR* neighbour = FirstHit(this, s[0], s[1], s[2], s[3], 0.0, 0.0, dx);
+        if (neighbour &&
             Ctp(this, CTP_BRAKVEL_NAKO_AM_BETT_NICHT_ERLAUBT_S,
-                nachbar->GetStringGlobal(VAR_ZR_VAR1_S, "", 0), r.apAssembly) == SCHALTER_NEIN)
+                neighbour->GetStringGlobal(VAR_ZR_VAR1_S, "", 0), r.apAssembly) == SCHALTER_NEIN)
             RedBoxAddEntry(RB_BETT_AUF_ROLLEN);
     }
 }
@@ -352,34 +352,34 @@ void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckNeighbourBeds(const Recompute& r) {
 // Runners carry a limited width; a door chest takes no handle strip.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::CheckRunnersAndHandleStrip(const Recompute& r) {
     using namespace brakvel_da;
-    if (AusfWert(this, r.finish518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
+    if (FinishValue(this, r.finish518.key) == FUSS_KUFEN && GetDimX() > KUFEN_MAX_BREITE)
         RedBoxAddEntry(RB_KUFE_BIS_MAX_120);
-    if (r.var[4] == VAR5_REDBOX_GRIFFLEISTE && r.handle.wert == GRIFF_GRIFFLEISTE)
+    if (r.var[4] == VAR5_REDBOX_GRIFFLEISTE && r.handle.value == GRIFF_GRIFFLEISTE)
         RedBoxAddEntry(RB_TUERENKOMMODE_GRIFFLEISTE);
 }
 
 // Lights: the niche light, and the floor light a floating console always offers.
 void C_BRAKVEL_BEIM_SOLO_BG_PO::BuildLights(const Recompute& r) {
     using namespace brakvel_da;
-    const std::string nische = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "");
-    if (!nische.empty()) {
+    const std::string niche = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "");
+    if (!niche.empty()) {
         F_SS(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S, FN_WERT_BELEUCHTUNG);
-        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_NIESCHE, r.carcass.wert + nische, POS_KIND_0);
+        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_NIESCHE, r.carcass.value + niche, POS_KIND_0);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S);
     }
-    const std::string boden = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_BODEN_S, "");
+    const std::string floor = GetStringLocal(VAR_BRAKVEL_NAKO_BEL_BODEN_S, "");
     if (r.ct == CT_NAKO_SCHWEBEND)
         CClPolygonHelper::PPQuader11(this, VAR_BRAKVEL_NAKO_BEL_BODEN_S, QUADER_ZR_SEITEN_MASKE,
                                      false, PP_ZR_PICK_TYP, 0);
-    if (!boden.empty()) {
+    if (!floor.empty()) {
         F_SS(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S, FN_WERT_BELEUCHTUNG);
-        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_BODEN, r.carcass.wert + boden, POS_KIND_0);
+        AskArticlePosition(*this, AUFRUF_POS_NAKO_BEL_BODEN, r.carcass.value + floor, POS_KIND_0);
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S);
     }
 }
 
 bool C_BRAKVEL_BEIM_SOLO_BG_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

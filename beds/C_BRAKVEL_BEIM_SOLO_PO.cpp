@@ -16,13 +16,13 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::beim;
+using namespace brakvel_da::chests;
 
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
-                                         ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
+                                    ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -39,38 +39,38 @@ void C_BRAKVEL_BEIM_SOLO_PO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         CZrInfoCenter* ic = GetZrInfoCenter();
-        Ausf503WieKorpus(*this);
-        AusfKeyWennDefiniert(*this, VI_AUSF_510);
-        KorpusKeyWennBit0(*this);
-        AusfKeyWennDefiniert(*this, VI_FRONT);
-        bett::BasisBett(*this);
+        Finish503AsCarcass(*this);
+        FinishKeyIfDefined(*this, VI_AUSF_510);
+        CarcassKeyOnBit0(*this);
+        FinishKeyIfDefined(*this, VI_FRONT);
+        beds::RunBedBase(*this);
 
-        const Katalog k = KatalogGross(*this);
-        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, BgAusApTabelle(*this, k));
-        const std::string w500 = AusfWertVonVI(this, VI_KORPUS);
-        std::string art = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-        SetzeErpArtikel(*this, w500, art);
+        const CatalogueNames names = UpperCaseNames(*this);
+        AskAssemblyCall(*this, AUFRUF_BG_STANDARD, ApTableAssembly(*this, names));
+        const std::string carcassFinish = FinishValueOf(this, VI_KORPUS);
+        std::string article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
+        WriteErpArticle(*this, carcassFinish, article);
 
-        const std::string typGruppe = Zr2String(GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0));
+        const std::string typeGroup = Zr2String(GetLongGlobal(VAR_ZR_TYPGRUPPE_L, 0, 0));
         if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "",
-                                     typGruppe, w500, true) == SCHALTER_NEIN)
-            Hinweis(*this, HINWEIS_10010);
+                                     typeGroup, carcassFinish, true) == SCHALTER_NEIN)
+            PostNotice(*this, HINWEIS_10010);
 
         const std::string ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        const std::string modus = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S,
-                                                           "", ct, SEL_PROGSCHALTER, true);
-        if (!modus.empty()) {
+        const std::string mode = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S,
+                                                          "", ct, SEL_PROGSCHALTER, true);
+        if (!mode.empty()) {
             // By the front finish the front picks the programme-table article, else finish 510.
-            const long var1Ausf = modus == MODUS_AUSF_FRONT ? VI_FRONT : VI_AUSF_510;
+            const long var1Finish = mode == MODUS_AUSF_FRONT ? VI_FRONT : VI_AUSF_510;
             // The table's answer is the article, also when it has none.
-            art = ArtikelAusProgTabelle(*this, k, AusfWertVonVI(this, var1Ausf), "", -1);
+            article = ArticleFromProgTable(*this, names, FinishValueOf(this, var1Finish), "", -1);
         }
-        SetzeErpArtikel(*this, w500, art);
+        WriteErpArticle(*this, carcassFinish, article);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
 }
 
 bool C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

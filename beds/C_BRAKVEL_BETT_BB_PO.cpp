@@ -20,7 +20,7 @@
 #include <cctype>
 
 using namespace brakvel_da;
-using namespace brakvel_da::bett;
+using namespace brakvel_da::beds;
 
 namespace {
 // A head part that saves space has no room for upholstery.
@@ -38,11 +38,11 @@ constexpr double MM_JE_CM = 10.0;
 
 // The bed's drop: the bed align mode, its log lines always written in its own wording, no
 // progress marker in its frame.
-constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
-                                         ALIGN_ZR_MODUS_BB_BETT, true, AlignTableWortlaut::BbBett,
-                                         false};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop", ALIGN_ZR_MODUS_BB_BETT,
+                                    true, AlignTableWording::BbBed, false};
 
-std::string Klein(std::string s) {
+// The language code as the manufacturer directory's texts are keyed: lower case.
+std::string ToLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -62,42 +62,42 @@ void C_BRAKVEL_BETT_BB_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BETT_BB_PO::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        ModulBett v;
-        BeginneModulBett(*this, v);
-        const long typGruppe = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+        ModularBed v;
+        BeginModularBed(*this, v);
+        const long typeGroup = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
         const double width = GetDimX();
 
-        if (!BaueRahmenModulBett(*this, v))
+        if (!BuildModularBedFrame(*this, v))
             return;
 
-        if (!BaueOptionenModulBett(*this, v))
+        if (!BuildModularBedOptions(*this, v))
             return;
 
         FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
         if (width > BREITE_DOPPELBETT)
             PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
 
-        const double seite = GetZrInfoCenter()->ApTableGetInfoValue(
-            v.m, v.p, Zr2String(typGruppe), "", VAR_BRAKVEL_BETTSEITE_HOEHE_D, 0.0,
-            AP_ZR_WERT_SPALTE, 1, this, -1, -1);
-        if (!v.bettkasten.empty()) {
-            SetzeSockelOffset(*this, v.ct, v.bettkasten);
-            const std::string name = BettkastenNameModulBett(*this, v);
-            if (v.bettseiteOk <= BETTSEITE_OK_HOCH)
-                AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, seite - BB_BETTSEITE_BETTKASTEN_ABZUG,
+        const double sideHeight = GetZrInfoCenter()->ApTableGetInfoValue(
+            v.manufacturer, v.programme, Zr2String(typeGroup), "", VAR_BRAKVEL_BETTSEITE_HOEHE_D,
+            0.0, AP_ZR_WERT_SPALTE, 1, this, -1, -1);
+        if (!v.box.empty()) {
+            SetPlinthOffset(*this, v.ct, v.box);
+            const std::string name = ModularBedBoxName(*this, v);
+            if (v.sideEdge <= BETTSEITE_OK_HOCH)
+                AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, sideHeight - BB_BETTSEITE_BETTKASTEN_ABZUG,
                           true);
-            const std::string article = BettkastenArtikel(*this, name, width);
-            if (!BaueBettkasten(*this, v.bettkasten, article, v.w500, std::nullopt))
+            const std::string article = BoxArticle(*this, name, width);
+            if (!BuildBoxChildren(*this, v.box, article, v.carcassFinish, std::nullopt))
                 return;
         } else {
-            AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, seite, true);
+            AddDouble(VAR_BRAKVEL_BETTSEITE_HOEHE_D, sideHeight, true);
         }
 
-        if (v.kopf != KOPFTEIL_RAUMSPAR)
+        if (v.head != KOPFTEIL_RAUMSPAR)
             PickWholeBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);
-        const std::string kopf = BaueKopfteilPolster(*this, v);
+        const std::string head = BuildHeadUpholstery(*this, v);
 
-        BaueKopfSeitenFuss(*this, v, kopf);
+        BuildHeadSidesAndFoot(*this, v, head);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()
@@ -116,17 +116,17 @@ long C_BRAKVEL_BETT_BB_PO::EvaluateData4Print(CZrExportViewData& view, double m[
         double len = depth;
         behind = mc->TouchInfoGetIntersectionLineWithPoly(this, start, dir, hit, len, 1, "");
     }
-    const std::string kopf = F_GS(FN_BRAKVEL_BETT_BG_KOPFTEIL_S, "", 0, false, false);
+    const std::string head = F_GS(FN_BRAKVEL_BETT_BG_KOPFTEIL_S, "", 0, false, false);
     const double total = GetZrInfoCenter()->CtpTableGetInfoValue(
-        this, CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, 0.0, kopf, Zr2String(depth, 0), true);
+        this, CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, 0.0, head, Zr2String(depth, 0), true);
 
     if (view.m_lViewType == VIEW_GRUNDRISS && behind) {
         const long style = mc->LineStyleGetLineStyleByName(LINIENSTIL_TEXT, NAME_ZR_GLOBAL);
         const std::string number = Zr2String(total / MM_JE_CM, 0);
         CPO_ZR* scene = mc->PointerGetScenePointer();
         const std::string language =
-            Klein(scene ? scene->GetStringLocal(VAR_ZR_SPRACHE_S, SPRACHE_STANDARD)
-                        : std::string(SPRACHE_STANDARD));
+            ToLower(scene ? scene->GetStringLocal(VAR_ZR_SPRACHE_S, SPRACHE_STANDARD)
+                          : std::string(SPRACHE_STANDARD));
         const std::string label = GetZrInfoCenter()->GetTextFromManufacturerDirectory(
             language, TXT_GESAMTTIEFE, std::string(brakvel) + SECTION_GLOBAL_SUFFIX, brakvel);
         const std::string text = label + " " + number + "cm";
@@ -149,5 +149,5 @@ long C_BRAKVEL_BETT_BB_PO::EvaluateData4Print(CZrExportViewData& view, double m[
 }
 
 bool C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

@@ -15,6 +15,6 @@ public:
 private:
     // The drawer at slot (made or found again), with the container's sizes and its marker;
     // null when it cannot be had.
-    C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE* Schubkasten(AufrufSlot slot, long markerVar,
-                                                        const char* marker);
+    C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE* DrawerAtSlot(ChildSlot slot, long markerVar,
+                                                         const char* marker);
 };

@@ -10,7 +10,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::bett;
+using namespace brakvel_da::beds;
 
 C_BRAKVEL_BETT_CL_BETTSEITE::C_BRAKVEL_BETT_CL_BETTSEITE()
     : C_BRAKVEL_CL(CLASSID_BRAKVEL_BETT_CL_BETTSEITE, "C_BRAKVEL_BETT_CL_BETTSEITE") {}
@@ -29,7 +29,7 @@ void C_BRAKVEL_BETT_CL_BETTSEITE::Run() {
         if (!option.empty()) {
             bg += "_" + option;
             AskArticlePosition(*this, AUFRUF_POS_BETTSEITE_OPTION,
-                               AusfWertVonVI(this, VI_KORPUS) + option);
+                               FinishValueOf(this, VI_KORPUS) + option);
         }
         if (!bg.empty() && !AskAssemblyCall(*this, AUFRUF_BG_STANDARD, bg))
             return;

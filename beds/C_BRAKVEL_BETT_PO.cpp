@@ -12,7 +12,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::bett;
+using namespace brakvel_da::beds;
 
 C_BRAKVEL_BETT_PO::C_BRAKVEL_BETT_PO() {
     m_ClassId = CLASSID_BRAKVEL_BETT_PO;
@@ -27,37 +27,37 @@ void C_BRAKVEL_BETT_PO::Run() {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_BETT_PO::Run");
     try {
         BRAKVEL_TRACE_BEGIN();
-        ModulBett v;
-        BeginneModulBett(*this, v);
+        ModularBed v;
+        BeginModularBed(*this, v);
         const double width = GetDimX();
 
-        if (!BaueRahmenModulBett(*this, v))
+        if (!BuildModularBedFrame(*this, v))
             return;
 
         // Narrow beds offer the box only where the catalogue allows it for the article.
         if (GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETTKASTEN_KLEINER_140_JN_S,
-                                                    "", v.a, BETTUNTERBAUKASTEN,
+                                                    "", v.article, BETTUNTERBAUKASTEN,
                                                     true) == SCHALTER_JA ||
             width > BREITE_DOPPELBETT)
             PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
 
         // The offset goes with the box: cleared first, so a removed box leaves none behind.
         FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
-        if (!v.bettkasten.empty()) {
-            SetzeSockelOffset(*this, v.ct, v.bettkasten);
-            const std::string article =
-                BettkastenArtikel(*this, BettkastenNameModulBett(*this, v), width);
-            if (!BaueBettkasten(*this, v.bettkasten, article, v.w500, std::nullopt))
+        if (!v.box.empty()) {
+            SetPlinthOffset(*this, v.ct, v.box);
+            const std::string article = BoxArticle(*this, ModularBedBoxName(*this, v), width);
+            if (!BuildBoxChildren(*this, v.box, article, v.carcassFinish, std::nullopt))
                 return;
         }
 
-        if (!BaueOptionenModulBett(*this, v))
+        if (!BuildModularBedOptions(*this, v))
             return;
 
         PickWholeBox(*this, VAR_BRAKVEL_BETT_POLSTER_S);
-        const std::string kopf = BaueKopfteilPolster(*this, v);
+        // The head assembly carries the suffix of the upholstery chosen with it.
+        const std::string head = BuildHeadUpholstery(*this, v);
 
-        BaueKopfSeitenFuss(*this, v, kopf);
+        BuildHeadSidesAndFoot(*this, v, head);
         ChildRun(0);
     }
     BRAKVEL_TRACE_CATCH()

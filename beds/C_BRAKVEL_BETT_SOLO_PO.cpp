@@ -19,7 +19,7 @@
 #include <string_view>
 
 using namespace brakvel_da;
-using namespace brakvel_da::bett;
+using namespace brakvel_da::beds;
 
 namespace {
 
@@ -38,7 +38,7 @@ C_BRAKVEL_BETT_SOLO_PO::C_BRAKVEL_BETT_SOLO_PO() {
 
 // What one recompute of the bed reads once and hands from step to step.
 struct C_BRAKVEL_BETT_SOLO_PO::Recompute {
-    EinzelBett v;         // the single bed's values
+    SingleBed v;          // the single bed's values
     std::string assembly; // the bed's own assembly
     double width = 0.0;
     std::string box;   // the box chosen
@@ -54,20 +54,20 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
         BRAKVEL_TRACE_BEGIN();
         Recompute r;
         ReadFinishesAndKeys(r);
-        BasisBett(*this);
+        RunBedBase(*this);
         ReadBed(r);
-        SetzeBettteilMasse(*this, r.v);
-        if (!BaueRahmenEinzelBett(*this, r.v))
+        PublishPartSizes(*this, r.v);
+        if (!BuildSingleBedFrame(*this, r.v))
             return;
         AskAssemblyCall(*this, AUFRUF_BG_BETT_AUFBAU, r.assembly);
-        AddString(VAR_ZR_ERP_ARTIKELNR_S, r.v.w500 + r.v.a, true);
-        if (!BaueOption2EinzelBett(*this, r.v) || !BuildHeadLighting(r))
+        AddString(VAR_ZR_ERP_ARTIKELNR_S, r.v.carcassFinish + r.v.article, true);
+        if (!BuildSingleBedOption2(*this, r.v) || !BuildHeadLighting(r))
             return;
         BuildUpholstery(r);
         if (!BuildBox(r) ||
-            !BaueSchubkastenEinzelBett(*this, r.v,
-                                       GetStringLocal(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, ""), r.box) ||
-            !BaueOption1EinzelBett(*this, r.v, r.edge))
+            !BuildSingleBedDrawer(*this, r.v, GetStringLocal(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, ""),
+                                  r.box) ||
+            !BuildSingleBedOption1(*this, r.v, r.edge))
             return;
         ChildRun(0);
     }
@@ -77,13 +77,13 @@ void C_BRAKVEL_BETT_SOLO_PO::Run() {
 // The single bed's finishes; their keys when the article's finish bits set none and the key
 // bits ask for them.
 void C_BRAKVEL_BETT_SOLO_PO::ReadFinishesAndKeys(Recompute& r) {
-    EinzelBett& v = r.v;
-    LiesEinzelBettAusfuehrungen(*this, v);
-    if (!SetzeKeysViaAusfBit(*this, v.m, v.p, v.a) &&
+    SingleBed& v = r.v;
+    ReadSingleBedFinishes(*this, v);
+    if (!SetKeysViaFinishBits(*this, v.manufacturer, v.programme, v.article) &&
         (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1) != 0) {
-        AusfKeySetzen(this, v.k500);
-        AusfKeySetzen(this, v.k534);
-        AusfKeySetzen(this, v.k533);
+        AddFinishKey(this, v.carcassKey);
+        AddFinishKey(this, v.finish534Key);
+        AddFinishKey(this, v.finish533Key);
     }
 }
 
@@ -91,16 +91,18 @@ void C_BRAKVEL_BETT_SOLO_PO::ReadFinishesAndKeys(Recompute& r) {
 // is taken as it comes, also when the table has none).
 void C_BRAKVEL_BETT_SOLO_PO::ReadBed(Recompute& r) {
     CZrInfoCenter* ic = GetZrInfoCenter();
-    EinzelBett& v = r.v;
-    LiesEinzelBett(*this, v);
-    r.assembly = ic->ApTableGetInfoValue(v.m, v.p, v.a, "", FN_BRAKVEL_BETT_PO_BG_S, "",
-                                         AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
+    SingleBed& v = r.v;
+    ReadSingleBed(*this, v);
+    r.assembly =
+        ic->ApTableGetInfoValue(v.manufacturer, v.programme, v.article, "", FN_BRAKVEL_BETT_PO_BG_S,
+                                "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
     r.width = GetDimX();
-    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, 0L, v.p, r.assembly,
-                                 true) != 0)
-        v.a = GetArtikelTools()->GetArtikelNrFromProgTable(
-            v.m, v.p, r.width, GetDimY(), GetDimZ(), CLASSID_BRAKVEL_BETT_SOLO_PO, "", v.w534, "",
-            "", "", -1, "", nullptr, "", "", "", "", "");
+    if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, 0L, v.programme,
+                                 r.assembly, true) != 0)
+        v.article = GetArtikelTools()->GetArtikelNrFromProgTable(
+            v.manufacturer, v.programme, r.width, GetDimY(), GetDimZ(),
+            CLASSID_BRAKVEL_BETT_SOLO_PO, "", v.finish534, "", "", "", -1, "", nullptr, "", "", "",
+            "", "");
 }
 
 // The LED head lighting: its article by width and its assembly; false when the controller
@@ -110,18 +112,18 @@ bool C_BRAKVEL_BETT_SOLO_PO::BuildHeadLighting(const Recompute& r) {
     if (led.empty())
         return true;
     CZrInfoCenter* ic = GetZrInfoCenter();
-    const std::string art = ic->ZweiBereicheTableGetInfoValue(
+    const std::string article = ic->ZweiBereicheTableGetInfoValue(
         this, SUFFIX_ZWEI_BEREICHS_TABELLE, LED_KOPFTEILBEL_TABELLE, r.width, 1.0);
-    if (!art.empty())
-        AskArticlePosition(*this, AUFRUF_POS_KOPFTEIL_BEL, r.v.w500 + art, POS_KIND_0);
-    const std::string light =
-        ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "", led, r.v.p, true);
+    if (!article.empty())
+        AskArticlePosition(*this, AUFRUF_POS_KOPFTEIL_BEL, r.v.carcassFinish + article, POS_KIND_0);
+    const std::string light = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S,
+                                                       "", led, r.v.programme, true);
     return light.empty() || AskAssemblyCall(*this, AUFRUF_BG_KOPFTEIL_BEL, light);
 }
 
 // The optional upholstery, where offered and chosen, with its surcharge.
 void C_BRAKVEL_BETT_SOLO_PO::BuildUpholstery(const Recompute& r) {
-    const std::string upholsteryArticle = OptionalesPolsterAngebot(*this);
+    const std::string upholsteryArticle = OfferOptionalUpholstery(*this);
     if (upholsteryArticle.empty())
         return;
     const std::string upholstery = GetStringGlobal(VAR_BRAKVEL_BETT_POLSTER_S, "", 0);
@@ -129,7 +131,7 @@ void C_BRAKVEL_BETT_SOLO_PO::BuildUpholstery(const Recompute& r) {
         return;
     AskAssemblyCall(*this, AUFRUF_BG_BETT_POLSTER, upholstery);
     GetBrakvelUtil()->ErzeugeAufpreis(
-        this, r.v.w500 + upholsteryArticle, AUFRUF_AUFPREIS_BETT_POLSTER.main,
+        this, r.v.carcassFinish + upholsteryArticle, AUFRUF_AUFPREIS_BETT_POLSTER.main,
         AUFRUF_AUFPREIS_BETT_POLSTER.index, 0.0, 1, false, GetGUID(), false);
 }
 
@@ -138,35 +140,35 @@ void C_BRAKVEL_BETT_SOLO_PO::BuildUpholstery(const Recompute& r) {
 // the controller gives no box.
 bool C_BRAKVEL_BETT_SOLO_PO::BuildBox(Recompute& r) {
     CZrInfoCenter* ic = GetZrInfoCenter();
-    const EinzelBett& v = r.v;
+    const SingleBed& v = r.v;
     r.box = GetStringLocal(VAR_BRAKVEL_BETTKASTEN_S, "");
     r.edge = GetDoubleGlobal(VAR_BRAKVEL_BETTSEITE_OK_D, 0.0, 0);
     FeatureDelFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D);
     if (r.width > ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D,
-                                           BREITE_DOPPELBETT, v.p, "", true))
+                                           BREITE_DOPPELBETT, v.programme, "", true))
         PickWholeBox(*this, VAR_BRAKVEL_BETTKASTEN_S);
     if (r.box.empty())
         return true;
-    SetzeSockelOffset(*this, v.ct, r.box);
+    SetPlinthOffset(*this, v.ct, r.box);
     std::string suffix;
     if (r.edge > 0.0)
         suffix = r.edge > BETTSEITE_OK_HOCH ? BETTKASTEN_SUFFIX_HOCH : BETTKASTEN_SUFFIX_NIEDRIG;
-    if (!v.seiteOkText.empty())
-        suffix = "_" + v.seiteOkText;
+    if (!v.sideEdgeText.empty())
+        suffix = "_" + v.sideEdgeText;
     const std::string footType = GetStringGlobal(VAR_ZR_VAR5_S, "", 0);
     std::string name = r.box + suffix;
-    if (IsOneOf(v.p, PROGRAMME_BETTKASTEN_MIT_FUSS) && !footType.empty())
+    if (IsOneOf(v.programme, PROGRAMME_BETTKASTEN_MIT_FUSS) && !footType.empty())
         name = r.box + "_" + footType;
-    const std::string art = BettkastenArtikelEinzelBett(*this, name);
+    const std::string article = SingleBedBoxArticle(*this, name);
     std::string call = r.box;
-    if (v.p == PROG_FUGN)
-        call = art;
-    else if (v.p == PROG_MEVR)
+    if (v.programme == PROG_FUGN)
+        call = article;
+    else if (v.programme == PROG_MEVR)
         call = r.box + "_" + footType;
-    if (!BaueBettkasten(*this, call, art, v.w500, POS_KIND_0))
+    if (!BuildBoxChildren(*this, call, article, v.carcassFinish, POS_KIND_0))
         return false;
     if (!ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "", BETTSCHUBKASTEN,
-                                  v.w500, true)
+                                  v.carcassFinish, true)
              .empty())
         RedBoxAddEntry(MSG_BETT_SK_NICHT_IN_AUSF_LIEFERBAR);
     return true;

@@ -13,7 +13,7 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 using namespace brakvel_da;
-using namespace brakvel_da::bett;
+using namespace brakvel_da::beds;
 
 namespace {
 constexpr char LATTENROST_TABELLE[] = "lattenrost";
@@ -32,23 +32,23 @@ void C_BRAKVEL_CL_LATTENROST::Run() {
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
         CZrInfoCenter* ic = GetZrInfoCenter();
-        const std::string art = ic->ZweiBereicheTableGetInfoValue(
+        const std::string article = ic->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, LATTENROST_TABELLE, GetDimX(), GetDimY());
-        if (!art.empty())
+        if (!article.empty())
             PickWholeBox(*this, VAR_BRAKVEL_LATTENROST_S);
-        const std::string wahl = GetStringLocal(VAR_BRAKVEL_LATTENROST_S, "");
+        const std::string choice = GetStringLocal(VAR_BRAKVEL_LATTENROST_S, "");
         const std::string zub1 = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "",
                                                           SEL_PROGSCHALTER, CLASSNAME, true);
-        if (!wahl.empty()) {
-            if (!AskAssemblyCall(*this, AUFRUF_BG_LATTENROST, art))
+        if (!choice.empty()) {
+            if (!AskAssemblyCall(*this, AUFRUF_BG_LATTENROST, article))
                 return;
             if (!zub1.empty()) {
-                AskArticlePosition(*this, AUFRUF_POS_LATTENROST_ZUB1, art, POS_KIND_0);
+                AskArticlePosition(*this, AUFRUF_POS_LATTENROST_ZUB1, article, POS_KIND_0);
                 AddString(VAR_ZR_GLOBAL_PROGRAMM_S, PROGRAMM_ZUB1, true);
                 AddString(VAR_ZR_PROGRAMM_S, PROGRAMM_ZUB1, true);
             } else {
                 AskArticlePosition(*this, AUFRUF_POS_LATTENROST,
-                                   AusfWertVonVI(this, VI_KORPUS) + art);
+                                   FinishValueOf(this, VI_KORPUS) + article);
             }
         }
         BRAKVEL_TRACE_MARK();

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr double kWidth = 1000.0;
-constexpr double kDepth = 600.0;
-constexpr double kHeight = 2300.0;
+constexpr double WARDROBE_WIDTH = 1000.0;
+constexpr double WARDROBE_DEPTH = 600.0;
+constexpr double WARDROBE_HEIGHT = 2300.0;
 
 // The scene of one benchmark: the row sample's catalogue, the plug-in's factory, a row of n
 // wardrobes along x and a sloped ceiling over the one in the middle.
@@ -42,17 +42,17 @@ public:
         scene->Mc().SetCreateInstanceHook(CreateInstanceLO, DeleteInstanceLO);
         loop = std::make_unique<host::RunLoop>(*scene);
         for (long i = 0; i < n; ++i)
-            row.push_back(Wardrobe(i * kWidth));
+            row.push_back(Wardrobe(i * WARDROBE_WIDTH));
         platform::RoofRecord roof;
         roof.type = 1;
         roof.low = 4;
         roof.l[0] = 200;
         roof.l[1] = 1000;
         roof.l[2] = 1600;
-        const double middle = (n / 2) * kWidth;
+        const double middle = (n / 2) * WARDROBE_WIDTH;
         roof.min[0] = middle + 50;
-        roof.max[0] = middle + kWidth + 50;
-        roof.max[1] = kDepth + 100;
+        roof.max[0] = middle + WARDROBE_WIDTH + 50;
+        roof.max[1] = WARDROBE_DEPTH + 100;
         roof.max[2] = 3000;
         scene->Mc().SetRoofs({roof});
     }
@@ -65,7 +65,7 @@ public:
 
     CPO_ZR* Wardrobe(double x) {
         CPO_ZR* w = scene->Mc().CreateLibraryObject(CLASSID_BRAKVEL_GA_SCHRA_PO);
-        w->SetDim(kWidth, kDepth, kHeight);
+        w->SetDim(WARDROBE_WIDTH, WARDROBE_DEPTH, WARDROBE_HEIGHT);
         w->SetPos(x, 0, 0);
         w->AddString(VAR_ZR_PROGRAMM_S, "VQ10", true);
         w->AddString(VAR_ZR_ARTIKELNR_S, "GA-2DT", true);
@@ -73,7 +73,7 @@ public:
         w->AddString(500, "weiss", true);
         w->AddString(513, "weiss_hg", true);
         w->AddString(546, "kranzleiste", true);
-        w->AddDouble(VAR_ZR_DY_STANDARD_D, kDepth, true);
+        w->AddDouble(VAR_ZR_DY_STANDARD_D, WARDROBE_DEPTH, true);
         w->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ga_2dt");
         scene->Mc().AddTopLevel(w);
         return w;
@@ -106,11 +106,11 @@ BENCHMARK(BM_RecomputePass)
 // of it with its children and the generated-line step.
 void BM_DropIntoRowOf50(benchmark::State& state) {
     RowScene s(50);
-    CPO_ZR* dropped = s.Wardrobe(60 * kWidth);
+    CPO_ZR* dropped = s.Wardrobe(60 * WARDROBE_WIDTH);
     s.loop->Passes(3);
     CPO_ZR* hit = s.row.back();
     double m[4][4];
-    CZrMath3D::MatTranslation(m, 51 * kWidth, 0, 0);
+    CZrMath3D::MatTranslation(m, 51 * WARDROBE_WIDTH, 0, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(DropRightOf(*s.scene, *s.loop, dropped, hit, m));
     state.counters["x"] = dropped->GetPosX();

@@ -318,7 +318,7 @@ void BM_LargeHostileCase(benchmark::State& state, const fuzz::HostileCase& c) {
 
 // Registered with the others, before the in-process scenes: a child's peak memory counts the
 // pages it shares with this process before its exec, so the host runs while this one is small.
-const bool kLargeHostileCasesRegistered = [] {
+const bool LARGE_HOSTILE_CASES_REGISTERED = [] {
     for (const fuzz::HostileCase& c : fuzz::HostileCases())
         if (c.exitCode == 0)
             benchmark::RegisterBenchmark(("Large/" + c.name).c_str(), BM_LargeHostileCase, c)

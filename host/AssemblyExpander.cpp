@@ -19,7 +19,7 @@ namespace host {
 
 namespace {
 
-constexpr const char* kExpand = "brakvel-host AssemblyExpander";
+constexpr const char* EXPANDER = "brakvel-host AssemblyExpander";
 
 bool IsInteger(const std::string& s) {
     size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
@@ -127,7 +127,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
     // A copy, so that nothing done while the items are built can move it.
     const std::string name = m_names[m_expansions[slot].name];
     if (name.empty()) {
-        Pikrel_File2(__LINE__, kExpand, "assembly call %s names no assembly",
+        Pikrel_File2(__LINE__, EXPANDER, "assembly call %s names no assembly",
                      call->I(false).c_str());
         return;
     }
@@ -136,7 +136,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
     for (CPO_ZR* a = call->GetParentLO(); a; a = a->GetParentLO())
         if (a->GetClassId() == CLASSID_ZR_BG_AUFRUF) {
             if (a->GetStringLocal(VAR_ZR_BG_S, "") == name) {
-                Pikrel_File2(__LINE__, kExpand,
+                Pikrel_File2(__LINE__, EXPANDER,
                              "assembly '%s' on %s lies inside itself: not expanded", name.c_str(),
                              call->I(false).c_str());
                 return;
@@ -152,7 +152,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
     const auto& items = platform::GetCatalog().assemblyItems;
     auto it = items.find(name);
     if (it == items.end() || it->second.empty()) {
-        Pikrel_File2(__LINE__, kExpand, "unknown assembly '%s' on %s", name.c_str(),
+        Pikrel_File2(__LINE__, EXPANDER, "unknown assembly '%s' on %s", name.c_str(),
                      call->I(false).c_str());
         return;
     }
@@ -172,7 +172,7 @@ void AssemblyExpander::Build(CPO_ZR* call, std::size_t slot) {
         CPO_ZR* child = mc.HostCreateOrGetChildLO(item.mainKey, item.indexKey, call, item.classId,
                                                   childName.c_str());
         if (!child) {
-            Pikrel_File2(__LINE__, kExpand, "%s: no child of class %ld under '%s' at %ld|%ld",
+            Pikrel_File2(__LINE__, EXPANDER, "%s: no child of class %ld under '%s' at %ld|%ld",
                          context.c_str(), item.classId, childName.c_str(), item.mainKey,
                          item.indexKey);
             continue;
@@ -249,7 +249,7 @@ bool AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
         const std::string& k = v.kind;
         if (k == "S" || k == "L" || k == "D") {
             if (!IsInteger(v.idOrName)) {
-                Pikrel_File2(__LINE__, kExpand, "%s: variable index '%s' is not a number",
+                Pikrel_File2(__LINE__, EXPANDER, "%s: variable index '%s' is not a number",
                              context.c_str(), v.idOrName.c_str());
                 continue;
             }
@@ -262,7 +262,7 @@ bool AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
                 changed |= obj->AddDouble(index, platform::TextToDouble(v.value), true);
         } else if (k == "FS" || k == "FL" || k == "FD") {
             if (v.idOrName.empty()) {
-                Pikrel_File2(__LINE__, kExpand, "%s: feature without a name", context.c_str());
+                Pikrel_File2(__LINE__, EXPANDER, "%s: feature without a name", context.c_str());
                 continue;
             }
             if (k == "FS")
@@ -275,7 +275,7 @@ bool AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
             // The key stands in id_or_name (or, when that is empty, in value).
             const std::string& key = v.idOrName.empty() ? v.value : v.idOrName;
             if (!IsInteger(key)) {
-                Pikrel_File2(__LINE__, kExpand, "%s: key '%s' is not a number", context.c_str(),
+                Pikrel_File2(__LINE__, EXPANDER, "%s: key '%s' is not a number", context.c_str(),
                              key.c_str());
                 continue;
             }
@@ -283,7 +283,7 @@ bool AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
             changed |= !obj->IfIsKey(number);
             obj->AddKey(number);
         } else {
-            Pikrel_File2(__LINE__, kExpand, "%s: unknown value kind '%s'", context.c_str(),
+            Pikrel_File2(__LINE__, EXPANDER, "%s: unknown value kind '%s'", context.c_str(),
                          k.c_str());
         }
     }

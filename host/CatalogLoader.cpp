@@ -116,11 +116,11 @@ int AuthorizeRead(void*, int action, const char*, const char*, const char*, cons
 struct StepBudget {
     long long used = 0;
 };
-constexpr int kStepsPerCallback = 1000;
+constexpr int STEPS_PER_CALLBACK = 1000;
 
 int OverBudget(void* budget) {
     auto* b = static_cast<StepBudget*>(budget);
-    b->used += kStepsPerCallback;
+    b->used += STEPS_PER_CALLBACK;
     return b->used > MAX_SQL_STEPS_PER_STATEMENT ? 1 : 0;
 }
 
@@ -130,7 +130,7 @@ void Guard(sqlite3* db, StepBudget& budget, bool readOnly) {
     // The catalogue is the only user of SQLite in the host, so its bound is the process's.
     sqlite3_hard_heap_limit64(MAX_CATALOG_SQL_BYTES);
     sqlite3_set_authorizer(db, readOnly ? AuthorizeRead : Authorize, nullptr);
-    sqlite3_progress_handler(db, kStepsPerCallback, OverBudget, &budget);
+    sqlite3_progress_handler(db, STEPS_PER_CALLBACK, OverBudget, &budget);
 }
 
 // 1-based line of the byte at offset in text.
@@ -351,9 +351,10 @@ void CatalogLoader::LoadFile(const std::string& path) {
         platform::GetCatalog().Clear();
         throw;
     }
-    static const char kHeader[] = "SQLite format 3"; // followed by a NUL byte
-    const bool isDatabase = data.size() >= sizeof kHeader &&
-                            data.compare(0, sizeof kHeader, kHeader, sizeof kHeader) == 0;
+    static const char SQLITE_HEADER[] = "SQLite format 3"; // followed by a NUL byte
+    const bool isDatabase =
+        data.size() >= sizeof SQLITE_HEADER &&
+        data.compare(0, sizeof SQLITE_HEADER, SQLITE_HEADER, sizeof SQLITE_HEADER) == 0;
     if (!isDatabase) {
         LoadSqlText(data, path);
         return;

@@ -36,7 +36,7 @@ namespace {
 // async-signal-safe functions: a run stopped by a signal leaves no temporary file behind.
 char g_tempPath[4096];
 volatile sig_atomic_t g_haveTemp = 0;
-constexpr int kCleanupSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+constexpr int CLEANUP_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
 extern "C" void RemoveTempAndReraise(int sig) {
     if (g_haveTemp)
@@ -143,19 +143,19 @@ private:
         struct sigaction handler {};
         handler.sa_handler = RemoveTempAndReraise;
         ::sigemptyset(&handler.sa_mask);
-        for (size_t i = 0; i < std::size(kCleanupSignals); ++i)
-            m_installed[i] = ::sigaction(kCleanupSignals[i], &handler, &m_previous[i]) == 0;
+        for (size_t i = 0; i < std::size(CLEANUP_SIGNALS); ++i)
+            m_installed[i] = ::sigaction(CLEANUP_SIGNALS[i], &handler, &m_previous[i]) == 0;
     }
     void RestoreHandlers() {
-        for (size_t i = 0; i < std::size(kCleanupSignals); ++i)
+        for (size_t i = 0; i < std::size(CLEANUP_SIGNALS); ++i)
             if (m_installed[i])
-                ::sigaction(kCleanupSignals[i], &m_previous[i], nullptr);
+                ::sigaction(CLEANUP_SIGNALS[i], &m_previous[i], nullptr);
     }
 
     std::string m_path;
     std::string m_temp;
-    struct sigaction m_previous[std::size(kCleanupSignals)]{};
-    bool m_installed[std::size(kCleanupSignals)] = {};
+    struct sigaction m_previous[std::size(CLEANUP_SIGNALS)]{};
+    bool m_installed[std::size(CLEANUP_SIGNALS)] = {};
 };
 
 // The scene and the plug-in a run keeps until the process exits. Reachable from here, so a leak

@@ -13,8 +13,8 @@ namespace host {
 namespace {
 
 // Children of one parent found by a scan up to this many; more are indexed once per call.
-constexpr size_t kScanChildren = 32;
-constexpr size_t kNotAmong = static_cast<size_t>(-1);
+constexpr size_t SCAN_CHILDREN = 32;
+constexpr size_t NOT_AMONG = static_cast<size_t>(-1);
 
 void CollectSubtree(CPO_ZR* obj, std::vector<CPO_ZR*>& out) {
     out.push_back(obj);
@@ -150,11 +150,11 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
     std::unordered_map<const CPO_ZR*, std::unordered_map<const CPO_ZR*, size_t>> crowded;
     auto placeAmong = [&crowded](const CPO_ZR* parent, const CPO_ZR* child) {
         const auto& children = parent->GetChildren();
-        if (children.size() <= kScanChildren) {
+        if (children.size() <= SCAN_CHILDREN) {
             for (size_t k = 0; k < children.size(); ++k)
                 if (children[k].obj == child)
                     return k;
-            return kNotAmong;
+            return NOT_AMONG;
         }
         auto [it, added] = crowded.try_emplace(parent);
         if (added)
@@ -162,7 +162,7 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
                 if (children[k].obj)
                     it->second.emplace(children[k].obj, k);
         auto found = it->second.find(child);
-        return found == it->second.end() ? kNotAmong : found->second;
+        return found == it->second.end() ? NOT_AMONG : found->second;
     };
     // The objects mostly come in scene order: the top-level object of one is mostly that of the
     // one before or the next one, found in the list without a lookup.
@@ -172,7 +172,7 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
             if (top.list[p] == o)
                 return lastTop = p;
         auto it = top.place.find(o);
-        return it == top.place.end() ? kNotAmong : (lastTop = it->second);
+        return it == top.place.end() ? NOT_AMONG : (lastTop = it->second);
     };
     std::vector<size_t> up; // places from obj up to below its top-level object
     for (CPO_ZR* obj : objs) {
@@ -181,12 +181,12 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
         bool linked = true;
         for (; linked && o->GetParentLO(); o = o->GetParentLO()) {
             up.push_back(placeAmong(o->GetParentLO(), o));
-            linked = up.back() != kNotAmong;
+            linked = up.back() != NOT_AMONG;
         }
         if (!linked)
             continue; // not among its parent's children: no walk reaches it
         const size_t root = placeOfTop(o);
-        if (root == kNotAmong || top.container[root])
+        if (root == NOT_AMONG || top.container[root])
             continue; // outside the scene, or in a line container
         Placed p{obj, root, paths.size(), 0};
         paths.insert(paths.end(), up.rbegin(), up.rend());

@@ -22,7 +22,7 @@ public:
             any = any || control(c);
         if (!any)
             return name;
-        static const char kHex[] = "0123456789abcdef";
+        static const char HEX_DIGITS[] = "0123456789abcdef";
         std::string q = "\"";
         for (unsigned char c : name) {
             if (c == '\n')
@@ -32,7 +32,7 @@ public:
             else if (c == '\r')
                 q += "\\r";
             else if (control(c))
-                q += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+                q += std::string("\\x") + HEX_DIGITS[c >> 4] + HEX_DIGITS[c & 15];
             else if (c == '"' || c == '\\')
                 q += std::string("\\") + static_cast<char>(c);
             else
@@ -53,7 +53,7 @@ private:
     // One line on standard error that a terminal shows as it is, whatever the input held: control
     // bytes and bytes that are not UTF-8 are written as \xNN (a newline as \n); UTF-8 text stays.
     static std::string Escaped(const std::string& text) {
-        static const char kHex[] = "0123456789abcdef";
+        static const char HEX_DIGITS[] = "0123456789abcdef";
         std::string out;
         out.reserve(text.size());
         for (size_t i = 0; i < text.size();) {
@@ -71,7 +71,7 @@ private:
             else if (c == '\t')
                 out += "\\t";
             else if (c < 0x20 || c >= 0x7f)
-                out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+                out += std::string("\\x") + HEX_DIGITS[c >> 4] + HEX_DIGITS[c & 15];
             else
                 out += static_cast<char>(c);
             ++i;

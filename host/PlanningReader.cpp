@@ -25,7 +25,7 @@ namespace {
 
 // Fields of an object in a planning. The last group is written by the host's output and read
 // back without effect (the run makes them anew).
-const std::vector<const char*> kObjectKeys = {
+const std::vector<const char*> OBJECT_KEYS = {
     "class",    "type",    "name",      "guid",    "planning",      "slot",      "made", "dim",
     "pos",      "rot",     "long",      "double",  "string",        "temp",      "keys", "features",
     "p10",      "contour", "tables",    "rangein", "master",        "children",  "id",   "redbox",
@@ -171,13 +171,14 @@ std::vector<PlanningStep> PlanningReader::ReadText(const std::string& text) {
 void PlanningReader::CheckDepth(const InputJson& doc) const {
     // Every nested list or object of the document, walked without recursion; each level of
     // children takes two (the object and its list of children).
-    constexpr size_t kMaxJsonDepth = 2 * MAX_NESTING_DEPTH + 16;
+    constexpr size_t MAX_JSON_DEPTH = 2 * MAX_NESTING_DEPTH + 16;
     std::vector<std::pair<const InputJson*, size_t>> todo{{&doc, 1}};
     while (!todo.empty()) {
         auto [j, depth] = todo.back();
         todo.pop_back();
-        if (depth > kMaxJsonDepth)
-            Fail("", "the document nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        if (depth > MAX_JSON_DEPTH)
+            Fail("",
+                 "the document nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
         if (j->is_structured())
             for (const InputJson& child : *j)
                 if (child.is_structured())
@@ -286,7 +287,7 @@ CPO_ZR* PlanningReader::BuildObject(const InputJson& j, const std::string& place
     if (depth > MAX_NESTING_DEPTH)
         Fail(place, "children nest deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
     ObjectOnly(j, place);
-    KnownKeys(j, place, kObjectKeys);
+    KnownKeys(j, place, OBJECT_KEYS);
     long classId = defaultClass;
     if (j.contains("class"))
         classId = Integer(j["class"], JoinPlace(place, "class"));
@@ -362,7 +363,19 @@ CPO_ZR* PlanningReader::BuildObject(const InputJson& j, const std::string& place
     return obj;
 }
 
+// The fields in the order they are checked, so a planning with several faults always names the
+// same first one.
 void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place) {
+    ApplyIdentity(obj, j, place);
+    ApplyGeometry(obj, j, place);
+    ApplyAllVariables(obj, j, place);
+    ApplyFeatures(obj, j, place);
+    ApplyContour(obj, j, place);
+    ApplyTables(obj, j, place);
+    ApplyLinks(obj, j, place);
+}
+
+void PlanningReader::ApplyIdentity(CPO_ZR* obj, const InputJson& j, const std::string& place) {
     auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("guid")) {
         const std::string guid = Text(j["guid"], at("guid"));
@@ -378,6 +391,10 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
         if (!m_scene.SetName(obj, name))
             Fail(at("name"), "the name '" + name + "' is used twice");
     }
+}
+
+void PlanningReader::ApplyGeometry(CPO_ZR* obj, const InputJson& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
     double p[3];
     if (j.contains("dim")) {
         Point(j["dim"], at("dim"), p);
@@ -391,37 +408,43 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
         Point(j["rot"], at("rot"), p);
         obj->SetRot(p[0], p[1], p[2]);
     }
-    auto variables = [&](const InputJson& vars, const std::string& vp, char type, bool temp) {
-        for (const auto& [i, here, valuePtr] : Indexed(vars, vp)) {
-            const InputJson& value = *valuePtr;
-            if (type == 'L') {
-                const long v = Integer(value, here);
-                temp ? obj->AddLongTemp(i, v) : void(obj->AddLong(i, v, true));
-            } else if (type == 'D') {
-                const double v = Number(value, here);
-                temp ? obj->AddDoubleTemp(i, v) : void(obj->AddDouble(i, v, true));
-            } else {
-                const std::string v = Text(value, here);
-                temp ? obj->AddStringTemp(i, v) : void(obj->AddString(i, v, true));
-            }
+}
+
+void PlanningReader::ApplyVariables(CPO_ZR* obj, const InputJson& vars, const std::string& place,
+                                    char type, bool temp) {
+    for (const auto& [i, here, valuePtr] : Indexed(vars, place)) {
+        const InputJson& value = *valuePtr;
+        if (type == 'L') {
+            const long v = Integer(value, here);
+            temp ? obj->AddLongTemp(i, v) : void(obj->AddLong(i, v, true));
+        } else if (type == 'D') {
+            const double v = Number(value, here);
+            temp ? obj->AddDoubleTemp(i, v) : void(obj->AddDouble(i, v, true));
+        } else {
+            const std::string v = Text(value, here);
+            temp ? obj->AddStringTemp(i, v) : void(obj->AddString(i, v, true));
         }
-    };
+    }
+}
+
+void PlanningReader::ApplyAllVariables(CPO_ZR* obj, const InputJson& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("long"))
-        variables(j["long"], at("long"), 'L', false);
+        ApplyVariables(obj, j["long"], at("long"), 'L', false);
     if (j.contains("double"))
-        variables(j["double"], at("double"), 'D', false);
+        ApplyVariables(obj, j["double"], at("double"), 'D', false);
     if (j.contains("string"))
-        variables(j["string"], at("string"), 'S', false);
+        ApplyVariables(obj, j["string"], at("string"), 'S', false);
     if (j.contains("temp")) {
         const InputJson& t = j["temp"];
         ObjectOnly(t, at("temp"));
         KnownKeys(t, at("temp"), {"long", "double", "string"});
         if (t.contains("long"))
-            variables(t["long"], at("temp") + ".long", 'L', true);
+            ApplyVariables(obj, t["long"], at("temp") + ".long", 'L', true);
         if (t.contains("double"))
-            variables(t["double"], at("temp") + ".double", 'D', true);
+            ApplyVariables(obj, t["double"], at("temp") + ".double", 'D', true);
         if (t.contains("string"))
-            variables(t["string"], at("temp") + ".string", 'S', true);
+            ApplyVariables(obj, t["string"], at("temp") + ".string", 'S', true);
     }
     if (j.contains("keys")) {
         const InputJson& keys = j["keys"];
@@ -430,6 +453,10 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
         for (size_t i = 0; i < keys.size(); ++i)
             obj->AddKey(Integer(keys[i], Item(at("keys"), i)));
     }
+}
+
+void PlanningReader::ApplyFeatures(CPO_ZR* obj, const InputJson& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("features")) {
         const InputJson& f = j["features"];
         ObjectOnly(f, at("features"));
@@ -456,6 +483,11 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
                 Fail(here, "expected a text or a number");
         }
     }
+}
+
+void PlanningReader::ApplyContour(CPO_ZR* obj, const InputJson& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
+    double p[3];
     if (j.contains("p10")) {
         Point(j["p10"], at("p10"), p);
         obj->SetP10(CZrPoint(p));
@@ -482,6 +514,10 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
         }
         obj->SetCftContour(lists[0], lists[1]);
     }
+}
+
+void PlanningReader::ApplyTables(CPO_ZR* obj, const InputJson& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("tables")) {
         const InputJson& tables = j["tables"];
         ObjectOnly(tables, at("tables"));
@@ -505,6 +541,10 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
             }
         }
     }
+}
+
+void PlanningReader::ApplyLinks(CPO_ZR* obj, const InputJson& j, const std::string& place) {
+    auto at = [&](const char* field) { return JoinPlace(place, field); };
     if (j.contains("rangein")) {
         const InputJson& ids = j["rangein"];
         if (!ids.is_array())

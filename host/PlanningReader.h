@@ -54,6 +54,16 @@ private:
     CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,
                         long defaultClass, bool defaultPlanning, int depth = 0);
     void ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyIdentity(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyGeometry(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyAllVariables(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyFeatures(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyContour(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyTables(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyLinks(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    // type: 'L', 'D' or 'S'; temp: the object's temporary variables.
+    void ApplyVariables(CPO_ZR* obj, const InputJson& vars, const std::string& place, char type,
+                        bool temp);
     void ReadScene(const InputJson& j);
     void ReadRoom(const InputJson& j);
     std::vector<PlanningStep> ReadSteps(const InputJson& j);

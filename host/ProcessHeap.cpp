@@ -26,14 +26,14 @@ namespace host {
 namespace {
 
 // Below glibc's mmap threshold, so these come from the sbrk heap.
-constexpr std::size_t kProbeBytes = 96u << 10;
+constexpr std::size_t PROBE_BYTES = 96u << 10;
 // A fresh process has at most a few hundred KiB free at the heap's top.
-constexpr int kMaxProbes = 64;
+constexpr int MAX_PROBES = 64;
 // glibc's own settings, back in force once the reserve is made (or could not be): a later growth
 // past the reserve must not ask for another whole reserve, which a tight address-space limit
 // would refuse where a small step succeeds.
-constexpr int kDefaultTopPad = 128 << 10;
-constexpr int kDefaultTrimThreshold = 128 << 10;
+constexpr int DEFAULT_TOP_PAD = 128 << 10;
+constexpr int DEFAULT_TRIM_THRESHOLD = 128 << 10;
 
 std::uintptr_t AlignUp(std::uintptr_t p, std::size_t to) { return (p + to - 1) & ~(to - 1); }
 
@@ -48,20 +48,20 @@ bool ReserveProcessHeap() {
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // Allocate from the heap until it has to grow once: that growth takes the whole pad.
     std::vector<void*> probes;
-    probes.reserve(kMaxProbes);
+    probes.reserve(MAX_PROBES);
     std::uintptr_t after = before;
-    for (int i = 0; i < kMaxProbes && after == before; ++i) {
-        void* p = std::malloc(kProbeBytes);
+    for (int i = 0; i < MAX_PROBES && after == before; ++i) {
+        void* p = std::malloc(PROBE_BYTES);
         if (!p)
             break;
         probes.push_back(p);
         after = reinterpret_cast<std::uintptr_t>(sbrk(0));
     }
-    mallopt(M_TOP_PAD, kDefaultTopPad);
+    mallopt(M_TOP_PAD, DEFAULT_TOP_PAD);
     if (after <= before) {
         for (void* p : probes)
             std::free(p);
-        mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
+        mallopt(M_TRIM_THRESHOLD, DEFAULT_TRIM_THRESHOLD);
         return false;
     }
     for (void* p : probes)

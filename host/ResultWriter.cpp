@@ -89,9 +89,9 @@ void FlushText(std::ostream& out, std::string& text, std::size_t size) {
 }
 
 // The JSON result's indent per level.
-constexpr unsigned kStep = 2;
+constexpr unsigned INDENT_STEP = 2;
 // The JSON result goes to its file in pieces of about this size (bytes).
-constexpr std::size_t kFlushAt = 1 << 20;
+constexpr std::size_t FLUSH_AT = 1 << 20;
 
 } // namespace
 
@@ -155,8 +155,7 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
     return out;
 }
 
-Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
-    Json j;
+void ResultWriter::WriteIdentity(const CPO_ZR* obj, Json& j) const {
     j["class"] = obj->GetClassId();
     if (!obj->GetTypeText().empty())
         j["type"] = obj->GetTypeText();
@@ -174,6 +173,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     // A made child goes when a recompute no longer asks for it; the planning reader keeps that.
     if (obj->IsMade())
         j["made"] = true;
+}
+
+void ResultWriter::WritePlacementAndValues(const CPO_ZR* obj, Json& j) const {
     j["dim"] = Json::array({obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()});
     j["pos"] = Json::array({obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()});
     j["rot"] = Json::array({obj->GetRotX(), obj->GetRotY(), obj->GetRotZ()});
@@ -195,6 +197,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
             std::visit([&](const auto& x) { entries.emplace_back(n, x); }, v);
         j["features"] = std::move(f);
     }
+}
+
+void ResultWriter::WriteContourAndTables(const CPO_ZR* obj, Json& j) const {
     const CZrPoint p10 = obj->GetP10(), p6 = obj->GetP6();
     if (p10.x() != p6.x() || p10.y() != p6.y() || p10.z() != p6.z())
         j["p10"] = Pt(p10);
@@ -213,6 +218,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
             entries.emplace_back(n, t->Rows());
         j["tables"] = std::move(tables);
     }
+}
+
+void ResultWriter::WriteLinks(const CPO_ZR* obj, Json& j) const {
     if (auto ids = m_scene.RangeInsOf(obj); !ids.empty())
         j["rangein"] = std::move(ids);
     // A link whose master is gone is written as a link to no master, so that the result runs
@@ -221,6 +229,9 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
         j["master"] = *master && InScene(*master) ? Json(m_scene.Ref(*master)) : Json(nullptr);
     if (!obj->GetRedBoxEntries().empty())
         j["redbox"] = obj->GetRedBoxEntries();
+}
+
+void ResultWriter::WriteDrawing(const CPO_ZR* obj, Json& j) const {
     const CGenLines& lines = obj->GetGenLines();
     if (lines.size() > 0) {
         Json gl = Json::array();
@@ -271,6 +282,16 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
         }
         j["pick_boxes"] = std::move(boxes);
     }
+}
+
+Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
+    // The keys in the order a planning gives them, so a result reads like one.
+    Json j;
+    WriteIdentity(obj, j);
+    WritePlacementAndValues(obj, j);
+    WriteContourAndTables(obj, j);
+    WriteLinks(obj, j);
+    WriteDrawing(obj, j);
     if (!obj->GetChildren().empty()) {
         Json children = Json::array();
         for (const auto& c : obj->GetChildren())
@@ -401,8 +422,8 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
                                                    ' ', Json::error_handler_t::replace) {}
         void Value(const char* key, const Json& value) override {
             Key(key);
-            m_json.dump(value, true, false, kStep, kStep);
-            Flush(kFlushAt);
+            m_json.dump(value, true, false, INDENT_STEP, INDENT_STEP);
+            Flush(FLUSH_AT);
         }
         void Objects(const char* key, const std::vector<CPO_ZR*>& objects) override {
             Key(key);
@@ -413,12 +434,13 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
             m_buf += "[\n";
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 m_buf += i == 0 ? "" : ",\n";
-                m_buf.append(2 * kStep, ' ');
-                m_json.dump(m_writer.ObjectToJson(objects[i]), true, false, kStep, 2 * kStep);
-                Flush(kFlushAt);
+                m_buf.append(2 * INDENT_STEP, ' ');
+                m_json.dump(m_writer.ObjectToJson(objects[i]), true, false, INDENT_STEP,
+                            2 * INDENT_STEP);
+                Flush(FLUSH_AT);
             }
             m_buf += "\n";
-            m_buf.append(kStep, ' ');
+            m_buf.append(INDENT_STEP, ' ');
             m_buf += "]";
         }
         void Finish() {
@@ -429,7 +451,7 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
     private:
         void Key(const char* key) {
             m_buf += m_first ? "{\n" : ",\n";
-            m_buf.append(kStep, ' ');
+            m_buf.append(INDENT_STEP, ' ');
             m_buf += '"';
             m_buf += key;
             m_buf += "\": ";
@@ -498,7 +520,7 @@ void ResultWriter::SummaryTree(std::ostream& out, const char* heading,
     std::string text = heading;
     for (const CPO_ZR* o : objects) {
         SummaryObject(text, o, 0);
-        FlushText(out, text, kFlushAt);
+        FlushText(out, text, FLUSH_AT);
     }
     FlushText(out, text, 0);
 }
@@ -524,7 +546,7 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
                                                       : owner->GetTypeText()) +
                         " " + m_scene.Ref(owner) + ")";
             text += "\n";
-            FlushText(out, text, kFlushAt);
+            FlushText(out, text, FLUSH_AT);
         }
     if (articles == 0)
         text += "  none\n";
@@ -534,7 +556,7 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
         for (const auto& k : o->GetRedBoxEntries()) {
             ++messages;
             text += "  " + k + "  (" + o->I(false) + ")\n";
-            FlushText(out, text, kFlushAt);
+            FlushText(out, text, FLUSH_AT);
         }
     if (messages == 0)
         text += "  none\n";

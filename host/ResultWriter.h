@@ -48,6 +48,12 @@ private:
     };
     void DocumentTo(Sections& to, const std::vector<PlanningStep>& steps,
                     const Json& results) const;
+    // The steps of ObjectToJson, each writing its group of keys into j.
+    void WriteIdentity(const CPO_ZR* obj, Json& j) const;
+    void WritePlacementAndValues(const CPO_ZR* obj, Json& j) const;
+    void WriteContourAndTables(const CPO_ZR* obj, Json& j) const;
+    void WriteLinks(const CPO_ZR* obj, Json& j) const;
+    void WriteDrawing(const CPO_ZR* obj, Json& j) const;
     // Whether obj (which may be gone) is in the scene. While a document is written the scene
     // holds still, and its objects are gathered once, at the first question.
     bool InScene(const CPO_ZR* obj) const;

@@ -12,7 +12,7 @@ namespace host {
 
 namespace {
 
-constexpr int kMaxNesting = 64;
+constexpr int MAX_NESTING = 64;
 
 // Recursive descent over: expr = term {(+|-) term}; term = factor {(*|/) factor};
 // factor = (+|-) factor | number | name | "(" expr ")".
@@ -94,7 +94,7 @@ private:
         SkipSpace();
         if (!m_error.empty())
             return 0.0;
-        if (depth > kMaxNesting) {
+        if (depth > MAX_NESTING) {
             Fail("nested too deeply");
             return 0.0;
         }

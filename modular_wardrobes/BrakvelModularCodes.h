@@ -40,20 +40,20 @@ inline constexpr std::string_view ANSCHLAG_KORPUS_JE_BREITE[] = {"D_R", "D_D", "
 // ---- Front assemblies by hinge code; any other code keeps the plain double door.
 inline constexpr char ANSCHLAG_DOPPELTUER[] = "D";
 inline constexpr char FRONT_DT_LR[] = "DT_LR";
-struct FrontNachAnschlag {
-    std::string_view anschlag;
+struct FrontByHinge {
+    std::string_view hinge;
     std::string_view front;
 };
-inline constexpr FrontNachAnschlag FRONT_NACH_ANSCHLAG[] = {{ANSCHLAG_DOPPELTUER, FRONT_DT_LR},
-                                                            {"D_R", "DT_LR_DT_R"},
-                                                            {"D_D", "DT_LR_DT_LR"},
-                                                            {"D21", "DT21_LR"},
-                                                            {ANSCHLAG_LINKS, "DT_L"},
-                                                            {ANSCHLAG_RECHTS, "DT_R"},
-                                                            {"GL", "GT_L"},
-                                                            {"GR", "GT_R"},
-                                                            {"GL_R", "GT_L_DT_R"},
-                                                            {"GL_GR", "GT_L_GT_R"}};
+inline constexpr FrontByHinge FRONT_NACH_ANSCHLAG[] = {{ANSCHLAG_DOPPELTUER, FRONT_DT_LR},
+                                                       {"D_R", "DT_LR_DT_R"},
+                                                       {"D_D", "DT_LR_DT_LR"},
+                                                       {"D21", "DT21_LR"},
+                                                       {ANSCHLAG_LINKS, "DT_L"},
+                                                       {ANSCHLAG_RECHTS, "DT_R"},
+                                                       {"GL", "GT_L"},
+                                                       {"GR", "GT_R"},
+                                                       {"GL_R", "GT_L_DT_R"},
+                                                       {"GL_GR", "GT_L_GT_R"}};
 // The range table that names a drawer-front part by count and height.
 inline constexpr char TABELLE_ANZAHL_FRONT_SK[] = "anzahl_front_sk";
 

@@ -22,16 +22,16 @@ constexpr long MENUID_BRAKVEL_SONDERBREITE = 4070; // special-width dialog
 // ---- Accessory rule: the door accessory code and the accessory positions of the interior light
 // and the LED light panel.
 constexpr long VAR_BRAKVEL_TUER_ZUBEHOER_S = 8300808; // accessory code of a door component
-constexpr AufrufSlot AUFRUF_POS_ZUB1_INNENBELEUCHTUNG{777774, 1};
-constexpr AufrufSlot AUFRUF_POS_ZUB1_LICHTBLENDE{777775, 1};
+constexpr ChildSlot AUFRUF_POS_ZUB1_INNENBELEUCHTUNG{777774, 1};
+constexpr ChildSlot AUFRUF_POS_ZUB1_LICHTBLENDE{777775, 1};
 
 // ---- Carcass module, interior lighting and the sloped-ceiling special production.
 // The carcass assembly of a module by its place in the row: the first of several, a middle one,
 // the last (or only) one; and the module's front assembly.
-constexpr AufrufSlot AUFRUF_BG_KORPUS_ERSTES_MODUL{110, 0};
-constexpr AufrufSlot AUFRUF_BG_KORPUS_MITTLERES_MODUL{120, 0};
-constexpr AufrufSlot AUFRUF_BG_KORPUS_LETZTES_MODUL{130, 0};
-constexpr AufrufSlot AUFRUF_BG_MODUL_FRONT{20, 0};
+constexpr ChildSlot AUFRUF_BG_KORPUS_ERSTES_MODUL{110, 0};
+constexpr ChildSlot AUFRUF_BG_KORPUS_MITTLERES_MODUL{120, 0};
+constexpr ChildSlot AUFRUF_BG_KORPUS_LETZTES_MODUL{130, 0};
+constexpr ChildSlot AUFRUF_BG_MODUL_FRONT{20, 0};
 // The light code chosen on an interior light (its clickable property).
 constexpr long VAR_BRAKVEL_INNENBEL_S = 8300809;
 // A module depth closer than this (mm) to the wardrobe's standard depth needs no shortening.
@@ -52,35 +52,35 @@ constexpr long VAR_BRAKVEL_BELEUCHTUNGSBLENDE_S = 8300883; // also a property ke
 constexpr long BB_MARKER_WERT = 128;
 
 // Its child slots.
-constexpr AufrufSlot AUFRUF_BG_SONDERTYP{13, 0}; // main assembly of the special types
-constexpr AufrufSlot AUFRUF_BG_SEITE_LI{11, 0};
-constexpr AufrufSlot AUFRUF_BG_SEITE_RE{12, 0};
-constexpr AufrufSlot AUFRUF_BG_BB_OPTION_1{50, 0};
-constexpr AufrufSlot AUFRUF_POS_BB_OPTION_1{51, 1};
-constexpr AufrufSlot AUFRUF_POS_BB_OPTION_2{41, 1};
-constexpr AufrufSlot AUFRUF_BG_BB_OPTION_3{60, 0};
+constexpr ChildSlot AUFRUF_BG_SONDERTYP{13, 0}; // main assembly of the special types
+constexpr ChildSlot AUFRUF_BG_SEITE_LI{11, 0};
+constexpr ChildSlot AUFRUF_BG_SEITE_RE{12, 0};
+constexpr ChildSlot AUFRUF_BG_BB_OPTION_1{50, 0};
+constexpr ChildSlot AUFRUF_POS_BB_OPTION_1{51, 1};
+constexpr ChildSlot AUFRUF_POS_BB_OPTION_2{41, 1};
+constexpr ChildSlot AUFRUF_BG_BB_OPTION_3{60, 0};
 // The same slot as the left end-side surcharge: the two belong to different construction types.
-constexpr AufrufSlot AUFRUF_POS_BB_OPTION_3 = AUFRUF_POS_ABSCHLUSSSEITE_LI;
-constexpr AufrufSlot AUFRUF_BG_KRANZ_BB_LI{6, 0};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_BB_RE{7, 0};
-constexpr AufrufSlot AUFRUF_BG_INNENAUSSTATTUNG{150, 0};
-constexpr AufrufSlot AUFRUF_POS_INNENAUSSTATTUNG{151, 1};
-constexpr AufrufSlot AUFRUF_BG_REGAL_BELEUCHTUNG{12350, 0};
-constexpr AufrufSlot AUFRUF_POS_REGAL_BELEUCHTUNG{12351, 1};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_DT{95, 0};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_BB{85, 0};
+constexpr ChildSlot AUFRUF_POS_BB_OPTION_3 = AUFRUF_POS_ABSCHLUSSSEITE_LI;
+constexpr ChildSlot AUFRUF_BG_KRANZ_BB_LI{6, 0};
+constexpr ChildSlot AUFRUF_BG_KRANZ_BB_RE{7, 0};
+constexpr ChildSlot AUFRUF_BG_INNENAUSSTATTUNG{150, 0};
+constexpr ChildSlot AUFRUF_POS_INNENAUSSTATTUNG{151, 1};
+constexpr ChildSlot AUFRUF_BG_REGAL_BELEUCHTUNG{12350, 0};
+constexpr ChildSlot AUFRUF_POS_REGAL_BELEUCHTUNG{12351, 1};
+constexpr ChildSlot AUFRUF_BG_KRANZ_DT{95, 0};
+constexpr ChildSlot AUFRUF_BG_KRANZ_BB{85, 0};
 // One slot for the LED of a doubled wooden door and the LED structure inlay: the inlay wins.
-constexpr AufrufSlot AUFRUF_POS_LED_HOLZTUER = AUFRUF_POS_STRUKTUREINLAGE_LED;
-constexpr AufrufSlot AUFRUF_POS_BEL_DESIGN_FRONT{171, 1};
-constexpr AufrufSlot AUFRUF_POS_BELEUCHTUNGSBLENDE{1719, 1};
-constexpr AufrufSlot AUFRUF_POS_PP_RAHMEN{777776, 1};
-constexpr AufrufSlot AUFRUF_POS_SPOTBELEUCHTUNG{2376, 1};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_ABSCHRA{397, 0};
-constexpr AufrufSlot AUFRUF_POS_MSCHRANK_SEITENSTOLLEN{777777, 1};
+constexpr ChildSlot AUFRUF_POS_LED_HOLZTUER = AUFRUF_POS_STRUKTUREINLAGE_LED;
+constexpr ChildSlot AUFRUF_POS_BEL_DESIGN_FRONT{171, 1};
+constexpr ChildSlot AUFRUF_POS_BELEUCHTUNGSBLENDE{1719, 1};
+constexpr ChildSlot AUFRUF_POS_PP_RAHMEN{777776, 1};
+constexpr ChildSlot AUFRUF_POS_SPOTBELEUCHTUNG{2376, 1};
+constexpr ChildSlot AUFRUF_BG_KRANZ_ABSCHRA{397, 0};
+constexpr ChildSlot AUFRUF_POS_MSCHRANK_SEITENSTOLLEN{777777, 1};
 
 // The top board of a roof-cut wardrobe: its slot, and the platform's double 10646 (50 while
 // the wardrobe is made for the slope, 0 after a plain one was cut).
-constexpr AufrufSlot AUFRUF_BG_OBERBODEN_ROOF{61513, 6513};
+constexpr ChildSlot AUFRUF_BG_OBERBODEN_ROOF{61513, 6513};
 constexpr long VAR_ZR_ROOF_OBERBODEN_D = 10646;
 constexpr double ROOF_OBERBODEN_AKTIV = 50.0;
 constexpr double ROOF_OBERBODEN_AUS = 0.0;
@@ -99,12 +99,12 @@ constexpr long VAR_BRAKVEL_FI_SEITE_S = 8300849;          // side of a fitting i
 constexpr long VAR_BRAKVEL_LED_LICHTBLENDE_S = 8300846;   // LED panel option
 
 // Their child slots.
-constexpr AufrufSlot AUFRUF_TUER_ZUBEHOER{99, 2}; // the door accessory variant
-constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_LI{1301, 0};
-constexpr AufrufSlot AUFRUF_POS_KUERZUNG_TUER_RE{1302, 0};
-constexpr AufrufSlot AUFRUF_POS_FITTING_ZUB1{100, 0}; // a fitting insert's accessory article
-constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DY{1109, 10};
-constexpr AufrufSlot AUFRUF_POS_FITTING_KUERZUNG_DX{1110, 11};
+constexpr ChildSlot AUFRUF_TUER_ZUBEHOER{99, 2}; // the door accessory variant
+constexpr ChildSlot AUFRUF_POS_KUERZUNG_TUER_LI{1301, 0};
+constexpr ChildSlot AUFRUF_POS_KUERZUNG_TUER_RE{1302, 0};
+constexpr ChildSlot AUFRUF_POS_FITTING_ZUB1{100, 0}; // a fitting insert's accessory article
+constexpr ChildSlot AUFRUF_POS_FITTING_KUERZUNG_DY{1109, 10};
+constexpr ChildSlot AUFRUF_POS_FITTING_KUERZUNG_DX{1110, 11};
 
 // ---- Drop placement of the modular hinged-door wardrobe.
 // Sideways move (mm) beside a modular shelf wardrobe when the wardrobe is not of cabinet form
@@ -144,19 +144,19 @@ constexpr long VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D = 8300835; // and depth
 constexpr long VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D = 8300836;
 constexpr long VAR_BRAKVEL_PP_RAHMEN_AUSF_S = 8300862;
 constexpr long VAR_BRAKVEL_PP_VARIANTE_S = 8300871;
-constexpr AufrufSlot AUFRUF_BG_STS_SEITE_LI{11, 0};
-constexpr AufrufSlot AUFRUF_BG_STS_SEITE_RE{12, 0};
-constexpr AufrufSlot AUFRUF_BG_STS_FRONTAUFTEILUNG{13, 0};
-constexpr AufrufSlot AUFRUF_BG_STS_SYSTEM_KORPUS{710, 0};
-constexpr AufrufSlot AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG{713, 0};
-constexpr AufrufSlot AUFRUF_POS_STS_SEITENSTOLLEN{777778, 1};
-constexpr AufrufSlot AUFRUF_BG_STS_PP_RAHMEN{979, 0};
-constexpr AufrufSlot AUFRUF_POS_STS_PP_RAHMEN{777779, 1};
-constexpr AufrufSlot AUFRUF_POS_AUFLAGE_PAAR{777930, 1};
-constexpr AufrufSlot AUFRUF_POS_KOLLISIONS_DAEMPFER{542, 5429};
-constexpr AufrufSlot AUFRUF_POS_SELBSTEINZUG{543, 5439};
-constexpr AufrufSlot AUFRUF_POS_SELBSTEINZUG_MITTELTUER{544, 5449};
+constexpr ChildSlot AUFRUF_BG_STS_SEITE_LI{11, 0};
+constexpr ChildSlot AUFRUF_BG_STS_SEITE_RE{12, 0};
+constexpr ChildSlot AUFRUF_BG_STS_FRONTAUFTEILUNG{13, 0};
+constexpr ChildSlot AUFRUF_BG_STS_SYSTEM_KORPUS{710, 0};
+constexpr ChildSlot AUFRUF_BG_STS_SYSTEM_FRONTAUFTEILUNG{713, 0};
+constexpr ChildSlot AUFRUF_POS_STS_SEITENSTOLLEN{777778, 1};
+constexpr ChildSlot AUFRUF_BG_STS_PP_RAHMEN{979, 0};
+constexpr ChildSlot AUFRUF_POS_STS_PP_RAHMEN{777779, 1};
+constexpr ChildSlot AUFRUF_POS_AUFLAGE_PAAR{777930, 1};
+constexpr ChildSlot AUFRUF_POS_KOLLISIONS_DAEMPFER{542, 5429};
+constexpr ChildSlot AUFRUF_POS_SELBSTEINZUG{543, 5439};
+constexpr ChildSlot AUFRUF_POS_SELBSTEINZUG_MITTELTUER{544, 5449};
 // The article position of a fitting insert from its own catalogue.
-constexpr AufrufSlot AUFRUF_POS_FITTING{110, 0};
+constexpr ChildSlot AUFRUF_POS_FITTING{110, 0};
 // A master insert further right than this (mm) takes the right variant of a two-sided insert.
 constexpr double FITTING_FRONT_RECHTS_AB_X = 10.0;

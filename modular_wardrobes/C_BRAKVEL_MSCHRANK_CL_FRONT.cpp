@@ -37,8 +37,8 @@ struct Finish {
 
 Finish ReadFinish(CPO_ZR* front, long n) {
     Finish a;
-    a.index = AusfIndex(front, n);
-    a.value = AusfWert(front, a.index);
+    a.index = FinishIndex(front, n);
+    a.value = FinishValue(front, a.index);
     a.family = GetClTools()->GetAusfFamilie_VonProgproperties(front, a.index, 0, false);
     return a;
 }
@@ -193,21 +193,21 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT::SetPropertyKeys(const Recompute& r) {
                                                 PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, 0L,
                                                 true) != 0)
         return;
-    AusfKeySetzen(this, r.finish504.index);
-    AusfKeySetzen(this, r.finish505.index);
+    AddFinishKey(this, r.finish504.index);
+    AddFinishKey(this, r.finish505.index);
     if (r.programme != PROG_MAFU) // no front finish key
-        AusfKeySetzen(this, r.front.index);
+        AddFinishKey(this, r.front.index);
     if (r.slidingFronts) {
-        AusfKeySetzen(this, r.slidingFront.index);
+        AddFinishKey(this, r.slidingFront.index);
         if (r.slidingFront537)
-            AusfKeySetzen(this, r.finish537.index);
+            AddFinishKey(this, r.finish537.index);
     }
     if (r.twoFinishes) {
-        AusfKeySetzen(this, r.finish550.index);
-        AusfKeySetzen(this, r.finish551.index);
+        AddFinishKey(this, r.finish550.index);
+        AddFinishKey(this, r.finish551.index);
     }
-    AusfKeySetzen(this, r.finish535.index);
-    AusfKeySetzen(this, r.finish515.index);
+    AddFinishKey(this, r.finish535.index);
+    AddFinishKey(this, r.finish515.index);
 }
 
 // The front keeps its finish family (not in the programmes without one), and the wardrobe's

@@ -29,28 +29,28 @@ constexpr long INFOPUNKT_TUER = 8;
 
 // The front type of the leaf: its part of the module's front type, replaced by the type a part
 // below the leaf names (the last one found). Leaves other than the two of a door have none.
-std::string LeafFrontTyp(CPO_ZR* leaf, long number) {
-    std::string typ;
+std::string LeafFrontType(CPO_ZR* leaf, long number) {
+    std::string type;
     if (number != TUER_LINKS && number != TUER_RECHTS)
-        return typ;
+        return type;
     const std::string own = leaf->GetStringGlobal(
         number == TUER_LINKS ? VAR_BRAKVEL_FRONT_TYP_LI_S : VAR_BRAKVEL_FRONT_TYP_RE_S, "", 0);
     if (!own.empty())
-        typ = own;
+        type = own;
     CSearchLOList sources;
     sources.SearchKeyRecursivDown(KEY_BRAKVEL_FRONT_TYP_QUELLE, leaf, false, false);
     for (long i = 0; i < sources.GetLOCount(); ++i)
         if (CPO_ZR* source = sources.GetLO(i)) {
             const std::string named = source->GetStringGlobal(VAR_BRAKVEL_FRONT_TYP_S, "", 0);
             if (!named.empty())
-                typ = named;
+                type = named;
         }
-    return typ;
+    return type;
 }
 
 // "JA" when the module lets this leaf be shortened in width: a double door unless its lock
 // holds this leaf, a single door unless every leaf is locked.
-const char* Kuerzbar(CPO_ZR* module, long number) {
+const char* Shortenable(CPO_ZR* module, long number) {
     const std::string hinge = module->GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
     const long lock = module->GetLongGlobal(VAR_BRAKVEL_MODUL_TUER_KUERZUNG_SPERRE_L, -1, 0);
     if (lock == TUER_SPERRE_ALLE)
@@ -131,8 +131,8 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::ReadLeaf(Recompute& r) {
     r.height = GetDimZ();
     r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
     r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-    r.carcass = AusfWertVonVI(this, VI_KORPUS);
-    r.front = AusfWertVonVI(this, VI_FRONT);
+    r.carcass = FinishValueOf(this, VI_KORPUS);
+    r.front = FinishValueOf(this, VI_FRONT);
 }
 
 // The door accessory: offered on the leaf except on a wardrobe made for the roof and on the
@@ -172,7 +172,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::AskWidthShortening(Recompute& r) {
         reference = standard + TUER_UEBERSTAND;
     else if (r.ct == CT_SCHRA_GA_2DT)
         reference = (standard + TUER_UEBERSTAND - TUER_FUGE) * 0.5;
-    r.frontType = LeafFrontTyp(this, r.number);
+    r.frontType = LeafFrontType(this, r.number);
     std::string articleLeft;
     std::string articleRight;
     if (r.number == TUER_LINKS)
@@ -199,7 +199,7 @@ void C_BRAKVEL_MSCHRANK_CL_FRONT_BAUTEIL::MarkShortenable(const Recompute& r) {
     modules.SearchKey(this, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, SUCHMODUS_ZR_VORFAHREN);
     for (long i = 0; i < modules.GetLOCount(); ++i)
         if (CPO_ZR* module = modules.GetLO(i))
-            F_SS(FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S, Kuerzbar(module, r.number));
+            F_SS(FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S, Shortenable(module, r.number));
 }
 
 // Height shortening of a wardrobe lower than its standard height, unless it is made for a sloped

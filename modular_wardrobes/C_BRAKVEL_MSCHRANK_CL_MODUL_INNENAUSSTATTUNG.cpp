@@ -52,7 +52,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
         const double width = GetDimX();
         const double depth = GetDimY();
         const double height = GetDimZ();
-        double innen = height;
+        double innerHeight = height;
         double roofSum = 0.0;
 
         // Under a sloped ceiling the interior ends below the roof: low at a side, below the
@@ -72,10 +72,10 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
                     roofSum = module->F_GD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, 0.0, 0, false, false) +
                               INNEN_ROOF_OBERBODEN + INNEN_ROOF_KRANZ + standard +
                               INNEN_ROOF_ABSTAND;
-                    innen = po->GetDimZ() - roofSum;
+                    innerHeight = po->GetDimZ() - roofSum;
                 }
         } else if (low == ROOF_ZR_TIEFPUNKT_4) {
-            const double sockel = GetP1w().z() > INNEN_SOCKEL_AB ? -INNEN_SOCKEL_HOEHE : 0.0;
+            const double plinth = GetP1w().z() > INNEN_SOCKEL_AB ? -INNEN_SOCKEL_HOEHE : 0.0;
             if (CZrMc* mc = GetZrMc()) {
                 mc->TouchInfoSetFilter(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, 0L);
                 double start[3] = {width / 2, depth / 2, height / 2};
@@ -84,16 +84,16 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
                 double len = depth;
                 if (CPO_ZR* back = mc->TouchInfoGetIntersectionLineWithPoly(this, start, dir,
                                                                             hitPoint, len, 1, ""))
-                    innen =
+                    innerHeight =
                         back->F_GD(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D, height, 0, false, false) -
-                        sockel;
+                        plinth;
             }
         }
 
-        const std::string hoehe = ic->ZweiBereicheTableGetInfoValue(
+        const std::string heightCode = ic->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_SCHRANK_HOEHE, po->GetDimZ(), 1.0);
-        if (!hoehe.empty())
-            po->AddString(VAR_BRAKVEL_SCHRANK_HOEHE_S, hoehe, true);
+        if (!heightCode.empty())
+            po->AddString(VAR_BRAKVEL_SCHRANK_HOEHE_S, heightCode, true);
 
         // The interior assembly: by width (and the module's interior) for the standard
         // interiors, by depth, and in its sloped-ceiling form while the slides are rebuilt.
@@ -102,20 +102,20 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::Run() {
         if (IsOneOf(own, INNENAUSSTATTUNG_JE_BREITE)) {
             name += "_" + ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, own,
                                                             1.0, width);
-            const std::string modulInnen = GetStringGlobal(VAR_BRAKVEL_MODUL_INNEN_BG_S, "", 0);
-            if (!modulInnen.empty())
-                name += "_" + modulInnen;
+            const std::string moduleInterior = GetStringGlobal(VAR_BRAKVEL_MODUL_INNEN_BG_S, "", 0);
+            if (!moduleInterior.empty())
+                name += "_" + moduleInterior;
         }
-        const std::string tiefe = ic->ZweiBereicheTableGetInfoValue(
+        const std::string depthCode = ic->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, own + TABELLE_SUFFIX_TIEFE, 1.0, depth);
-        if (!tiefe.empty())
-            name += "_" + tiefe;
+        if (!depthCode.empty())
+            name += "_" + depthCode;
         name += F_GS(FN_BRAKVEL_FITTING_DEFAULT_DS_S, "", 0, false, false);
 
         if (!name.empty()) {
-            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, width, depth, innen, name))
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, width, depth, innerHeight, name))
                 return;
-            AddDouble(VAR_BRAKVEL_INNEN_HOEHE_D, innen, true);
+            AddDouble(VAR_BRAKVEL_INNEN_HOEHE_D, innerHeight, true);
             const double offset =
                 std::atof(ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
                                                             TABELLE_OFFSET_SCHRANK_DZ, 1.0, height)
@@ -135,8 +135,8 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_INNENAUSSTATTUNG::InitAndUpdateFittingSlide() {
         return;
     bool hit = false;
     const long low = RoofLowPoint(*this, hit);
-    const double unten = hit ? F_GD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, 0.0, 0, false, false) : 0.0;
-    const bool changed = AddDouble(VAR_BRAKVEL_INNEN_ROOF_HOEHE_D, unten, true);
+    const double lowHeight = hit ? F_GD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, 0.0, 0, false, false) : 0.0;
+    const bool changed = AddDouble(VAR_BRAKVEL_INNEN_ROOF_HOEHE_D, lowHeight, true);
     F_SS(FN_BRAKVEL_FITTING_DEFAULT_DS_S, "");
     CZrMc* mc = GetZrMc();
     if (!mc || (mc->IsLOinDropInBuffer(this) && !changed) || !hit || low != ROOF_ZR_TIEFPUNKT_4)

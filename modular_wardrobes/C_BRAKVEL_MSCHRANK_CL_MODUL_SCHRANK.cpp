@@ -31,45 +31,45 @@ using namespace brakvel_da;
 namespace {
 
 // Handles whose fronts reach higher than this (mm) under the ceiling keep their place.
-constexpr double kGriffVersatzBisHoehe = 1104.0;
+constexpr double HANDLE_OFFSET_BELOW = 1104.0;
 // The handle stays this far (mm) below the ceiling, besides half its own height.
-constexpr double kGriffAbstand = 50.0;
+constexpr double HANDLE_GAP = 50.0;
 // A minimum height up to this value (mm) is no minimum: the handles are shifted instead.
-constexpr double kMindesthoeheAus = 1.0;
+constexpr double NO_MINIMUM_UP_TO = 1.0;
 // The recompute's name, as the row tools are told it.
-constexpr char kRunName[] = "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run";
+constexpr char TRACE_NAME[] = "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run";
 
 // Height and position of the handles below the module; the last one found wins, none leaves 0.
-struct Griff {
-    double hoehe = 0.0;
+struct HandleSize {
+    double height = 0.0;
     double pos = 0.0;
 };
 
-Griff GriffeSuchen(CPO_ZR* module) {
-    Griff griff;
+HandleSize FindHandles(CPO_ZR* module) {
+    HandleSize handleSize;
     CSearchLOList handles;
     handles.SearchKeyRecursivDown(CLASSID_BRAKVEL_CL_GRIFF, module, false, false);
     for (long i = 0; i < handles.GetLOCount(); ++i)
         if (CPO_ZR* handle = handles.GetLO(i)) {
-            griff.hoehe = handle->F_GD(FN_BRAKVEL_GRIFF_DZ_D, 0.0, 0, false, false);
-            griff.pos = handle->F_GD(FN_BRAKVEL_GRIFF_POSZ_D, 0.0, 0, false, false);
+            handleSize.height = handle->F_GD(FN_BRAKVEL_GRIFF_DZ_D, 0.0, 0, false, false);
+            handleSize.pos = handle->F_GD(FN_BRAKVEL_GRIFF_POSZ_D, 0.0, 0, false, false);
         }
-    return griff;
+    return handleSize;
 }
 
 // The vertical offset of the handles of a front that ends at height h under the ceiling.
-double GriffVersatz(double h, const Griff& griff) {
-    if (h > griff.hoehe && h < kGriffVersatzBisHoehe)
-        return -(h - griff.pos) - (griff.hoehe * 0.5 + kGriffAbstand);
+double HandleOffset(double h, const HandleSize& handleSize) {
+    if (h > handleSize.height && h < HANDLE_OFFSET_BELOW)
+        return -(h - handleSize.pos) - (handleSize.height * 0.5 + HANDLE_GAP);
     return 0.0;
 }
 
 // A usable cut height: finite and above the floor.
-bool Nutzbar(double h) { return std::isfinite(h) && h > 0.0; }
+bool Usable(double h) { return std::isfinite(h) && h > 0.0; }
 
-std::string FrontName(const std::string& anschlag) {
-    for (const FrontNachAnschlag& f : FRONT_NACH_ANSCHLAG)
-        if (f.anschlag == anschlag)
+std::string FrontName(const std::string& hinge) {
+    for (const FrontByHinge& f : FRONT_NACH_ANSCHLAG)
+        if (f.hinge == hinge)
             return std::string(f.front);
     return FRONT_DT_LR;
 }
@@ -92,7 +92,7 @@ C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK()
                    "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK") {}
 
 void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
-    BRAKVEL_TRACE_ENTER(kRunName);
+    BRAKVEL_TRACE_ENTER(TRACE_NAME);
     try {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
@@ -107,7 +107,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run() {
         r.width = GetDimX();
         r.depth = GetDimY();
         r.height = GetDimZ();
-        r.carcass = AusfWertVonVI(this, VI_KORPUS);
+        r.carcass = FinishValueOf(this, VI_KORPUS);
         DelDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D);
         FeatureDelFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D);
         r.cut = r.height;
@@ -136,21 +136,21 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::CheckUnderRoof(const Recompute& r) {
         RedBoxAddEntry(RB_MODUL_MUSS_IN_DACHSCHRAEGE);
         return;
     }
-    const double unten = under->height;
-    double griffBezug = 0.0;
+    const double below = under->height;
+    double handleReference = 0.0;
     if (under->roofType == ROOF_ZR_TYP_1)
-        griffBezug = r.height - unten;
-    F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, unten);
+        handleReference = r.height - below;
+    F_SD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, below);
     const double minimum =
         ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D, 0.0, "", "", false);
-    Griff griff;
-    if (minimum > kMindesthoeheAus) {
-        if (minimum > r.height - unten)
+    HandleSize handleSize;
+    if (minimum > NO_MINIMUM_UP_TO) {
+        if (minimum > r.height - below)
             RedBoxAddEntry(RB_DACHSCHRAEGEN_MINDESTHOEHE);
     } else {
-        griff = GriffeSuchen(this);
+        handleSize = FindHandles(this);
     }
-    AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(griffBezug, griff), true);
+    AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, HandleOffset(handleReference, handleSize), true);
 }
 
 // The cut under the sloped ceiling. A roof low on one side turns the doors towards the high
@@ -164,7 +164,7 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::CutUnderRoof(Recompute& r) {
         double& cut = r.cut;
         const double height = r.height;
         auto lower = [&cut](double h) {
-            if (Nutzbar(h))
+            if (Usable(h))
                 cut = h;
         };
         if (roof.type == ROOF_ZR_TYP_1) {
@@ -186,37 +186,37 @@ void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::CutUnderRoof(Recompute& r) {
         }
         // Each row-tool call names the source line it stands on.
         const std::string rangeIn = RegisterRoofRangeIn(*this);
-        EnterRoofRangeIn(*this, rangeIn, kRunName, __LINE__);
-        SetRoofParamsOverRow(*this, rangeIn, kRunName, __LINE__);
+        EnterRoofRangeIn(*this, rangeIn, TRACE_NAME, __LINE__);
+        SetRoofParamsOverRow(*this, rangeIn, TRACE_NAME, __LINE__);
         if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4))
-            AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, GriffVersatz(cut, GriffeSuchen(this)), true);
+            AddDouble(VAR_BRAKVEL_GRIFF_OFFSET_PZ_D, HandleOffset(cut, FindHandles(this)), true);
     }
     r.cut = RoundCutAndCode(*this, r.programme, r.width, r.depth, r.cut, r.carcass);
 }
 
 // The carcass of the module's place in the row.
 void C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::AskCarcass(const Recompute& r) {
-    std::string basis = BG_KORPUS;
-    std::string seite = BG_KORPUS_MS_RE;
+    std::string base = BG_KORPUS;
+    std::string side = BG_KORPUS_MS_RE;
     if (r.ct == CT_SCHRA_DT_ROOF) {
-        basis = BG_KORPUS_ROOF;
-        seite = BG_KORPUS_ROOF_MS_RE;
+        base = BG_KORPUS_ROOF;
+        side = BG_KORPUS_ROOF_MS_RE;
     } else if (r.ct == CT_SCHRA_STS) {
-        basis = BG_PRAEFIX_STS + basis;
-        seite = BG_PRAEFIX_STS + seite;
+        base = BG_PRAEFIX_STS + base;
+        side = BG_PRAEFIX_STS + side;
     }
     if (IsOneOf(r.hinge, ANSCHLAG_KORPUS_JE_BREITE)) {
-        basis = r.hinge + "_" + basis + "_" + Zr2String(r.width);
-        seite = r.hinge + "_" + seite + "_" + Zr2String(r.width);
+        base = r.hinge + "_" + base + "_" + Zr2String(r.width);
+        side = r.hinge + "_" + side + "_" + Zr2String(r.width);
     }
     const long index = GetLongLocal(VAR_BRAKVEL_MODUL_INDEX_L, 0);
     const long count = GetLongGlobal(VAR_BRAKVEL_MODUL_ANZAHL_L, 0, 0);
     if (index == count)
-        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_LETZTES_MODUL, r.width, r.depth, r.cut, basis);
+        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_LETZTES_MODUL, r.width, r.depth, r.cut, base);
     else if (index == 1 && count > 1)
-        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_ERSTES_MODUL, r.width, r.depth, r.cut, seite);
+        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_ERSTES_MODUL, r.width, r.depth, r.cut, side);
     else if (index > 1 && index < count)
-        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_MITTLERES_MODUL, r.width, r.depth, r.cut, seite);
+        AskAssemblyCall(*this, AUFRUF_BG_KORPUS_MITTLERES_MODUL, r.width, r.depth, r.cut, side);
 }
 
 // A module shallower than the wardrobe's standard depth orders the depth shortening.

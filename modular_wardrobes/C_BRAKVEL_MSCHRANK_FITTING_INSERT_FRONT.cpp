@@ -32,8 +32,8 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
         CQ_FITTING_MASTER::Run();
 
         CPO_ZR* w = FittingOwner(this);
-        std::string prefix = AusfWert(this, AusfIndex(this, VI_KORPUS));
-        const std::string w501 = w ? AusfWert(this, AusfIndex(w, VI_KORPUS_INNEN)) : "";
+        std::string prefix = FinishValue(this, FinishIndex(this, VI_KORPUS));
+        const std::string innerFinish = w ? FinishValue(this, FinishIndex(w, VI_KORPUS_INNEN)) : "";
         const double dx = GetDimX();
         const double dy = GetDimY();
         const double dz = GetDimZ();
@@ -51,17 +51,17 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_FRONT::Run() {
                                                                         : FITTING_SUFFIX_LINKS;
 
         // Without a wardrobe above it the insert is as misplaced as under any other parent.
-        const bool imSchweber = w && w->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_STS_PO;
-        if (!imSchweber)
+        const bool inSlidingDoorWardrobe = w && w->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_STS_PO;
+        if (!inSlidingDoorWardrobe)
             RedBoxAddEntry(RB_INNENSPIEGEL_NICHT_MOEGLICH);
 
-        const FittingAccessory zub = FittingAccessoryInSollIst(this, m, p, w501, code);
-        if (!zub.modelNumber.empty())
-            prefix = zub.modelNumber;
-        if (!zub.article.empty())
-            code = zub.article;
+        const FittingAccessory accessory = FittingAccessoryInSollIst(this, m, p, innerFinish, code);
+        if (!accessory.modelNumber.empty())
+            prefix = accessory.modelNumber;
+        if (!accessory.article.empty())
+            code = accessory.article;
 
-        if (imSchweber) {
+        if (inSlidingDoorWardrobe) {
             if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, name))
                 return;
             CPO_ZR* pos = AskArticlePosition(*this, AUFRUF_POS_FITTING, prefix + code);

@@ -47,7 +47,7 @@ CPO_ZR* Probe(CPO_ZR* insert, long k, double x, double y, double z, double dx, d
 
 // An article position of the insert at slot: the text, quantity 1, the kind when given, and the
 // sizes it is priced by (the insert's, the depth given as dy).
-CPO_ZR* InsertPosition(CPO_ZR& insert, AufrufSlot slot, double dy, const std::string& text,
+CPO_ZR* InsertPosition(CPO_ZR& insert, ChildSlot slot, double dy, const std::string& text,
                        std::optional<long> kind = POS_KIND_1) {
     CPO_ZR* pos = AskArticlePosition(insert, slot, insert.GetDimX(), insert.GetDimY(),
                                      insert.GetDimZ(), text, kind);
@@ -123,7 +123,7 @@ void C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::Run() {
 
 void C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::ReadInsert(Recompute& r) {
     CPO_ZR* po = r.wardrobe;
-    r.innerCarcass = AusfWertVonVI(this, VI_KORPUS_INNEN);
+    r.innerCarcass = FinishValueOf(this, VI_KORPUS_INNEN);
     r.programme = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
     r.manufacturer = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
     r.article = GetStringGlobal(VAR_ZR_BG_S, "", 0);
@@ -312,7 +312,7 @@ bool C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::OrderShortenings(const Recompute
 bool C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK::OrderShortening(const Recompute& r,
                                                                 const char* articleKey,
                                                                 const char* switchKey, double size,
-                                                                long standardVar, AufrufSlot slot) {
+                                                                long standardVar, ChildSlot slot) {
     CZrInfoCenter* ic = GetZrInfoCenter();
     const std::string shortening =
         ic->CtpTableGetInfoValue(this, articleKey, "", SEL_PROGINFO, "", true);

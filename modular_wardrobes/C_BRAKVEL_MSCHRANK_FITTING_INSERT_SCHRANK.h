@@ -3,7 +3,7 @@
 
 #include "ZrSceneLib/CPO_Bases.h"
 
-struct AufrufSlot;
+struct ChildSlot;
 
 class C_BRAKVEL_MSCHRANK_FITTING_INSERT_SCHRANK : public CQ_FITTING_MASTER {
 public:
@@ -25,6 +25,6 @@ private:
     bool OrderArticle(Recompute& r);
     bool OrderShortenings(const Recompute& r);
     bool OrderShortening(const Recompute& r, const char* articleKey, const char* switchKey,
-                         double size, long standardVar, AufrufSlot slot);
+                         double size, long standardVar, ChildSlot slot);
     void CheckSurroundings(const Recompute& r);
 };

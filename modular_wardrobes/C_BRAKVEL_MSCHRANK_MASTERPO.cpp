@@ -20,7 +20,7 @@
 namespace {
 
 // Programmes of the modular group: they take the row-placement kind from its default.
-bool InModulGruppe(const std::string& programme) {
+bool InModularGroup(const std::string& programme) {
     return brakvel_da::IsOneOf(programme, brakvel_da::PROGRAMME_MIT_MSCHRANK);
 }
 
@@ -45,16 +45,16 @@ void C_BRAKVEL_MSCHRANK_MASTERPO::Run() {
 
         // The interior finish variable itself takes the alternative, so every later reader of
         // the finish sees it.
-        const long kInnen = brakvel_da::AusfIndex(this, VI_KORPUS_INNEN);
-        const std::string innen = brakvel_da::AusfWert(this, kInnen);
+        const long interiorKey = brakvel_da::FinishIndex(this, VI_KORPUS_INNEN);
+        const std::string interiorFinish = brakvel_da::FinishValue(this, interiorKey);
         const std::string alternative = info->CtpTableGetInfoValue(
-            this, CTP_BRAKVEL_AUSF_KOR_INNEN_ALTERNATIV_S, "", SEL_PROGINFO, innen, true);
+            this, CTP_BRAKVEL_AUSF_KOR_INNEN_ALTERNATIV_S, "", SEL_PROGINFO, interiorFinish, true);
         if (!alternative.empty())
-            brakvel_da::AusfSchreiben(this, kInnen, alternative);
+            brakvel_da::WriteFinish(this, interiorKey, alternative);
 
-        const std::string gaTyp = GetStringLocal(VAR_ZR_GA_TYP_VORGABE_S, GA_TYP_VORGABE_DT);
-        if (InModulGruppe(prog) && !gaTyp.empty())
-            AddString(VAR_ZR_GA_TYP_S, gaTyp, true);
+        const std::string rowKind = GetStringLocal(VAR_ZR_GA_TYP_VORGABE_S, GA_TYP_VORGABE_DT);
+        if (InModularGroup(prog) && !rowKind.empty())
+            AddString(VAR_ZR_GA_TYP_S, rowKind, true);
 
         // The programme is the first selector here, "proginfo" the second.
         const std::string stsFront = info->CtpTableGetInfoValue(

@@ -13,7 +13,7 @@
 #include "BrakvelModularKeys.h"
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
-#include "BrakvelReihenSeiten.h"
+#include "BrakvelRowSides.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelText.h"
 #include "BrakvelTrace.h"
@@ -35,7 +35,7 @@ namespace {
 using namespace brakvel_da;
 
 // Narrowest top board (mm) under a slope running down to one side.
-constexpr double kOberbodenMindestbreite = 100.0;
+constexpr double TOP_BOARD_MIN_WIDTH = 100.0;
 // Column of the article info row with the article's finish bits.
 constexpr long ARTIKEL_INFO_AUSFBIT_SPALTE = 32;
 
@@ -137,7 +137,7 @@ void C_BRAKVEL_MSCHRANK_PO::SetFinishesAndKeys(Recompute& r) {
 
     read(r.carcass, VI_KORPUS, false);
     if (r.programme == PROG_EW10)
-        AusfKeySetzen(this, r.carcass.key);
+        AddFinishKey(this, r.carcass.key);
 
     r.finish503.key = tools->GetAusfKey_Von_VI_Mit_DaModellNr(this, VI_AUSF_503, false, false);
     read(r.front, VI_FRONT, true);
@@ -155,9 +155,9 @@ void C_BRAKVEL_MSCHRANK_PO::SetFinishesAndKeys(Recompute& r) {
     if (IsOneOf(r.programme, PROGRAMME_STS_FRONT)) {
         if (r.var3 == VAR3_DT_STS_537)
             r.slidingFront.value = r.finish537.value;
-        const std::string wieKorpus = GetZrInfoCenter()->CtpTableGetInfoValue(
+        const std::string asCarcass = GetZrInfoCenter()->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.programme, true);
-        if (wieKorpus == SCHALTER_JA) {
+        if (asCarcass == SCHALTER_JA) {
             if (r.slidingFront.value == AUSF_WIE_KORPUS)
                 F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_" + r.slidingFront.value);
             else
@@ -192,12 +192,12 @@ void C_BRAKVEL_MSCHRANK_PO::SetFinishesAndKeys(Recompute& r) {
     } else {
         for (const Finish* a : {&r.front, &r.slidingFront, &r.finish537, &r.front2, &r.finish533,
                                 &r.finish527, &r.finish521, &r.frameKind, &r.frameFinish})
-            AusfKeySetzen(this, a->key);
+            AddFinishKey(this, a->key);
         if (IsOneOf(r.programme, PROGRAMME_KEY_546))
-            AusfKeySetzen(this, r.corniceKind.key);
+            AddFinishKey(this, r.corniceKind.key);
     }
     // Finish 503 follows the carcass.
-    AusfSchreiben(this, r.finish503.key, r.carcass.value);
+    WriteFinish(this, r.finish503.key, r.carcass.value);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::PostNoticeAndPlinth(const Recompute& r) {
@@ -220,7 +220,7 @@ void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute& r) {
     r.middleSide = info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
     const double dz = GetDimZ();
     r.roofHeight = dz;
-    const std::string verblend = info->GetTextFromManufacturerDirectory(
+    const std::string facingText = info->GetTextFromManufacturerDirectory(
         "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX, r.manufacturerUpper);
     auto raised = [](CZrPoint p, double h) {
         p[2] += h;
@@ -238,36 +238,36 @@ void C_BRAKVEL_MSCHRANK_PO::WriteRoofHints(Recompute& r) {
         const long low = m->GetLongLocal(VAR_ZR_ROOF_TIEFSTER_PUNKT_L, 0);
         if (low == ROOF_ZR_TIEFPUNKT_4) {
             GetGraphicObject().AddText(raised(GetP1(), r.roofHeight), raised(GetP2(), r.roofHeight),
-                                       raised(GetP4(), r.roofHeight), verblend,
+                                       raised(GetP4(), r.roofHeight), facingText,
                                        PLAN_HINWEIS_TEXT_ART, PLAN_HINWEIS_TEXT_ART);
-            GetClTools()->ErpVortikPutAdditonalArticleText(this, verblend, nullptr);
+            GetClTools()->ErpVortikPutAdditonalArticleText(this, facingText, nullptr);
         } else if (low == ROOF_ZR_TIEFPUNKT_2 || low == ROOF_ZR_TIEFPUNKT_8) {
             // A top board too narrow for the slope: how much is missing, drawn over the top.
-            bool keinOberboden = true;
+            bool noTopBoard = true;
             CSearchLOList parts;
             parts.SearchKeyRecursivDown(KEY_ZR_OBERBODEN_TEIL, this, false, false);
             for (long j = 0; j < parts.GetLOCount(); ++j) {
                 CPO_ZR* o = parts.GetLO(j);
                 if (!o)
                     continue;
-                keinOberboden = false;
+                noTopBoard = false;
                 const double w = CZrMath3D::Round1mm(o->GetDimX());
-                if (w < kOberbodenMindestbreite) {
-                    const std::string seite = info->GetTextFromManufacturerDirectory(
+                if (w < TOP_BOARD_MIN_WIDTH) {
+                    const std::string sideText = info->GetTextFromManufacturerDirectory(
                         "", low == ROOF_ZR_TIEFPUNKT_2 ? TXT_LI_UM : TXT_RE_UM, SECTION_REDBOX,
                         r.manufacturerUpper);
-                    const double cm = (kOberbodenMindestbreite - w) / 10.0;
+                    const double cm = (TOP_BOARD_MIN_WIDTH - w) / 10.0;
                     const std::string text =
                         info->GetTextFromManufacturerDirectory(
                             "", TXT_OBERBODEN_ZU_KURZ, SECTION_REDBOX, r.manufacturerUpper) +
-                        seite + Zr2String(cm) + TXT_CM;
+                        sideText + Zr2String(cm) + TXT_CM;
                     GetGraphicObject().AddText(raised(GetP2(), r.roofHeight),
                                                raised(GetP3(), r.roofHeight),
                                                raised(GetP1(), r.roofHeight), text,
                                                PLAN_HINWEIS_TEXT_ART, PLAN_HINWEIS_TEXT_ART);
                 }
             }
-            if (keinOberboden)
+            if (noTopBoard)
                 RedBoxAddEntry(low == ROOF_ZR_TIEFPUNKT_8 ? RB_DACHSCHRAEGE_VOLL_LI
                                                           : RB_DACHSCHRAEGE_VOLL_RE);
         }
@@ -278,16 +278,16 @@ bool C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        const brakvel_da::ReihenSeiten seiten = brakvel_da::LiesReihenSeiten(this);
-        const double outer = seiten.aussen;
-        const double middle = seiten.mitte;
-        const std::string& gaTyp = seiten.gaTyp;
+        const brakvel_da::RowSides sides = brakvel_da::ReadRowSides(this);
+        const double outer = sides.outer;
+        const double middle = sides.middle;
+        const std::string& rowKind = sides.rowKind;
         const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
         const std::string programme = GetClTools()->GetProgrammFromLo(this);
         const std::string ownType = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
 
         CClAlignAndDrop* placer = GetClAlignAndDrop();
-        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp))
+        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, rowKind))
             return false;
 
         // A free-standing drop hit nothing: the row placement has placed the wardrobe.
@@ -296,14 +296,14 @@ bool C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
             return true;
         const std::string hitType = hit->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
         const long hitClass = hit->GetClassId();
-        const bool formSechs = cft == CFT_6;
+        const bool cabinetForm6 = cft == CFT_6;
         double dx = 0.0;
 
         if (IsOneOf(programme, PROGRAMME_MIT_MSCHRANK)) {
             // Beside another modular wardrobe; a shelf wardrobe there has no side at the
             // meeting face unless this one is of cabinet form "6".
             if (hitClass == CLASSID_BRAKVEL_MSCHRANK_PO) {
-                const double toward = hitType == CT_SCHRA_REGAL && !formSechs
+                const double toward = hitType == CT_SCHRA_REGAL && !cabinetForm6
                                           ? MSCHRANK_DROP_MOVE_NEBEN_REGAL
                                           : outer;
                 dx = MoveForSide(DropSide(), toward, dx);
@@ -336,7 +336,7 @@ bool C_BRAKVEL_MSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
         // Beside a shelf the fronts line up unless the wardrobe is of cabinet form "6".
         if (hitClass == CLASSID_BRAKVEL_REGALELEMENT_PO || hitType == CT_SCHRA_REGAL) {
             const double dy = GetDimY() - hit->GetDimY();
-            if (!formSechs)
+            if (!cabinetForm6)
                 MovePOFrontBack(dy);
         }
 

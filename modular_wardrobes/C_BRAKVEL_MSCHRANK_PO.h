@@ -21,7 +21,7 @@
 
 #include <string>
 
-struct AufrufSlot;
+struct ChildSlot;
 namespace brakvel_da {
 struct ProgTableQuery;
 }

@@ -25,13 +25,13 @@ namespace {
 using namespace brakvel_da;
 
 // ERP numbers longer than this are cut or prefixed by the length check.
-constexpr std::size_t kArtNrKurz = 3;
+constexpr std::size_t SHORT_ARTICLE_LENGTH = 3;
 // The TJ programmes translate their five-character numbers by the first three characters.
-constexpr std::size_t kArtNrTjLaenge = 5;
-constexpr long kArtNrUebersetztLaenge = 3;
-constexpr long kArtNr99Laenge = 2;
+constexpr std::size_t TJ_ARTICLE_LENGTH = 5;
+constexpr long TRANSLATED_ARTICLE_LENGTH = 3;
+constexpr long ARTICLE_99_LENGTH = 2;
 // "DS": "D" followed by the number from this position on.
-constexpr long kArtNrDsAb = 2;
+constexpr long DS_ARTICLE_FROM = 2;
 
 // The Var1 of the recipes that pass finish 513 only where the wardrobe has a Var1 of its own.
 std::string Var1WhereOwn(const std::string& var1, const std::string& value) {
@@ -174,7 +174,7 @@ bool C_BRAKVEL_MSCHRANK_PO::FillRecipeQuery(const Recompute& r, const std::strin
     } else if (recipe == REZEPT_513VAR1_533VAR2_535VAR3) {
         q.var[0] = Var1WhereOwn(r.var1, r.front.value);
         q.var[1] = r.finish533.value;
-        q.var[2] = AusfWertVonVI(this, VI_AUSF_535);
+        q.var[2] = FinishValueOf(this, VI_AUSF_535);
     } else {
         return false;
     }
@@ -190,9 +190,9 @@ void C_BRAKVEL_MSCHRANK_PO::FindArticleByFrontColumns(Recompute& r) {
     if (columns != REZEPT_513VAR7_535VAR8)
         return;
     std::string var7 = r.front.value;
-    std::string var8 = AusfWertVonVI(this, VI_AUSF_535);
-    const std::string f550 = AusfWertVonVI(this, VI_AUSF_550);
-    const std::string f551 = AusfWertVonVI(this, VI_AUSF_551);
+    std::string var8 = FinishValueOf(this, VI_AUSF_535);
+    const std::string finish550 = FinishValueOf(this, VI_AUSF_550);
+    const std::string finish551 = FinishValueOf(this, VI_AUSF_551);
     if (division.empty()) {
         var8.clear();
     } else if (IsOneOf(division, FRONT_SK_KORPUS)) {
@@ -200,11 +200,11 @@ void C_BRAKVEL_MSCHRANK_PO::FindArticleByFrontColumns(Recompute& r) {
     } else if (IsOneOf(division, FRONT_SK_SPIEGEL)) {
         var8 = r.front.value;
     } else if (IsOneOf(division, FRONT_SK_550_551)) {
-        var7 = f550;
-        var8 = f551;
+        var7 = finish550;
+        var8 = finish551;
     } else if (IsOneOf(division, FRONT_SK_NUR_550)) {
-        var7 = f550;
-        var8 = f550;
+        var7 = finish550;
+        var8 = finish550;
     }
     ProgTableQuery front = ArticleQuery(r);
     front.var[6] = var7;
@@ -222,21 +222,21 @@ void C_BRAKVEL_MSCHRANK_PO::WriteErpNumberAndOutline(Recompute& r) {
         lengthCheck = LAENGE_PRUEFEN_DS;
 
     std::string& art = r.article;
-    if (IsOneOf(r.programme, PROGRAMME_ARTNR_UEBERSETZEN) && art.size() == kArtNrTjLaenge) {
-        if (ZRSubstr(art, 0, kArtNr99Laenge, "") == ARTNR_PRAEFIX_99) {
-            art = ZRSubstr(art, kArtNr99Laenge, 0, "");
+    if (IsOneOf(r.programme, PROGRAMME_ARTNR_UEBERSETZEN) && art.size() == TJ_ARTICLE_LENGTH) {
+        if (ZRSubstr(art, 0, ARTICLE_99_LENGTH, "") == ARTNR_PRAEFIX_99) {
+            art = ZRSubstr(art, ARTICLE_99_LENGTH, 0, "");
         } else {
             const std::string translated = info->CtpTableGetInfoValue(
                 this, CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "", SEL_PROGINFO,
-                ZRSubstr(art, 0, kArtNrUebersetztLaenge, ""), true);
+                ZRSubstr(art, 0, TRANSLATED_ARTICLE_LENGTH, ""), true);
             if (!translated.empty())
-                art = translated + ZRSubstr(art, kArtNrUebersetztLaenge, 0, "");
+                art = translated + ZRSubstr(art, TRANSLATED_ARTICLE_LENGTH, 0, "");
         }
     }
-    if (art.size() > kArtNrKurz && lengthCheck == LAENGE_PRUEFEN_JA)
-        art = art.substr(0, kArtNrKurz);
-    if (art.size() > kArtNrKurz && lengthCheck == LAENGE_PRUEFEN_DS)
-        art = ARTNR_PRAEFIX_DS + ZRSubstr(art, kArtNrDsAb, 0, "");
+    if (art.size() > SHORT_ARTICLE_LENGTH && lengthCheck == LAENGE_PRUEFEN_JA)
+        art = art.substr(0, SHORT_ARTICLE_LENGTH);
+    if (art.size() > SHORT_ARTICLE_LENGTH && lengthCheck == LAENGE_PRUEFEN_DS)
+        art = ARTNR_PRAEFIX_DS + ZRSubstr(art, DS_ARTICLE_FROM, 0, "");
 
     AddString(VAR_ZR_ERP_ARTIKELNR_S, art.empty() ? std::string() : r.carcass.value + art, true);
     F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, art);

@@ -38,51 +38,51 @@ using namespace brakvel_da;
 
 // The slope leaves the top this much above the higher roof length: the diagonal of a square
 // of this side (mm), for a wardrobe cut completely along the slope and for one cut at the back.
-constexpr double kSchraegeKomplett = 75.0;
-constexpr double kSchraegeHinten = 50.0;
+constexpr double SLOPE_WHOLE = 75.0;
+constexpr double SLOPE_BEHIND = 50.0;
 // Limits of the top-board pieces (mm): the flat piece's width or depth, a sloped piece's width.
-constexpr double kOberbodenMin = 100.0;
-constexpr double kSchraegeMin = 180.0;
-constexpr double kSchraegeMax = 2500.0;
+constexpr double TOP_BOARD_MIN = 100.0;
+constexpr double SLOPE_MIN = 180.0;
+constexpr double SLOPE_MAX = 2500.0;
 // The neighbour rays: to the left they reach this far (mm); to the right they find only a
 // neighbour standing flush.
-constexpr double kNachbarLinksWeite = 1.0;
-constexpr double kNachbarRechtsWeite = 0.0;
+constexpr double LEFT_NEIGHBOUR_REACH = 1.0;
+constexpr double RIGHT_NEIGHBOUR_REACH = 0.0;
 
-double Diagonale(double side) { return std::sqrt(2.0 * side * side); }
+double Diagonal(double side) { return std::sqrt(2.0 * side * side); }
 
 // The pieces of the top board (key KEY_ZR_ROOF_TEIL below the first object with the top
 // board's key), null entries skipped.
-std::vector<CPO_ZR*> OberbodenTeile(CPO_ZR* wardrobe) {
-    std::vector<CPO_ZR*> teile;
+std::vector<CPO_ZR*> TopBoardPieces(CPO_ZR* wardrobe) {
+    std::vector<CPO_ZR*> pieces;
     CSearchLOList boards;
     boards.SearchKeyRecursivDown(CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN, wardrobe, false, false);
     CPO_ZR* board = nullptr;
     for (long i = 0; i < boards.GetLOCount() && !board; ++i)
         board = boards.GetLO(i);
     if (!board)
-        return teile;
-    CSearchLOList pieces;
-    pieces.SearchKeyRecursivDown(KEY_ZR_ROOF_TEIL, board, false, false);
-    for (long i = 0; i < pieces.GetLOCount(); ++i)
-        if (CPO_ZR* piece = pieces.GetLO(i))
-            teile.push_back(piece);
-    return teile;
+        return pieces;
+    CSearchLOList found;
+    found.SearchKeyRecursivDown(KEY_ZR_ROOF_TEIL, board, false, false);
+    for (long i = 0; i < found.GetLOCount(); ++i)
+        if (CPO_ZR* piece = found.GetLO(i))
+            pieces.push_back(piece);
+    return pieces;
 }
 
 // A roof low on one side: the sloped pieces must be neither too narrow nor too wide, the flat
 // piece not too narrow.
-void OberbodenPruefenSeitlich(CPO_ZR* wardrobe) {
+void CheckTopBoardsSideways(CPO_ZR* wardrobe) {
     bool tooSmallTop = false;
     bool tooSmall = false;
     bool tooBig = false;
-    for (CPO_ZR* piece : OberbodenTeile(wardrobe)) {
+    for (CPO_ZR* piece : TopBoardPieces(wardrobe)) {
         if (piece->IfIsKey(KEY_ZR_OBERBODEN_TEIL)) {
-            if (piece->GetDimX() < kOberbodenMin)
+            if (piece->GetDimX() < TOP_BOARD_MIN)
                 tooSmallTop = true;
-        } else if (piece->GetDimX() < kSchraegeMin) {
+        } else if (piece->GetDimX() < SLOPE_MIN) {
             tooSmall = true;
-        } else if (piece->GetDimX() > kSchraegeMax) {
+        } else if (piece->GetDimX() > SLOPE_MAX) {
             tooBig = true;
         }
     }
@@ -95,28 +95,28 @@ void OberbodenPruefenSeitlich(CPO_ZR* wardrobe) {
 }
 
 // A roof low at the back: the flat piece must not be too shallow.
-void OberbodenPruefenHinten(CPO_ZR* wardrobe) {
-    for (CPO_ZR* piece : OberbodenTeile(wardrobe))
-        if (piece->IfIsKey(KEY_ZR_OBERBODEN_TEIL) && piece->GetDimY() < kOberbodenMin) {
+void CheckTopBoardsBehind(CPO_ZR* wardrobe) {
+    for (CPO_ZR* piece : TopBoardPieces(wardrobe))
+        if (piece->IfIsKey(KEY_ZR_OBERBODEN_TEIL) && piece->GetDimY() < TOP_BOARD_MIN) {
             wardrobe->RedBoxAddEntry(RB_OBERBODEN_ZU_KLEIN);
             return;
         }
 }
 
 // Low on the left (8) or on the right (2): the doors open towards the high side.
-void Richtung(CPO_ZR* wardrobe, long low) {
-    const bool links = low == ROOF_ZR_TIEFPUNKT_8;
-    wardrobe->AddString(VAR_ZR_ANSCHLAG_FIX_S, links ? ANSCHLAG_RECHTS : ANSCHLAG_LINKS, true);
-    wardrobe->F_SS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, links ? ANSCHLAG_LINKS : ANSCHLAG_RECHTS);
+void SetSlopeDirection(CPO_ZR* wardrobe, long low) {
+    const bool lowLeft = low == ROOF_ZR_TIEFPUNKT_8;
+    wardrobe->AddString(VAR_ZR_ANSCHLAG_FIX_S, lowLeft ? ANSCHLAG_RECHTS : ANSCHLAG_LINKS, true);
+    wardrobe->F_SS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, lowLeft ? ANSCHLAG_LINKS : ANSCHLAG_RECHTS);
 }
 
-bool Seitlich(long low) { return low == ROOF_ZR_TIEFPUNKT_8 || low == ROOF_ZR_TIEFPUNKT_2; }
+bool IsSideways(long low) { return low == ROOF_ZR_TIEFPUNKT_8 || low == ROOF_ZR_TIEFPUNKT_2; }
 
 // Warns when the neighbour the ray meets is a roof-cut wardrobe with the same low side. A
 // wardrobe that is not cut along the slope has no low side and so no such neighbour: two uncut
 // wardrobes side by side are fine.
-void NachbarPruefen(CZrMc& mc, CPO_ZR* wardrobe, const double start[3], const double dir[3],
-                    double weite) {
+void CheckNeighbour(CZrMc& mc, CPO_ZR* wardrobe, const double start[3], const double dir[3],
+                    double reach) {
     const std::string own = wardrobe->F_GS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "", 0, false, false);
     if (own.empty())
         return;
@@ -124,7 +124,7 @@ void NachbarPruefen(CZrMc& mc, CPO_ZR* wardrobe, const double start[3], const do
     mc.TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
     double hit[3] = {0.0, 0.0, 0.0};
     CPO_ZR* other =
-        mc.TouchInfoGetIntersectionLineWithPoly(wardrobe, start, dir, hit, weite, 1, "");
+        mc.TouchInfoGetIntersectionLineWithPoly(wardrobe, start, dir, hit, reach, 1, "");
     if (!other)
         return;
     if (other->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) == CT_SCHRA_DT_ROOF &&
@@ -244,31 +244,31 @@ void C_BRAKVEL_MSCHRANK_PO::SonderanfertigungDachschraege() {
             if (type <= 0) {
                 if (allowed)
                     suffix = ROOF_ZUSATZ;
-            } else if (allowed && type == ROOF_ZR_TYP_1 && Seitlich(low)) {
+            } else if (allowed && type == ROOF_ZR_TYP_1 && IsSideways(low)) {
                 F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = ROOF_ZUSATZ;
-                Richtung(this, low);
+                SetSlopeDirection(this, low);
                 if (ct == CT_SCHRA_DT_ROOF)
                     RedBoxAddEntry(RB_KOMPLETTE_ABSCHRAEGUNG);
-                h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonale(kSchraegeKomplett);
+                h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonal(SLOPE_WHOLE);
             } else if (ct == CT_SCHRA_DT && type == ROOF_ZR_TYP_1 && low == ROOF_ZR_TIEFPUNKT_4) {
                 F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = ROOF_ZUSATZ;
-                h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonale(kSchraegeHinten);
-            } else if (allowed && type == ROOF_ZR_TYP_2 && Seitlich(low)) {
+                h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonal(SLOPE_BEHIND);
+            } else if (allowed && type == ROOF_ZR_TYP_2 && IsSideways(low)) {
                 F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = std::string(ROOF_ZUSATZ) +
                          (low == ROOF_ZR_TIEFPUNKT_8 ? ROOF_ZUSATZ_LI : ROOF_ZUSATZ_RE);
-                Richtung(this, low);
-                OberbodenPruefenSeitlich(this);
+                SetSlopeDirection(this, low);
+                CheckTopBoardsSideways(this);
                 double a = 0.0, c = 0.0, d = 0.0;
                 ClRoofTools::GetRoofValuesBasedOnRoofType(this, a, h, c, d, 1, 0.0, 0.0, 0.0, 0.0,
                                                           0, 0, 0.0, 0.0, 0.0, 0.0);
             } else if (ct == CT_SCHRA_DT && type == ROOF_ZR_TYP_2 && low == ROOF_ZR_TIEFPUNKT_4) {
                 F_SL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 1);
                 suffix = ROOF_ZUSATZ;
-                h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonale(kSchraegeHinten);
-                OberbodenPruefenHinten(this);
+                h = CZrMath3D::MaxDouble(2, l1, l2) + Diagonal(SLOPE_BEHIND);
+                CheckTopBoardsBehind(this);
             } else {
                 RedBoxAddEntry(allowed ? RB_DACHSCHRAEGE_UNGUELTIG
                                        : RB_DACHSCHRAEGE_NICHT_MOEGLICH);
@@ -284,12 +284,12 @@ void C_BRAKVEL_MSCHRANK_PO::SonderanfertigungDachschraege() {
         const double dx = GetDimX();
         const double dy = GetDimY();
         const double dz = GetDimZ();
-        const double links[3] = {0.0, dy * 0.5, dz * 0.5};
-        const double nachLinks[3] = {-1.0, 0.0, 0.0};
-        NachbarPruefen(*mc, this, links, nachLinks, kNachbarLinksWeite);
-        const double rechts[3] = {dx, dy * 0.5, dz * 0.5};
-        const double nachRechts[3] = {1.0, 0.0, 0.0};
-        NachbarPruefen(*mc, this, rechts, nachRechts, kNachbarRechtsWeite);
+        const double leftStart[3] = {0.0, dy * 0.5, dz * 0.5};
+        const double toLeft[3] = {-1.0, 0.0, 0.0};
+        CheckNeighbour(*mc, this, leftStart, toLeft, LEFT_NEIGHBOUR_REACH);
+        const double rightStart[3] = {dx, dy * 0.5, dz * 0.5};
+        const double toRight[3] = {1.0, 0.0, 0.0};
+        CheckNeighbour(*mc, this, rightStart, toRight, RIGHT_NEIGHBOUR_REACH);
     }
     BRAKVEL_TRACE_CATCH()
 }

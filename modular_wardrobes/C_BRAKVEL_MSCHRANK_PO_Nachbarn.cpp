@@ -26,16 +26,16 @@ using namespace brakvel_da;
 
 namespace {
 // Probe modes of the side faces.
-constexpr long kFlaecheLinksModus = 7;
-constexpr long kFlaecheRechtsModus = 3;
+constexpr long LEFT_FACE_MODE = 7;
+constexpr long RIGHT_FACE_MODE = 3;
 // The left ray runs this far (mm) in front of the back wall, a quarter up.
-constexpr double kStrahlLinksVonHinten = 250.0;
+constexpr double LEFT_RAY_FROM_BACK = 250.0;
 // The right ray of a corner cabinet starts this far (mm) inside its right end.
-constexpr double kStrahlEckeVonRechts = 100.0;
+constexpr double CORNER_RAY_FROM_RIGHT = 100.0;
 // A sloped-ceiling wardrobe needs this much room (mm) to a wall.
-constexpr double kMindestabstandWand = 41.0;
+constexpr double MIN_WALL_DISTANCE = 41.0;
 
-std::string KonstruktionsTyp(const CPO_ZR* o) {
+std::string ConstructionTypeOf(const CPO_ZR* o) {
     return o->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
 }
 
@@ -63,7 +63,7 @@ void C_BRAKVEL_MSCHRANK_PO::ReadFaceContacts(CZrMc& mc, const CZrPoint& p1, cons
             continue;
         s.cft = o->F_GS(ZR_CFT, "", 0, false, false);
         s.hinge = o->GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
-        s.ct = KonstruktionsTyp(o);
+        s.ct = ConstructionTypeOf(o);
         s.typeGroup = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
         s.width = o->GetDimX();
         s.exposed = halfHeight > o->GetDimZ();
@@ -79,16 +79,16 @@ void C_BRAKVEL_MSCHRANK_PO::BuildSpecialType(const Recompute& r) {
         AskAssemblyCall(*this, AUFRUF_BG_SONDERTYP, r.specialAssembly);
 
     // End and corner cabinets may carry a front finish of their own.
-    auto frontAusf = [&](const std::string& key, const char* sel2) {
+    auto frontFinish = [&](const std::string& key, const char* sel2) {
         const std::string e =
             GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", r.article, sel2, true);
         if (!e.empty())
             AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, e, true);
     };
     if (IsOneOf(r.ct, CT_ABSCHLUSS))
-        frontAusf(CTP_BRAKVEL_BG_AUSF_SCHRA_FRONT_S, SEL_ABSCHLUSS_FRONT);
+        frontFinish(CTP_BRAKVEL_BG_AUSF_SCHRA_FRONT_S, SEL_ABSCHLUSS_FRONT);
     if (r.ct == CT_SCHRA_ECKE)
-        frontAusf(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, SEL_ECKSCHRANK_FRONT_AUSF);
+        frontFinish(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, SEL_ECKSCHRANK_FRONT_AUSF);
 }
 
 void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
@@ -96,31 +96,31 @@ void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
     if (!mc)
         return;
     const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
-    const bool formLos = r.cft.empty();
-    auto wandZuNah = [&](double d) {
-        if (d < kMindestabstandWand && r.ct == CT_SCHRA_DT_ROOF)
+    const bool noForm = r.cft.empty();
+    auto wallTooClose = [&](double d) {
+        if (d < MIN_WALL_DISTANCE && r.ct == CT_SCHRA_DT_ROOF)
             RedBoxAddEntry(RB_ABSTAND_ZUR_WAND);
     };
 
     // Left: what touches the face decides; the ray finds a wardrobe or wall a little away.
     Neighbour left;
-    ReadFaceContacts(*mc, GetP4(), GetP8(), GetP1(), kFlaecheLinksModus, left);
+    ReadFaceContacts(*mc, GetP4(), GetP8(), GetP1(), LEFT_FACE_MODE, left);
     mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0L);
     {
-        const double start[3] = {0.0, dy - kStrahlLinksVonHinten, dz * 0.25};
+        const double start[3] = {0.0, dy - LEFT_RAY_FROM_BACK, dz * 0.25};
         const double dir[3] = {-1.0, 0.0, 0.0};
         double d = 0.0;
         if (CPO_ZR* o = Ray(this, *mc, start, dir, d)) {
-            const bool wand = o->GetClassId() == CLASSID_ZR_WAND && formLos;
+            const bool isWall = o->GetClassId() == CLASSID_ZR_WAND && noForm;
             if (o->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO) {
                 left.exposed = dz * 0.5 > o->GetDimZ();
                 if (r.middleSide > d)
                     left.hingedDoor = true;
             }
-            if (wand) {
-                wandZuNah(d);
+            if (isWall) {
+                wallTooClose(d);
             } else {
-                left.ct = KonstruktionsTyp(o);
+                left.ct = ConstructionTypeOf(o);
                 left.typeGroup = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
                 left.width = o->GetDimX();
             }
@@ -130,16 +130,16 @@ void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
     // Right: the face, with the other end's points for the corner forms.
     Neighbour right;
     if (r.cft == CFT_2_BS || r.cft == CFT_2)
-        ReadFaceContacts(*mc, GetP2(), GetP10(), GetP1(), kFlaecheRechtsModus, right);
+        ReadFaceContacts(*mc, GetP2(), GetP10(), GetP1(), RIGHT_FACE_MODE, right);
     else
-        ReadFaceContacts(*mc, GetP3(), GetP7(), GetP2(), kFlaecheRechtsModus, right);
+        ReadFaceContacts(*mc, GetP3(), GetP7(), GetP2(), RIGHT_FACE_MODE, right);
     mc->TouchInfoFilterReset();
     mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, FILTER_ZR_WAENDE, 0L);
     {
         double start[3] = {dx, dy * 0.5, dz * 0.5};
         double dir[3] = {1.0, 0.0, 0.0};
         if (r.ct == CT_SCHRA_ECKE) {
-            start[0] = dx - kStrahlEckeVonRechts;
+            start[0] = dx - CORNER_RAY_FROM_RIGHT;
             start[1] = 0.0;
             dir[0] = 0.0;
             dir[1] = -1.0;
@@ -150,8 +150,8 @@ void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
                 right.exposed = dz * 0.5 > o->GetDimZ();
                 right.hingedDoor = true;
             }
-            if (o->GetClassId() == CLASSID_ZR_WAND && formLos)
-                wandZuNah(d);
+            if (o->GetClassId() == CLASSID_ZR_WAND && noForm)
+                wallTooClose(d);
         }
     }
 
@@ -218,12 +218,12 @@ void C_BRAKVEL_MSCHRANK_PO::ChargeEndSides(const Recompute& r) {
 }
 
 void C_BRAKVEL_MSCHRANK_PO::HandOverToGroup(Recompute& r) {
-    const bool aktiv =
+    const bool active =
         GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_VZ_DT_STS_ARTNR_SUCHE_AKTIV_L, 0L,
                                                 SEL_PROGINFO, r.programme, true) != 0;
     const std::string gn = GetStringLocal(VAR_ZR_GRUPPEN_ARTIKELNR_S, "");
     r.groupHasErpNumber = false;
-    if (!gn.empty() && !aktiv) {
+    if (!gn.empty() && !active) {
         const std::string guid = GetStringLocal(VAR_ZR_GRUPPEN_GUID_S, "");
         CZrMc* mc = GetZrMc();
         if (!guid.empty() && mc) {

@@ -22,14 +22,14 @@ using namespace brakvel_da;
 
 namespace {
 // Height (mm) of the small cornices on top of the wardrobe.
-constexpr double kKranzHoehe = 32.0;
+constexpr double CORNICE_HEIGHT = 32.0;
 // The interior package is offered only between these widths (mm), both excluded.
-constexpr double kInnenausstattungVon = 1900.0;
-constexpr double kInnenausstattungBis = 3000.0;
+constexpr double INTERIOR_FROM = 1900.0;
+constexpr double INTERIOR_UP_TO = 3000.0;
 // Design fronts of wardrobes higher than this (mm) take the tall light.
-constexpr double kDesignFrontHoch = 2200.0;
+constexpr double DESIGN_FRONT_HIGH = 2200.0;
 // Shelf wardrobes within this tolerance (mm) of their standard height need no height article.
-constexpr double kHoeheToleranz = 2.0;
+constexpr double HEIGHT_TOLERANCE = 2.0;
 } // namespace
 
 bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
@@ -66,24 +66,24 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildBedBridge(const Recompute& r) {
                                                 r.right.ct == CT_SCHRA_DT_BB)
                             ? r.right.width
                             : 0.0;
-    if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_LI, dx * 0.5 + extL, dy, kKranzHoehe,
-                                    std::string(KRANZ_BB_LI) + "_" + r.left.ct))
+    if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_LI, dx * 0.5 + extL, dy,
+                                    CORNICE_HEIGHT, std::string(KRANZ_BB_LI) + "_" + r.left.ct))
         c->SetPos(-extL, 0.0, dz);
-    if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_RE, dx * 0.5 + extR, dy, kKranzHoehe,
-                                    std::string(KRANZ_BB_RE) + "_" + r.right.ct))
+    if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB_RE, dx * 0.5 + extR, dy,
+                                    CORNICE_HEIGHT, std::string(KRANZ_BB_RE) + "_" + r.right.ct))
         c->SetPos(dx * 0.5, 0.0, dz);
     return true;
 }
 
 bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
     const double dx = GetDimX();
-    if (dx > kInnenausstattungVon && dx < kInnenausstattungBis)
+    if (dx > INTERIOR_FROM && dx < INTERIOR_UP_TO)
         PickWholeBox(*this, VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S);
     // A package chosen earlier is still built when the width no longer offers it.
-    const std::string paket = GetStringLocal(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S, "");
-    if (!paket.empty()) {
+    const std::string package = GetStringLocal(VAR_BRAKVEL_INNENAUSSTATTUNGSPAKET_S, "");
+    if (!package.empty()) {
         const std::string a = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, INNENAUSSTATTUNG_TABELLE + paket, dx, 1.0);
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, INNENAUSSTATTUNG_TABELLE + package, dx, 1.0);
         if (!AskAssemblyCall(*this, AUFRUF_BG_INNENAUSSTATTUNG, a))
             return false;
         AskArticlePosition(*this, AUFRUF_POS_INNENAUSSTATTUNG, r.carcass.value + a);
@@ -104,15 +104,16 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
 
     if (r.programme == PROG_GY34) {
         const double dy = GetDimY(), dz = GetDimZ();
-        const char* kb = r.ct == CT_SCHRA_DT_BB ? KRANZ_DT : KRANZ_BB;
+        const char* cornice = r.ct == CT_SCHRA_DT_BB ? KRANZ_DT : KRANZ_BB;
         if (r.ct == CT_SCHRA_DT || r.ct == CT_SCHRA_TV) {
             if (CPO_ZR* c =
-                    AskAssemblyCall(*this, AUFRUF_BG_KRANZ_DT, dx, dy, kKranzHoehe, KRANZ_DT))
+                    AskAssemblyCall(*this, AUFRUF_BG_KRANZ_DT, dx, dy, CORNICE_HEIGHT, KRANZ_DT))
                 c->SetPos(0.0, 0.0, dz);
         } else if ((r.ct == CT_SCHRA_BB_SCHRAEG_LI || r.ct == CT_SCHRA_DT_BB ||
                     r.ct == CT_SCHRA_BB_SCHRAEG_RE) &&
                    !r.groupHasErpNumber) {
-            if (CPO_ZR* c = AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB, dx, dy, kKranzHoehe, kb))
+            if (CPO_ZR* c =
+                    AskAssemblyCall(*this, AUFRUF_BG_KRANZ_BB, dx, dy, CORNICE_HEIGHT, cornice))
                 c->SetPos(0.0, 0.0, dz);
         }
     }
@@ -122,13 +123,14 @@ bool C_BRAKVEL_MSCHRANK_PO::BuildInteriorAndShelfLight(const Recompute& r) {
 void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
     // LED behind a doubled wooden door; the LED structure inlay shares its position and wins.
     std::string o = GetStringLocal(VAR_BRAKVEL_LED_HOLZTUER_S, "");
-    const std::string v4 = GetStringLocal(VAR_ZR_VAR4_S, "");
-    if (!v4.empty())
+    const std::string var4 = GetStringLocal(VAR_ZR_VAR4_S, "");
+    if (!var4.empty())
         PickWholeBox(*this, VAR_BRAKVEL_LED_HOLZTUER_S);
     if (!o.empty()) {
         F_SS(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S, FN_WERT_BELEUCHTUNG);
         AskArticlePosition(*this, AUFRUF_POS_LED_HOLZTUER,
-                           r.carcass.value + (v4 == VAR4_2DT_ECHTHOLZ ? LED_HOLZTUER_ECHTHOLZ : o));
+                           r.carcass.value +
+                               (var4 == VAR4_2DT_ECHTHOLZ ? LED_HOLZTUER_ECHTHOLZ : o));
     } else {
         FeatureDelFeature(FN_BRAKVEL_BG_LED_BEL_AUFGEDOPPELTE_HOLZTUER_S);
     }
@@ -150,7 +152,7 @@ void C_BRAKVEL_MSCHRANK_PO::BuildLightOptions(const Recompute& r) {
         F_SS(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S, FN_WERT_BELEUCHTUNG);
         AskArticlePosition(*this, AUFRUF_POS_BEL_DESIGN_FRONT,
                            r.carcass.value +
-                               (GetDimZ() > kDesignFrontHoch ? DESIGN_FRONT_HOCH : o));
+                               (GetDimZ() > DESIGN_FRONT_HIGH ? DESIGN_FRONT_HOCH : o));
     } else {
         FeatureDelFeature(FN_BRAKVEL_BK_BEL_DESIGN_FRONT_AUSSEN_LIRE_S);
     }
@@ -181,7 +183,7 @@ void C_BRAKVEL_MSCHRANK_PO::CheckHandleAdapterAndShelfHeight(const Recompute& r)
     }
     if (r.ct == CT_SCHRA_REGAL) {
         const bool off = !CZrMath3D::Equal(GetDimZ(), GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0),
-                                           kHoeheToleranz);
+                                           HEIGHT_TOLERANCE);
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S, "", SEL_PROGINFO,
                                        r.programme, true) == SCHALTER_ON &&
             off)

@@ -27,18 +27,18 @@ using namespace brakvel_da;
 
 namespace {
 // How far (mm) the side probes look for a neighbour; an end cabinet looks less far.
-constexpr double kSeitenProbe = 126.0;
-constexpr double kSeitenProbeAbschluss = 40.0;
+constexpr double SIDE_PROBE = 126.0;
+constexpr double SIDE_PROBE_END_CABINET = 40.0;
 // Corner forms wider than these (mm) are walk-in corners resp. corners with a hinged door.
-constexpr double kEckeBegehbarAb = 1000.0;
-constexpr double kEcke90GtAb = 1100.0;
+constexpr double WALK_IN_CORNER_FROM = 1000.0;
+constexpr double CORNER_90_DOOR_FROM = 1100.0;
 
-std::string KonstruktionsTyp(const CPO_ZR* o) {
+std::string ConstructionTypeOf(const CPO_ZR* o) {
     return o->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
 }
 
 // The side the end cabinet's deeper end lies on: "L" when its right depth exceeds its left.
-std::string AbschlussSeite(const CPO_ZR* self) {
+std::string EndCabinetSide(const CPO_ZR* self) {
     return self->F_GD(ZR_CFT_CR, 0.0, 0, false, false) > self->F_GD(ZR_CFT_CL, 0.0, 0, false, false)
                ? ANSCHLAG_LINKS
                : ANSCHLAG_RECHTS;
@@ -47,19 +47,19 @@ std::string AbschlussSeite(const CPO_ZR* self) {
 
 void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
     const double dx = GetDimX(), dy = GetDimY(), dz = GetDimZ();
-    double d = kSeitenProbe, dcl = 0.0, dcr = 0.0;
+    double d = SIDE_PROBE, depthLeft = 0.0, depthRight = 0.0;
     if (r.cft == CFT_6) {
-        dcl = F_GD(ZR_CFT_CL, dy, 0, false, false);
-        dcr = F_GD(ZR_CFT_CR, dy, 0, false, false);
-        d = kSeitenProbeAbschluss;
+        depthLeft = F_GD(ZR_CFT_CL, dy, 0, false, false);
+        depthRight = F_GD(ZR_CFT_CR, dy, 0, false, false);
+        d = SIDE_PROBE_END_CABINET;
     }
     CZrMc* mc = GetZrMc();
     if (!mc)
         return;
 
     // The messages both sides post about what stands there.
-    auto seitenMeldungen = [&](const CPO_ZR* hit, bool endCabinetDeeper) {
-        const std::string ct = KonstruktionsTyp(hit);
+    auto sideMessages = [&](const CPO_ZR* hit, bool endCabinetDeeper) {
+        const std::string ct = ConstructionTypeOf(hit);
         if ((!r.sidePosts.empty() || !r.sidePostExtra.empty()) && ct == CT_SCHRA_ECKE)
             RedBoxAddEntry(RB_KEIN_SEITENSTOLLEN);
         if (endCabinetDeeper && ct != CT_SCHRA_REGAL)
@@ -76,36 +76,36 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
         return mc->TouchInfoGetIntersectionLineWithPoly(this, start, dir, hit, len, 1, "");
     };
 
-    std::string var1l, var1r;
-    const CPO_ZR* hl = probe(0.0, -1.0);
-    if (hl) {
-        var1l = hl->GetStringLocal(VAR_ZR_VAR1_S, "");
-        seitenMeldungen(hl, dcr > dcl);
-        if (hl->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
+    std::string var1Left, var1Right;
+    const CPO_ZR* hitLeft = probe(0.0, -1.0);
+    if (hitLeft) {
+        var1Left = hitLeft->GetStringLocal(VAR_ZR_VAR1_S, "");
+        sideMessages(hitLeft, depthRight > depthLeft);
+        if (hitLeft->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
             IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_LI))
             r.frameFitsLeft = false;
     }
-    if (r.var1 == VAR1_BB && var1l != VAR1_BBE)
+    if (r.var1 == VAR1_BB && var1Left != VAR1_BBE)
         RedBoxAddEntry(RB_BB_EINZELELEMENT);
-    if (r.var1 == VAR1_BBE && r.hinge == ANSCHLAG_RECHTS && var1l != VAR1_BB)
+    if (r.var1 == VAR1_BBE && r.hinge == ANSCHLAG_RECHTS && var1Left != VAR1_BB)
         RedBoxAddEntry(RB_BB_LI_ERFORDERLICH);
 
-    const CPO_ZR* hr = probe(dx, 1.0);
-    if (hr) {
-        var1r = hr->GetStringLocal(VAR_ZR_VAR1_S, "");
-        seitenMeldungen(hr, dcl > dcr);
-        if (hr->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
+    const CPO_ZR* hitRight = probe(dx, 1.0);
+    if (hitRight) {
+        var1Right = hitRight->GetStringLocal(VAR_ZR_VAR1_S, "");
+        sideMessages(hitRight, depthLeft > depthRight);
+        if (hitRight->GetStringGlobal(VAR_ZR_VAR4_S, "", 0) == VAR4_ROOF &&
             IsOneOf(r.frameType, PP_NICHT_NEBEN_ROOF_RE))
             r.frameFitsRight = false;
     }
-    if (r.var1 == VAR1_BB && var1r != VAR1_BBE)
+    if (r.var1 == VAR1_BB && var1Right != VAR1_BBE)
         RedBoxAddEntry(RB_BB_RE_ERFORDERLICH_10014);
-    if (r.var1 == VAR1_BBE && r.hinge == ANSCHLAG_LINKS && var1r != VAR1_BB)
+    if (r.var1 == VAR1_BBE && r.hinge == ANSCHLAG_LINKS && var1Right != VAR1_BB)
         RedBoxAddEntry(RB_BB_RE_ERFORDERLICH);
 
-    r.leftHit = hl != nullptr;
-    r.rightHit = hr != nullptr;
-    if (!hl && !hr && r.cft == CFT_6)
+    r.leftHit = hitLeft != nullptr;
+    r.rightHit = hitRight != nullptr;
+    if (!hitLeft && !hitRight && r.cft == CFT_6)
         RedBoxAddEntry(RB_ABSCHLUSSSCHRANK_EINZELN);
 }
 
@@ -220,9 +220,9 @@ void C_BRAKVEL_MSCHRANK_PO::NameCornerFrame(Recompute& r) {
     const double dx = GetDimX();
     std::string corner = r.cft;
     if (r.cft == CFT_2)
-        corner = dx > kEckeBegehbarAb ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
+        corner = dx > WALK_IN_CORNER_FROM ? ECKE_BEGEHBAR : ECKE_AUSGEBAUT;
     else if (r.cft == CFT_1)
-        corner = dx > kEcke90GtAb ? ECKE90_GT : ECKE90_DT;
+        corner = dx > CORNER_90_DOOR_FROM ? ECKE90_GT : ECKE90_DT;
     const std::string alt = GetZrInfoCenter()->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_KRANZPP_HTML_ALTERNATIV_S, "", r.frameType, corner, true);
     if (r.cft == CFT_2)
@@ -250,7 +250,7 @@ void C_BRAKVEL_MSCHRANK_PO::FindFrameArticle(Recompute& r) {
     if (!r.frameSuffix.empty())
         table = r.frameType + r.frameSuffix;
     if (r.cft == CFT_6) {
-        const std::string side = AbschlussSeite(this);
+        const std::string side = EndCabinetSide(this);
         table += ABSCHRA_TEIL + side;
         if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KRANZ_PP_GRAFIK_JN_S, "",
                                        r.frameKind.value, r.cft, true) == SCHALTER_NEIN) {
@@ -370,18 +370,19 @@ void C_BRAKVEL_MSCHRANK_PO::BuildEndCorniceAndSidePosts(Recompute& r) {
     if (r.cft == CFT_6 && r.fixedCornice == SCHALTER_JA) {
         const std::string b =
             IsOneOf(r.specialAssembly, BG_ABSCHLUSSSCHRANK_BEL) ? KRANZ_ABSCHRA_BEL : "";
-        AskAssemblyCall(*this, AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + AbschlussSeite(this));
+        AskAssemblyCall(*this, AUFRUF_BG_KRANZ_ABSCHRA, KRANZ_ABSCHRA + b + EndCabinetSide(this));
     }
     if (r.noFrameArticle)
         PickWholeBox(*this, VAR_BRAKVEL_SEITENSTOLLEN_S);
     if (!r.sidePosts.empty()) {
         const std::string v = GetStringGlobal(r.carcass.key, "", 0);
-        const std::string sa = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
+        const std::string sidePostArticle = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_STOLLEN, GetDimZ(), 1.0);
         LogCLFStamp2(0, __LINE__, "C_BRAKVEL_MSCHRANK_PO::Run", "StollenArtikelnummer: [%s]",
-                     sa.c_str());
+                     sidePostArticle.c_str());
         AskAssemblyCall(*this, AUFRUF_BG_SEITENSTOLLEN, r.sidePosts);
-        AskArticlePosition(*this, AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sa, POS_KIND_0);
+        AskArticlePosition(*this, AUFRUF_POS_MSCHRANK_SEITENSTOLLEN, v + sidePostArticle,
+                           POS_KIND_0);
         r.sidePostExtraOffered = true;
     }
     if (r.sidePostExtraOffered) {

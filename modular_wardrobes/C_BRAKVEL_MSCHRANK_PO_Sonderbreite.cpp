@@ -32,9 +32,9 @@ constexpr long MINDEST_ZEILEN = 3;
 // The first leaf of a double door is hinged left, the second right.
 constexpr long ZWEITE_TUER = 1;
 // Developer notices.
-constexpr char kNoticeKeineBreiten[] =
+constexpr char NOTICE_NO_WIDTHS[] =
     "Modul Liste aus AP Eintrag '3000' fuer Artikel '%s' mit Typgruppe '%d' ist nicht gepflegt";
-constexpr char kNoticeAnzahl[] =
+constexpr char NOTICE_COUNT[] =
     "Modul Liste aus AP Eintrag '3000' passt nicht mit den gefundenen Modulen ueberein";
 constexpr long ZRMSGB_ART = -3;
 
@@ -74,7 +74,7 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
             return;
         if (b.moduleCount != static_cast<long>(b.widths.size()) && DeveloperSwitchOn())
             ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART,
-                   true, "%s", kNoticeAnzahl);
+                   true, "%s", NOTICE_COUNT);
         for (long i = 0; i < b.moduleCount; ++i)
             if (CPO_ZR* module = modules.GetLO(i))
                 WriteModuleRows(b, *module, i);
@@ -117,7 +117,7 @@ void C_BRAKVEL_MSCHRANK_PO::ReadModuleWidths(SpecialWidthBuild& b) {
     info->ApTableGetInfoList(m, p, listKey, "", AP_ZR_MODUL_BREITEN, b.widths, tg, nullptr);
     if (b.widths.empty() && DeveloperSwitchOn())
         ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART, true,
-               kNoticeKeineBreiten, listKey.c_str(), static_cast<int>(tg));
+               NOTICE_NO_WIDTHS, listKey.c_str(), static_cast<int>(tg));
     b.noShortening = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_TUER_UNTERBINDEN_L, 0L,
                                                 Zr2String(tg), "", true) != 0;
     b.table = GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);

@@ -24,18 +24,18 @@ void C_BRAKVEL_MSCHRANK_STS_CL_SEITE::Run() {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         CPO_ZR* w = RunInPlanningObject();
-        const std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
-        if (!teil.empty()) {
-            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, teil))
+        const std::string part = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+        if (!part.empty()) {
+            if (!AskAssemblyCall(*this, AUFRUF_BG_STANDARD, part))
                 return;
         }
         // A panel without a wardrobe above it has no one to report to.
         if (w) {
-            const bool links = teil == TEIL_STS_SEITE_LI;
-            w->AddString(links ? VAR_BRAKVEL_STS_SEITE_LI_BG_S : VAR_BRAKVEL_STS_SEITE_RE_BG_S,
-                         teil, true);
-            w->AddDouble(links ? VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D
-                               : VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D,
+            const bool isLeft = part == TEIL_STS_SEITE_LI;
+            w->AddString(isLeft ? VAR_BRAKVEL_STS_SEITE_LI_BG_S : VAR_BRAKVEL_STS_SEITE_RE_BG_S,
+                         part, true);
+            w->AddDouble(isLeft ? VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D
+                                : VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D,
                          GetDimY(), true);
         }
         BRAKVEL_TRACE_MARK();

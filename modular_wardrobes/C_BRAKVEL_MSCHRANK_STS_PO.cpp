@@ -14,7 +14,7 @@
 #include "BrakvelModularNumbers.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelPickBox.h"
-#include "BrakvelReihenSeiten.h"
+#include "BrakvelRowSides.h"
 #include "BrakvelText.h"
 #include "BrakvelTrace.h"
 
@@ -136,8 +136,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::Run() {
 
 void C_BRAKVEL_MSCHRANK_STS_PO::ReadFinish(Recompute& r, long n, bool withFamily) {
     Finish f;
-    f.key = AusfIndex(this, n);
-    f.value = AusfWert(this, f.key);
+    f.key = FinishIndex(this, n);
+    f.value = FinishValue(this, f.key);
     if (withFamily)
         f.family = GetClTools()->GetAusfFamilie_VonProgproperties(this, f.key, 0, false);
     r.finishes[n] = f;
@@ -150,11 +150,11 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadFinishes(Recompute& r) {
     ReadFinish(r, VI_FRONT, true);
     F_SS(FN_BRAKVEL_BG_FRONT_AUSF_S, r.F(VI_FRONT));
     // 503 takes the carcass finish; an undefined 503 takes nothing.
-    Finish f503;
-    f503.key = AusfIndex(this, VI_AUSF_503);
-    AusfSchreiben(this, f503.key, r.F(VI_KORPUS));
-    f503.value = r.F(VI_KORPUS);
-    r.finishes[VI_AUSF_503] = f503;
+    Finish finish503;
+    finish503.key = FinishIndex(this, VI_AUSF_503);
+    WriteFinish(this, finish503.key, r.F(VI_KORPUS));
+    finish503.value = r.F(VI_KORPUS);
+    r.finishes[VI_AUSF_503] = finish503;
     ReadFinish(r, VI_PP_KRANZ_AUSF, false);
     ReadFinish(r, VI_AUSF_533, true);
     ReadFinish(r, VI_AUSF_507, true);
@@ -162,8 +162,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadFinishes(Recompute& r) {
     ReadFinish(r, VI_AUSF_527, true);
     ReadFinish(r, VI_FRONT_STS, true);
     ReadFinish(r, VI_FRONT_2, false);
-    r.finish533Again.key = AusfIndex(this, VI_AUSF_533);
-    r.finish533Again.value = AusfWert(this, r.finish533Again.key);
+    r.finish533Again.key = FinishIndex(this, VI_AUSF_533);
+    r.finish533Again.value = FinishValue(this, r.finish533Again.key);
     for (long n : {VI_PP_TYP_STS, VI_AUSF_516, VI_AUSF_556})
         ReadFinish(r, n, false);
 }
@@ -182,8 +182,8 @@ void C_BRAKVEL_MSCHRANK_STS_PO::SetPropertyKeys(Recompute& r) {
     for (long n : {VI_KOLLISIONS_DAEMPFER, VI_SELBSTEINZUG, VI_SELBSTEINZUG_MITTELTUER, VI_KORPUS,
                    VI_AUSF_507, VI_AUSF_508, VI_AUSF_509, VI_PP_KRANZ_AUSF, VI_AUSF_533,
                    VI_AUSF_521, VI_AUSF_527, VI_FRONT_STS, VI_FRONT_2})
-        AusfKeySetzen(this, r.A(n).key);
-    AusfKeySetzen(this, r.finish533Again.key);
+        AddFinishKey(this, r.A(n).key);
+    AddFinishKey(this, r.finish533Again.key);
     r.keysDirect = true;
 }
 
@@ -228,17 +228,17 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ApplyFrontRules(Recompute& r) {
         r.frontPrefix = PRAEFIX_0QUER;
     if ((r.p == PROG_KZ30 || r.p == PROG_7748) && r.var3 == VAR3_DT_STS_537) {
         ReadFinish(r, VI_AUSF_537, false);
-        const long k537 = r.A(VI_AUSF_537).key;
-        if (k537 > 0 && r.keysDirect)
-            AddKey(k537);
-        else if (k537 > 0)
-            DelKey(k537);
+        const long finish537Key = r.A(VI_AUSF_537).key;
+        if (finish537Key > 0 && r.keysDirect)
+            AddKey(finish537Key);
+        else if (finish537Key > 0)
+            DelKey(finish537Key);
         r.frontPrefix = PRAEFIX_0QUER;
         r.slidingFront = r.F(VI_AUSF_537);
     }
-    const std::string wieKorpus = GetZrInfoCenter()->CtpTableGetInfoValue(
+    const std::string asCarcass = GetZrInfoCenter()->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "", SEL_PROGINFO, r.p, true);
-    if (wieKorpus == SCHALTER_JA) {
+    if (asCarcass == SCHALTER_JA) {
         const std::string fkorpus = std::string("_") + AUSF_WIE_KORPUS;
         if (r.slidingFront == AUSF_WIE_KORPUS || r.F(VI_FRONT) == AUSF_WIE_KORPUS)
             F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, fkorpus);
@@ -292,12 +292,12 @@ void C_BRAKVEL_MSCHRANK_STS_PO::ReadBasicValues(Recompute& r) {
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::CheckNeighbours(const Recompute& r) {
-    bool eckFlag = !IsOneOf(r.p, PROGRAMME_AN_ECKSCHRANK);
+    bool checkCorner = !IsOneOf(r.p, PROGRAMME_AN_ECKSCHRANK);
     // A BOY2 wardrobe with a frame may not stand beside a corner wardrobe after all.
     if (r.p == PROG_BOY2 && !r.frameType.empty())
-        eckFlag = true;
-    const bool regalFlag = r.p != PROGRAMM_OHNE_REGAL_PRUEFUNG;
-    const bool abschlussFlag = r.p == PROGRAMM_MIT_ABSCHLUSS_PRUEFUNG;
+        checkCorner = true;
+    const bool checkShelf = r.p != PROGRAMM_OHNE_REGAL_PRUEFUNG;
+    const bool checkEnd = r.p == PROGRAMM_MIT_ABSCHLUSS_PRUEFUNG;
 
     // Without a scene there is nothing beside the wardrobe.
     CZrMc* mc = GetZrMc();
@@ -315,15 +315,15 @@ void C_BRAKVEL_MSCHRANK_STS_PO::CheckNeighbours(const Recompute& r) {
         CPO_ZR* n = mc->TouchInfoGetIntersectionLineWithPoly(this, start, dir, hit, len, 1, "");
         if (!n)
             continue;
-        const std::string ncft = n->F_GS(ZR_CFT, "", 0, false, false);
-        if (ncft == CFT_ABSCHLUSS && abschlussFlag)
+        const std::string neighbourCft = n->F_GS(ZR_CFT, "", 0, false, false);
+        if (neighbourCft == CFT_ABSCHLUSS && checkEnd)
             RedBoxAddEntry(RB_NICHT_MIT_ABSCHLUSSSCHRANK);
-        if (n->GetClassId() == CLASSID_BRAKVEL_REGALELEMENT_PO && regalFlag)
+        if (n->GetClassId() == CLASSID_BRAKVEL_REGALELEMENT_PO && checkShelf)
             RedBoxAddEntry(RB_REGALELEMENT_NICHT_MIT_SCHWEBER);
-        if (n->GetClassId() == CLASSID_BRAKVEL_ECKSCHRANK_PO && eckFlag)
+        if (n->GetClassId() == CLASSID_BRAKVEL_ECKSCHRANK_PO && checkCorner)
             RedBoxAddEntry(r.frameType.empty() ? RB_SCHWEBER_AN_ECKSCHRANK
                                                : RB_NICHT_MIT_ECKSCHRANK);
-        if (r.cornerCheck == SCHALTER_JA && (ncft == CFT_1 || ncft == CFT_2) &&
+        if (r.cornerCheck == SCHALTER_JA && (neighbourCft == CFT_1 || neighbourCft == CFT_2) &&
             n->GetStringLocal(VAR_ZR_PROGRAMM_S, "") != r.p)
             RedBoxAddEntry(RB_ECKSCHRANK_NUR_AUS_PROG + r.p);
     }
@@ -397,11 +397,11 @@ bool C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        const ReihenSeiten seiten = LiesReihenSeiten(this);
+        const RowSides sides = ReadRowSides(this);
         CClAlignAndDrop* placer = GetClAlignAndDrop();
         // Without a hit object there is nothing to line up with: the placement stands as made.
         CPO_ZR* hit = placer->SetAlignByDrop_GetCurrentHitPo(this);
-        if (placer->GA_SetAlignByDrop(this, mode, m, seiten.aussen, seiten.mitte, seiten.gaTyp)) {
+        if (placer->GA_SetAlignByDrop(this, mode, m, sides.outer, sides.middle, sides.rowKind)) {
             if (!hit)
                 return true;
             const long side = GetVarGlobalTemp()->GetLongLocalTemp(GTMP_ZR_DROP_SEITE_L, 0);

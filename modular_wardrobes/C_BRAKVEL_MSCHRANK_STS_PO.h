@@ -18,7 +18,7 @@
 #include <map>
 #include <string>
 
-struct AufrufSlot;
+struct ChildSlot;
 
 class C_BRAKVEL_MSCHRANK_STS_PO : public C_BRAKVEL_MSCHRANK_MASTERPO {
 public:
@@ -114,8 +114,8 @@ private:
     void SearchByFrontDivision(ArticleSearch& s);
     void TakeArticleFound(const ArticleSearch& s);
     void HandArticleToGroup(const Recompute& r);
-    // The mirror codes of the doors from finishes 506, 507 and 520; v2 follows the code chosen.
-    void SetMirrorCodes(const Recompute& r, std::string& v2);
+    // The mirror codes of the doors from finishes 506, 507 and 520; var2 follows the code chosen.
+    void SetMirrorCodes(const Recompute& r, std::string& var2);
 
     // ---- glass tops, LED insert, outline, dampers; false when a damper ended the recompute
     void BuildGlassTops(Recompute& r);

@@ -61,12 +61,13 @@ constexpr char S1_VAR2_507[] = "sts_var2_507";
 constexpr long TG_OHNE_VAR2 = 99;
 constexpr long TG_OHNE_VAR2_LANG = 999;
 // KZ30 looks its discontinued fronts up under the finishes that replaced them.
-struct Ersatz {
-    const char* alt;
-    const char* neu;
+struct Replacement {
+    const char* former;
+    const char* successor;
 };
-constexpr Ersatz KZ30_STS_ERSATZ[] = {{"fghavanna", "fgkieselgrau"}, {"fhavanna", "fdkieselgrau"}};
-constexpr Ersatz KZ30_PRAEFIX_ERSATZ = {"2quer", "1quer"};
+constexpr Replacement KZ30_STS_ERSATZ[] = {{"fghavanna", "fgkieselgrau"},
+                                           {"fhavanna", "fdkieselgrau"}};
+constexpr Replacement KZ30_PRAEFIX_ERSATZ = {"2quer", "1quer"};
 
 } // namespace
 
@@ -126,11 +127,11 @@ const C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::KeyScheme
     C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::KEY_SCHEMES[] = {
         {"521Var1Alternativ_513Var2", false, false,
          [](ArticleSearch& s) -> std::optional<Fields> {
-             const std::string v1 = s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
-                                          s.r.F(VI_AUSF_521), SEL_VAR1);
-             const bool ohne = s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S, SEL_PROGSCHALTER,
-                                     s.r.tgText) == SCHALTER_NEIN;
-             return Fields{v1, ohne ? std::string() : s.r.F(VI_FRONT), "", ""};
+             const std::string var1 = s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S,
+                                            s.r.F(VI_AUSF_521), SEL_VAR1);
+             const bool noVar2 = s.Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR2_JN_S, SEL_PROGSCHALTER,
+                                       s.r.tgText) == SCHALTER_NEIN;
+             return Fields{var1, noVar2 ? std::string() : s.r.F(VI_FRONT), "", ""};
          },
          nullptr},
         {"513Var1_520Var2", false, false,
@@ -214,11 +215,11 @@ const C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::KeyScheme
                                       std::string sts = s.r.slidingFront;
                                       std::string prefix = s.r.frontPrefix;
                                       if (s.r.p == PROG_KZ30) {
-                                          for (const Ersatz& e : KZ30_STS_ERSATZ)
-                                              if (sts == e.alt)
-                                                  sts = e.neu;
-                                          if (prefix == KZ30_PRAEFIX_ERSATZ.alt)
-                                              prefix = KZ30_PRAEFIX_ERSATZ.neu;
+                                          for (const Replacement& e : KZ30_STS_ERSATZ)
+                                              if (sts == e.former)
+                                                  sts = e.successor;
+                                          if (prefix == KZ30_PRAEFIX_ERSATZ.former)
+                                              prefix = KZ30_PRAEFIX_ERSATZ.successor;
                                       }
                                       return Fields{sts, prefix, "", ""};
                                   },
@@ -261,9 +262,9 @@ const C_BRAKVEL_MSCHRANK_STS_PO::ArticleSearch::KeyScheme
         {REZEPT_527VAR1_513VAR2, true, false,
          [](ArticleSearch& s) -> std::
                                   optional<Fields> {
-                                      const bool ohne = s.r.p == PROG_GOFT && s.r.var2.empty();
+                                      const bool noVar2 = s.r.p == PROG_GOFT && s.r.var2.empty();
                                       return Fields{s.r.Fam(VI_AUSF_527),
-                                                    ohne ? std::string() : s.r.Fam(VI_FRONT), "",
+                                                    noVar2 ? std::string() : s.r.Fam(VI_FRONT), "",
                                                     ""};
                                   },
          nullptr},
@@ -485,48 +486,48 @@ void C_BRAKVEL_MSCHRANK_STS_PO::HandArticleToGroup(const Recompute& r) {
     }
 }
 
-void C_BRAKVEL_MSCHRANK_STS_PO::SetMirrorCodes(const Recompute& r, std::string& v2) {
+void C_BRAKVEL_MSCHRANK_STS_PO::SetMirrorCodes(const Recompute& r, std::string& var2) {
     const double dx = GetDimX();
-    const bool breit = dx > BREIT_AB;
+    const bool wide = dx > BREIT_AB;
     if (r.ct == CT_SCHRA_STS_SYS) {
         if (!r.F(VI_AUSF_519).empty()) {
             AddString(VAR_BRAKVEL_STS_SPIEGEL_MITTE_S, r.F(VI_AUSF_519), true);
-            v2 = VAR2_519;
+            var2 = VAR2_519;
         }
         return;
     }
-    auto codes = [&](const char* li, const char* mitte, const char* re) {
-        if (li)
-            AddString(VAR_BRAKVEL_STS_SPIEGEL_LI_S, li, true);
-        if (mitte)
-            AddString(VAR_BRAKVEL_STS_SPIEGEL_MITTE_S, mitte, true);
-        if (re)
-            AddString(VAR_BRAKVEL_STS_SPIEGEL_RE_S, re, true);
+    auto codes = [&](const char* left, const char* middle, const char* right) {
+        if (left)
+            AddString(VAR_BRAKVEL_STS_SPIEGEL_LI_S, left, true);
+        if (middle)
+            AddString(VAR_BRAKVEL_STS_SPIEGEL_MITTE_S, middle, true);
+        if (right)
+            AddString(VAR_BRAKVEL_STS_SPIEGEL_RE_S, right, true);
     };
-    const std::string f506 = r.F(VI_AUSF_506);
-    if (f506 == SPIEGEL_LI || f506 == SPIEGEL_RE || f506 == SPIEGEL_OHNE) {
-        codes(f506 == SPIEGEL_LI ? SPIEGEL_LI : SPIEGEL_OHNE, nullptr,
-              f506 == SPIEGEL_RE ? SPIEGEL_RE : SPIEGEL_OHNE);
-        v2 = f506;
+    const std::string finish506 = r.F(VI_AUSF_506);
+    if (finish506 == SPIEGEL_LI || finish506 == SPIEGEL_RE || finish506 == SPIEGEL_OHNE) {
+        codes(finish506 == SPIEGEL_LI ? SPIEGEL_LI : SPIEGEL_OHNE, nullptr,
+              finish506 == SPIEGEL_RE ? SPIEGEL_RE : SPIEGEL_OHNE);
+        var2 = finish506;
     }
-    const std::string f507 = r.F(VI_AUSF_507);
-    if (!f507.empty() && (breit || !IsOneOf(r.p, PROGRAMME_507_NUR_BREIT))) {
-        AddString(VAR_BRAKVEL_STS_SPIEGEL_MITTE_S, f507, true);
-        v2 = f507;
+    const std::string finish507 = r.F(VI_AUSF_507);
+    if (!finish507.empty() && (wide || !IsOneOf(r.p, PROGRAMME_507_NUR_BREIT))) {
+        AddString(VAR_BRAKVEL_STS_SPIEGEL_MITTE_S, finish507, true);
+        var2 = finish507;
     }
-    const std::string f520 = r.F(VI_AUSF_520);
-    if (!f520.empty()) {
-        if (f520 == SPIEGEL_LI)
+    const std::string finish520 = r.F(VI_AUSF_520);
+    if (!finish520.empty()) {
+        if (finish520 == SPIEGEL_LI)
             codes(SPIEGEL_LI, SPIEGEL_OHNE, SPIEGEL_OHNE);
-        else if (f520 == SPIEGEL_RE)
+        else if (finish520 == SPIEGEL_RE)
             codes(SPIEGEL_OHNE, SPIEGEL_OHNE, SPIEGEL_RE);
-        else if (f520 == SPIEGEL_MITTE)
+        else if (finish520 == SPIEGEL_MITTE)
             codes(SPIEGEL_OHNE, SPIEGEL_MITTE, SPIEGEL_OHNE);
-        else if (f520 == SPIEGEL_ALLE || f520 == SPIEGEL_OHNE)
-            codes(f520.c_str(), f520.c_str(), f520.c_str());
-        v2 = f520;
-        if ((!breit && f520 == SPIEGEL_MITTE) ||
-            (breit && (f520 == SPIEGEL_LI || f520 == SPIEGEL_RE)))
-            v2 = SPIEGEL_OHNE;
+        else if (finish520 == SPIEGEL_ALLE || finish520 == SPIEGEL_OHNE)
+            codes(finish520.c_str(), finish520.c_str(), finish520.c_str());
+        var2 = finish520;
+        if ((!wide && finish520 == SPIEGEL_MITTE) ||
+            (wide && (finish520 == SPIEGEL_LI || finish520 == SPIEGEL_RE)))
+            var2 = SPIEGEL_OHNE;
     }
 }

@@ -50,55 +50,55 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildGlassTops(Recompute& r) {
     const double dy = GetDimY();
     const double dz = GetDimZ();
     ReadFinish(r, VI_AUSF_511, false);
-    const std::string lbg = GetStringGlobal(VAR_BRAKVEL_STS_SEITE_LI_BG_S, "", 0);
-    const std::string rbg = GetStringGlobal(VAR_BRAKVEL_STS_SEITE_RE_BG_S, "", 0);
-    const double lt = GetDoubleGlobal(VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D, 0.0, 0);
-    const double rt = GetDoubleGlobal(VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D, 0.0, 0);
-    const std::string gl = GetStringLocal(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "");
-    const std::string gr = GetStringLocal(VAR_BRAKVEL_STS_AUFLAGE_RE_S, "");
+    const std::string leftSide = GetStringGlobal(VAR_BRAKVEL_STS_SEITE_LI_BG_S, "", 0);
+    const std::string rightSide = GetStringGlobal(VAR_BRAKVEL_STS_SEITE_RE_BG_S, "", 0);
+    const double leftDepth = GetDoubleGlobal(VAR_BRAKVEL_STS_SEITE_LI_TIEFE_D, 0.0, 0);
+    const double rightDepth = GetDoubleGlobal(VAR_BRAKVEL_STS_SEITE_RE_TIEFE_D, 0.0, 0);
+    const std::string leftTop = GetStringLocal(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "");
+    const std::string rightTop = GetStringLocal(VAR_BRAKVEL_STS_AUFLAGE_RE_S, "");
 
     // The pick boxes follow the side panels, not the tops chosen.
-    if (!lbg.empty())
+    if (!leftSide.empty())
         PickBoxAlongWidth(*this, 0.0, AUFLAGE_PICK_BREITE, VAR_BRAKVEL_STS_AUFLAGE_LI_S);
-    if (!rbg.empty())
+    if (!rightSide.empty())
         PickBoxAlongWidth(*this, dx - AUFLAGE_PICK_BREITE, AUFLAGE_PICK_BREITE,
                           VAR_BRAKVEL_STS_AUFLAGE_RE_S);
 
-    const std::string f511 = r.F(VI_AUSF_511);
-    const bool zwei = dx < AUFLAGE_2_TUEREN_BIS;
-    const std::string n1 = (zwei ? AUFLAGE_2 : AUFLAGE_3_4) + f511;
-    const std::string n2 = (zwei ? AUFLAGE_2_PAAR : AUFLAGE_3_4_PAAR) + f511;
-    auto top = [&](const AufrufSlot& slot, double depth, const std::string& assembly) {
+    const std::string finish511 = r.F(VI_AUSF_511);
+    const bool twoDoors = dx < AUFLAGE_2_TUEREN_BIS;
+    const std::string singleName = (twoDoors ? AUFLAGE_2 : AUFLAGE_3_4) + finish511;
+    const std::string pairName = (twoDoors ? AUFLAGE_2_PAAR : AUFLAGE_3_4_PAAR) + finish511;
+    auto top = [&](const ChildSlot& slot, double depth, const std::string& assembly) {
         if (CPO_ZR* call = AskAssemblyCall(*this, slot, dx, depth, dz, assembly))
             call->SetPos(0, dy - depth, 0);
     };
-    if (!gl.empty())
-        top(AUFRUF_BG_AUFLAGE_LI, lt, gl);
-    if (!gr.empty())
-        top(AUFRUF_BG_AUFLAGE_RE, rt, gr);
+    if (!leftTop.empty())
+        top(AUFRUF_BG_AUFLAGE_LI, leftDepth, leftTop);
+    if (!rightTop.empty())
+        top(AUFRUF_BG_AUFLAGE_RE, rightDepth, rightTop);
     auto article = [&](const std::string& table, double depth) {
         return ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, table, depth,
                                                  dz);
     };
     // The position is made even without an article: the catalogue shows the gap.
-    const std::string korpus = r.F(VI_KORPUS);
-    if (!gl.empty() && !gr.empty())
-        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_PAAR, korpus + article(n2, rt));
-    else if (!gl.empty())
-        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_LI, korpus + article(n1, lt));
-    else if (!gr.empty())
-        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_RE, korpus + article(n1, rt));
+    const std::string carcass = r.F(VI_KORPUS);
+    if (!leftTop.empty() && !rightTop.empty())
+        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_PAAR, carcass + article(pairName, rightDepth));
+    else if (!leftTop.empty())
+        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_LI, carcass + article(singleName, leftDepth));
+    else if (!rightTop.empty())
+        AskArticlePosition(*this, AUFRUF_POS_AUFLAGE_RE, carcass + article(singleName, rightDepth));
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::BuildLedInsert(const Recompute& r) {
     PickWholeBox(*this, VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
-    const std::string s861 = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
-    if (s861.empty()) {
+    const std::string ledInsert = GetStringLocal(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S, "");
+    if (ledInsert.empty()) {
         FeatureDelFeature(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S);
         return;
     }
     F_SS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, FN_WERT_LED);
-    AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, r.F(VI_KORPUS) + s861);
+    AskArticlePosition(*this, AUFRUF_POS_STRUKTUREINLAGE_LED, r.F(VI_KORPUS) + ledInsert);
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::SetOutline() {
@@ -129,14 +129,14 @@ void C_BRAKVEL_MSCHRANK_STS_PO::SetOutline() {
 
 bool C_BRAKVEL_MSCHRANK_STS_PO::BuildDampers(const Recompute& r) {
     CZrInfoCenter* ic = GetZrInfoCenter();
-    const std::string nt = Zr2String(GetLongLocal(VAR_BRAKVEL_STS_TUER_ANZAHL_L, 0));
+    const std::string doorCount = Zr2String(GetLongLocal(VAR_BRAKVEL_STS_TUER_ANZAHL_L, 0));
     const std::string section = GetManufacturerName() + SECTION_GLOBAL_SUFFIX;
     struct Damper {
         const char* key;
         long finish;
         const char* chosen;
         const char* hintPrefix;
-        AufrufSlot slot;
+        ChildSlot slot;
     };
     const Damper dampers[] = {
         {CTP_BRAKVEL_ARTNR_KOLLISIONS_DAEMPFER_S, VI_KOLLISIONS_DAEMPFER, MIT_KD, HINWEIS_KD,
@@ -147,7 +147,8 @@ bool C_BRAKVEL_MSCHRANK_STS_PO::BuildDampers(const Recompute& r) {
          HINWEIS_SE, AUFRUF_POS_SELBSTEINZUG_MITTELTUER},
     };
     for (const Damper& d : dampers) {
-        const std::string art = ic->CtpTableGetInfoValue(this, d.key, "", SEL_PROGINFO, nt, true);
+        const std::string art =
+            ic->CtpTableGetInfoValue(this, d.key, "", SEL_PROGINFO, doorCount, true);
         if (art.empty() || r.F(d.finish) != d.chosen)
             continue;
         const std::string hint =

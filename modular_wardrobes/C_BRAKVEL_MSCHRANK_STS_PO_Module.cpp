@@ -68,7 +68,7 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
 
     const long n = static_cast<long>(widths.size());
     AddLong(VAR_BRAKVEL_MODUL_ANZAHL_L, n, true);
-    const std::string innen = r.F(VI_AUSF_556);
+    const std::string interior = r.F(VI_AUSF_556);
     double x = r.outerSide;
     for (long i = 1; i <= n; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
@@ -88,12 +88,12 @@ void C_BRAKVEL_MSCHRANK_STS_PO::DivideIntoModules(const Recompute& r) {
         m->DelDouble(VAR_BRAKVEL_MODUL_KUERZUNG_LI_D);
         m->DelDouble(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D);
 
-        if (innen == INNEN_MIT_ZUBEHOER)
+        if (interior == INNEN_MIT_ZUBEHOER)
             m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S,
                          ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_FD_INKLAUSST_MODUL_S, "",
                                                   r.tgText, Zr2String(i), true),
                          true);
-        else if (!innen.empty())
+        else if (!interior.empty())
             m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S, "", true);
         else if (k < interiors.size() && !interiors.at(k).empty())
             m->AddString(VAR_BRAKVEL_MODUL_INNEN_BG_S, interiors.at(k), true);
@@ -118,27 +118,27 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildSidePosts(Recompute& r) {
     const double dx = GetDimX();
     const double dy = GetDimY();
     const double dz = GetDimZ();
-    const std::string korpus = r.F(VI_KORPUS);
+    const std::string carcass = r.F(VI_KORPUS);
     const std::string s1 = GetStringLocal(VAR_BRAKVEL_STS_SEITENSTOLLEN_S, "");
     if (!s1.empty()) {
         std::string art = ic->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE,
                                                             TABELLE_SEITENSTOLLEN, dz, 1.0);
         if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, s1, r.p,
                                      true) == 1) {
-            const std::string t = s1 + "_" + (r.p == PROG_KRUV ? r.F(VI_PP_KRANZ_AUSF) : korpus);
-            const std::string drei = ic->DreiBereicheTableGetInfoValue(
+            const std::string t = s1 + "_" + (r.p == PROG_KRUV ? r.F(VI_PP_KRANZ_AUSF) : carcass);
+            const std::string byThreeRanges = ic->DreiBereicheTableGetInfoValue(
                 this, SUFFIX_DREI_BEREICHS_TABELLE, t, dx, dy, dz);
-            if (!drei.empty())
-                art = drei;
+            if (!byThreeRanges.empty())
+                art = byThreeRanges;
         }
         AskAssemblyCall(*this, AUFRUF_BG_STANDARD, dx, dy, dz, s1);
         if (!art.empty())
-            AskArticlePosition(*this, AUFRUF_POS_STS_SEITENSTOLLEN, korpus + art, POS_KIND_0);
+            AskArticlePosition(*this, AUFRUF_POS_STS_SEITENSTOLLEN, carcass + art, POS_KIND_0);
         r.sidePosts = true;
     }
     const std::string s2 = GetStringLocal(VAR_BRAKVEL_STS_STOLLEN_ZUSATZ_S, "");
     if (!s2.empty() && r.sidePosts)
-        AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, korpus + s2, POS_KIND_0);
+        AskArticlePosition(*this, AUFRUF_POS_STOLLEN_ZUSATZ, carcass + s2, POS_KIND_0);
 }
 
 void C_BRAKVEL_MSCHRANK_STS_PO::CountFronts() {

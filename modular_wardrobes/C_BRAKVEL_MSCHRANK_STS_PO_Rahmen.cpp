@@ -99,11 +99,11 @@ void C_BRAKVEL_MSCHRANK_STS_PO::FindFrameArticle(const Recompute& r, FrameSearch
 
     if (ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, 0L, r.frameType,
                                  r.p, true) == 1) {
-        std::string t3 = r.frameType + "_" + r.F(VI_PP_KRANZ_AUSF);
+        std::string threeRangeTable = r.frameType + "_" + r.F(VI_PP_KRANZ_AUSF);
         if (r.p == PROG_TONQ)
-            t3 += "_" + r.slidingDoorCount;
+            threeRangeTable += "_" + r.slidingDoorCount;
         const std::string three = ic->DreiBereicheTableGetInfoValue(
-            this, SUFFIX_DREI_BEREICHS_TABELLE, t3, f.dx, GetDimY(), GetDimZ());
+            this, SUFFIX_DREI_BEREICHS_TABELLE, threeRangeTable, f.dx, GetDimY(), GetDimZ());
         if (!three.empty())
             f.article = three;
     }
@@ -190,10 +190,10 @@ void C_BRAKVEL_MSCHRANK_STS_PO::BuildFrameChildren(const Recompute& r, FrameSear
 // The light offset under the frame, and the message that glass tops do not go with a frame.
 void C_BRAKVEL_MSCHRANK_STS_PO::FinishFrame(const Recompute& r) {
     // The key ends in _S but holds a height.
-    const double lz = GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_PP_KRANZ_DZ_S, 0.0,
-                                                              r.frameType, "", true);
-    if (lz > 0.0)
-        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, lz);
+    const double lightOffsetZ = GetZrInfoCenter()->CtpTableGetInfoValue(
+        this, CTP_BRAKVEL_PP_KRANZ_DZ_S, 0.0, r.frameType, "", true);
+    if (lightOffsetZ > 0.0)
+        F_SD(FN_BRAKVEL_BELEUCHTUNG_OFFSET_PZ_D, lightOffsetZ);
     if (!GetStringGlobal(VAR_BRAKVEL_STS_AUFLAGE_LI_S, "", 0).empty() ||
         !GetStringGlobal(VAR_BRAKVEL_STS_AUFLAGE_RE_S, "", 0).empty())
         RedBoxAddEntry(RB_NICHT_MIT_GLASAUFLAGE);

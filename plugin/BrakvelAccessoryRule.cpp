@@ -18,7 +18,7 @@ namespace brakvel_da {
 namespace {
 
 // The rule's children have the component's sizes and stand at its origin.
-CPO_ZR* Position(CPO_ZR* component, AufrufSlot slot) {
+CPO_ZR* Position(CPO_ZR* component, ChildSlot slot) {
     return AskChild(*component, slot, CLASSID_ZR_ARTIKELPOSITION);
 }
 
@@ -71,18 +71,18 @@ AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
     using ReadOn = AccessoryRule::ReadOn;
     // The finishes are those of the owning planning object, read as the component sees them.
     CPO_ZR* owner = OwningPlanningObject(component);
-    const std::string w500 = rule.carcassFinishOn == ReadOn::Component
-                                 ? AusfWertVonVI(component, VI_KORPUS)
-                                 : AusfWert(component, AusfIndex(owner, VI_KORPUS));
-    const std::string w501 = AusfWert(component, AusfIndex(owner, VI_KORPUS_INNEN));
+    const std::string carcassFinish = rule.carcassFinishOn == ReadOn::Component
+                                          ? FinishValueOf(component, VI_KORPUS)
+                                          : FinishValue(component, FinishIndex(owner, VI_KORPUS));
+    const std::string innerFinish = FinishValue(component, FinishIndex(owner, VI_KORPUS_INNEN));
     CPO_ZR* programmeOn = rule.readOn == ReadOn::Component ? component : owner;
     const std::string m = GetClTools()->GetManufacturerFromLo(programmeOn, 0);
     const std::string p = GetClTools()->GetProgrammFromLo(programmeOn);
 
-    choice.textPrefix = w500;
+    choice.textPrefix = carcassFinish;
     if (rule.modelNumberPrefix &&
         ProgSettingIsZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
-        choice.modelNumber = AccessoryModelNumber(component, w501);
+        choice.modelNumber = AccessoryModelNumber(component, innerFinish);
         if (!choice.modelNumber.empty())
             choice.textPrefix = choice.modelNumber;
     }
@@ -96,7 +96,7 @@ AccessoryChoice ChooseAccessory(CPO_ZR* component, const std::string& article,
             choice.accessoryArticle = GetZrInfoCenter()->CtpTableGetInfoValue(
                 component, CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "",
                 choice.article, SEL_ZUBEHOER, true);
-            choice.modelNumber = AccessoryModelNumber(component, w501);
+            choice.modelNumber = AccessoryModelNumber(component, innerFinish);
         }
     }
     if (choice.accessoryArticle.empty()) {

@@ -40,7 +40,7 @@ struct AccessoryRule {
     enum class ReadOn { Owner, Component };
 
     // Slot of the accessory-catalogue position.
-    AufrufSlot accessoryPosition = AUFRUF_POS_ZUB1_TUER;
+    ChildSlot accessoryPosition = AUFRUF_POS_ZUB1_TUER;
     // TMP_ZR_POS_ART_L of the accessory-catalogue position.
     long accessoryPositionKind = 0;
     // TMP_ZR_POS_ART_L of the own-catalogue position; not written when unset.

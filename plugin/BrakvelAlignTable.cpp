@@ -13,20 +13,20 @@
 
 namespace brakvel_da {
 
-AlignTableErgebnis AlignTablePlatzierung(CPO_ZR* obj, long mode, double m[4][4],
-                                         const AlignTableVorgabe& vorgabe, long line) {
+AlignTableResult PlaceByAlignTable(CPO_ZR* obj, long mode, double m[4][4],
+                                   const AlignTableSetup& setup, long line) {
     const int ii = static_cast<int>(obj->GetInstanzIdent());
     const int ln = static_cast<int>(line);
-    const bool bb = vorgabe.wortlaut == AlignTableWortlaut::BbBett;
-    if (vorgabe.log)
-        LogCLFStamp("\n->%s(): ii=%d,__LINE__=%d\n", vorgabe.name, ii, ln);
+    const bool bb = setup.wording == AlignTableWording::BbBed;
+    if (setup.log)
+        LogCLFStamp("\n->%s(): ii=%d,__LINE__=%d\n", setup.name, ii, ln);
 
     // The align table is named by the programme code as stored, not upper-cased.
     const std::string table = obj->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0) + SUFFIX_ALIGN;
     CClAlignAndDrop* align = GetClAlignAndDrop();
-    if (align->SetAlignByDropWithPositionFromAlignTable(obj, mode, m, vorgabe.alignMode, table, "",
+    if (align->SetAlignByDropWithPositionFromAlignTable(obj, mode, m, setup.alignMode, table, "",
                                                         "", 0, -1)) {
-        if (vorgabe.log) {
+        if (setup.log) {
             if (bb)
                 LogCLFStamp("GetClAlignAndDrop()->SetAlignByDropWithPositionFromAlignTable(): mit "
                             "'true' raus, __LINE__=%d\n",
@@ -34,9 +34,9 @@ AlignTableErgebnis AlignTablePlatzierung(CPO_ZR* obj, long mode, double m[4][4],
             else
                 LogCLFStamp("SetAlignByDropWithPositionFromAlignTable = true, __LINE__=%d", ln);
         }
-        return AlignTableErgebnis::AlignTable;
+        return AlignTableResult::AlignTable;
     }
-    if (vorgabe.log) {
+    if (setup.log) {
         if (bb)
             LogCLFStamp("GetClAlignAndDrop()->SetAlignByDropWithPositionFromAlignTable(): mit "
                         "'false' raus, __LINE__=%d\n",
@@ -46,31 +46,31 @@ AlignTableErgebnis AlignTablePlatzierung(CPO_ZR* obj, long mode, double m[4][4],
     }
 
     if (align->SetAlignByDrop_Masterpo(obj, mode, m)) {
-        if (vorgabe.log)
+        if (setup.log)
             LogCLFStamp("SetAlignByDrop_Masterpo = true");
-        return AlignTableErgebnis::Master;
+        return AlignTableResult::Master;
     }
-    if (vorgabe.log) {
+    if (setup.log) {
         LogCLFStamp("SetAlignByDrop_Masterpo = false");
-        LogCLFStamp("\n<-%s(): ii=%d,__LINE__=%d\n\n", vorgabe.name, ii, ln);
+        LogCLFStamp("\n<-%s(): ii=%d,__LINE__=%d\n\n", setup.name, ii, ln);
     }
-    return AlignTableErgebnis::NichtPlatziert;
+    return AlignTableResult::NotPlaced;
 }
 
-bool AlignTableDrop(CPO_ZR* obj, long mode, double m[4][4], const AlignTableVorgabe& vorgabe,
+bool AlignTableDrop(CPO_ZR* obj, long mode, double m[4][4], const AlignTableSetup& setup,
                     long line) {
     // The frame of BrakvelTrace.h, with the caller's line in place of this file's.
     TraceEnter(line);
     try {
-        TraceBegin(line, vorgabe.name);
-        if (vorgabe.marke)
-            TraceMark(line, vorgabe.name);
-        return Platziert(AlignTablePlatzierung(obj, mode, m, vorgabe, line));
+        TraceBegin(line, setup.name);
+        if (setup.marker)
+            TraceMark(line, setup.name);
+        return IsPlaced(PlaceByAlignTable(obj, mode, m, setup, line));
     } catch (const std::exception& e) {
-        TraceCaught(e, line, vorgabe.name);
+        TraceCaught(e, line, setup.name);
         return false;
     } catch (...) {
-        TraceCaughtUnknown(line, vorgabe.name);
+        TraceCaughtUnknown(line, setup.name);
         return false;
     }
 }

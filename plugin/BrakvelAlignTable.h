@@ -9,11 +9,11 @@
 // text.
 //
 //     bool C_X::SetAlignByDrop(long mode, double m[4][4]) {
-//         return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+//         return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 //     }
 //
 // A class that does more after the placement wears the trace frame itself and calls
-// AlignTablePlatzierung inside it.
+// PlaceByAlignTable inside it.
 #pragma once
 
 class CPO_ZR;
@@ -21,31 +21,31 @@ class CPO_ZR;
 namespace brakvel_da {
 
 // How the journal lines read: the standard wording, or the BB bed's own.
-enum class AlignTableWortlaut { Standard, BbBett };
+enum class AlignTableWording { Standard, BbBed };
 
-struct AlignTableVorgabe {
+struct AlignTableSetup {
     const char* name = ""; // qualified operation name, written in the entry and exit lines
     long alignMode = 0;    // ALIGN_ZR_MODUS_STANDARD or ALIGN_ZR_MODUS_BB_BETT
     bool log = true;       // the placement log switch of the class's source file
-    AlignTableWortlaut wortlaut = AlignTableWortlaut::Standard;
-    bool marke = true; // the frame sets the progress marker right after its entry
+    AlignTableWording wording = AlignTableWording::Standard;
+    bool marker = true; // the frame sets the progress marker right after its entry
 };
 
 // Which placement put the object where it is.
-enum class AlignTableErgebnis { AlignTable, Master, NichtPlatziert };
+enum class AlignTableResult { AlignTable, Master, NotPlaced };
 
-inline bool Platziert(AlignTableErgebnis e) { return e != AlignTableErgebnis::NichtPlatziert; }
+inline bool IsPlaced(AlignTableResult e) { return e != AlignTableResult::NotPlaced; }
 
 // Places obj: align table first, then the master placement; mode and matrix are passed on
 // unchanged. line is the caller's source line, written in its journal lines.
-AlignTableErgebnis AlignTablePlatzierung(CPO_ZR* obj, long mode, double m[4][4],
-                                         const AlignTableVorgabe& vorgabe, long line);
+AlignTableResult PlaceByAlignTable(CPO_ZR* obj, long mode, double m[4][4],
+                                   const AlignTableSetup& setup, long line);
 
 // The whole drop operation of a class placed this way: the placement inside the trace frame of
-// the operation vorgabe.name, whose entry, progress marker and handler all name line, the
+// the operation setup.name, whose entry, progress marker and handler all name line, the
 // caller's source line. True when placed; false when neither placement took or a failure was
 // caught and reported.
-bool AlignTableDrop(CPO_ZR* obj, long mode, double m[4][4], const AlignTableVorgabe& vorgabe,
+bool AlignTableDrop(CPO_ZR* obj, long mode, double m[4][4], const AlignTableSetup& setup,
                     long line);
 
 } // namespace brakvel_da

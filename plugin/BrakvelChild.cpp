@@ -7,13 +7,13 @@
 
 namespace brakvel_da {
 
-CPO_ZR* ChildLO(CPO_ZR* parent, AufrufSlot slot, long classId, const char* name) {
+CPO_ZR* ChildLO(CPO_ZR* parent, ChildSlot slot, long classId, const char* name) {
     CZrMc* mc = GetZrMc();
     return mc ? mc->CreateOrGetChildLO(slot.main, slot.index, parent, classId, name, nullptr)
               : nullptr;
 }
 
-CPO_ZR* AskChild(CPO_ZR& parent, AufrufSlot slot, long classId, double dx, double dy, double dz,
+CPO_ZR* AskChild(CPO_ZR& parent, ChildSlot slot, long classId, double dx, double dy, double dz,
                  double px, double py, double pz) {
     CPO_ZR* child = ChildLO(&parent, slot, classId);
     if (child) {
@@ -24,11 +24,11 @@ CPO_ZR* AskChild(CPO_ZR& parent, AufrufSlot slot, long classId, double dx, doubl
     return child;
 }
 
-CPO_ZR* AskChild(CPO_ZR& parent, AufrufSlot slot, long classId) {
+CPO_ZR* AskChild(CPO_ZR& parent, ChildSlot slot, long classId) {
     return AskChild(parent, slot, classId, parent.GetDimX(), parent.GetDimY(), parent.GetDimZ());
 }
 
-CPO_ZR* AskAssemblyCall(CPO_ZR& owner, AufrufSlot slot, double dx, double dy, double dz,
+CPO_ZR* AskAssemblyCall(CPO_ZR& owner, ChildSlot slot, double dx, double dy, double dz,
                         const std::string& assembly) {
     CPO_ZR* call = AskChild(owner, slot, CLASSID_ZR_BG_AUFRUF, dx, dy, dz);
     if (call)
@@ -36,12 +36,12 @@ CPO_ZR* AskAssemblyCall(CPO_ZR& owner, AufrufSlot slot, double dx, double dy, do
     return call;
 }
 
-CPO_ZR* AskAssemblyCall(CPO_ZR& owner, AufrufSlot slot, const std::string& assembly) {
+CPO_ZR* AskAssemblyCall(CPO_ZR& owner, ChildSlot slot, const std::string& assembly) {
     return AskAssemblyCall(owner, slot, owner.GetDimX(), owner.GetDimY(), owner.GetDimZ(),
                            assembly);
 }
 
-CPO_ZR* AskArticlePosition(CPO_ZR& owner, AufrufSlot slot, double dx, double dy, double dz,
+CPO_ZR* AskArticlePosition(CPO_ZR& owner, ChildSlot slot, double dx, double dy, double dz,
                            const std::string& text, std::optional<long> kind) {
     CPO_ZR* position = AskChild(owner, slot, CLASSID_ZR_ARTIKELPOSITION, dx, dy, dz);
     if (position) {
@@ -53,7 +53,7 @@ CPO_ZR* AskArticlePosition(CPO_ZR& owner, AufrufSlot slot, double dx, double dy,
     return position;
 }
 
-CPO_ZR* AskArticlePosition(CPO_ZR& owner, AufrufSlot slot, const std::string& text,
+CPO_ZR* AskArticlePosition(CPO_ZR& owner, ChildSlot slot, const std::string& text,
                            std::optional<long> kind) {
     return AskArticlePosition(owner, slot, owner.GetDimX(), owner.GetDimY(), owner.GetDimZ(), text,
                               kind);

@@ -22,31 +22,31 @@ inline constexpr long POS_KIND_1 = 1;
 
 // The child of class classId at slot under parent, created when absent; null when the
 // controller cannot give it (or none is registered), so callers test before use.
-CPO_ZR* ChildLO(CPO_ZR* parent, AufrufSlot slot, long classId, const char* name = NAME_ZR_GLOBAL);
+CPO_ZR* ChildLO(CPO_ZR* parent, ChildSlot slot, long classId, const char* name = NAME_ZR_GLOBAL);
 
 // The "_global" child of classId at slot, sized dx, dy, dz at (px, py, pz), rotation 0.
-CPO_ZR* AskChild(CPO_ZR& parent, AufrufSlot slot, long classId, double dx, double dy, double dz,
+CPO_ZR* AskChild(CPO_ZR& parent, ChildSlot slot, long classId, double dx, double dy, double dz,
                  double px = 0.0, double py = 0.0, double pz = 0.0);
 // The same with the parent's sizes at the parent's origin.
-CPO_ZR* AskChild(CPO_ZR& parent, AufrufSlot slot, long classId);
+CPO_ZR* AskChild(CPO_ZR& parent, ChildSlot slot, long classId);
 
 // The assembly call at slot building assembly (VAR_ZR_BG_S), with the sizes given or the owner's,
 // at the owner's origin.
-CPO_ZR* AskAssemblyCall(CPO_ZR& owner, AufrufSlot slot, double dx, double dy, double dz,
+CPO_ZR* AskAssemblyCall(CPO_ZR& owner, ChildSlot slot, double dx, double dy, double dz,
                         const std::string& assembly);
-CPO_ZR* AskAssemblyCall(CPO_ZR& owner, AufrufSlot slot, const std::string& assembly);
+CPO_ZR* AskAssemblyCall(CPO_ZR& owner, ChildSlot slot, const std::string& assembly);
 
 // The article position at slot with the sizes given or the owner's, at the owner's origin: text,
 // quantity 1 and, when kind is given, TMP_ZR_POS_ART_L = kind.
-CPO_ZR* AskArticlePosition(CPO_ZR& owner, AufrufSlot slot, double dx, double dy, double dz,
+CPO_ZR* AskArticlePosition(CPO_ZR& owner, ChildSlot slot, double dx, double dy, double dz,
                            const std::string& text, std::optional<long> kind = std::nullopt);
-CPO_ZR* AskArticlePosition(CPO_ZR& owner, AufrufSlot slot, const std::string& text,
+CPO_ZR* AskArticlePosition(CPO_ZR& owner, ChildSlot slot, const std::string& text,
                            std::optional<long> kind = std::nullopt);
 // A yes/no kind would turn "no" into kind 0: give the kind itself, or none.
 template <std::same_as<bool> B>
-CPO_ZR* AskArticlePosition(CPO_ZR&, AufrufSlot, double, double, double, const std::string&,
+CPO_ZR* AskArticlePosition(CPO_ZR&, ChildSlot, double, double, double, const std::string&,
                            B) = delete;
 template <std::same_as<bool> B>
-CPO_ZR* AskArticlePosition(CPO_ZR&, AufrufSlot, const std::string&, B) = delete;
+CPO_ZR* AskArticlePosition(CPO_ZR&, ChildSlot, const std::string&, B) = delete;
 
 } // namespace brakvel_da

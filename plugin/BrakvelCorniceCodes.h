@@ -16,15 +16,15 @@ constexpr long VAR_BRAKVEL_STOLLEN_ZUSATZ_S = 8300848;
 constexpr long VAR_BRAKVEL_PP_KRANZ_AUSF_S = 8300853;
 
 // ---- Child slots: the frame or cornice assembly, the side stiles and their extra article.
-constexpr AufrufSlot AUFRUF_BG_PP_KRANZ{97, 0};
-constexpr AufrufSlot AUFRUF_BG_SEITENSTOLLEN{910, 0};
-constexpr AufrufSlot AUFRUF_POS_STOLLEN_ZUSATZ{777788, 1};
+constexpr ChildSlot AUFRUF_BG_PP_KRANZ{97, 0};
+constexpr ChildSlot AUFRUF_BG_SEITENSTOLLEN{910, 0};
+constexpr ChildSlot AUFRUF_POS_STOLLEN_ZUSATZ{777788, 1};
 // Cornice end pieces at a free end of a wardrobe: on top of the carcass (cornice type 2) or
 // full-height beside it (cornice type 3).
-constexpr AufrufSlot AUFRUF_BG_KRANZ_ENDE_LI{58, 0};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_ENDE_RE{68, 0};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_SEITE_LI{581, 0};
-constexpr AufrufSlot AUFRUF_BG_KRANZ_SEITE_RE{682, 0};
+constexpr ChildSlot AUFRUF_BG_KRANZ_ENDE_LI{58, 0};
+constexpr ChildSlot AUFRUF_BG_KRANZ_ENDE_RE{68, 0};
+constexpr ChildSlot AUFRUF_BG_KRANZ_SEITE_LI{581, 0};
+constexpr ChildSlot AUFRUF_BG_KRANZ_SEITE_RE{682, 0};
 
 // ---- Cornice generated line: its line kind, and the class the host makes of the merged lines.
 constexpr long GENLINE_BRAKVEL_KRANZ_ART = 123;

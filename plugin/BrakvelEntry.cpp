@@ -73,7 +73,7 @@ struct FactoryEntry {
 };
 
 // One concrete class per id, 8300102 to 8300149.
-constexpr FactoryEntry kFactory[] = {
+constexpr FactoryEntry FACTORY[] = {
     {CLASSID_BRAKVEL_SCHRA_CL_KOR_OBERBODEN, &Construct<C_BRAKVEL_SCHRA_CL_KOR_OBERBODEN>},
     {CLASSID_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN, &Construct<C_BRAKVEL_SCHRA_CL_KOR_SOCKELBODEN>},
     {CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, &Construct<C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND>},
@@ -133,7 +133,7 @@ constexpr FactoryEntry kFactory[] = {
 };
 
 Constructor FindConstructor(long classId) {
-    for (const FactoryEntry& e : kFactory)
+    for (const FactoryEntry& e : FACTORY)
         if (e.classId == classId)
             return e.construct;
     return nullptr;

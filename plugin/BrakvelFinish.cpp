@@ -9,14 +9,14 @@ namespace {
 constexpr long AUSF_NICHT_DEFINIERT = 0;
 } // namespace
 
-bool AusfSchreiben(CPO_ZR* obj, long idx, const std::string& value) {
+bool WriteFinish(CPO_ZR* obj, long idx, const std::string& value) {
     if (!obj || idx == AUSF_NICHT_DEFINIERT)
         return false;
     obj->AddString(idx, value, true);
     return true;
 }
 
-void AusfKeySetzen(CPO_ZR* obj, long idx) {
+void AddFinishKey(CPO_ZR* obj, long idx) {
     if (obj && idx != AUSF_NICHT_DEFINIERT)
         obj->AddKey(idx);
 }

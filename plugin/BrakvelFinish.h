@@ -18,22 +18,24 @@ namespace brakvel_da {
 // platform's calls alone.
 
 // Index of the string variable that holds finish n on obj; 0 when the finish is not defined.
-inline long AusfIndex(CPO_ZR* obj, long n) {
+inline long FinishIndex(CPO_ZR* obj, long n) {
     return GetClTools()->GetAusfKey_Von_VI_Mit_DaModellNr(obj, n, false, false);
 }
 
 // The value held at index idx as obj sees it (its own, else its nearest ancestor's).
-inline std::string AusfWert(const CPO_ZR* obj, long idx) {
+inline std::string FinishValue(const CPO_ZR* obj, long idx) {
     return obj ? obj->GetStringGlobal(idx, "", 0) : std::string();
 }
 
-// The value of finish n: AusfWert(obj, AusfIndex(obj, n)).
-inline std::string AusfWertVonVI(CPO_ZR* obj, long n) { return AusfWert(obj, AusfIndex(obj, n)); }
+// The value of finish n: FinishValue(obj, FinishIndex(obj, n)).
+inline std::string FinishValueOf(CPO_ZR* obj, long n) {
+    return FinishValue(obj, FinishIndex(obj, n));
+}
 
 // Writes value into the finish variable idx; false (nothing written) for an undefined finish.
-bool AusfSchreiben(CPO_ZR* obj, long idx, const std::string& value);
+bool WriteFinish(CPO_ZR* obj, long idx, const std::string& value);
 
 // Adds the finish index idx as a key; an undefined finish adds nothing.
-void AusfKeySetzen(CPO_ZR* obj, long idx);
+void AddFinishKey(CPO_ZR* obj, long idx);
 
 } // namespace brakvel_da

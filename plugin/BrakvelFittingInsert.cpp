@@ -19,13 +19,13 @@ double FittingMasterPosX(CPO_ZR* insert) {
 }
 
 FittingAccessory FittingAccessoryInSollIst(CPO_ZR* insert, const std::string& m,
-                                           const std::string& p, const std::string& w501,
+                                           const std::string& p, const std::string& innerFinish,
                                            const std::string& code) {
     FittingAccessory z;
     if (!insert || !ProgSettingIsZub1(m, p, ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S))
         return z;
     z.zub1 = true;
-    z.modelNumber = AccessoryModelNumber(insert, w501);
+    z.modelNumber = AccessoryModelNumber(insert, innerFinish);
     z.article = GetZrInfoCenter()->CtpTableGetInfoValue(
         insert, CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "", code, SEL_ZUBEHOER,
         true);

@@ -33,10 +33,10 @@ struct FittingAccessory {
 };
 
 // With the programme setting ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S "ZUB1" for (m, p): the
-// model number for the interior finish value w501 and the replacement of code, both read on the
-// insert; nothing otherwise.
+// model number for the interior finish value innerFinish and the replacement of code, both read on
+// the insert; nothing otherwise.
 FittingAccessory FittingAccessoryInSollIst(CPO_ZR* insert, const std::string& m,
-                                           const std::string& p, const std::string& w501,
+                                           const std::string& p, const std::string& innerFinish,
                                            const std::string& code);
 
 } // namespace brakvel_da

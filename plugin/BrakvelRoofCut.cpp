@@ -23,21 +23,21 @@ namespace brakvel_da {
 namespace {
 
 // Roof codes by width class (see WidthClass), for VQ50 and for the single-door programmes.
-constexpr const char* kRoofCodesVq50[] = {"D01", "D02", "D03", "D04"};
-constexpr const char* kRoofCodesEinzeltuer[] = {"D51", "D52", "D53", "D54"};
+constexpr const char* ROOF_CODES_VQ50[] = {"D01", "D02", "D03", "D04"};
+constexpr const char* ROOF_CODES_SINGLE_DOOR[] = {"D51", "D52", "D53", "D54"};
 
 // Widths up to 450 mm and the standard widths 600 and 800 mm are class 0; then one class each
 // for the widths between 450 and 600, between 600 and 800, and above 800 mm.
-constexpr double kBreiteSchmal = 450.0;
-constexpr double kBreiteMittel = 600.0;
-constexpr double kBreiteBreit = 800.0;
+constexpr double NARROW_WIDTH = 450.0;
+constexpr double MIDDLE_WIDTH = 600.0;
+constexpr double WIDE_WIDTH = 800.0;
 
 int WidthClass(double width) {
-    if (width <= kBreiteSchmal || width == kBreiteMittel || width == kBreiteBreit)
+    if (width <= NARROW_WIDTH || width == MIDDLE_WIDTH || width == WIDE_WIDTH)
         return 0;
-    if (width < kBreiteMittel)
+    if (width < MIDDLE_WIDTH)
         return 1;
-    if (width < kBreiteBreit)
+    if (width < WIDE_WIDTH)
         return 2;
     return 3;
 }
@@ -152,20 +152,20 @@ void EnterRoofRangeIn(CPO_ZR& obj, const std::string& id, const char* caller, lo
 }
 
 void SetRoofParamsOverRow(CPO_ZR& obj, const std::string& id, const char* caller, long line) {
-    const std::string gaTyp = obj.GetStringLocal(VAR_ZR_GA_TYP_VORGABE_S, "");
+    const std::string rowKind = obj.GetStringLocal(VAR_ZR_GA_TYP_VORGABE_S, "");
     CZrVectorString members;
     members.clear();
     GetClTools()->GA_SetRangeIn_MemberGuids_InGuidListe(&obj, members, DACH_RANGEIN_LISTENMODUS, id,
-                                                        true, caller, line, gaTyp, 0);
-    ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs(&obj, members, gaTyp, DACH_OBODEN_PARAM_1,
+                                                        true, caller, line, rowKind, 0);
+    ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs(&obj, members, rowKind, DACH_OBODEN_PARAM_1,
                                                        DACH_OBODEN_PARAM_2);
 }
 
 std::string RoofCode(const std::string& programme, double width) {
     if (programme == PROG_VQ50)
-        return kRoofCodesVq50[WidthClass(width)];
+        return ROOF_CODES_VQ50[WidthClass(width)];
     if (IsOneOf(programme, PROGRAMME_EINZELTUER))
-        return kRoofCodesEinzeltuer[WidthClass(width)];
+        return ROOF_CODES_SINGLE_DOOR[WidthClass(width)];
     return "";
 }
 

@@ -23,9 +23,12 @@ public:
     bool AufTeilungsModul(CPO_ZR* wardrobe);
     // Lighting-set evaluation over the object's row.
     void BelSetAusWerten(CPO_ZR* object);
-    // A surcharge article below parent; with setKeys its finish-bit property keys too.
-    CPO_ZR* ErzeugeAufpreis(CPO_ZR* parent, std::string article, long a, long b, double d, long n,
-                            bool f, const std::string& guid, bool setKeys);
+    // A surcharge article below parent at the child slot (mainSlot, indexSlot), with its price
+    // (0: none), quantity, the platform's flag and the owner's GUID; with setKeys its finish-bit
+    // property keys too.
+    CPO_ZR* ErzeugeAufpreis(CPO_ZR* parent, std::string article, long mainSlot, long indexSlot,
+                            double price, long quantity, bool flag, const std::string& guid,
+                            bool setKeys);
     // The cornice generated line of a wardrobe at height z.
     void ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::string& kranzType);
     // The minimum width of a door or carcass module, else the width given.

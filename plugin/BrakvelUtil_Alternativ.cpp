@@ -50,12 +50,12 @@ void BrakvelUtil::VZ_DT_STS_ARTNR_ALTERNATIV(CPO_ZR* wardrobe) {
         return;
     const std::string manufacturer = wardrobe->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
     const std::string programme = wardrobe->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
-    const std::string carcass = brakvel_da::AusfWertVonVI(wardrobe, VI_KORPUS);
-    const std::string front = brakvel_da::AusfWertVonVI(wardrobe, VI_FRONT);
-    const std::string finish537 = brakvel_da::AusfWertVonVI(wardrobe, VI_AUSF_537);
-    const std::string front2 = brakvel_da::AusfWertVonVI(wardrobe, VI_FRONT_2);
-    const std::string finish533 = brakvel_da::AusfWertVonVI(wardrobe, VI_AUSF_533);
-    const std::string finish535 = brakvel_da::AusfWertVonVI(wardrobe, VI_AUSF_535);
+    const std::string carcass = brakvel_da::FinishValueOf(wardrobe, VI_KORPUS);
+    const std::string front = brakvel_da::FinishValueOf(wardrobe, VI_FRONT);
+    const std::string finish537 = brakvel_da::FinishValueOf(wardrobe, VI_AUSF_537);
+    const std::string front2 = brakvel_da::FinishValueOf(wardrobe, VI_FRONT_2);
+    const std::string finish533 = brakvel_da::FinishValueOf(wardrobe, VI_AUSF_533);
+    const std::string finish535 = brakvel_da::FinishValueOf(wardrobe, VI_AUSF_535);
 
     const std::string groupGuid = wardrobe->GetStringLocal(VAR_ZR_GRUPPEN_GUID_S, "");
     CZrMc* mc = GetZrMc();

@@ -27,7 +27,7 @@ namespace {
 
 // Writes the set position for lights at slot. A position this evaluation does not write is not
 // asked for, so it goes when the object's recompute ends.
-void SetPosition(CPO_ZR* member, AufrufSlot slot, long lights, bool write) {
+void SetPosition(CPO_ZR* member, ChildSlot slot, long lights, bool write) {
     const std::string article =
         write ? GetZrInfoCenter()->CtpTableGetInfoValue(member, CTP_BRAKVEL_ARTNR_BEL_SET_S, "",
                                                         SEL_PROGINFO, Zr2String(lights), true)
@@ -40,7 +40,7 @@ void SetPosition(CPO_ZR* member, AufrufSlot slot, long lights, bool write) {
     pos->SetDim(1, 1, 1);
     pos->SetPos(0, 0, 0);
     pos->SetRot(0, 0, 0);
-    pos->AddStringTemp(TMP_ZR_POS_TEXT_S, brakvel_da::AusfWertVonVI(member, VI_KORPUS) + article);
+    pos->AddStringTemp(TMP_ZR_POS_TEXT_S, brakvel_da::FinishValueOf(member, VI_KORPUS) + article);
     pos->AddLongTemp(TMP_ZR_POS_MENGE_L, 1);
 }
 
@@ -52,7 +52,7 @@ CPO_ZR* Designated(const CSearchLOList& members) {
         CPO_ZR* m = members.GetLOViaGuid(i);
         if (!m || m->GetClassId() == CLASSID_ZR_ARTIKELPOSITION)
             continue;
-        if (brakvel_da::AusfWertVonVI(m, VI_KRANZ_TYP) != KRANZ_TYP_LED)
+        if (brakvel_da::FinishValueOf(m, VI_KRANZ_TYP) != KRANZ_TYP_LED)
             continue;
         CSearchLOList lit;
         lit.SearchKeyRecursivDown(KEY_BRAKVEL_BEL_SET, m, false, false);
@@ -70,7 +70,7 @@ void BrakvelUtil::BelSetAusWerten(CPO_ZR* object) {
         return;
     const std::string m = brakvel_da::Upper(GetClTools()->GetManufacturerFromLo(object, 0));
     const std::string p = brakvel_da::Upper(object->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
-    const std::string schalter = GetZrInfoCenter()->CtpTableGetInfoValue(
+    const std::string switchedOn = GetZrInfoCenter()->CtpTableGetInfoValue(
         object, CTP_BRAKVEL_BEL_SET_AUSWERTEN_S, "", SEL_PROGINFO, p, true);
 
     CSearchLOList members;
@@ -97,7 +97,7 @@ void BrakvelUtil::BelSetAusWerten(CPO_ZR* object) {
     // evaluation does not write is removed, so a light taken away is no longer ordered.
     const CPO_ZR* designated = Designated(members);
     const bool writes =
-        designated && designated->GetGUID() == object->GetGUID() && schalter == SCHALTER_JA;
+        designated && designated->GetGUID() == object->GetGUID() && switchedOn == SCHALTER_JA;
     SetPosition(object, AUFRUF_POS_BEL_SET, first, writes);
     SetPosition(object, AUFRUF_POS_BEL_SET_REST, rest, writes && rest > 0);
 }

@@ -64,32 +64,32 @@ constexpr char GENLINE_GUID_NAME[] = "V";
 constexpr char ENDSTUECK_LINKS[] = "_L";
 constexpr char ENDSTUECK_RECHTS[] = "_R";
 
-struct KranzParameter {
-    long typ = KRANZ_TYP_UNBEKANNT; // T
-    double dx = 0.0;                // KX: width of a full-height end piece
-    double dy = 0.0;                // KY: cornice depth
-    double dz = 0.0;                // KZ: cornice height
-    double ueberstandLinks = 0.0;   // UL
-    double ueberstandRechts = 0.0;  // UR
-    double ueberstandVorne = 0.0;   // UV
+struct CorniceParameters {
+    long type = KRANZ_TYP_UNBEKANNT; // T
+    double dx = 0.0;                 // KX: width of a full-height end piece
+    double dy = 0.0;                 // KY: cornice depth
+    double dz = 0.0;                 // KZ: cornice height
+    double overhangLeft = 0.0;       // UL
+    double overhangRight = 0.0;      // UR
+    double overhangFront = 0.0;      // UV
 };
 
-KranzParameter ReadKranzParameter(CPO_ZR* wardrobe, const std::string& kranzType) {
+CorniceParameters ReadCorniceParameters(CPO_ZR* wardrobe, const std::string& kranzType) {
     CZrInfoCenter* info = GetZrInfoCenter();
     auto d = [&](const std::string& key) {
         return info->CtpTableGetInfoValue(wardrobe, key, 0.0, SEL_DT, kranzType, true);
     };
-    KranzParameter k;
-    k.typ = info->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_KRANZ_TYP_L, KRANZ_TYP_UNBEKANNT,
-                                       SEL_DT, kranzType, true);
+    CorniceParameters k;
+    k.type = info->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_KRANZ_TYP_L, KRANZ_TYP_UNBEKANNT,
+                                        SEL_DT, kranzType, true);
     k.dx = d(CTP_BRAKVEL_KRANZ_DX_D);
     k.dy = d(CTP_BRAKVEL_KRANZ_DY_D);
     k.dz = d(CTP_BRAKVEL_KRANZ_DZ_D);
-    k.ueberstandLinks = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D);
-    k.ueberstandRechts = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D);
-    k.ueberstandVorne = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D);
+    k.overhangLeft = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_L_D);
+    k.overhangRight = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_R_D);
+    k.overhangFront = d(CTP_BRAKVEL_KRANZ_UEBERSTAND_V_D);
     if (kranzType == KRANZ_TYP_PPT)
-        k.typ = KRANZ_TYP_SEITLICH;
+        k.type = KRANZ_TYP_SEITLICH;
     return k;
 }
 
@@ -114,7 +114,7 @@ CPO_ZR* ProbeNeighbour(CPO_ZR* wardrobe, const double start[3], const double dir
 }
 
 // An end-piece assembly call at a free end of the wardrobe.
-void MakeEndPiece(CPO_ZR* wardrobe, const AufrufSlot& slot, const std::string& assembly,
+void MakeEndPiece(CPO_ZR* wardrobe, const ChildSlot& slot, const std::string& assembly,
                   const double dim[3], const double pos[3]) {
     CPO_ZR* call = brakvel_da::ChildLO(wardrobe, slot, CLASSID_ZR_BG_AUFRUF);
     if (!call)
@@ -126,20 +126,20 @@ void MakeEndPiece(CPO_ZR* wardrobe, const AufrufSlot& slot, const std::string& a
 }
 
 // End pieces on top of the carcass (cornice type 2) at the left or right end.
-void MakeTopEndPiece(CPO_ZR* wardrobe, bool left, const KranzParameter& k, double outerSide,
+void MakeTopEndPiece(CPO_ZR* wardrobe, bool left, const CorniceParameters& k, double outerSide,
                      const std::string& kranzType) {
-    const double dim[3] = {k.dy, wardrobe->GetDimY() - k.dy + k.ueberstandVorne, k.dz};
+    const double dim[3] = {k.dy, wardrobe->GetDimY() - k.dy + k.overhangFront, k.dz};
     const double x = left ? -outerSide : wardrobe->GetDimX() + outerSide - k.dy;
-    const double pos[3] = {x, k.dy - k.ueberstandVorne, wardrobe->GetDimZ()};
+    const double pos[3] = {x, k.dy - k.overhangFront, wardrobe->GetDimZ()};
     MakeEndPiece(wardrobe, left ? AUFRUF_BG_KRANZ_ENDE_LI : AUFRUF_BG_KRANZ_ENDE_RE,
                  kranzType + (left ? ENDSTUECK_LINKS : ENDSTUECK_RECHTS), dim, pos);
 }
 
 // Full-height end pieces (cornice type 3) beside the line's final ends.
-void MakeSideEndPiece(CPO_ZR* wardrobe, bool left, const KranzParameter& k, double lineEndX,
+void MakeSideEndPiece(CPO_ZR* wardrobe, bool left, const CorniceParameters& k, double lineEndX,
                       const std::string& kranzType) {
     const double dim[3] = {k.dx, k.dy, wardrobe->GetDimZ() + k.dz};
-    const double pos[3] = {left ? lineEndX - k.dx : lineEndX, -k.ueberstandVorne, 0.0};
+    const double pos[3] = {left ? lineEndX - k.dx : lineEndX, -k.overhangFront, 0.0};
     MakeEndPiece(wardrobe, left ? AUFRUF_BG_KRANZ_SEITE_LI : AUFRUF_BG_KRANZ_SEITE_RE,
                  kranzType + (left ? ENDSTUECK_LINKS : ENDSTUECK_RECHTS), dim, pos);
 }
@@ -155,7 +155,7 @@ struct CorniceLine {
     // The outer side as the catalogue gives it, kept before the construction type zeroes it:
     // the full-height cornice and the right-hand outer-side gap take it.
     double outerSideFull = 0.0;
-    KranzParameter k;
+    CorniceParameters k;
     bool programmeWithRules = false; // neighbours count only by the programme's rules
     bool isHingedDoorWardrobe = false;
     bool leftCounts = false, rightCounts = false; // a neighbour the line runs on to
@@ -180,7 +180,7 @@ CorniceLine ReadCorniceLine(CPO_ZR* wardrobe, double z, const std::string& kranz
         c.outerSide = 0.0;
         c.middleSide = 0.0;
     }
-    c.k = ReadKranzParameter(wardrobe, kranzType);
+    c.k = ReadCorniceParameters(wardrobe, kranzType);
     c.programmeWithRules = brakvel_da::IsOneOf(c.programme, PROGRAMME_MIT_NACHBARREGELN);
     c.isHingedDoorWardrobe = wardrobe->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO;
     return c;
@@ -198,7 +198,7 @@ void ProbeLeft(CorniceLine& c) {
     c.leftIsShelf = left && ConstructionType(left) == KONSTRUKTION_REGAL;
     c.leftCounts = left && (!c.programmeWithRules || (CabinetForm(left).empty() &&
                                                       (!c.leftIsShelf || c.isHingedDoorWardrobe)));
-    if (!c.leftCounts && c.k.typ == KRANZ_TYP_AUFGESETZT)
+    if (!c.leftCounts && c.k.type == KRANZ_TYP_AUFGESETZT)
         MakeTopEndPiece(wardrobe, true, c.k, c.outerSide, c.kranzType);
 }
 
@@ -218,7 +218,7 @@ void ProbeRight(CorniceLine& c) {
         right->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO && CabinetForm(right).empty() &&
         ConstructionType(right) != KONSTRUKTION_REGAL)
         c.middleSide = c.rightDistance > 0.0 ? c.rightDistance : 0.0;
-    if (!c.rightCounts && c.k.typ == KRANZ_TYP_AUFGESETZT)
+    if (!c.rightCounts && c.k.type == KRANZ_TYP_AUFGESETZT)
         MakeTopEndPiece(wardrobe, false, c.k, c.outerSide, c.kranzType);
 }
 
@@ -230,7 +230,7 @@ struct LineShift {
 };
 
 LineShift ShiftAtTheEnds(const CorniceLine& line) {
-    const KranzParameter& k = line.k;
+    const CorniceParameters& k = line.k;
     const double fullSide =
         line.wardrobe->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO ? 0.0 : line.outerSideFull;
     const double leftShelfSide = line.leftIsShelf ? line.outerSide : 0.0;
@@ -238,32 +238,32 @@ LineShift ShiftAtTheEnds(const CorniceLine& line) {
         line.rightDistance == ABSTAND_AUSSENSEITE_RECHTS ? line.outerSideFull : 0.0;
     LineShift s;
     if (!line.leftCounts && !line.rightCounts) {
-        if (k.typ == KRANZ_TYP_AUFGESETZT) {
-            s.a = s.c = -(line.outerSide + k.ueberstandLinks);
-            s.b = line.outerSide + k.ueberstandRechts;
-        } else if (k.typ == KRANZ_TYP_SEITLICH) {
-            s.a = s.c = -(fullSide + k.ueberstandLinks);
-            s.b = fullSide + k.ueberstandRechts;
+        if (k.type == KRANZ_TYP_AUFGESETZT) {
+            s.a = s.c = -(line.outerSide + k.overhangLeft);
+            s.b = line.outerSide + k.overhangRight;
+        } else if (k.type == KRANZ_TYP_SEITLICH) {
+            s.a = s.c = -(fullSide + k.overhangLeft);
+            s.b = fullSide + k.overhangRight;
         } else {
             s.shift = false;
         }
     } else if (!line.leftCounts) {
-        if (k.typ == KRANZ_TYP_AUFGESETZT) {
-            s.a = s.c = -(line.outerSide + k.ueberstandLinks);
+        if (k.type == KRANZ_TYP_AUFGESETZT) {
+            s.a = s.c = -(line.outerSide + k.overhangLeft);
             s.b = line.middleSide;
-        } else if (k.typ == KRANZ_TYP_SEITLICH) {
-            s.a = s.c = -(fullSide + k.ueberstandLinks);
+        } else if (k.type == KRANZ_TYP_SEITLICH) {
+            s.a = s.c = -(fullSide + k.overhangLeft);
             s.b = rightOuterGap;
         } else {
             s.shift = false;
         }
     } else if (!line.rightCounts) {
         s.a = -leftShelfSide;
-        if (k.typ == KRANZ_TYP_AUFGESETZT) {
-            s.b = line.outerSide + k.ueberstandRechts;
-        } else if (k.typ == KRANZ_TYP_SEITLICH) {
+        if (k.type == KRANZ_TYP_AUFGESETZT) {
+            s.b = line.outerSide + k.overhangRight;
+        } else if (k.type == KRANZ_TYP_SEITLICH) {
             // The one case in which the back point follows the right-hand end.
-            s.b = s.c = fullSide + k.ueberstandRechts;
+            s.b = s.c = fullSide + k.overhangRight;
         } else {
             s.shift = false;
         }
@@ -290,8 +290,8 @@ CGenLine MakeLine(const CorniceLine& c) {
         line.A[0] += s.a;
         line.B[0] += s.b;
         line.C[0] += s.c;
-        line.A[1] -= c.k.ueberstandVorne;
-        line.B[1] -= c.k.ueberstandVorne;
+        line.A[1] -= c.k.overhangFront;
+        line.B[1] -= c.k.overhangFront;
     }
     line.m_lFlag1 = GENLINE_FLAG_AN;
     line.m_lFlag2 = GENLINE_FLAG_AN;
@@ -328,9 +328,9 @@ void BrakvelUtil::ErzeugeGenlinesKranz(CPO_ZR* wardrobe, double z, const std::st
         ProbeRight(c);
         const CGenLine line = MakeLine(c);
         wardrobe->GetGenLines().Add(line);
-        if (!c.leftCounts && c.k.typ == KRANZ_TYP_SEITLICH)
+        if (!c.leftCounts && c.k.type == KRANZ_TYP_SEITLICH)
             MakeSideEndPiece(wardrobe, true, c.k, line.A[0], kranzType);
-        if (!c.rightCounts && c.k.typ == KRANZ_TYP_SEITLICH)
+        if (!c.rightCounts && c.k.type == KRANZ_TYP_SEITLICH)
             MakeSideEndPiece(wardrobe, false, c.k, line.B[0], kranzType);
     }
     BRAKVEL_TRACE_CATCH()

@@ -59,24 +59,24 @@ bool BrakvelUtil::IstImSollIst(CPO_ZR* position, const std::string& text) {
         positions.SearchKeyRecursivDown(CLASSID_ZR_ARTIKELPOSITION, owner, false, false);
         // Targets count wherever they stand; actual positions only up to the given one, so the
         // first ones within the target are in it and the ones beyond are not.
-        long soll = 0;
-        long ist = 0;
+        long required = 0;
+        long present = 0;
         bool pastPosition = false;
         for (long i = 0; i < positions.GetLOCount(); ++i) {
             const CPO_ZR* pos = positions.GetLO(i);
             if (!pos)
                 continue;
             if (pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") == text) {
-                const long menge = pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0);
+                const long quantity = pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0);
                 if (pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0) == POS_ART_SOLL)
-                    soll += menge;
+                    required += quantity;
                 else if (!pastPosition)
-                    ist += menge;
+                    present += quantity;
             }
             if (pos == position)
                 pastPosition = true;
         }
-        return soll >= ist;
+        return required >= present;
     }
     BRAKVEL_TRACE_CATCH(false)
 }

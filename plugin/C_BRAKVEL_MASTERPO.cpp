@@ -61,8 +61,8 @@ struct C_BRAKVEL_MASTERPO::Recompute {
     std::string programme;      // as stored
     std::string programmeUpper; // upper-cased
     std::string var1;
-    std::string ct;       // construction type
-    std::string kranzTyp; // cornice type
+    std::string ct;          // construction type
+    std::string corniceType; // cornice type
     // Finish values: the carcass (500), the front (513), and 502, 527 and 533.
     std::string carcass, finish502, front, finish527, finish533;
     // Finish variables: the front (513), the third front (545), the inner carcass (501), and 529.
@@ -92,7 +92,7 @@ void C_BRAKVEL_MASTERPO::Run() {
         F_SS(FN_BRAKVEL_PROG_NAME_S, r.programmeUpper);
         r.var1 = GetStringGlobal(VAR_ZR_VAR1_S, "", 0);
         r.ct = F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-        r.kranzTyp = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
+        r.corniceType = GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
 
         EvaluateLightingSet(r);
         ReadFinishes(r);
@@ -115,11 +115,11 @@ void C_BRAKVEL_MASTERPO::Run() {
 void C_BRAKVEL_MASTERPO::EvaluateLightingSet(Recompute& r) {
     using namespace brakvel_da;
     if (IsOneOf(r.programmeUpper, PROGRAMME_KRANZ_TYP_AUS_AUSF)) {
-        const std::string ausKranzTyp = AusfWertVonVI(this, VI_KRANZ_TYP);
-        if (!ausKranzTyp.empty())
-            r.kranzTyp = ausKranzTyp;
+        const std::string fromFinish = FinishValueOf(this, VI_KRANZ_TYP);
+        if (!fromFinish.empty())
+            r.corniceType = fromFinish;
     }
-    if (IsOneOf(r.programmeUpper, PROGRAMME_BEL_SET) && r.kranzTyp == KRANZ_TYP_LED)
+    if (IsOneOf(r.programmeUpper, PROGRAMME_BEL_SET) && r.corniceType == KRANZ_TYP_LED)
         GetBrakvelUtil()->BelSetAusWerten(this);
     else if (!IsOneOf(r.programmeUpper, PROGRAMME_BEL_SET))
         DelKey(KEY_BRAKVEL_BEL_SET);
@@ -127,15 +127,15 @@ void C_BRAKVEL_MASTERPO::EvaluateLightingSet(Recompute& r) {
 
 void C_BRAKVEL_MASTERPO::ReadFinishes(Recompute& r) {
     using namespace brakvel_da;
-    r.carcass = AusfWertVonVI(this, VI_KORPUS);
-    r.finish502 = AusfWertVonVI(this, VI_AUSF_502);
-    r.front = AusfWertVonVI(this, VI_FRONT);
-    r.finish527 = AusfWertVonVI(this, VI_AUSF_527);
-    r.finish533 = AusfWertVonVI(this, VI_AUSF_533);
-    r.frontKey = AusfIndex(this, VI_FRONT);
-    r.finish529Key = AusfIndex(this, VI_AUSF_529);
-    r.front3Key = AusfIndex(this, VI_FRONT_3);
-    r.innerCarcassKey = AusfIndex(this, VI_KORPUS_INNEN);
+    r.carcass = FinishValueOf(this, VI_KORPUS);
+    r.finish502 = FinishValueOf(this, VI_AUSF_502);
+    r.front = FinishValueOf(this, VI_FRONT);
+    r.finish527 = FinishValueOf(this, VI_AUSF_527);
+    r.finish533 = FinishValueOf(this, VI_AUSF_533);
+    r.frontKey = FinishIndex(this, VI_FRONT);
+    r.finish529Key = FinishIndex(this, VI_AUSF_529);
+    r.front3Key = FinishIndex(this, VI_FRONT_3);
+    r.innerCarcassKey = FinishIndex(this, VI_KORPUS_INNEN);
 }
 
 // Property keys: from the article's finish bits where the programme says so.
@@ -149,23 +149,23 @@ void C_BRAKVEL_MASTERPO::SetPropertyKeys(const Recompute& r) {
         if (!ic->ArtikelInfoBaseTabelGetString(ARTINFO_ZR_SPALTE_AUSF_BITS, "").empty())
             CZRBasicTools::SetPropertyKeysViaAusfBit(this, a, false);
     } else {
-        AusfKeySetzen(this, r.finish529Key);
-        AusfKeySetzen(this, r.front3Key);
+        AddFinishKey(this, r.finish529Key);
+        AddFinishKey(this, r.front3Key);
     }
 }
 
 // Shortening: an axis switched "OFF" may not go below its standard size.
 void C_BRAKVEL_MASTERPO::KeepShorteningSwitchedOff(const Recompute& r) {
     using namespace brakvel_da;
-    auto schalter = [&](const std::string& key) {
+    auto switchValue = [&](const std::string& key) {
         return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", SEL_PROGINFO,
                                                        r.programmeUpper, true);
     };
-    if (schalter(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S) == SCHALTER_OFF)
+    if (switchValue(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DX_MIN_D, GetDoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0, 0), true);
-    if (schalter(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S) == SCHALTER_OFF)
+    if (switchValue(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DY_MIN_D, GetDoubleGlobal(VAR_ZR_DY_STANDARD_D, 0.0, 0), true);
-    if (schalter(CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S) == SCHALTER_OFF)
+    if (switchValue(CTP_BRAKVEL_KUERZUNG_DZ_ON_OFF_S) == SCHALTER_OFF)
         AddDouble(VAR_ZR_DZ_MIN_D, GetDoubleGlobal(VAR_ZR_DZ_STANDARD_D, 0.0, 0), true);
 }
 
@@ -204,18 +204,18 @@ void C_BRAKVEL_MASTERPO::ShowFacingMaterial(const Recompute& r) {
 // finishes 502 and 536 are kept as variables.
 void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
     using namespace brakvel_da;
-    const std::string aufleistung =
+    const std::string trimFinish =
         GetZrInfoCenter()->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_FRONT_AUFLEISTUNG_WIE_XXX_S,
                                                 "", Zr2String(VI_AUSF_533), r.finish533, true);
-    if (aufleistung == Zr2String(VI_KORPUS))
-        AusfSchreiben(this, r.front3Key, r.carcass);
-    else if (aufleistung == Zr2String(VI_AUSF_533))
-        AusfSchreiben(this, r.front3Key, r.finish533);
+    if (trimFinish == Zr2String(VI_KORPUS))
+        WriteFinish(this, r.front3Key, r.carcass);
+    else if (trimFinish == Zr2String(VI_AUSF_533))
+        WriteFinish(this, r.front3Key, r.finish533);
     AddString(VAR_BRAKVEL_AUSF502_S, r.finish502, true);
 
-    const std::string w536 = AusfWertVonVI(this, VI_AUSF_536);
-    if (!w536.empty())
-        AddString(VAR_BRAKVEL_AUSF536_S, w536, true);
+    const std::string finish536 = FinishValueOf(this, VI_AUSF_536);
+    if (!finish536.empty())
+        AddString(VAR_BRAKVEL_AUSF536_S, finish536, true);
     else
         DelString(VAR_BRAKVEL_AUSF536_S);
 }
@@ -223,16 +223,16 @@ void C_BRAKVEL_MASTERPO::CopyFinishes(const Recompute& r) {
 // Model number: the carcass finish, or the accessory catalogue's model number.
 void C_BRAKVEL_MASTERPO::WriteModelNumber(const Recompute& r) {
     using namespace brakvel_da;
-    std::string modellNr = r.carcass;
+    std::string modelNumber = r.carcass;
     if (ProgSettingIsZub1(r.manufacturer, r.programmeUpper,
                           ERPVORTIK_SOLL_IST_VERGLEICH_AUSWERT_PROG_S)) {
-        const std::string z = AccessoryModelNumber(this, AusfWert(this, r.innerCarcassKey));
+        const std::string z = AccessoryModelNumber(this, FinishValue(this, r.innerCarcassKey));
         if (!z.empty())
-            modellNr = z;
+            modelNumber = z;
         AddString(VAR_BRAKVEL_MODELL_NR_ZUBEHOER_S, z, true);
     }
-    AddString(VAR_BRAKVEL_MODELL_NR_S, modellNr, true);
-    F_SS(FN_BRAKVEL_MODELL_NR_SCHRA_KOR_AUSSEN_S, modellNr);
+    AddString(VAR_BRAKVEL_MODELL_NR_S, modelNumber, true);
+    F_SS(FN_BRAKVEL_MODELL_NR_SCHRA_KOR_AUSSEN_S, modelNumber);
 }
 
 // Deliverability in the chosen finishes.
@@ -241,7 +241,7 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
     auto ctp = [&](const std::string& key, const std::string& s1, const std::string& s2) {
         return GetZrInfoCenter()->CtpTableGetInfoValue(this, key, "", s1, s2, true);
     };
-    const std::string& notInFinish = CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S;
+    const std::string notInFinish = CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S;
     const std::string a = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
     if (!ctp(notInFinish, a, r.carcass).empty())
         RedBoxAddEntry(RB_NICHT_IN_AUSF_LIEFERBAR);
@@ -260,10 +260,10 @@ void C_BRAKVEL_MASTERPO::CheckDeliverability(const Recompute& r) {
 // The graphic-name suffix the catalogue gives the programme.
 void C_BRAKVEL_MASTERPO::NameGraphicVariant(const Recompute& r) {
     using namespace brakvel_da;
-    const std::string grafik = GetZrInfoCenter()->CtpTableGetInfoValue(
+    const std::string graphicName = GetZrInfoCenter()->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_GRAFIK_NAME_SUFFIX_IN_BG_S, "", r.programmeUpper, SEL_PROGSCHALTER, true);
-    if (!grafik.empty())
-        F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, grafik);
+    if (!graphicName.empty())
+        F_SS(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S, graphicName);
     else
         FeatureDelFeature(FN_BRAKVEL_GRAFIKNAME_VAR_IN_BG_S);
 }
@@ -284,8 +284,8 @@ void C_BRAKVEL_MASTERPO::ForgetFrameSizesWithoutFrame() {
 // Default material: the programme's default value of finish 541, else "MDF".
 void C_BRAKVEL_MASTERPO::WriteDefaultMaterial(const Recompute& r) {
     using namespace brakvel_da;
-    const long k541 = AusfIndex(this, VI_AUSF_541);
-    if (!AusfWert(this, k541).empty())
+    const long materialKey = FinishIndex(this, VI_AUSF_541);
+    if (!FinishValue(this, materialKey).empty())
         return;
     CZrInfoCenter* ic = GetZrInfoCenter();
     std::string material = MATERIAL_STANDARD;
@@ -294,7 +294,7 @@ void C_BRAKVEL_MASTERPO::WriteDefaultMaterial(const Recompute& r) {
                          "C_BRAKVEL_MASTERPO", __LINE__, false, "");
     CQsStringDataTableQuery query;
     query.ResetSearch(true);
-    query.AddFilter(PROGPROP_ZR_SPALTE_VI, QUERY_ZR_OP_GLEICH, k541);
+    query.AddFilter(PROGPROP_ZR_SPALTE_VI, QUERY_ZR_OP_GLEICH, materialKey);
     query.AddFilter(PROGPROP_ZR_SPALTE_DEFAULT, QUERY_ZR_OP_GLEICH, PROGPROP_ZR_DEFAULT_JA);
     CZrVectorLong rows;
     if (query.StartSearch(table, rows, false) > 0) {
@@ -302,5 +302,5 @@ void C_BRAKVEL_MASTERPO::WriteDefaultMaterial(const Recompute& r) {
         if (!value.empty())
             material = value;
     }
-    AusfSchreiben(this, k541, material);
+    WriteFinish(this, materialKey, material);
 }

@@ -16,8 +16,8 @@
 namespace {
 
 // The placement log of this file is on.
-constexpr brakvel_da::AlignTableVorgabe kPlatzierung{"C_BRAKVEL_START_PO::SetAlignByDrop",
-                                                     ALIGN_ZR_MODUS_STANDARD, true};
+constexpr brakvel_da::AlignTableSetup PLACEMENT{"C_BRAKVEL_START_PO::SetAlignByDrop",
+                                                ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -33,12 +33,12 @@ void C_BRAKVEL_START_PO::Run() {
     try {
         BRAKVEL_TRACE_BEGIN();
         C_BRAKVEL_MASTERPO::Run();
-        const std::string mu = brakvel_da::Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
-        const std::string pu = brakvel_da::Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
+        const std::string manu = brakvel_da::Upper(GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0));
+        const std::string prog = brakvel_da::Upper(GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0));
         std::string assembly = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
         const std::string fromAp = GetZrInfoCenter()->ApTableGetInfoValue(
-            mu, pu, assembly, "", FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S, "", AP_ZR_WERT_SPALTE, 0,
-            nullptr, "", -1);
+            manu, prog, assembly, "", FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S, "",
+            AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
         if (!fromAp.empty())
             assembly = fromAp;
         brakvel_da::AskAssemblyCall(*this, AUFRUF_BG_STANDARD, assembly);
@@ -48,5 +48,5 @@ void C_BRAKVEL_START_PO::Run() {
 }
 
 bool C_BRAKVEL_START_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

@@ -1,6 +1,6 @@
 #include "BrakvelCarcassPart.h"
 
-#include "BrakvelKorpus.h"
+#include "BrakvelCarcassAssembly.h"
 #include "BrakvelTrace.h"
 
 // The carcass parts carry no class key.
@@ -13,7 +13,7 @@ void BrakvelCarcassPart::Run() {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
-        if (!brakvel_da::KorpusBaugruppe(*this))
+        if (!brakvel_da::BuildPartAssembly(*this))
             return;
         BRAKVEL_TRACE_MARK();
         ChildRun(0);

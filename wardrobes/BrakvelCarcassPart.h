@@ -8,7 +8,7 @@
 
 class BrakvelCarcassPart : public C_BRAKVEL_CL {
 public:
-    // Builds the assembly the host named for the part (see KorpusBaugruppe), then its children.
+    // Builds the assembly the host named for the part (see BuildPartAssembly), then its children.
     void Run() override;
 
 protected:

@@ -41,7 +41,7 @@ double OwnerPo::DimY() const { return m_po ? m_po->GetDimY() : 0.0; }
 double OwnerPo::DimZ() const { return m_po ? m_po->GetDimZ() : 0.0; }
 long OwnerPo::ClassId() const { return m_po ? m_po->GetClassId() : 0; }
 
-std::string OwnerPo::Ausf(long n) const { return m_po ? AusfWertVonVI(m_po, n) : std::string(); }
+std::string OwnerPo::Finish(long n) const { return m_po ? FinishValueOf(m_po, n) : std::string(); }
 
 std::vector<CPO_ZR*> ModulesAbove(CPO_ZR* obj) {
     std::vector<CPO_ZR*> modules;
@@ -55,16 +55,16 @@ std::vector<CPO_ZR*> ModulesAbove(CPO_ZR* obj) {
     return modules;
 }
 
-std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader) {
+std::string FrameOrCorniceKind(const OwnerPo& po, CPO_ZR* frameReader) {
     std::string kind = po.StringGlobal(VAR_BRAKVEL_PP_KRANZ_TYP_S);
-    for (const std::string& chosen : {AusfWertVonVI(frameReader, VI_PP_KRANZ_TYP),
-                                      po.Ausf(VI_KRANZ_TYP), po.Ausf(VI_PP_TYP_STS)})
+    for (const std::string& chosen : {FinishValueOf(frameReader, VI_PP_KRANZ_TYP),
+                                      po.Finish(VI_KRANZ_TYP), po.Finish(VI_PP_TYP_STS)})
         if (!chosen.empty() && chosen != PP_KRANZ_OHNE)
             kind = chosen;
     return kind;
 }
 
-CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
+CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const ChildSlot& slot, double dx, double dy, double dz,
                          double px, double py, double pz) {
     CPO_ZR* body = AskChild(owner, slot, CLASSID_ZR_KOLLISIONSKOERPER, dx, dy, dz, px, py, pz);
     if (body)

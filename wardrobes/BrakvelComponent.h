@@ -9,7 +9,7 @@
 #include <vector>
 
 class CPO_ZR;
-struct AufrufSlot;
+struct ChildSlot;
 
 namespace brakvel_da {
 
@@ -34,7 +34,7 @@ public:
     double DimZ() const;
     long ClassId() const;
     // The value of finish n, index and value both taken on the owner.
-    std::string Ausf(long n) const;
+    std::string Finish(long n) const;
 
 private:
     CPO_ZR* m_po;
@@ -47,12 +47,12 @@ std::vector<CPO_ZR*> ModulesAbove(CPO_ZR* obj);
 // The frame or cornice kind of a wardrobe: its VAR_BRAKVEL_PP_KRANZ_TYP_S, replaced in turn by
 // the value of VI_PP_KRANZ_TYP (read on frameReader), of VI_KRANZ_TYP and of VI_PP_TYP_STS (read
 // on the owner) whenever that value is neither empty nor "ohne".
-std::string PpKranzArt(const OwnerPo& po, CPO_ZR* frameReader);
+std::string FrameOrCorniceKind(const OwnerPo& po, CPO_ZR* frameReader);
 
 // A collision body at slot under owner that keeps other objects from standing beside it: the
 // sizes and position given, no rotation, the keep-apart collision kind. Null when the scene
 // controller gives none.
-CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const AufrufSlot& slot, double dx, double dy, double dz,
+CPO_ZR* AskKeepApartBody(CPO_ZR& owner, const ChildSlot& slot, double dx, double dy, double dz,
                          double px, double py, double pz);
 
 } // namespace brakvel_da

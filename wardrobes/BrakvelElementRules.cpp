@@ -8,19 +8,19 @@
 
 namespace brakvel_da {
 
-std::string AusfWertMitKey(CPO_ZR& obj, long n) {
-    const long idx = AusfIndex(&obj, n);
+std::string FinishValueWithKey(CPO_ZR& obj, long n) {
+    const long idx = FinishIndex(&obj, n);
     if (idx > 0)
         obj.AddKey(idx);
-    return AusfWert(&obj, idx);
+    return FinishValue(&obj, idx);
 }
 
-std::string WieKorpus(const std::string& finish, const std::string& carcass) {
+std::string ResolveAsCarcass(const std::string& finish, const std::string& carcass) {
     return finish == AUSF_WIE_KORPUS ? carcass : finish;
 }
 
-std::string ElementBaugruppe(const std::string& manufacturer, const std::string& programme,
-                             const std::string& article, const char* column) {
+std::string ElementAssembly(const std::string& manufacturer, const std::string& programme,
+                            const std::string& article, const char* column) {
     const std::string assembly = GetZrInfoCenter()->ApTableGetInfoValue(
         manufacturer, programme, article, "", column, "", AP_ZR_WERT_SPALTE, 0, nullptr, "", -1);
     return assembly.empty() ? article : assembly;

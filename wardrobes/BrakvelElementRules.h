@@ -11,14 +11,14 @@ namespace brakvel_da {
 
 // The value of finish n on obj; the finish index becomes a key of obj when it is a variable
 // index above 0 (0: the programme does not define the finish).
-std::string AusfWertMitKey(CPO_ZR& obj, long n);
+std::string FinishValueWithKey(CPO_ZR& obj, long n);
 
 // finish, or the carcass finish when finish is chosen "as the carcass".
-std::string WieKorpus(const std::string& finish, const std::string& carcass);
+std::string ResolveAsCarcass(const std::string& finish, const std::string& carcass);
 
 // The carcass assembly of an element: the AP table's value of column for the article
 // (manufacturer and programme as given), else the article itself.
-std::string ElementBaugruppe(const std::string& manufacturer, const std::string& programme,
-                             const std::string& article, const char* column);
+std::string ElementAssembly(const std::string& manufacturer, const std::string& programme,
+                            const std::string& article, const char* column);
 
 } // namespace brakvel_da

@@ -21,9 +21,9 @@ constexpr long VAR_BRAKVEL_SEITE_LI_S = 8300824;
 constexpr long VAR_BRAKVEL_SEITE_RE_S = 8300825;
 constexpr long VAR_BRAKVEL_GLASAUFLAGE_LI_S = 8300829;
 constexpr long VAR_BRAKVEL_GLASAUFLAGE_RE_S = 8300830;
-constexpr AufrufSlot AUFRUF_POS_PP_KRANZ{777771, 1};
-constexpr AufrufSlot AUFRUF_POS_SEITENSTOLLEN{777772, 1};
-constexpr AufrufSlot AUFRUF_POS_ZUB1_BELEUCHTUNG{777780, 1};
+constexpr ChildSlot AUFRUF_POS_PP_KRANZ{777771, 1};
+constexpr ChildSlot AUFRUF_POS_SEITENSTOLLEN{777772, 1};
+constexpr ChildSlot AUFRUF_POS_ZUB1_BELEUCHTUNG{777780, 1};
 
 // ---- Generated cornice: the cornice object the host makes of a merged line, its light segments
 // and its cornice assemblies.
@@ -34,17 +34,17 @@ constexpr long VAR_BRAKVEL_EIGNER_DY_STANDARD_D = 8300882;
 constexpr long VAR_BRAKVEL_EIGNER_DZ_D = 8300884;
 // Light segments and cornice assemblies under the cornice object; the index is the owner-table
 // row at which the segment or assembly is placed: AUFRUF_KRANZ_BEL.WithIndex(row).
-constexpr AufrufSlot AUFRUF_KRANZ_BEL{149, 0};
-constexpr AufrufSlot AUFRUF_BG_GENKRANZ{10185, 0};
+constexpr ChildSlot AUFRUF_KRANZ_BEL{149, 0};
+constexpr ChildSlot AUFRUF_BG_GENKRANZ{10185, 0};
 // Children of a cornice assembly.
-constexpr AufrufSlot AUFRUF_BG_KRANZ_LED{546145, 0};
-constexpr AufrufSlot AUFRUF_POS_KRANZ{7799, 1};
-constexpr AufrufSlot AUFRUF_BG_PPT_LED{546513, 0};
-constexpr AufrufSlot AUFRUF_BG_PPT_LED_UM{546514, 0};
-constexpr AufrufSlot AUFRUF_POS_PPT_LED_UM{99773, 1};
-constexpr AufrufSlot AUFRUF_POS_PPT{9977, 1};
-constexpr AufrufSlot AUFRUF_BG_GEN{50, 0};
-constexpr AufrufSlot AUFRUF_POS_KRANZ_TIEFE{179, 20};
+constexpr ChildSlot AUFRUF_BG_KRANZ_LED{546145, 0};
+constexpr ChildSlot AUFRUF_POS_KRANZ{7799, 1};
+constexpr ChildSlot AUFRUF_BG_PPT_LED{546513, 0};
+constexpr ChildSlot AUFRUF_BG_PPT_LED_UM{546514, 0};
+constexpr ChildSlot AUFRUF_POS_PPT_LED_UM{99773, 1};
+constexpr ChildSlot AUFRUF_POS_PPT{9977, 1};
+constexpr ChildSlot AUFRUF_BG_GEN{50, 0};
+constexpr ChildSlot AUFRUF_POS_KRANZ_TIEFE{179, 20};
 // A cornice assembly is at most this long (mm) unless one wardrobe's stretch alone is longer:
 // it is cut only where the stretches of two wardrobes meet.
 constexpr double GENKRANZ_MAX_LAENGE = 9999.0;
@@ -93,8 +93,8 @@ constexpr long VAR_BRAKVEL_TV_AUSF_1_S = 8300851;
 constexpr long VAR_BRAKVEL_TV_AUSF_2_S = 8300852;
 constexpr long VAR_BRAKVEL_TV_AUSF_3_S = 8300858;
 // The depth-offset element's frame article and the shelf element's top article.
-constexpr AufrufSlot AUFRUF_POS_PP_KRANZ_TV{777782, 1};
-constexpr AufrufSlot AUFRUF_POS_KRANZ_REGAL{777785, 1};
+constexpr ChildSlot AUFRUF_POS_PP_KRANZ_TV{777782, 1};
+constexpr ChildSlot AUFRUF_POS_KRANZ_REGAL{777785, 1};
 
 // ---- Wardrobe parts: the wardrobe light, the passe-partout frame, the handle and the carcass
 // parts.
@@ -104,18 +104,18 @@ constexpr long VI_AUSF_526 = 526;
 constexpr long VI_AUSF_554 = 554;
 // The wardrobe light: its light's assembly and the body that keeps a light wider than its
 // wardrobe from standing beside another.
-constexpr AufrufSlot AUFRUF_BG_LEUCHTE{50, 0};
-constexpr AufrufSlot AUFRUF_KOLLISION_LEUCHTE{11, 0};
+constexpr ChildSlot AUFRUF_BG_LEUCHTE{50, 0};
+constexpr ChildSlot AUFRUF_KOLLISION_LEUCHTE{11, 0};
 // The passe-partout frame: the LED side-stile article, the keep-apart bodies at the outer sides
 // of its stiles and the height, width and depth shortening surcharges.
-constexpr AufrufSlot AUFRUF_POS_PP_LED_STOLLEN{777781, 1};
-constexpr AufrufSlot AUFRUF_KOLLISION_LI{11, 0};
-constexpr AufrufSlot AUFRUF_KOLLISION_RE{22, 0};
-constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DZ{109, 10};
-constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DX{129, 20};
-constexpr AufrufSlot AUFRUF_POS_PP_KUERZUNG_DY{179, 20};
+constexpr ChildSlot AUFRUF_POS_PP_LED_STOLLEN{777781, 1};
+constexpr ChildSlot AUFRUF_KOLLISION_LI{11, 0};
+constexpr ChildSlot AUFRUF_KOLLISION_RE{22, 0};
+constexpr ChildSlot AUFRUF_POS_PP_KUERZUNG_DZ{109, 10};
+constexpr ChildSlot AUFRUF_POS_PP_KUERZUNG_DX{129, 20};
+constexpr ChildSlot AUFRUF_POS_PP_KUERZUNG_DY{179, 20};
 // The handle's assembly.
-constexpr AufrufSlot AUFRUF_BG_GRIFF{50, 0};
+constexpr ChildSlot AUFRUF_BG_GRIFF{50, 0};
 
 // ---- Corner wardrobe.
 constexpr long VI_AUSF_512 = 512;
@@ -128,8 +128,8 @@ constexpr long AP_BRAKVEL_ECKE_OFFSET_LI_SPALTE = 6;
 constexpr long AP_BRAKVEL_ECKE_OFFSET_RE_SPALTE = 7;
 // The corner wardrobe's own assembly, its end-panel surcharges, and the articles of its frame or
 // cornice and of its cornice strip.
-constexpr AufrufSlot AUFRUF_BG_ECKSCHRANK{13, 0};
-constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI{361, 61};
-constexpr AufrufSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE{362, 62};
-constexpr AufrufSlot AUFRUF_POS_ECK_PP_KRANZ{777783, 1};
-constexpr AufrufSlot AUFRUF_POS_ECK_KRANZLEISTE{777784, 1};
+constexpr ChildSlot AUFRUF_BG_ECKSCHRANK{13, 0};
+constexpr ChildSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI{361, 61};
+constexpr ChildSlot AUFRUF_POS_ABSCHLUSSSEITE_ECK_RE{362, 62};
+constexpr ChildSlot AUFRUF_POS_ECK_PP_KRANZ{777783, 1};
+constexpr ChildSlot AUFRUF_POS_ECK_KRANZLEISTE{777784, 1};

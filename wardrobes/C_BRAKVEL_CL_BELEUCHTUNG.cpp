@@ -21,12 +21,12 @@ using namespace brakvel_da;
 namespace {
 // Where the light sits in front of the carcass (mm, y) when the catalogue gives no offset: under
 // a cornice strip, and under a door frame.
-constexpr double kOffsetKranzleiste = -60.0;
-constexpr double kOffsetPpRahmen = -20.0;
+constexpr double CORNICE_STRIP_OFFSET = -60.0;
+constexpr double FRAME_OFFSET = -20.0;
 // A wardrobe deeper than this (mm) whose light is as deep as the wardrobe takes the light flush.
-constexpr double kTiefeLeuchteBuendig = 560.0;
+constexpr double FLUSH_LIGHT_DEPTH = 560.0;
 // A wardrobe narrower than this (mm) cannot carry a light wider than itself alone.
-constexpr double kBreiteEinzeln = 600.0;
+constexpr double NARROW_WIDTH = 600.0;
 
 // The light's differences from the accessory rule: its own slot and kinds, no Soll/Ist test, the
 // carcass finish as the light itself reads it, and an own-catalogue alternative by handle
@@ -47,13 +47,13 @@ AccessoryRule LightRule(CPO_ZR* light, const std::string& colour) {
 }
 
 // The handle colour: 533, overridden by 554 and then by 526 when they hold a value.
-std::string HandleColour(const std::string& v533, const std::string& v554,
-                         const std::string& v526) {
-    std::string colour = v533;
-    if (!v554.empty())
-        colour = v554;
-    if (!v526.empty())
-        colour = v526;
+std::string HandleColour(const std::string& finish533, const std::string& finish554,
+                         const std::string& finish526) {
+    std::string colour = finish533;
+    if (!finish554.empty())
+        colour = finish554;
+    if (!finish526.empty())
+        colour = finish526;
     return colour;
 }
 } // namespace
@@ -86,15 +86,15 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
         // every recompute. The accessory rule below sets it again when the light is ordered
         // from there.
         RestoreOwnProgramme(this);
-        const std::string v533 = AusfWertVonVI(this, VI_AUSF_533);
-        const std::string colour =
-            HandleColour(v533, AusfWertVonVI(this, VI_AUSF_554), AusfWertVonVI(this, VI_AUSF_526));
-        po.get()->F_SS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, v533);
+        const std::string finish533 = FinishValueOf(this, VI_AUSF_533);
+        const std::string colour = HandleColour(finish533, FinishValueOf(this, VI_AUSF_554),
+                                                FinishValueOf(this, VI_AUSF_526));
+        po.get()->F_SS(FN_BRAKVEL_BG_KEY_GRIFFFARBE_S, finish533);
 
         const AccessoryRule rule = LightRule(this, colour);
         const AccessoryChoice choice = ChooseAccessory(this, light, rule);
 
-        const std::string kind = PpKranzArt(po, po.get());
+        const std::string kind = FrameOrCorniceKind(po, po.get());
         const std::string chosen = GetStringLocal(VAR_BRAKVEL_BELEUCHTUNG_S, "");
         if (prog != PROG_HAPX && kind.empty() && IsOneOf(chosen, LEUCHTEN_NUR_MIT_PP_KRANZ))
             light.clear();
@@ -104,34 +104,34 @@ void C_BRAKVEL_CL_BELEUCHTUNG::Run() {
             RedBoxAddEntry(RB_NUR_MIT_PP_UND_KRANZ);
 
         if (!light.empty()) {
-            double oy =
+            double offsetY =
                 ic->CtpTableGetInfoValue(po.get(), CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D,
                                          0.0, SEL_PP_KRANZ, kind, true);
-            if (oy == 0.0) {
+            if (offsetY == 0.0) {
                 if (kind == KRANZ_TYP_LEISTE || kind == KRANZ_TYP_LED)
-                    oy = kOffsetKranzleiste;
+                    offsetY = CORNICE_STRIP_OFFSET;
                 else if (kind == PPRAHMEN_DT || kind == PPRAHMEN_DT_LED)
-                    oy = kOffsetPpRahmen;
+                    offsetY = FRAME_OFFSET;
             }
-            if (po.DimY() > kTiefeLeuchteBuendig && po.DimY() == dy)
-                oy = 0.0;
+            if (po.DimY() > FLUSH_LIGHT_DEPTH && po.DimY() == dy)
+                offsetY = 0.0;
             CPO_ZR* assembly = AskAssemblyCall(*this, AUFRUF_BG_LEUCHTE, dx, dy, dz, light);
             if (!assembly)
                 return;
-            assembly->SetPos(0.0, oy, 0.0);
+            assembly->SetPos(0.0, offsetY, 0.0);
 
             // The light's real sizes: one wider than its wardrobe reaches over the neighbours.
             const double w =
                 ic->ProgTableGetInfoValue(manu, prog, light, "", 0.0, PROG_ZR_SPALTE_DX, nullptr);
-            const double wy =
+            const double bodyDepth =
                 ic->ProgTableGetInfoValue(manu, prog, light, "", 0.0, PROG_ZR_SPALTE_DY, nullptr);
-            const double wz =
+            const double bodyHeight =
                 ic->ProgTableGetInfoValue(manu, prog, light, "", 0.0, PROG_ZR_SPALTE_DZ, nullptr);
             if (w > dx) {
-                if (po.DimX() < kBreiteEinzeln && !IsOneOf(prog, PROGRAMME_LEUCHTE_EINZELN_ERLAUBT))
+                if (po.DimX() < NARROW_WIDTH && !IsOneOf(prog, PROGRAMME_LEUCHTE_EINZELN_ERLAUBT))
                     RedBoxAddEntry(RB_LEUCHTE_NICHT_EINZELN);
-                if (CPO_ZR* body = AskKeepApartBody(*this, AUFRUF_KOLLISION_LEUCHTE, w, wy, wz,
-                                                    -(w - dx) / 2, -wy, dz))
+                if (CPO_ZR* body = AskKeepApartBody(*this, AUFRUF_KOLLISION_LEUCHTE, w, bodyDepth,
+                                                    bodyHeight, -(w - dx) / 2, -bodyDepth, dz))
                     body->AddString(VAR_ZR_HINWEIS_S, RB_NICHT_NEBENEINANDER, true);
             }
 

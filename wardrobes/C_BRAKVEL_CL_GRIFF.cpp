@@ -28,7 +28,7 @@ void C_BRAKVEL_CL_GRIFF::Run() {
         BRAKVEL_TRACE_MARK();
         const OwnerPo po(RunInPlanningObject());
         CZrInfoCenter* ic = GetZrInfoCenter();
-        std::string teil = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
+        std::string part = GetStringLocal(VAR_ZR_TEIL_BG_S, "");
         const std::string typeGroup = Zr2String(po.LongLocal(VAR_ZR_TYPGRUPPE_L, 0));
         const std::string cft = po.Feature(ZR_CFT);
         const std::string ct = po.Feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S);
@@ -40,24 +40,24 @@ void C_BRAKVEL_CL_GRIFF::Run() {
             drawerFronts = FRONT_SK_KEINE;
         for (CPO_ZR* module : ModulesAbove(this))
             drawerFronts = module->GetStringGlobal(VAR_BRAKVEL_MODUL_ANZAHL_FRONT_SK_S, "", 0);
-        const long handleIndex = AusfIndex(this, VI_GRIFF);
-        const std::string handle = AusfWert(this, handleIndex);
+        const long handleIndex = FinishIndex(this, VI_GRIFF);
+        const std::string handle = FinishValue(this, handleIndex);
         if (IsOneOf(cft, CFT_GRIFF_OHNE_SK))
             drawerFronts = FRONT_SK_KEINE;
 
-        // The chosen handle is built into the assembly of a front without drawer fronts.
+        // The chosen handle is built into the part of a front without drawer fronts.
         if (!handle.empty() && drawerFronts == FRONT_SK_KEINE) {
-            teil += handle + ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_GRIFF_SUFFIX_S,
+            part += handle + ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_ECKSCHRANK_GRIFF_SUFFIX_S,
                                                       "", typeGroup, handle, true);
-            AusfKeySetzen(this, handleIndex);
+            AddFinishKey(this, handleIndex);
         }
 
-        if (!AskAssemblyCall(*this, AUFRUF_BG_GRIFF, GetDimX(), GetDimY(), GetDimZ(), teil))
+        if (!AskAssemblyCall(*this, AUFRUF_BG_GRIFF, GetDimX(), GetDimY(), GetDimZ(), part))
             return;
 
         // Height and default height position of the handle part built below the handle.
         const double posZ = ic->CtpTableGetInfoValue(this, CTP_BRAKVEL_GRIFF_DEFAULT_POSZ_D, 0.0,
-                                                     SEL_PROGINFO, teil, true);
+                                                     SEL_PROGINFO, part, true);
         FeatureDelFeature(FN_BRAKVEL_GRIFF_DZ_D);
         FeatureDelFeature(FN_BRAKVEL_GRIFF_POSZ_D);
         CSearchLOList parts;

@@ -24,13 +24,13 @@ using namespace brakvel_da;
 
 namespace {
 // Offset (mm, y) of the right stile, unless the sliding-door count puts it flush.
-constexpr double kOffsetStollenRechts = 30.0;
+constexpr double RIGHT_STILE_OFFSET = 30.0;
 // Width (mm) of a side stile when the catalogue gives none, and how much shallower (mm) than
 // the wardrobe the keep-apart bodies beside the stiles are.
-constexpr double kStollenBreite = 32.0;
-constexpr double kKoerperTiefeKuerzer = 100.0;
+constexpr double STILE_WIDTH = 32.0;
+constexpr double BODY_DEPTH_REDUCTION = 100.0;
 // Tolerance (mm) within which a wardrobe counts as standard width (TIEFE_TOLERANZ: depth).
-constexpr double kBreiteToleranz = 5.0;
+constexpr double WIDTH_TOLERANCE = 5.0;
 
 // Whether the LED side stiles are offered, and whether an LED stile article may be made.
 struct LedOffer {
@@ -120,11 +120,11 @@ void C_BRAKVEL_CL_PPRAHMEN::ReportLedCount(const Recompute& r) {
 void C_BRAKVEL_CL_PPRAHMEN::OfferLedStiles(Recompute& r) {
     r.slidingDoorCount = r.po.Feature(FN_BRAKVEL_ANZAHL_STS_S);
     F_SD(FN_BRAKVEL_OFFSET_SEITENSTOLLEN_RE_PY_D,
-         IsOneOf(r.slidingDoorCount, STS_ANZAHL_STOLLEN_RE_BUENDIG) ? 0.0 : kOffsetStollenRechts);
+         IsOneOf(r.slidingDoorCount, STS_ANZAHL_STOLLEN_RE_BUENDIG) ? 0.0 : RIGHT_STILE_OFFSET);
 
-    r.kind = PpKranzArt(r.po, this);
-    r.frameKind = AusfWertVonVI(this, VI_PP_KRANZ_TYP);
-    r.frameFinish = AusfWertVonVI(this, VI_PP_KRANZ_AUSF);
+    r.kind = FrameOrCorniceKind(r.po, this);
+    r.frameKind = FinishValueOf(this, VI_PP_KRANZ_TYP);
+    r.frameFinish = FinishValueOf(this, VI_PP_KRANZ_AUSF);
     r.stiles = GetStringLocal(VAR_BRAKVEL_PP_LED_STOLLEN_S, "");
     const std::string notAllowed =
         Ctp(this, CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, r.kind, "");
@@ -147,7 +147,7 @@ void C_BRAKVEL_CL_PPRAHMEN::OfferLedStiles(Recompute& r) {
         CClPolygonHelper::PPQuader11(this, 0.0, 0.0, 0.0, r.dx, r.dy, r.dz,
                                      VAR_BRAKVEL_PP_LED_STOLLEN_S, QUADER_ZR_SEITEN_MASKE, false,
                                      PP_ZR_PICK_TYP, 0);
-    r.carcass = AusfWertVonVI(this, VI_KORPUS);
+    r.carcass = FinishValueOf(this, VI_KORPUS);
 }
 
 // The LED stile article from the range tables; a found article names the assembly too.
@@ -216,8 +216,8 @@ void C_BRAKVEL_CL_PPRAHMEN::HandSizesToWardrobe(Recompute& r) {
 void C_BRAKVEL_CL_PPRAHMEN::KeepNeighboursOffStiles(const Recompute& r) {
     if (!IsOneOf(r.kind, PP_RAHMEN_MIT_STOLLEN))
         return;
-    const double d = r.stileWidth > 0.0 ? r.stileWidth : kStollenBreite;
-    const double bodyDepth = r.po.DimY() - kKoerperTiefeKuerzer;
+    const double d = r.stileWidth > 0.0 ? r.stileWidth : STILE_WIDTH;
+    const double bodyDepth = r.po.DimY() - BODY_DEPTH_REDUCTION;
     AskKeepApartBody(*this, AUFRUF_KOLLISION_LI, d, bodyDepth, r.po.DimZ(), -d, 0.0, 0.0);
     AskKeepApartBody(*this, AUFRUF_KOLLISION_RE, d, bodyDepth, r.po.DimZ(), r.dx, 0.0, 0.0);
 }
@@ -237,7 +237,7 @@ void C_BRAKVEL_CL_PPRAHMEN::AskShorteningSurcharges(const Recompute& r) {
     const std::string widthArticle =
         Ctp(this, CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, SEL_PROGINFO, r.assembly);
     if (Ctp(this, CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, SEL_PROGINFO, r.programme) == SCHALTER_ON &&
-        !CZrMath3D::Equal(po.DimX(), po.DoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0), kBreiteToleranz) &&
+        !CZrMath3D::Equal(po.DimX(), po.DoubleGlobal(VAR_ZR_DX_STANDARD_D, 0.0), WIDTH_TOLERANCE) &&
         !widthArticle.empty())
         AskArticlePosition(*this, AUFRUF_POS_PP_KUERZUNG_DX, r.carcass + widthArticle, POS_KIND_1);
     const std::string depthArticle =

@@ -26,8 +26,8 @@ using namespace brakvel_da;
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop",
-                                         ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop",
+                                    ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -74,13 +74,13 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::Run() {
 
 // Finish keys and values; the front and frame finishes are handed on at once.
 void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::ReadFinishes(Recompute& r) {
-    r.carcass = AusfWertMitKey(*this, VI_KORPUS);
-    r.colour523 = AusfWertMitKey(*this, VI_AUSF_523);
-    r.colour524 = AusfWertMitKey(*this, VI_AUSF_524);
-    const std::string front = AusfWertMitKey(*this, VI_FRONT);
+    r.carcass = FinishValueWithKey(*this, VI_KORPUS);
+    r.colour523 = FinishValueWithKey(*this, VI_AUSF_523);
+    r.colour524 = FinishValueWithKey(*this, VI_AUSF_524);
+    const std::string front = FinishValueWithKey(*this, VI_FRONT);
     AddString(VAR_BRAKVEL_FRONT_AUSF_S, front, true);
-    r.frameFinish = AusfWertMitKey(*this, VI_PP_KRANZ_AUSF);
-    AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, WieKorpus(r.frameFinish, r.carcass), true);
+    r.frameFinish = FinishValueWithKey(*this, VI_PP_KRANZ_AUSF);
+    AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, ResolveAsCarcass(r.frameFinish, r.carcass), true);
 }
 
 // The element's values, and its carcass: the AP table's depth-offset assembly of the article,
@@ -94,8 +94,8 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::ReadElement(Recompute& r) {
     r.x = GetDimX();
     r.y = GetDimY();
     r.z = GetDimZ();
-    r.assembly = ElementBaugruppe(r.manufacturer, r.programme, r.article,
-                                  FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S);
+    r.assembly = ElementAssembly(r.manufacturer, r.programme, r.article,
+                                 FN_BRAKVEL_SCHRA_TIEFEN_VERSATZ_PO_BG_S);
 }
 
 // Planning objects beside the element: a door frame needs free sides.
@@ -141,11 +141,11 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::BuildFrame(const Recompute& r) {
 void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::HandColoursToCatalogue(const Recompute& r) {
     const bool firstLikeCarcass = r.colour523 == AUSF_WIE_KORPUS;
     const bool secondLikeCarcass = r.colour524 == AUSF_WIE_KORPUS;
-    const std::string colour1 = WieKorpus(r.colour523, r.carcass);
+    const std::string colour1 = ResolveAsCarcass(r.colour523, r.carcass);
     std::string colour2;
     std::string colour3;
     if (r.programme != PROG_QUSM) {
-        colour2 = WieKorpus(r.colour524, r.carcass);
+        colour2 = ResolveAsCarcass(r.colour524, r.carcass);
         colour3 = colour1;
     } else {
         colour2 = firstLikeCarcass || secondLikeCarcass ? r.carcass : r.colour523;
@@ -174,5 +174,5 @@ void C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::FindArticle(Recompute& r) {
 }
 
 bool C_BRAKVEL_DT_MIT_TIEFENVERSATZ_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

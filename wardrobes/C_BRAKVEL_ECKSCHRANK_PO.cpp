@@ -7,8 +7,8 @@
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelKeys.h"
 #include "BrakvelNumbers.h"
-#include "BrakvelReihenSeiten.h"
 #include "BrakvelRoofCut.h"
+#include "BrakvelRowSides.h"
 #include "BrakvelSchraCodes.h"
 #include "BrakvelText.h"
 #include "BrakvelTrace.h"
@@ -24,18 +24,18 @@ using namespace brakvel_da;
 
 namespace {
 // Mode of the single-front hinge change.
-constexpr long kAnschlagWechselModus = 1;
+constexpr long HINGE_CHANGE_MODE = 1;
 // Bit of VAR_ZR_SCHLUESSEL_BITS_L that makes the carcass finish a property key.
-constexpr long kSchluesselBitKorpus = 1;
+constexpr long CARCASS_KEY_BIT = 1;
 
 // Finish n of obj: when the programme defines it, its variable becomes a key and its value and
 // family are read where asked for. Returns the variable (0 when not defined).
 long KeyedFinish(CPO_ZR& obj, long n, std::string* value, std::string* family) {
-    const long idx = AusfIndex(&obj, n);
+    const long idx = FinishIndex(&obj, n);
     if (idx > 0) {
         obj.AddKey(idx);
         if (value)
-            *value = AusfWert(&obj, idx);
+            *value = FinishValue(&obj, idx);
         if (family)
             *family = GetClTools()->GetAusfFamilie_VonProgproperties(&obj, idx, 0, false);
     }
@@ -80,17 +80,17 @@ void C_BRAKVEL_ECKSCHRANK_PO::Run() {
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysBeforeBase(Recompute& r) {
-    if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & kSchluesselBitKorpus)
-        AusfKeySetzen(this, AusfIndex(this, VI_KORPUS));
-    r.carcass = AusfWertVonVI(this, VI_KORPUS);
-    AusfSchreiben(this, AusfIndex(this, VI_AUSF_503), r.carcass);
+    if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & CARCASS_KEY_BIT)
+        AddFinishKey(this, FinishIndex(this, VI_KORPUS));
+    r.carcass = FinishValueOf(this, VI_KORPUS);
+    WriteFinish(this, FinishIndex(this, VI_AUSF_503), r.carcass);
 
     r.finish512Key = KeyedFinish(*this, VI_AUSF_512, nullptr, nullptr);
     KeyedFinish(*this, VI_FRONT, &r.front, &r.frontFamily);
     r.frameKindKey = KeyedFinish(*this, VI_PP_KRANZ_TYP, nullptr, nullptr);
     r.frameFinishKey = KeyedFinish(*this, VI_PP_KRANZ_AUSF, nullptr, nullptr);
     KeyedFinish(*this, VI_AUSF_533, nullptr, &r.finish533Family);
-    r.finish511Key = AusfIndex(this, VI_AUSF_511);
+    r.finish511Key = FinishIndex(this, VI_AUSF_511);
 }
 
 void C_BRAKVEL_ECKSCHRANK_PO::SetFinishKeysAfterBase(Recompute& r) {
@@ -137,7 +137,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::ChangeHinge(Recompute& r) {
     r.hinge = GetStringGlobal(VAR_ZR_ANSCHLAG_S, ANSCHLAG_LINKS, 0);
     if (allowed == 0)
         return;
-    GetClTools()->FrontAnschlagWechselEinzelFront(this, kAnschlagWechselModus);
+    GetClTools()->FrontAnschlagWechselEinzelFront(this, HINGE_CHANGE_MODE);
     const std::string fixed = GetStringGlobal(VAR_ZR_ANSCHLAG_FIX_S, "", 0);
     if (!fixed.empty())
         r.hinge = fixed;
@@ -159,9 +159,9 @@ bool C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop(long mode, double m[4][4]) {
     BRAKVEL_TRACE_ENTER("C_BRAKVEL_ECKSCHRANK_PO::SetAlignByDrop");
     try {
         BRAKVEL_TRACE_BEGIN();
-        const ReihenSeiten seiten = LiesReihenSeiten(this);
+        const RowSides sides = ReadRowSides(this);
         CClAlignAndDrop* placer = GetClAlignAndDrop();
-        if (!placer->GA_SetAlignByDrop(this, mode, m, seiten.aussen, seiten.mitte, seiten.gaTyp))
+        if (!placer->GA_SetAlignByDrop(this, mode, m, sides.outer, sides.middle, sides.rowKind))
             return false;
 
         // Beside a modular or sliding-door wardrobe the corner wardrobe builds itself anew at

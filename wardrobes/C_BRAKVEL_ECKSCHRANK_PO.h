@@ -17,7 +17,7 @@
 
 #include <string>
 
-struct AufrufSlot;
+struct ChildSlot;
 
 class C_BRAKVEL_ECKSCHRANK_PO : public C_BRAKVEL_MASTERPO {
 public:
@@ -60,10 +60,10 @@ private:
     // ---- neighbours, further building and end panels
     void CheckNeighboursAndEndPanels(const Recompute& r);
     // A charged end panel: its surcharge position at slot with text, and var := value.
-    void ChargeEndPanel(const AufrufSlot& slot, const std::string& text, long var,
+    void ChargeEndPanel(const ChildSlot& slot, const std::string& text, long var,
                         const char* value);
 
     // ---- frame and cornice, main assembly, article number
     void BuildAssembliesAndArticle(const Recompute& r);
-    std::string FindArticleNumber(const Recompute& r, const std::string& frontAusf);
+    std::string FindArticleNumber(const Recompute& r, const std::string& frontFinish);
 };

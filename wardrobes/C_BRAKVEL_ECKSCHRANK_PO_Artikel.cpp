@@ -24,10 +24,10 @@ using namespace brakvel_da;
 namespace {
 // Article numbers longer than this many characters are looked up for an alternative and cut to
 // their first characters.
-constexpr std::size_t kArtNrKurz = 2;
-constexpr long kArtNrLaenge = 3;
+constexpr std::size_t SHORT_ARTICLE_LENGTH = 2;
+constexpr long ARTICLE_LENGTH = 3;
 // The type group of a corner wardrobe whose front family takes no part in the article search.
-constexpr long kTypGruppeOhneFrontFamilie = 99;
+constexpr long TYPE_GROUP_WITHOUT_FRONT_FAMILY = 99;
 } // namespace
 
 void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
@@ -36,8 +36,8 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
     const double dimZ = GetDimZ();
 
     // Frame or cornice of the chosen finish.
-    std::string frame = AusfWert(this, r.frameKindKey);
-    const std::string frameFinish = AusfWert(this, r.frameFinishKey);
+    std::string frame = FinishValue(this, r.frameKindKey);
+    const std::string frameFinish = FinishValue(this, r.frameFinishKey);
     AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, "", true);
     if (!frame.empty() && frame != PP_KRANZ_OHNE) {
         if (F_GS(ZR_CFT, "", 0, false, false) == CFT_2)
@@ -64,10 +64,10 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
     // user picks on the whole wardrobe.
     std::string strip;
     if (r.programme == PROG_BOY2 || r.programme == PROG_GARV) {
-        const long k546 = AusfIndex(this, VI_KRANZ_TYP);
-        if (k546 > 0)
-            AddKey(k546);
-        const std::string cornice = AusfWert(this, k546);
+        const long corniceKey = FinishIndex(this, VI_KRANZ_TYP);
+        if (corniceKey > 0)
+            AddKey(corniceKey);
+        const std::string cornice = FinishValue(this, corniceKey);
         if (cornice == KRANZ_TYP_LEISTE)
             strip = ECK_KRANZLEISTE_ECKSCHRANK;
         else if (cornice == KRANZ_TYP_LED)
@@ -93,18 +93,18 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
         AskAssemblyCall(*this, AUFRUF_BG_ECKSCHRANK, r.assembly);
 
     // Corner front finish.
-    const std::string frontAusf = info->CtpTableGetInfoValue(
+    const std::string frontFinish = info->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "", r.article, SEL_ECKSCHRANK_FRONT_AUSF, true);
-    if (!frontAusf.empty())
-        AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, frontAusf, true);
+    if (!frontFinish.empty())
+        AddString(VAR_BRAKVEL_ECK_FRONT_AUSF_S, frontFinish, true);
 
     // ERP article number: the finish value followed by the (short) article number; without one
     // from the programme table the object's own article number.
-    std::string article = FindArticleNumber(r, frontAusf);
+    std::string article = FindArticleNumber(r, frontFinish);
     if (article.empty())
         article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
-    if (article.size() > kArtNrKurz) {
-        const std::string shortNumber = ZRSubstr(article, 0, kArtNrLaenge, "");
+    if (article.size() > SHORT_ARTICLE_LENGTH) {
+        const std::string shortNumber = ZRSubstr(article, 0, ARTICLE_LENGTH, "");
         if (!shortNumber.empty())
             article = shortNumber;
     }
@@ -112,7 +112,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::BuildAssembliesAndArticle(const Recompute& r) {
 }
 
 std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
-                                                       const std::string& frontAusf) {
+                                                       const std::string& frontFinish) {
     CZrInfoCenter* info = GetZrInfoCenter();
     // A lookup names Var1, Var2 and the hinge; the type group is the wardrobe's.
     auto lookup = [&](brakvel_da::ProgTableQuery q) {
@@ -122,10 +122,10 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
     };
 
     // General lookup by finish 512, the front or the mirror.
-    std::string var1 = AusfWert(this, r.finish512Key);
+    std::string var1 = FinishValue(this, r.finish512Key);
     const std::string mode = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
                                                         r.ct, SEL_PROGSCHALTER, true);
-    if (mode == MODUS_AUSF_FRONT && frontAusf != ECK_FRONT_EIGEN)
+    if (mode == MODUS_AUSF_FRONT && frontFinish != ECK_FRONT_EIGEN)
         var1 = r.front;
     const bool mirror = GetStringLocal(VAR_ZR_VAR1_S, "") == AUSF_SPIEGEL;
     if (mirror)
@@ -138,7 +138,7 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
         if (!found.empty())
             article = found;
     }
-    if (article.size() > kArtNrKurz) {
+    if (article.size() > SHORT_ARTICLE_LENGTH) {
         const std::string alternative = info->CtpTableGetInfoValue(
             this, CTP_BRAKVEL_ARTNR_ALTERNATIV_S, "", article, ECK_SEL_ARTNR_ALTERNATIV, true);
         if (!alternative.empty())
@@ -161,7 +161,7 @@ std::string C_BRAKVEL_ECKSCHRANK_PO::FindArticleNumber(const Recompute& r,
             q.var[0].clear();
     } else if (recipe == REZEPT_527VAR1_513VAR2) {
         q.var[0] = r.finish527Family;
-        if (r.typeGroup != kTypGruppeOhneFrontFamilie)
+        if (r.typeGroup != TYPE_GROUP_WITHOUT_FRONT_FAMILY)
             q.var[1] = r.frontFamily;
     } else if (recipe == REZEPT_527VAR1) {
         q.var[0] = r.finish521;

@@ -22,14 +22,14 @@ using namespace brakvel_da;
 namespace {
 // The probes leave the left side this far (mm) short of the full depth, and the front this far
 // short of the full width, at this share of the height, and look this far (mm) for a neighbour.
-constexpr double kSondeLinksVonHinten = 200.0;
-constexpr double kSondeRechtsVonAussen = 300.0;
-constexpr double kSondeHoeheAnteil = 0.25;
-constexpr double kSondeLaenge = 26.0;
+constexpr double LEFT_PROBE_FROM_BACK = 200.0;
+constexpr double RIGHT_PROBE_FROM_OUTSIDE = 300.0;
+constexpr double PROBE_HEIGHT_SHARE = 0.25;
+constexpr double PROBE_LENGTH = 26.0;
 // A sliding-door wardrobe of two doors is at most this wide (mm), one of three or four doors at
 // least this wide.
-constexpr double kStsBreiteS2 = 2000.0;
-constexpr double kStsBreiteS3 = 2400.0;
+constexpr double STS_WIDTH_S2 = 2000.0;
+constexpr double STS_WIDTH_S3 = 2400.0;
 
 struct Ends {
     CPO_ZR* left = nullptr;  // planning object at the left end
@@ -55,9 +55,9 @@ void CheckFurtherBuilding(CPO_ZR& self, const Ends& ends, const std::string& bui
         self.RedBoxAddEntry(RB_ECK_LINKS_STS_NICHT_MOEGLICH);
     if (IsSlidingDoor(ends.left)) {
         const double width = ends.left->GetDimX();
-        if (width > kStsBreiteS2 && buildLeft == ECK_WEITERBAU_S2)
+        if (width > STS_WIDTH_S2 && buildLeft == ECK_WEITERBAU_S2)
             self.RedBoxAddEntry(RB_ECK_LI_NUR_MIT_S2);
-        if (width < kStsBreiteS3 && buildLeft == ECK_WEITERBAU_S3_4)
+        if (width < STS_WIDTH_S3 && buildLeft == ECK_WEITERBAU_S3_4)
             self.RedBoxAddEntry(RB_ECK_LI_NUR_MIT_S3_4);
     }
     if (IsSlidingDoor(ends.right) && buildRight == ECK_WEITERBAU_DF)
@@ -65,15 +65,15 @@ void CheckFurtherBuilding(CPO_ZR& self, const Ends& ends, const std::string& bui
 
     CGraphicObject& plan = self.GetGraphicObject();
     if (!ends.left && buildLeft != ECK_WEITERBAU_DF) {
-        const std::string t200 = info->GetTextFromManufacturerDirectory(
+        const std::string text200 = info->GetTextFromManufacturerDirectory(
             "", TXT_ECK_LI_STS_200, SECTION_REDBOX, manufacturer);
-        const std::string t250 = info->GetTextFromManufacturerDirectory(
+        const std::string text250 = info->GetTextFromManufacturerDirectory(
             "", TXT_ECK_LI_STS_250, SECTION_REDBOX, manufacturer);
         if (buildLeft == ECK_WEITERBAU_S2)
-            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), t200, PLAN_HINWEIS_TEXT_ART,
+            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), text200, PLAN_HINWEIS_TEXT_ART,
                          PLAN_HINWEIS_TEXT_ART);
         if (buildLeft == ECK_WEITERBAU_S3_4)
-            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), t250, PLAN_HINWEIS_TEXT_ART,
+            plan.AddText(self.GetP8(), self.GetP7(), self.GetP5(), text250, PLAN_HINWEIS_TEXT_ART,
                          PLAN_HINWEIS_TEXT_ART);
     }
     if (!ends.right && buildRight != ECK_WEITERBAU_DF) {
@@ -118,17 +118,18 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     if (CZrMc* mc = GetZrMc()) {
         double hit[3] = {0.0, 0.0, 0.0};
         mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-        const double leftStart[3] = {0.0, dimY - kSondeLinksVonHinten, dimZ * kSondeHoeheAnteil};
+        const double leftStart[3] = {0.0, dimY - LEFT_PROBE_FROM_BACK, dimZ * PROBE_HEIGHT_SHARE};
         const double leftDir[3] = {-1.0, 0.0, 0.0};
-        double length = kSondeLaenge;
+        double length = PROBE_LENGTH;
         ends.left =
             mc->TouchInfoGetIntersectionLineWithPoly(this, leftStart, leftDir, hit, length, 1, "");
         if (ends.left)
             ends.leftCt = ConstrType(ends.left);
         mc->TouchInfoSetFilter(FILTER_ZR_PLANUNGSOBJEKTE, 0L);
-        const double rightStart[3] = {dimX - kSondeRechtsVonAussen, 0.0, dimZ * kSondeHoeheAnteil};
+        const double rightStart[3] = {dimX - RIGHT_PROBE_FROM_OUTSIDE, 0.0,
+                                      dimZ * PROBE_HEIGHT_SHARE};
         const double rightDir[3] = {0.0, -1.0, 0.0};
-        length = kSondeLaenge;
+        length = PROBE_LENGTH;
         ends.right = mc->TouchInfoGetIntersectionLineWithPoly(this, rightStart, rightDir, hit,
                                                               length, 1, "");
     }
@@ -155,7 +156,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     const char* height = dimZ > ECK_HOEHE_H1_MAX ? ECK_HOEHE_H2 : ECK_HOEHE_H1;
     if (endRule == ECK_REGEL_ABSCHLUSSSEITEN) {
         // The end panel's finish: the catalogue's fixed one, else the chosen one.
-        std::string finish = AusfWert(this, r.finish511Key);
+        std::string finish = FinishValue(this, r.finish511Key);
         const std::string fixed =
             info->CtpTableGetInfoValue(this, CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "", r.ct, "", true);
         if (!fixed.empty())
@@ -197,7 +198,7 @@ void C_BRAKVEL_ECKSCHRANK_PO::CheckNeighboursAndEndPanels(const Recompute& r) {
     }
 }
 
-void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(const AufrufSlot& slot, const std::string& text,
+void C_BRAKVEL_ECKSCHRANK_PO::ChargeEndPanel(const ChildSlot& slot, const std::string& text,
                                              long var, const char* value) {
     AskArticlePosition(*this, slot, text, POS_KIND_0);
     AddString(var, value, true);

@@ -20,15 +20,15 @@ namespace {
 
 // Arguments of the basic/add-on decision: the kind of neighbour search and how far (mm) it
 // looks.
-constexpr long kGrundAnbauSuche = 10;
-constexpr double kGrundAnbauAbstand = 100.0;
+constexpr long BASIC_ADD_ON_SEARCH = 10;
+constexpr double BASIC_ADD_ON_DISTANCE = 100.0;
 // Arguments of the row-article search: its mode, "no limit" for the three sizes and the type
 // group, and the fields it searches.
-constexpr long kArtikelfindungModus = 2;
-constexpr double kOhneGrenze = std::numeric_limits<double>::lowest();
+constexpr long ARTICLE_SEARCH_MODE = 2;
+constexpr double NO_LIMIT = std::numeric_limits<double>::lowest();
 // The platform's "no type group": the lowest 32-bit long plus one.
-constexpr long kOhneTypgruppe = -2147483647L;
-constexpr long kArtikelfindungFelder = 1023;
+constexpr long NO_TYPE_GROUP = -2147483647L;
+constexpr long ARTICLE_SEARCH_FIELDS = 1023;
 
 // What was found beside one face.
 struct Neighbour {
@@ -118,8 +118,8 @@ void C_BRAKVEL_GA_SCHRA_MASTERPO::Run() {
         const std::string cft = F_GS(ZR_CFT, "", 0, false, false);
         const std::string programme = tools->GetProgrammFromLo(this);
 
-        const std::string gaTypVorgabe = GetStringLocal(VAR_ZR_GA_TYP_VORGABE_S, "");
-        AddString(VAR_ZR_GA_TYP_S, gaTypVorgabe, true);
+        const std::string presetKind = GetStringLocal(VAR_ZR_GA_TYP_VORGABE_S, "");
+        AddString(VAR_ZR_GA_TYP_S, presetKind, true);
         tools->GA_SetDist4VerschiebungUmSeitendicke(this);
         AddDouble(VAR_ZR_GA_SEITENDICKE_1_D, outer, true);
         AddDouble(VAR_ZR_GA_SEITENDICKE_2_D, outer, true);
@@ -161,9 +161,9 @@ void C_BRAKVEL_GA_SCHRA_MASTERPO::Run() {
         if (right.height > 0.0 && right.height != height)
             RedBoxAddEntry(RB_HOEHENUNTERSCHIED_RECHTS);
 
-        tools->GA_SetGrundAnbauMitNachbarFindung(this, gaTypVorgabe, middle,
+        tools->GA_SetGrundAnbauMitNachbarFindung(this, presetKind, middle,
                                                  GetDoubleLocal(VAR_ZR_DZ_MIN_D, height),
-                                                 kGrundAnbauSuche, kGrundAnbauAbstand, false);
+                                                 BASIC_ADD_ON_SEARCH, BASIC_ADD_ON_DISTANCE, false);
 
         // A modular hinged-door wardrobe beside the row makes this wardrobe an add-on unit.
         std::string marker = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
@@ -176,12 +176,12 @@ void C_BRAKVEL_GA_SCHRA_MASTERPO::Run() {
         AddString(VAR_BRAKVEL_GRUNDANBAU_S, marker, true);
 
         tools->GA_Artikelfindung(
-            this, kArtikelfindungModus, marker, GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0),
+            this, ARTICLE_SEARCH_MODE, marker, GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0),
             GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0), GetStringGlobal(VAR_ZR_VAR1_S, "", 0),
             GetStringGlobal(VAR_ZR_VAR2_S, "", 0), GetStringGlobal(VAR_ZR_VAR3_S, "", 0),
             GetStringGlobal(VAR_ZR_VAR4_S, "", 0), GetStringGlobal(VAR_ZR_VAR5_S, "", 0),
-            GetStringLocal(VAR_ZR_GA_PARAM_S, ""), "", kOhneGrenze, kOhneGrenze, kOhneGrenze,
-            kOhneTypgruppe, -1, false, kArtikelfindungFelder, -1, -1, -1);
+            GetStringLocal(VAR_ZR_GA_PARAM_S, ""), "", NO_LIMIT, NO_LIMIT, NO_LIMIT, NO_TYPE_GROUP,
+            -1, false, ARTICLE_SEARCH_FIELDS, -1, -1, -1);
 
         AddString(VAR_BRAKVEL_SEITE_LI_S,
                   GetLongLocal(VAR_BRAKVEL_NACHBAR_LI_L, 0) > 0 ? SEITE_MI : SEITE_LI, true);

@@ -24,7 +24,7 @@ using namespace brakvel_da;
 
 namespace {
 // Mode of the single-front hinge change.
-constexpr long kAnschlagWechselModus = 10;
+constexpr long HINGE_CHANGE_MODE = 10;
 } // namespace
 
 C_BRAKVEL_GA_SCHRA_PO::C_BRAKVEL_GA_SCHRA_PO() {
@@ -75,7 +75,7 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
         const bool singleDoor = ct == CT_SCHRA_GA_1DT || ct == CT_SCHRA_GA_FT ||
                                 (IsOneOf(p, PROGRAMME_EINZELTUER) && ct == CT_SCHRA_1DT);
         if (singleDoor) {
-            GetClTools()->FrontAnschlagWechselEinzelFront(this, kAnschlagWechselModus);
+            GetClTools()->FrontAnschlagWechselEinzelFront(this, HINGE_CHANGE_MODE);
             r.articleInputs.hinge = GetStringLocal(VAR_ZR_ANSCHLAG_S, "");
             const std::string fixed = GetStringGlobal(VAR_ZR_ANSCHLAG_FIX_S, "", 0);
             if (!fixed.empty())
@@ -114,24 +114,24 @@ void C_BRAKVEL_GA_SCHRA_PO::Run() {
 }
 
 void C_BRAKVEL_GA_SCHRA_PO::SetFinishKeys(Recompute& r) {
-    const long korpus = AusfIndex(this, VI_KORPUS);
+    const long carcassIndex = FinishIndex(this, VI_KORPUS);
     // Bit 0 of the key bits makes the carcass finish a property key.
     if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
-        AusfKeySetzen(this, korpus);
-    r.articleInputs.carcass = AusfWert(this, korpus);
+        AddFinishKey(this, carcassIndex);
+    r.articleInputs.carcass = FinishValue(this, carcassIndex);
 
-    const long front = AusfIndex(this, VI_FRONT);
+    const long front = FinishIndex(this, VI_FRONT);
     if (r.articleInputs.programme == PROG_EW10) {
-        AusfKeySetzen(this, front);
-        AusfKeySetzen(this, AusfIndex(this, VI_AUSF_533));
+        AddFinishKey(this, front);
+        AddFinishKey(this, FinishIndex(this, VI_AUSF_533));
     }
-    r.articleInputs.front = AusfWert(this, front);
+    r.articleInputs.front = FinishValue(this, front);
 
     auto keyIfDefined = [&](long n) {
-        const long idx = AusfIndex(this, n);
+        const long idx = FinishIndex(this, n);
         if (idx > 0)
             AddKey(idx);
-        return AusfWert(this, idx);
+        return FinishValue(this, idx);
     };
     r.glassTopFinish = keyIfDefined(VI_AUSF_511);
     keyIfDefined(VI_AUSF_504);

@@ -20,22 +20,22 @@ namespace {
 using namespace brakvel_da;
 
 // Values of the scheme switches.
-constexpr char kSchemeBasicAddOn[] = "JA_GA";
+constexpr char SCHEME_BASIC_ADD_ON[] = "JA_GA";
 // Front finishes and their stand-ins.
-constexpr char kFrontOhne[] = "ofront"; // no front
+constexpr char FRONT_NONE[] = "ofront"; // no front
 // Front divisions of feature FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S.
-constexpr char k1DtKorpus[] = "1DT_ko";
-constexpr char k2DtKorpus[] = "2DT_ko";
-constexpr char k1DtSpiegel[] = "1DT_sp";
-constexpr char k2DtSpiegel[] = "2DT_sp";
-constexpr char k3Dt[] = "3DT";
+constexpr char ONE_DOOR_CARCASS[] = "1DT_ko";
+constexpr char TWO_DOORS_CARCASS[] = "2DT_ko";
+constexpr char ONE_DOOR_MIRROR[] = "1DT_sp";
+constexpr char TWO_DOORS_MIRROR[] = "2DT_sp";
+constexpr char THREE_DOORS[] = "3DT";
 // Programme-table column holding an article's front kind.
-constexpr long kSpalteFrontArt = 29;
+constexpr long FRONT_KIND_COLUMN = 29;
 // Article numbers are cut to this many characters; five characters are always cut, and a
 // leading "X" is dropped first.
-constexpr std::size_t kArtNrLaenge = 3;
-constexpr std::size_t kArtNrLangLaenge = 5;
-constexpr char kArtNrVorsatz = 'X';
+constexpr std::size_t ARTICLE_LENGTH = 3;
+constexpr std::size_t LONG_ARTICLE_LENGTH = 5;
+constexpr char ARTICLE_PREFIX = 'X';
 } // namespace
 
 // What the schemes of one article search share: the article as it stands, the type group,
@@ -61,7 +61,7 @@ struct C_BRAKVEL_GA_SCHRA_PO::ArticleSearch {
 std::string C_BRAKVEL_GA_SCHRA_PO::FindArticleNumber(const ArticleInputs& in) {
     ClTools* tools = GetClTools();
     auto family = [&](long n) {
-        return tools->GetAusfFamilie_VonProgproperties(this, AusfIndex(this, n), 0, false);
+        return tools->GetAusfFamilie_VonProgproperties(this, FinishIndex(this, n), 0, false);
     };
     ArticleSearch s(in);
     s.article = GetStringLocal(VAR_ZR_ARTIKELNR_S, "");
@@ -117,7 +117,7 @@ void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontFamilies(ArticleSearch& s) {
 // Scheme 2: basic or add-on unit by front finish. Single-door wardrobes whose hinge changes
 // take another type group.
 void C_BRAKVEL_GA_SCHRA_PO::SearchBasicOrAddOn(ArticleSearch& s) {
-    if (s.scheme != kSchemeBasicAddOn)
+    if (s.scheme != SCHEME_BASIC_ADD_ON)
         return;
     const ArticleInputs& in = s.in;
     const std::string marker = GetStringGlobal(VAR_BRAKVEL_GRUNDANBAU_S, s.marker, 0);
@@ -162,23 +162,23 @@ void C_BRAKVEL_GA_SCHRA_PO::SearchByFrontColumns(ArticleSearch& s) {
     const ArticleInputs& in = s.in;
     const std::string scheme2 = info->CtpTableGetInfoValue(
         this, CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "", in.constrType, in.programme, true);
-    if (scheme2 != REZEPT_513VAR7_535VAR8 || s.front == kFrontOhne)
+    if (scheme2 != REZEPT_513VAR7_535VAR8 || s.front == FRONT_NONE)
         return;
-    const std::string col29 = info->ProgTableGetInfoValue(in.manufacturer, in.programme, s.article,
-                                                          "", "", kSpalteFrontArt, nullptr, false);
+    const std::string frontKind = info->ProgTableGetInfoValue(
+        in.manufacturer, in.programme, s.article, "", "", FRONT_KIND_COLUMN, nullptr, false);
     const std::string marker = GetStringGlobal(VAR_ZR_GRUNDANBAU_S, "", 0);
     const std::string division = F_GS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, "", 0, false, false);
-    std::string var7 = s.frontFinish.empty() ? AusfWertVonVI(this, VI_FRONT) : s.frontFinish;
-    std::string var8 = division.empty() ? std::string() : AusfWertVonVI(this, VI_AUSF_535);
-    if (division == k1DtKorpus || division == k2DtKorpus) {
+    std::string var7 = s.frontFinish.empty() ? FinishValueOf(this, VI_FRONT) : s.frontFinish;
+    std::string var8 = division.empty() ? std::string() : FinishValueOf(this, VI_AUSF_535);
+    if (division == ONE_DOOR_CARCASS || division == TWO_DOORS_CARCASS) {
         var8 = AUSF_WIE_KORPUS;
-    } else if (division == k1DtSpiegel || division == k2DtSpiegel) {
+    } else if (division == ONE_DOOR_MIRROR || division == TWO_DOORS_MIRROR) {
         var8 = var7;
-    } else if (division.empty() && col29 == AUSF_SPIEGEL) {
+    } else if (division.empty() && frontKind == AUSF_SPIEGEL) {
         var7 = AUSF_SPIEGEL;
-    } else if (division == k3Dt) {
-        var7 = AusfWertVonVI(this, VI_AUSF_550);
-        var8 = AusfWertVonVI(this, VI_AUSF_551);
+    } else if (division == THREE_DOORS) {
+        var7 = FinishValueOf(this, VI_AUSF_550);
+        var8 = FinishValueOf(this, VI_AUSF_551);
     }
     ProgTableQuery q;
     q.typeGroup = s.typeGroup;
@@ -201,20 +201,20 @@ void C_BRAKVEL_GA_SCHRA_PO::TranslateAndCutArticle(ArticleSearch& s) {
     CZrInfoCenter* info = GetZrInfoCenter();
     const std::string& p = s.in.programme;
     std::string& article = s.article;
-    if (article.size() == kArtNrLangLaenge && IsOneOf(p, PROGRAMME_ARTNR_UEBERSETZEN)) {
+    if (article.size() == LONG_ARTICLE_LENGTH && IsOneOf(p, PROGRAMME_ARTNR_UEBERSETZEN)) {
         const std::string translated =
             info->CtpTableGetInfoValue(this, CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "", SEL_PROGINFO,
-                                       article.substr(0, kArtNrLaenge), true);
+                                       article.substr(0, ARTICLE_LENGTH), true);
         if (!translated.empty())
-            article = translated + article.substr(kArtNrLaenge);
+            article = translated + article.substr(ARTICLE_LENGTH);
     }
     const std::string checkLength =
         info->CtpTableGetInfoValue(this, CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, "", p, "", true);
-    if (article.size() == kArtNrLangLaenge ||
-        (article.size() > kArtNrLaenge && checkLength == SCHALTER_JA)) {
-        if (article.front() == kArtNrVorsatz)
+    if (article.size() == LONG_ARTICLE_LENGTH ||
+        (article.size() > ARTICLE_LENGTH && checkLength == SCHALTER_JA)) {
+        if (article.front() == ARTICLE_PREFIX)
             article.erase(0, 1);
-        article = article.substr(0, kArtNrLaenge);
+        article = article.substr(0, ARTICLE_LENGTH);
     }
 }
 

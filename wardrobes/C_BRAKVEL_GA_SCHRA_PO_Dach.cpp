@@ -17,12 +17,12 @@ namespace {
 using namespace brakvel_da;
 
 // Suffix of the roof variant of the top-board assembly.
-constexpr char kRoofAssemblySuffix[] = "_roof";
+constexpr char ROOF_ASSEMBLY_SUFFIX[] = "_roof";
 // Under a type-1 roof the facing reaches this far (mm) beyond the higher roof length in both
 // directions; the lower roof height adds the diagonal.
-constexpr double kVerblendSchenkel = 50.0;
+constexpr double FACING_LEG = 50.0;
 // Text kind and style of the facing-material note in the plan.
-constexpr long kNotizTextArt = 5;
+constexpr long NOTE_TEXT_KIND = 5;
 } // namespace
 
 void C_BRAKVEL_GA_SCHRA_PO::CutUnderRoof(Recompute& r) {
@@ -44,10 +44,10 @@ void C_BRAKVEL_GA_SCHRA_PO::CutUnderRoof(Recompute& r) {
             refuse();
         if (roof.HasLowPoint(ROOF_ZR_TIEFPUNKT_4)) {
             if (CutForBackLowPoint(*this, roof, depth, height, r.cut)) {
-                suffix = kRoofAssemblySuffix;
+                suffix = ROOF_ASSEMBLY_SUFFIX;
                 if (roof.type == ROOF_ZR_TYP_1) {
-                    lowerHeight = std::max(roof.l1, roof.l2) +
-                                  std::sqrt(2.0 * kVerblendSchenkel * kVerblendSchenkel);
+                    lowerHeight =
+                        std::max(roof.l1, roof.l2) + std::sqrt(2.0 * FACING_LEG * FACING_LEG);
                     const std::string text = GetZrInfoCenter()->GetTextFromManufacturerDirectory(
                         "", TXT_FLYOUT_VERBLEND_MATERIAL, SECTION_REDBOX,
                         r.articleInputs.manufacturer);
@@ -55,7 +55,7 @@ void C_BRAKVEL_GA_SCHRA_PO::CutUnderRoof(Recompute& r) {
                     p1[2] += r.cut;
                     p2[2] += r.cut;
                     p4[2] += r.cut;
-                    GetGraphicObject().AddText(p1, p2, p4, text, kNotizTextArt, kNotizTextArt);
+                    GetGraphicObject().AddText(p1, p2, p4, text, NOTE_TEXT_KIND, NOTE_TEXT_KIND);
                     GetClTools()->ErpVortikPutAdditonalArticleText(this, text, nullptr);
                 }
             } else {

@@ -18,7 +18,7 @@ namespace {
 using namespace brakvel_da;
 
 // The placement log of this file; off.
-constexpr bool kPlacementLog = false;
+constexpr bool PLACEMENT_LOG = false;
 
 // The sideways move for a drop side: toward for side 4 (the wardrobe stands right of the hit),
 // the opposite for side 8, nothing for any other side.
@@ -40,9 +40,9 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
             info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
         const double middle =
             info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-        const std::string gaTyp = GetStringLocal(VAR_ZR_GA_TYP_S, "");
+        const std::string rowKind = GetStringLocal(VAR_ZR_GA_TYP_S, "");
         const std::string programme = GetClTools()->GetProgrammFromLo(this);
-        if (kPlacementLog)
+        if (PLACEMENT_LOG)
             LogCLFStamp("%s(): %d, II=%d,TT=%s,RunCounter=%d, PlacerType=%d,GetDimY()=%f",
                         brakvelTraceName_, __LINE__, static_cast<int>(GetInstanzIdent()),
                         GetTypeText().c_str(),
@@ -50,8 +50,8 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
                         static_cast<int>(GetLongLocal(VAR_ZR_PLACER_TYP_L, -1)), GetDimY());
 
         CClAlignAndDrop* placer = GetClAlignAndDrop();
-        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, gaTyp)) {
-            if (kPlacementLog)
+        if (!placer->GA_SetAlignByDrop(this, mode, m, outer, middle, rowKind)) {
+            if (PLACEMENT_LOG)
                 LogCLFStamp("%s(): %d, Aufruf GetClAlignAndDrop()->GA_SetAlignByDrop(): mit "
                             "'false' raus",
                             brakvelTraceName_, __LINE__);
@@ -86,7 +86,7 @@ bool C_BRAKVEL_GA_SCHRA_PO::SetAlignByDrop(long mode, double m[4][4]) {
                 Run();
             }
         }
-        if (kPlacementLog)
+        if (PLACEMENT_LOG)
             LogCLFStamp("%s(): %d, Aufruf GetClAlignAndDrop()->GA_SetAlignByDrop(): mit 'true' "
                         "raus",
                         brakvelTraceName_, __LINE__);

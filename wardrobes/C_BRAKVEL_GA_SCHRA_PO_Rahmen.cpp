@@ -19,11 +19,11 @@ using namespace brakvel_da;
 
 namespace {
 // Range table of the glass tops: this prefix followed by the finish value of 511.
-constexpr char kTabelleGlasauflage[] = "glasauflage_";
+constexpr char GLASS_TOP_TABLE[] = "glasauflage_";
 // Frame and cornice types.
-constexpr std::string_view kTuerRahmen[] = {"pprahmen_dt", "pprahmen_dt_led", "pprahmen_dt_65",
+constexpr std::string_view DOOR_FRAMES[] = {"pprahmen_dt", "pprahmen_dt_led", "pprahmen_dt_65",
                                             "pprahmen_dt_65_led"};
-constexpr std::string_view kLedRahmen[] = {"pprahmen_dt_led", "pprahmen_led", "pprahmen_dt_65_led",
+constexpr std::string_view LED_FRAMES[] = {"pprahmen_dt_led", "pprahmen_led", "pprahmen_dt_65_led",
                                            "pprahmen32_led"};
 } // namespace
 
@@ -51,12 +51,12 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildGlassTops(const Recompute& r) {
         PickBoxAlongWidth(*this, width / 2, width / 2, VAR_BRAKVEL_GLASAUFLAGE_RE_S);
 
     // A glass top already chosen is built whatever the side kind has become.
-    auto build = [&](const std::string& chosen, const AufrufSlot& call, const AufrufSlot& pos) {
+    auto build = [&](const std::string& chosen, const ChildSlot& call, const ChildSlot& pos) {
         if (chosen.empty())
             return;
         AskAssemblyCall(*this, call, width, depth, height, chosen);
         const std::string article = GetZrInfoCenter()->ZweiBereicheTableGetInfoValue(
-            this, SUFFIX_ZWEI_BEREICHS_TABELLE, kTabelleGlasauflage + r.glassTopFinish,
+            this, SUFFIX_ZWEI_BEREICHS_TABELLE, GLASS_TOP_TABLE + r.glassTopFinish,
             TABELLE_EINZELWERT, height);
         AskArticlePosition(*this, pos, width, depth, height, r.articleInputs.carcass + article);
     };
@@ -110,7 +110,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
     AddKey(VAR_BRAKVEL_PP_KRANZ_TYP_S);
     std::string type = r.genLines ? std::string() : GetStringLocal(VAR_BRAKVEL_PP_KRANZ_TYP_S, "");
     PickWholeBox(*this, VAR_BRAKVEL_PP_KRANZ_TYP_S);
-    if (!type.empty() && IsOneOf(type, kTuerRahmen)) {
+    if (!type.empty() && IsOneOf(type, DOOR_FRAMES)) {
         if (r.leftHit)
             RedBoxAddEntry(RB_PASSEPARTOUT_NICHT_MOEGLICH);
         if (r.rightHit)
@@ -129,7 +129,7 @@ void C_BRAKVEL_GA_SCHRA_PO::BuildFrame(Recompute& r) {
     if (!article3.empty())
         article = article3;
     bool build = true;
-    if (IsOneOf(type, kLedRahmen)) {
+    if (IsOneOf(type, LED_FRAMES)) {
         const std::string leds = info->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, TABELLE_ANZAHL_LED, width, TABELLE_EINZELWERT);
         build = !leds.empty();

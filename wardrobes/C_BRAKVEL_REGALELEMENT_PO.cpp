@@ -24,8 +24,8 @@ using namespace brakvel_da;
 namespace {
 
 // The placement log of this file is on.
-constexpr AlignTableVorgabe kPlatzierung{"C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop",
-                                         ALIGN_ZR_MODUS_STANDARD, true};
+constexpr AlignTableSetup PLACEMENT{"C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop",
+                                    ALIGN_ZR_MODUS_STANDARD, true};
 
 } // namespace
 
@@ -44,12 +44,12 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
         CZrInfoCenter* info = GetZrInfoCenter();
 
         // Finish keys: bit 0 of the key bits makes the carcass finish a property key.
-        const long korpus = AusfIndex(this, VI_KORPUS);
+        const long carcassIndex = FinishIndex(this, VI_KORPUS);
         if (GetLongGlobal(VAR_ZR_SCHLUESSEL_BITS_L, 0, 0) & 1)
-            AusfKeySetzen(this, korpus);
-        const std::string k = AusfWert(this, korpus);
-        std::string top = AusfWertMitKey(*this, VI_PP_KRANZ_TYP);
-        const std::string fk = AusfWertMitKey(*this, VI_PP_KRANZ_AUSF);
+            AddFinishKey(this, carcassIndex);
+        const std::string carcass = FinishValue(this, carcassIndex);
+        std::string top = FinishValueWithKey(*this, VI_PP_KRANZ_TYP);
+        const std::string ppFinish = FinishValueWithKey(*this, VI_PP_KRANZ_AUSF);
 
         // A shelf element stands on the floor without a plinth.
         AddDouble(VAR_ZR_SOCKEL_HOEHE_D, 0.0, true);
@@ -70,8 +70,8 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
 
         // The carcass: the AP table's assembly of the article, else the article.
         AskAssemblyCall(*this, AUFRUF_BG_STANDARD, x, y, z,
-                        ElementBaugruppe(m, p, article, FN_BRAKVEL_BEIM_PO_BG_S));
-        AddString(VAR_ZR_ERP_ARTIKELNR_S, k + article, true);
+                        ElementAssembly(m, p, article, FN_BRAKVEL_BEIM_PO_BG_S));
+        AddString(VAR_ZR_ERP_ARTIKELNR_S, carcass + article, true);
 
         // The top: a cornice strip or passe-partout top by the catalogue's range table, filled
         // in only when the table has an article for it.
@@ -88,12 +88,12 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
             std::string topArticle =
                 info->ZweiBereicheTableGetInfoValue(this, SUFFIX_ZWEI_BEREICHS_TABELLE, top, x, z);
             const std::string forFinish = info->CtpTableGetInfoValue(
-                this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", topArticle, fk, true);
+                this, CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "", topArticle, ppFinish, true);
             if (!forFinish.empty())
                 topArticle = forFinish;
             if (!topArticle.empty()) {
-                AskArticlePosition(*this, AUFRUF_POS_KRANZ_REGAL, x, y, z, k + topArticle);
-                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, WieKorpus(fk, k), true);
+                AskArticlePosition(*this, AUFRUF_POS_KRANZ_REGAL, x, y, z, carcass + topArticle);
+                AddString(VAR_BRAKVEL_PP_KRANZ_AUSF_S, ResolveAsCarcass(ppFinish, carcass), true);
             }
         }
         ChildRun(0);
@@ -102,5 +102,5 @@ void C_BRAKVEL_REGALELEMENT_PO::Run() {
 }
 
 bool C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop(long mode, double m[4][4]) {
-    return brakvel_da::AlignTableDrop(this, mode, m, kPlatzierung, __LINE__);
+    return brakvel_da::AlignTableDrop(this, mode, m, PLACEMENT, __LINE__);
 }

@@ -35,40 +35,40 @@ constexpr double ANSCHLUSS_TOLERANZ = 0.1;
 
 // The piece's article position at slot with the text, as wide as the piece, of kind 0; null when
 // the controller gives none.
-CPO_ZR* Position(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg, const AufrufSlot& slot, const std::string& text) {
-    CPO_ZR* pos = brakvel_da::AskArticlePosition(bg, slot, text, brakvel_da::POS_KIND_0);
+CPO_ZR* Position(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece, const ChildSlot& slot,
+                 const std::string& text) {
+    CPO_ZR* pos = brakvel_da::AskArticlePosition(piece, slot, text, brakvel_da::POS_KIND_0);
     if (pos)
-        pos->AddDoubleTemp(TMP_ZR_POS_DX_D, bg.GetDimX());
+        pos->AddDoubleTemp(TMP_ZR_POS_DX_D, piece.GetDimX());
     return pos;
 }
 
 // The piece's assembly call at slot building assembly; false when the controller gives none.
-bool Baugruppe(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg, const AufrufSlot& slot,
-               const std::string& assembly) {
-    return brakvel_da::AskAssemblyCall(bg, slot, bg.GetDimX(), bg.GetDimY(), bg.GetDimZ(),
-                                       assembly) != nullptr;
+bool AskAssembly(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece, const ChildSlot& slot,
+                 const std::string& assembly) {
+    return brakvel_da::AskAssemblyCall(piece, slot, piece.GetDimX(), piece.GetDimY(),
+                                       piece.GetDimZ(), assembly) != nullptr;
 }
 
 // The piece on the left must end where this one starts, in the line and in depth.
-void PruefeAnschlussLinks(C_BRAKVEL_SCHRA_BG_GENKRANZ& bg) {
+void CheckJoinOnLeft(C_BRAKVEL_SCHRA_BG_GENKRANZ& piece) {
     CZrMc* mc = GetZrMc();
     if (!mc)
         return;
     mc->TouchInfoSetFilter(CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ, 0L);
-    const double start[3] = {0.0, bg.GetDimY() * 0.5, bg.GetDimZ() * 0.5};
-    const double richtung[3] = {-1.0, 0.0, 0.0};
-    double treffer[3] = {0.0, 0.0, 0.0};
-    double weite = GENKRANZ_NACHBAR_SUCHWEITE;
-    CPO_ZR* links =
-        mc->TouchInfoGetIntersectionLineWithPoly(&bg, start, richtung, treffer, weite, 1, "");
-    if (!links)
+    const double start[3] = {0.0, piece.GetDimY() * 0.5, piece.GetDimZ() * 0.5};
+    const double dir[3] = {-1.0, 0.0, 0.0};
+    double hit[3] = {0.0, 0.0, 0.0};
+    double reach = GENKRANZ_NACHBAR_SUCHWEITE;
+    CPO_ZR* left = mc->TouchInfoGetIntersectionLineWithPoly(&piece, start, dir, hit, reach, 1, "");
+    if (!left)
         return;
-    const CZrPoint ende = links->GetP6w();
-    const CZrPoint anfang = bg.GetP5w();
-    if (!CZrMath3D::Equal(ende.x(), anfang.x(), ANSCHLUSS_TOLERANZ))
-        bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
-    if (!CZrMath3D::Equal(ende.y(), anfang.y(), ANSCHLUSS_TOLERANZ))
-        bg.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
+    const CZrPoint leftEnd = left->GetP6w();
+    const CZrPoint ownStart = piece.GetP5w();
+    if (!CZrMath3D::Equal(leftEnd.x(), ownStart.x(), ANSCHLUSS_TOLERANZ))
+        piece.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
+    if (!CZrMath3D::Equal(leftEnd.y(), ownStart.y(), ANSCHLUSS_TOLERANZ))
+        piece.RedBoxAddEntry(RB_FEHLER_IM_KRANZ);
 }
 
 } // namespace
@@ -106,13 +106,13 @@ void C_BRAKVEL_SCHRA_BG_GENKRANZ::Run() {
         CountLeds(r);
         if (!BuildStrip(r) || !BuildPassePartoutTop(r))
             return;
-        if (!r.assembly.empty() && !Baugruppe(*this, AUFRUF_BG_GEN, r.assembly))
+        if (!r.assembly.empty() && !AskAssembly(*this, AUFRUF_BG_GEN, r.assembly))
             return;
         AskDepthShortening(r);
         CClPolygonHelper::MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, r.width, GetDimY(),
                                                   GetDimZ(), CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ,
                                                   QUADER_ZR_SEITEN_MASKE, true, false);
-        PruefeAnschlussLinks(*this);
+        CheckJoinOnLeft(*this);
 
         BRAKVEL_TRACE_MARK();
         ChildRun(0);
@@ -122,8 +122,8 @@ void C_BRAKVEL_SCHRA_BG_GENKRANZ::Run() {
 
 void C_BRAKVEL_SCHRA_BG_GENKRANZ::ReadPiece(Recompute& r) {
     ClTools* tools = GetClTools();
-    r.corniceType = brakvel_da::AusfWertVonVI(this, VI_KRANZ_TYP);
-    r.carcass = brakvel_da::AusfWertVonVI(this, VI_KORPUS);
+    r.corniceType = brakvel_da::FinishValueOf(this, VI_KRANZ_TYP);
+    r.carcass = brakvel_da::FinishValueOf(this, VI_KORPUS);
     r.manufacturer = tools->GetManufacturerFromLo(this, 0);
     r.programme = tools->GetProgrammFromLo(this);
     r.width = GetDimX();
@@ -160,7 +160,7 @@ bool C_BRAKVEL_SCHRA_BG_GENKRANZ::BuildStrip(const Recompute& r) {
     } else if (r.corniceType == KRANZ_TYP_LED && !r.leds.empty()) {
         article = RangeValue(ZB_GA_KRANZLEISTE_LED, r.width, 1.0);
         if (r.ledsFromTable &&
-            !Baugruppe(*this, AUFRUF_BG_KRANZ_LED, BG_GEN_KRANZLEISTE_LED_PRAEFIX + r.leds))
+            !AskAssembly(*this, AUFRUF_BG_KRANZ_LED, BG_GEN_KRANZLEISTE_LED_PRAEFIX + r.leds))
             return false;
     }
     if (article.empty()) {
@@ -197,14 +197,14 @@ bool C_BRAKVEL_SCHRA_BG_GENKRANZ::BuildPassePartoutTop(Recompute& r) {
     const double ownerHeight = GetDoubleLocal(VAR_BRAKVEL_EIGNER_DZ_D, 0.0);
     std::string top = RangeValue(ZB_GA_PPT, r.width, ownerHeight);
     if (type == KRANZ_TYP_PPT_LED && !r.leds.empty()) {
-        if (!Baugruppe(*this, AUFRUF_BG_PPT_LED, BG_GEN_PPT_LED_PRAEFIX + r.leds))
+        if (!AskAssembly(*this, AUFRUF_BG_PPT_LED, BG_GEN_PPT_LED_PRAEFIX + r.leds))
             return false;
         top = RangeValue(ZB_GA_PPT_LED, r.width, ownerHeight);
     }
     if (type == KRANZ_TYP_PPT_LED_UM) {
         const std::string round = RangeValue(ZB_GA_PPT_LED_UM, r.width, ownerHeight);
         if (!round.empty()) {
-            if (!Baugruppe(*this, AUFRUF_BG_PPT_LED_UM, BG_GEN_PPT_LED_UM))
+            if (!AskAssembly(*this, AUFRUF_BG_PPT_LED_UM, BG_GEN_PPT_LED_UM))
                 return false;
             Position(*this, AUFRUF_POS_PPT_LED_UM, r.carcass + round);
         } else {

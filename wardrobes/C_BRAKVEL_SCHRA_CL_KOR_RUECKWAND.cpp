@@ -1,10 +1,10 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND.h"
 
+#include "BrakvelCarcassAssembly.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelComponent.h"
 #include "BrakvelComponentCodes.h"
 #include "BrakvelKeys.h"
-#include "BrakvelKorpus.h"
 #include "BrakvelRoofCut.h"
 #include "BrakvelRoofHeight.h"
 #include "BrakvelTrace.h"
@@ -20,7 +20,7 @@ using namespace brakvel_da;
 
 namespace {
 // The function wardrobes whose own roof distances hold for their back panels.
-constexpr std::string_view kCtRoofDistanceOfWardrobe[] = {CT_SCHRA_GA_1DT, CT_SCHRA_GA_2DT};
+constexpr std::string_view CT_ROOF_DISTANCE_OF_WARDROBE[] = {CT_SCHRA_GA_1DT, CT_SCHRA_GA_2DT};
 
 // The roof distances that hold for the panel: its own, then each carcass module's above it,
 // then a function wardrobe's; the last source wins.
@@ -31,7 +31,7 @@ void RoofDistances(CPO_ZR& panel, const OwnerPo& po, double& side, double& back)
         side = module->GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_SEITE_D, 0.0);
         back = module->GetDoubleLocal(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 0.0);
     }
-    if (IsOneOf(po.Feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S), kCtRoofDistanceOfWardrobe)) {
+    if (IsOneOf(po.Feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S), CT_ROOF_DISTANCE_OF_WARDROBE)) {
         side = po.DoubleLocal(VAR_ZR_ROOF_ABSTAND_SEITE_D, 0.0);
         back = po.DoubleLocal(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 0.0);
     }
@@ -86,7 +86,7 @@ void C_BRAKVEL_SCHRA_CL_KOR_RUECKWAND::Run() {
             FeatureDelFeature(FN_BRAKVEL_DS_HINTEN_RUCKWAND_DZ_D);
         }
 
-        if (!KorpusBaugruppe(*this, height))
+        if (!BuildPartAssembly(*this, height))
             return;
         CClPolygonHelper::MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), height,
                                                   CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND,

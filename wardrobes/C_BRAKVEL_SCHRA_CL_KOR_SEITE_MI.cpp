@@ -1,9 +1,9 @@
 #include "C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI.h"
 
+#include "BrakvelCarcassAssembly.h"
 #include "BrakvelClassIds.h"
 #include "BrakvelComponent.h"
 #include "BrakvelKeys.h"
-#include "BrakvelKorpus.h"
 #include "BrakvelNumbers.h"
 #include "BrakvelTrace.h"
 #include "ZrCatalogTools/CClPolygonHelper.h"
@@ -20,7 +20,7 @@ struct MiddleSidePlace {
     long modules;
     long index;
 };
-constexpr MiddleSidePlace kOhneZubehoer[] = {{2, 4, 2}, {4, 4, 1}, {4, 4, 3}};
+constexpr MiddleSidePlace WITHOUT_ACCESSORY[] = {{2, 4, 2}, {4, 4, 1}, {4, 4, 3}};
 } // namespace
 
 C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI()
@@ -45,11 +45,11 @@ void C_BRAKVEL_SCHRA_CL_KOR_SEITE_MI::Run() {
             index = module->GetLongLocal(VAR_BRAKVEL_MODUL_INDEX_L, -1);
 
         FeatureDelFeature(FN_BRAKVEL_FI_INNEN_ZUBEHOER_NICHT_AN_MS_L);
-        for (const MiddleSidePlace& place : kOhneZubehoer)
+        for (const MiddleSidePlace& place : WITHOUT_ACCESSORY)
             if (place.doors == doors && place.modules == modules && place.index == index)
                 F_SL(FN_BRAKVEL_FI_INNEN_ZUBEHOER_NICHT_AN_MS_L, 1);
 
-        if (!KorpusBaugruppe(*this))
+        if (!BuildPartAssembly(*this))
             return;
         BRAKVEL_TRACE_MARK();
         ChildRun(0);

@@ -20,10 +20,10 @@ void C_BRAKVEL_SCHRA_CL_KRANZ_BEL::Run() {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
-        const bool zwei = F_GL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_AM_PO_L, -1, 0, false, false) ==
-                          GENKRANZ_BEL_ZWEI;
+        const bool twoLights = F_GL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_AM_PO_L, -1, 0, false,
+                                    false) == GENKRANZ_BEL_ZWEI;
         if (!brakvel_da::AskAssemblyCall(*this, AUFRUF_BG_STANDARD, GetDimX(), GetDimY(), GetDimZ(),
-                                         zwei ? BG_KRANZ_BEL_ZWEI : BG_KRANZ_BEL_EINE))
+                                         twoLights ? BG_KRANZ_BEL_ZWEI : BG_KRANZ_BEL_EINE))
             return;
         BRAKVEL_TRACE_MARK();
         ChildRun(0);

@@ -24,51 +24,51 @@
 namespace {
 
 // The merged line as the host hands it over.
-struct KranzLinie {
+struct CorniceLine {
     CZrPoint p1;
     CZrPoint p2;
-    double tiefe = 0.0; // profile depth
-    double hoehe = 0.0; // profile height
+    double depth = 0.0;  // profile depth
+    double height = 0.0; // profile height
 };
 
-KranzLinie LeseLinie(const CPO_ZR& kranz) {
-    KranzLinie l;
+CorniceLine ReadLine(const CPO_ZR& cornice) {
+    CorniceLine l;
     for (int i = 0; i < 3; ++i) {
-        l.p1[i] = kranz.GetDoubleLocal(VAR_ZR_GENLINE_P1_D - i, 0.0);
-        l.p2[i] = kranz.GetDoubleLocal(VAR_ZR_GENLINE_P2_D - i, 0.0);
+        l.p1[i] = cornice.GetDoubleLocal(VAR_ZR_GENLINE_P1_D - i, 0.0);
+        l.p2[i] = cornice.GetDoubleLocal(VAR_ZR_GENLINE_P2_D - i, 0.0);
     }
-    l.tiefe = kranz.GetDoubleLocal(VAR_ZR_GENLINE_DY_D, 0.0);
-    l.hoehe = kranz.GetDoubleLocal(VAR_ZR_GENLINE_DZ_D, 0.0);
+    l.depth = cornice.GetDoubleLocal(VAR_ZR_GENLINE_DY_D, 0.0);
+    l.height = cornice.GetDoubleLocal(VAR_ZR_GENLINE_DZ_D, 0.0);
     return l;
 }
 
 // One row of the owner table: the wardrobe (null when its GUID names no object) and the length
 // of its stretch.
-struct Strecke {
-    CPO_ZR* schrank = nullptr;
-    double laenge = 0.0;
+struct Stretch {
+    CPO_ZR* wardrobe = nullptr;
+    double length = 0.0;
 };
 
-std::vector<Strecke> LeseStrecken(CZrMc& mc, const CQsStringDataTable& eigner) {
-    std::vector<Strecke> strecken;
-    for (long row = 0; row < eigner.GetRowCount(); ++row) {
-        Strecke s;
-        s.schrank = mc.SearchLObyGuid(eigner.GetString(GENLINEOWNER_SPALTE_GUID, row, ""), -1);
-        s.laenge = eigner.GetDouble(GENLINEOWNER_SPALTE_BIS, row, 0.0, -1, 0) -
-                   eigner.GetDouble(GENLINEOWNER_SPALTE_VON, row, 0.0, -1, 0);
-        strecken.push_back(s);
+std::vector<Stretch> ReadStretches(CZrMc& mc, const CQsStringDataTable& owners) {
+    std::vector<Stretch> stretches;
+    for (long row = 0; row < owners.GetRowCount(); ++row) {
+        Stretch s;
+        s.wardrobe = mc.SearchLObyGuid(owners.GetString(GENLINEOWNER_SPALTE_GUID, row, ""), -1);
+        s.length = owners.GetDouble(GENLINEOWNER_SPALTE_BIS, row, 0.0, -1, 0) -
+                   owners.GetDouble(GENLINEOWNER_SPALTE_VON, row, 0.0, -1, 0);
+        stretches.push_back(s);
     }
-    return strecken;
+    return stretches;
 }
 
 // The carcass finish of the wardrobe at which an assembly closes: the wardrobe's own value, else
 // the one it inherits.
-std::string KorpusVomSchrank(CPO_ZR* schrank) {
-    const long vonSchrank = brakvel_da::AusfIndex(schrank, VI_KORPUS);
-    std::string wert = schrank->GetStringLocal(vonSchrank, "");
-    if (wert.empty())
-        wert = schrank->GetStringGlobal(vonSchrank, "", 0);
-    return wert;
+std::string CarcassFinishOf(CPO_ZR* wardrobe) {
+    const long carcassIndex = brakvel_da::FinishIndex(wardrobe, VI_KORPUS);
+    std::string value = wardrobe->GetStringLocal(carcassIndex, "");
+    if (value.empty())
+        value = wardrobe->GetStringGlobal(carcassIndex, "", 0);
+    return value;
 }
 
 } // namespace
@@ -84,13 +84,13 @@ C_BRAKVEL_SCHRA_GENKRANZ::C_BRAKVEL_SCHRA_GENKRANZ() {
 // What one recompute of the cornice reads once and hands from step to step: the line, its owning
 // wardrobe, the wardrobes' stretches, and where the walk along the line stands.
 struct C_BRAKVEL_SCHRA_GENKRANZ::Recompute {
-    KranzLinie line;
+    CorniceLine line;
     CPO_ZR* owner = nullptr; // the owning wardrobe
     std::string ownerManufacturer;
     double ownerDepth = 0.0, ownerHeight = 0.0, ownerStandardDepth = 0.0;
     double angle = 0.0;       // of the line, in degrees
     double direction[3] = {}; // along the owning wardrobe's front edge
-    std::vector<Strecke> stretches;
+    std::vector<Stretch> stretches;
     long lastRow = -1; // the last row whose wardrobe exists
     bool lit = false;  // the cornice shows its lights as segments
     long carcassIndex = 0;
@@ -106,7 +106,7 @@ void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
     InitGrafic();
     AddKey(KEY_BRAKVEL_GENKRANZ);
     Recompute r;
-    r.line = LeseLinie(*this);
+    r.line = ReadLine(*this);
     if (!ReadOwner(r))
         return;
     CQsStringDataTable* ownerTable = GetTableContainerString().GetTablePointer(ZR_GENLINEOWNER);
@@ -114,7 +114,7 @@ void C_BRAKVEL_SCHRA_GENKRANZ::Run() {
         ChildRun(0);
         return;
     }
-    r.stretches = LeseStrecken(*GetZrMc(), *ownerTable);
+    r.stretches = ReadStretches(*GetZrMc(), *ownerTable);
     ShowLightsOnWardrobe(r);
     WalkStretches(r);
     ChildRun(0);
@@ -142,21 +142,21 @@ bool C_BRAKVEL_SCHRA_GENKRANZ::ReadOwner(Recompute& r) {
 
 // A lit cornice strip on a narrow owning wardrobe shows its lights as segments.
 void C_BRAKVEL_SCHRA_GENKRANZ::ShowLightsOnWardrobe(Recompute& r) {
-    const std::string kranzTyp = brakvel_da::AusfWertVonVI(this, VI_KRANZ_TYP);
+    const std::string corniceType = brakvel_da::FinishValueOf(this, VI_KRANZ_TYP);
     FeatureDelFeature(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S);
-    if (kranzTyp == KRANZ_TYP_LED && r.owner->GetDimX() < GENKRANZ_BEL_AM_PO_BREITE_UNTER)
+    if (corniceType == KRANZ_TYP_LED && r.owner->GetDimX() < GENKRANZ_BEL_AM_PO_BREITE_UNTER)
         F_SS(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S, SCHALTER_JA);
     r.lit = F_GS(FN_BRAKVEL_SCHRA_GENKRANZ_GRAFIK_BEL_AM_PO_S, "", 0, false, false) == SCHALTER_JA;
 }
 
 // A light segment or assembly of the line's profile, long length from start along the line;
 // null when the controller gives none.
-CPO_ZR* C_BRAKVEL_SCHRA_GENKRANZ::PlaceProfilePart(const Recompute& r, const AufrufSlot& slot,
+CPO_ZR* C_BRAKVEL_SCHRA_GENKRANZ::PlaceProfilePart(const Recompute& r, const ChildSlot& slot,
                                                    long classId, double length,
                                                    const CZrPoint& start) {
     CPO_ZR* part = brakvel_da::ChildLO(this, slot, classId, r.ownerManufacturer.c_str());
     if (part) {
-        part->SetDim(length, r.line.tiefe, r.line.hoehe);
+        part->SetDim(length, r.line.depth, r.line.height);
         part->SetPos(start);
         part->SetRot(0.0, 0.0, r.angle);
     }
@@ -170,25 +170,25 @@ void C_BRAKVEL_SCHRA_GENKRANZ::WalkStretches(Recompute& r) {
     const long n = static_cast<long>(r.stretches.size());
     auto nextRow = [&](long i) {
         for (long j = i + 1; j < n; ++j)
-            if (r.stretches[j].schrank)
+            if (r.stretches[j].wardrobe)
                 return j;
         return n;
     };
     for (long i = 0; i < n; ++i)
-        if (r.stretches[i].schrank)
+        if (r.stretches[i].wardrobe)
             r.lastRow = i;
     // The line runs along the owning wardrobe's front edge.
     CZrMath3D::VecGetVector(r.owner->GetP1w(), r.owner->GetP2w(), r.direction);
-    r.carcassIndex = brakvel_da::AusfIndex(this, VI_KORPUS);
+    r.carcassIndex = brakvel_da::FinishIndex(this, VI_KORPUS);
     for (long i = 0; i < n; ++i) {
-        CPO_ZR* wardrobe = r.stretches[i].schrank;
+        CPO_ZR* wardrobe = r.stretches[i].wardrobe;
         if (!wardrobe)
             continue;
-        const double length = r.stretches[i].laenge;
+        const double length = r.stretches[i].length;
         r.pieceLength += length;
         r.lightLength += length;
         const long j = nextRow(i);
-        const double withNext = j < n ? r.pieceLength + r.stretches[j].laenge : 0.0;
+        const double withNext = j < n ? r.pieceLength + r.stretches[j].length : 0.0;
         if (r.lit)
             PlaceLightSegment(r, i, length);
         if (r.pieceLength >= GENKRANZ_MAX_LAENGE || i == r.lastRow ||
@@ -213,12 +213,12 @@ void C_BRAKVEL_SCHRA_GENKRANZ::PlaceLightSegment(Recompute& r, long i, double le
 // the piece just made: each piece is ordered and priced in the finish of the wardrobe where it
 // closes, not in the one the cornice holds after the last piece.
 void C_BRAKVEL_SCHRA_GENKRANZ::ClosePiece(Recompute& r, long i, CPO_ZR& wardrobe) {
-    const std::string carcass = KorpusVomSchrank(&wardrobe);
-    brakvel_da::AusfSchreiben(this, r.carcassIndex, carcass);
+    const std::string carcass = CarcassFinishOf(&wardrobe);
+    brakvel_da::WriteFinish(this, r.carcassIndex, carcass);
     if (CPO_ZR* piece =
             PlaceProfilePart(r, AUFRUF_BG_GENKRANZ.WithIndex(i), CLASSID_BRAKVEL_SCHRA_BG_GENKRANZ,
                              r.pieceLength, r.pieceStart)) {
-        brakvel_da::AusfSchreiben(piece, r.carcassIndex, carcass);
+        brakvel_da::WriteFinish(piece, r.carcassIndex, carcass);
         piece->AddString(VAR_ZR_EIGNER_GUID_S, r.owner->GetGUID(), true);
         piece->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, r.ownerDepth, true);
         piece->AddDouble(VAR_BRAKVEL_EIGNER_DZ_D, r.ownerHeight, true);
@@ -231,49 +231,49 @@ void C_BRAKVEL_SCHRA_GENKRANZ::ClosePiece(Recompute& r, long i, CPO_ZR& wardrobe
 }
 
 long C_BRAKVEL_SCHRA_GENKRANZ::EvaluateData4Print(CZrExportViewData& view, double m[4][4]) {
-    const KranzLinie linie = LeseLinie(*this);
+    const CorniceLine line = ReadLine(*this);
     if (view.m_lViewType == PRINT_ZR_ANSICHT_50) {
         CopyGeometry2GraphicObject(view, -1);
-        CZrPoint oben = linie.p1;
-        oben[2] += linie.hoehe;
-        CPolyline punkt;
-        punkt.AddVertex(oben, 0.0, false, 0.0, nullptr);
+        CZrPoint top = line.p1;
+        top[2] += line.height;
+        CPolyline point;
+        point.AddVertex(top, 0.0, false, 0.0, nullptr);
         // Only a level cornice has its height mark.
-        if (linie.p1.z() == linie.p2.z())
-            view.m_Graphic.AddInfoPoint(m, INFOPUNKT_ZR_TYP_4, "", punkt);
+        if (line.p1.z() == line.p2.z())
+            view.m_Graphic.AddInfoPoint(m, INFOPUNKT_ZR_TYP_4, "", point);
         return 1;
     }
     if (view.m_lViewType == PRINT_ZR_ANSICHT_10) {
         CopyGeometry2GraphicObject(view, -1);
         CZrMc* mc = GetZrMc();
-        const long stil =
+        const long style =
             mc ? mc->LineStyleGetLineStyleByName(LINIENSTIL_CONTINUOUS01, NAME_ZR_GLOBAL) : 0;
-        CZrPoint a = linie.p1;
-        CZrPoint b = linie.p2;
+        CZrPoint a = line.p1;
+        CZrPoint b = line.p2;
         CZrPoint v;
         CZrMath3D::VecGetVector(a, b, v);
         // The perpendicular to the line and, turned on twice more, the one pointing the other way.
-        CZrPoint senkrecht = v;
-        CZrMath3D::PerpendicularVector2D(senkrecht);
-        CZrPoint gegen = v;
+        CZrPoint perpendicular = v;
+        CZrMath3D::PerpendicularVector2D(perpendicular);
+        CZrPoint opposite = v;
         for (int i = 0; i < 3; ++i)
-            CZrMath3D::PerpendicularVector2D(gegen);
-        CZrMath3D::VecGoVector(a, GENKRANZ_MASS_ABSTAND, gegen, a, false);
-        CZrMath3D::VecGoVector(b, GENKRANZ_MASS_ABSTAND, gegen, b, false);
+            CZrMath3D::PerpendicularVector2D(opposite);
+        CZrMath3D::VecGoVector(a, GENKRANZ_MASS_ABSTAND, opposite, a, false);
+        CZrMath3D::VecGoVector(b, GENKRANZ_MASS_ABSTAND, opposite, b, false);
         CZrPoint c;
-        CZrMath3D::VecGoVector(a, GENKRANZ_MASS_ABSTAND, senkrecht, c, false);
+        CZrMath3D::VecGoVector(a, GENKRANZ_MASS_ABSTAND, perpendicular, c, false);
         CZrPoint d;
-        CZrMath3D::VecGoVector(a, GENKRANZ_MASS_TEXT_ABSTAND, gegen, d, false);
-        const double laenge = CZrMath3D::Distance(a, b);
-        if (!CZrMath3D::Equal(laenge, 0.0, GENKRANZ_MASS_NULL_TOLERANZ)) {
-            if (CGraphicDimension* mass = view.m_Graphic.AddDimLinear(
-                    m, a, b, c, a, b, d, v, Zr2String(laenge, 0L), 0, stil)) {
-                mass->m_d1 = GENKRANZ_MASS_STIL[0];
-                mass->m_d2 = GENKRANZ_MASS_STIL[1];
-                mass->m_d3 = GENKRANZ_MASS_STIL[2];
-                mass->m_d4 = GENKRANZ_MASS_STIL[3];
-                mass->m_d5 = GENKRANZ_MASS_STIL[4];
-                mass->Set_DGUID(GetGuidNumber());
+        CZrMath3D::VecGoVector(a, GENKRANZ_MASS_TEXT_ABSTAND, opposite, d, false);
+        const double length = CZrMath3D::Distance(a, b);
+        if (!CZrMath3D::Equal(length, 0.0, GENKRANZ_MASS_NULL_TOLERANZ)) {
+            if (CGraphicDimension* dimension = view.m_Graphic.AddDimLinear(
+                    m, a, b, c, a, b, d, v, Zr2String(length, 0L), 0, style)) {
+                dimension->m_d1 = GENKRANZ_MASS_STIL[0];
+                dimension->m_d2 = GENKRANZ_MASS_STIL[1];
+                dimension->m_d3 = GENKRANZ_MASS_STIL[2];
+                dimension->m_d4 = GENKRANZ_MASS_STIL[3];
+                dimension->m_d5 = GENKRANZ_MASS_STIL[4];
+                dimension->Set_DGUID(GetGuidNumber());
             }
         }
         return 1;

@@ -8,7 +8,7 @@
 
 #include "C_BRAKVEL_CL.h"
 
-struct AufrufSlot;
+struct ChildSlot;
 struct CZrPoint;
 
 class C_BRAKVEL_SCHRA_GENKRANZ : public C_BRAKVEL_CL {
@@ -30,8 +30,8 @@ private:
 
     bool ReadOwner(Recompute& r);
     void ShowLightsOnWardrobe(Recompute& r);
-    CPO_ZR* PlaceProfilePart(const Recompute& r, const AufrufSlot& slot, long classId,
-                             double length, const CZrPoint& start);
+    CPO_ZR* PlaceProfilePart(const Recompute& r, const ChildSlot& slot, long classId, double length,
+                             const CZrPoint& start);
     void WalkStretches(Recompute& r);
     void PlaceLightSegment(Recompute& r, long i, double length);
     void ClosePiece(Recompute& r, long i, CPO_ZR& wardrobe);

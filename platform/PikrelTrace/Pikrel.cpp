@@ -63,7 +63,7 @@ int CZRErrorBaseXII::m_ErrorIndex = 0;
 int CZRErrorBaseXII::m_CatchCount = 0;
 
 void CZrLineTracer::PushBuffer(long line, const char* func, long level) {
-    platform::LineTracerEntry& e = m_ring[m_count % kRingSize];
+    platform::LineTracerEntry& e = m_ring[m_count % RING_SIZE];
     e.line = line;
     e.func = func ? func : "";
     e.level = level;
@@ -73,18 +73,18 @@ void CZrLineTracer::PushBuffer(long line, const char* func, long level) {
 }
 
 long CZrLineTracer::GetLastQKLLine() const {
-    return m_count ? m_ring[(m_count - 1) % kRingSize].line : 0;
+    return m_count ? m_ring[(m_count - 1) % RING_SIZE].line : 0;
 }
 
 std::string CZrLineTracer::GetLastQKLFunction() const {
-    return m_count ? m_ring[(m_count - 1) % kRingSize].func : std::string();
+    return m_count ? m_ring[(m_count - 1) % RING_SIZE].func : std::string();
 }
 
 std::string CZrLineTracer::GetLastLinesAsString(const std::string& sep) const {
     std::string out;
-    size_t n = m_count < kRingSize ? m_count : kRingSize;
+    size_t n = m_count < RING_SIZE ? m_count : RING_SIZE;
     for (size_t i = 0; i < n; ++i) {
-        const auto& e = m_ring[(m_count - 1 - i) % kRingSize];
+        const auto& e = m_ring[(m_count - 1 - i) % RING_SIZE];
         if (i)
             out += sep;
         out += std::to_string(e.line) + "|" + e.func + "|" + std::to_string(e.level);

@@ -25,7 +25,7 @@ CPikrel* GetPikrel();
 // Keeps the last 32 pushed lines in a ring; every push also goes to the sink.
 class CZrLineTracer {
 public:
-    static constexpr size_t kRingSize = 32;
+    static constexpr size_t RING_SIZE = 32;
 
     void PushBuffer(long line, const char* func, long level);
     long GetLastQKLLine() const;
@@ -35,7 +35,7 @@ public:
     void Clear();
 
 private:
-    platform::LineTracerEntry m_ring[kRingSize];
+    platform::LineTracerEntry m_ring[RING_SIZE];
     size_t m_count = 0; // entries ever pushed (capped use via modulo)
 };
 

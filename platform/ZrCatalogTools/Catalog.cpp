@@ -34,6 +34,68 @@ template <class V> void SortBySeq(V& v) {
                      [](const auto& a, const auto& b) { return a.seq < b.seq; });
 }
 
+// The rows of the tables whose entries carry many columns; seq falls back to the load order.
+ArticleRule ArticleRuleOf(const Row& r, long order) {
+    ArticleRule a;
+    a.seq = GetL(r, "seq", order);
+    a.classId = GetL(r, "class_id");
+    for (int i = 0; i < 9; ++i)
+        a.var[i] = Get(r, "var" + std::to_string(i + 1));
+    a.typeGroup = GetL(r, "type_group", -1);
+    a.hinge = Get(r, "hinge");
+    a.marker = Get(r, "marker");
+    a.dxMin = GetBound(r, "dx_min");
+    a.dxMax = GetBound(r, "dx_max");
+    a.dyMin = GetBound(r, "dy_min");
+    a.dyMax = GetBound(r, "dy_max");
+    a.dzMin = GetBound(r, "dz_min");
+    a.dzMax = GetBound(r, "dz_max");
+    a.article = Get(r, "article");
+    return a;
+}
+
+RangeRow RangeRowOf(const Row& r, long order) {
+    RangeRow rr;
+    rr.programme = Get(r, "programme");
+    rr.seq = GetL(r, "seq", order);
+    const char* ax[3] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        rr.min[i] = GetBound(r, std::string(ax[i]) + "_min");
+        rr.max[i] = GetBound(r, std::string(ax[i]) + "_max");
+    }
+    rr.value = Get(r, "value");
+    return rr;
+}
+
+AssemblyItem AssemblyItemOf(const Row& r, long order) {
+    AssemblyItem it;
+    it.seq = GetL(r, "seq", order);
+    it.classId = GetL(r, "class_id");
+    it.name = Get(r, "name");
+    it.mainKey = GetL(r, "main_key");
+    it.indexKey = GetL(r, "index_key");
+    it.dx = Get(r, "dx");
+    it.dy = Get(r, "dy");
+    it.dz = Get(r, "dz");
+    it.px = Get(r, "px");
+    it.py = Get(r, "py");
+    it.pz = Get(r, "pz");
+    it.rz = Get(r, "rz");
+    it.subAssembly = Get(r, "sub_assembly");
+    return it;
+}
+
+AlignRow AlignRowOf(const Row& r) {
+    AlignRow a;
+    a.article = Get(r, "article");
+    a.hitClass = GetL(r, "hit_class");
+    a.dx = GetD(r, "dx");
+    a.dy = GetD(r, "dy");
+    a.dz = GetD(r, "dz");
+    a.rz = GetD(r, "rz");
+    return a;
+}
+
 } // namespace
 
 const std::vector<std::string>& Catalog::TableNames() {
@@ -83,22 +145,7 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         progTable.m_rows[{m, Get(r, "programme"), Get(r, "article"), GetL(r, "col")}] =
             Get(r, "value");
     } else if (table == "prog_article_rule") {
-        ArticleRule a;
-        a.seq = GetL(r, "seq", m_order);
-        a.classId = GetL(r, "class_id");
-        for (int i = 0; i < 9; ++i)
-            a.var[i] = Get(r, "var" + std::to_string(i + 1));
-        a.typeGroup = GetL(r, "type_group", -1);
-        a.hinge = Get(r, "hinge");
-        a.marker = Get(r, "marker");
-        a.dxMin = GetBound(r, "dx_min");
-        a.dxMax = GetBound(r, "dx_max");
-        a.dyMin = GetBound(r, "dy_min");
-        a.dyMax = GetBound(r, "dy_max");
-        a.dzMin = GetBound(r, "dz_min");
-        a.dzMax = GetBound(r, "dz_max");
-        a.article = Get(r, "article");
-        articleRules.m_rows[{m, Get(r, "programme")}].push_back(a);
+        articleRules.m_rows[{m, Get(r, "programme")}].push_back(ArticleRuleOf(r, m_order));
     } else if (table == "named_table") {
         namedTables.m_rows[{m, Get(r, "name")}].SetString(GetL(r, "col"), GetL(r, "row"),
                                                           Get(r, "value"));
@@ -109,16 +156,8 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
         apList.m_rows[{m, Get(r, "programme"), Get(r, "article"), Get(r, "entry")}].emplace_back(
             GetL(r, "seq", m_order), Get(r, "value"));
     } else if (table == "range2" || table == "range3") {
-        RangeRow rr;
-        rr.programme = Get(r, "programme");
-        rr.seq = GetL(r, "seq", m_order);
-        const char* ax[3] = {"a", "b", "c"};
-        for (int i = 0; i < 3; ++i) {
-            rr.min[i] = GetBound(r, std::string(ax[i]) + "_min");
-            rr.max[i] = GetBound(r, std::string(ax[i]) + "_max");
-        }
-        rr.value = Get(r, "value");
-        (table == "range2" ? range2.m_rows : range3.m_rows)[Get(r, "name")].push_back(rr);
+        (table == "range2" ? range2.m_rows : range3.m_rows)[Get(r, "name")].push_back(
+            RangeRowOf(r, m_order));
     } else if (table == "article_info") {
         articleInfo.m_rows[{m, Get(r, "programme"), Get(r, "article"), GetL(r, "col")}] =
             Get(r, "value");
@@ -135,20 +174,7 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
     } else if (table == "assembly_ap_data") {
         assemblyApData.m_rows[{Get(r, "assembly"), Get(r, "name")}] = Get(r, "value");
     } else if (table == "assembly_item" || table == "genline_item") {
-        AssemblyItem it;
-        it.seq = GetL(r, "seq", m_order);
-        it.classId = GetL(r, "class_id");
-        it.name = Get(r, "name");
-        it.mainKey = GetL(r, "main_key");
-        it.indexKey = GetL(r, "index_key");
-        it.dx = Get(r, "dx");
-        it.dy = Get(r, "dy");
-        it.dz = Get(r, "dz");
-        it.px = Get(r, "px");
-        it.py = Get(r, "py");
-        it.pz = Get(r, "pz");
-        it.rz = Get(r, "rz");
-        it.subAssembly = Get(r, "sub_assembly");
+        AssemblyItem it = AssemblyItemOf(r, m_order);
         if (table == "assembly_item")
             assemblyItems.m_rows[Get(r, "assembly")].push_back(std::move(it));
         else
@@ -164,14 +190,7 @@ void Catalog::AddRow(const std::string& table, const Row& r) {
                                         std::to_string(seq));
         it->values.push_back({Get(r, "kind"), Get(r, "id_or_name"), Get(r, "value")});
     } else if (table == "align_table") {
-        AlignRow a;
-        a.article = Get(r, "article");
-        a.hitClass = GetL(r, "hit_class");
-        a.dx = GetD(r, "dx");
-        a.dy = GetD(r, "dy");
-        a.dz = GetD(r, "dz");
-        a.rz = GetD(r, "rz");
-        alignTable.m_rows[Get(r, "name")].push_back(a);
+        alignTable.m_rows[Get(r, "name")].push_back(AlignRowOf(r));
     } else {
         throw std::invalid_argument("unknown catalogue table '" + table + "'");
     }

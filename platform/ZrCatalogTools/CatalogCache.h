@@ -163,7 +163,8 @@ private:
                 return static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(s.data()));
             };
             const uint64_t h =
-                (at(k.a) ^ (at(k.b) << 7) ^ (at(k.c) << 14) ^ static_cast<uint64_t>(k.n)) * kMul;
+                (at(k.a) ^ (at(k.b) << 7) ^ (at(k.c) << 14) ^ static_cast<uint64_t>(k.n)) *
+                HASH_MULTIPLIER;
             return 2 * static_cast<size_t>(h >> (64 - 8));
         }
         void Remember(const Key& k, Entry& e) {
@@ -202,12 +203,12 @@ private:
     static uint64_t Fold(uint64_t h, std::string_view s) {
         const size_t n = s.size();
         const char* p = s.data();
-        h = (h ^ n) * kMul;
+        h = (h ^ n) * HASH_MULTIPLIER;
         uint64_t w = 0;
         if (n >= 8) {
             for (size_t i = 0; i + 8 < n; i += 8) {
                 std::memcpy(&w, p + i, 8);
-                h = (h ^ w) * kMul;
+                h = (h ^ w) * HASH_MULTIPLIER;
             }
             std::memcpy(&w, p + n - 8, 8);
         } else if (n >= 4) {
@@ -220,16 +221,16 @@ private:
                 (static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
                 static_cast<unsigned char>(p[n - 1]);
         }
-        return (h ^ w) * kMul;
+        return (h ^ w) * HASH_MULTIPLIER;
     }
     static uint64_t Hash(const Key& k) {
-        uint64_t h = Fold(Fold(Fold(static_cast<uint64_t>(k.n) * kMul, k.a), k.b), k.c);
+        uint64_t h = Fold(Fold(Fold(static_cast<uint64_t>(k.n) * HASH_MULTIPLIER, k.a), k.b), k.c);
         // The slot comes from the low bits: bring the high ones down.
         h ^= h >> 32;
-        h *= kMul;
+        h *= HASH_MULTIPLIER;
         return h ^ (h >> 29);
     }
-    static constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    static constexpr uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
 
     // The n bytes at x and at y are equal. Keys are short: comparing a word at a time in place
     // (the last word overlapping the one before) costs less than a call. Shorter texts (most

@@ -35,7 +35,7 @@ long FinishIndexIn(const CQsStringDataTable* t, long n) {
 // both on every call. The programme's index follows the manufacturer's and an object's
 // strings stand in index order, so where the manufacturer is found the programme, when the
 // object holds it, is the next entry.
-const platform::HeldText kNone;
+const platform::HeldText NO_TEXT;
 
 struct MakerAndProgramme {
     const platform::HeldText* m = nullptr;
@@ -59,9 +59,9 @@ MakerAndProgramme MakerAndProgrammeOf(const CPO_ZR* obj) {
             r.p = strings.Find(VAR_ZR_PROGRAMM_S);
     }
     if (!r.m)
-        r.m = &kNone;
+        r.m = &NO_TEXT;
     if (!r.p)
-        r.p = &kNone;
+        r.p = &NO_TEXT;
     return r;
 }
 

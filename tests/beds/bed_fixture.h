@@ -1,14 +1,14 @@
-// A small bed scene for the bed tests: the plug-in's factory installed in a host scene's
-// controller (with the host's recompute at hand), a catalogue built row by row, and readers for the
-// children, positions, pick boxes, messages and article searches a bed leaves behind.
+// A small bed scene for the bed tests: the plug-in's scene with the call log on, whose host
+// recompute joins on the first Recompute() (a bed's own Run() stays alone), a catalogue built row
+// by row, and readers for the children, positions, pick boxes, messages and article searches a
+// bed leaves behind.
 #pragma once
 
-#include "HostScene.h"
-#include "RunLoop.h"
+#include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_ZR.h"
-#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "plugin/BrakvelChildSlots.h"
 
@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,21 +27,18 @@ inline constexpr char kProgramme[] = "BT10";
 // The variable that holds finish n in the test catalogue (distinct from n on purpose).
 constexpr long AK(long n) { return 9000 + n; }
 
-class BedScene : public ::testing::Test {
+class BedScene : public plugintest::PluginSceneTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    BedScene();
 
     // An object of a library class made through the factory, top level, with its sizes, the
     // manufacturer's programme and (a planning object) its article.
     CPO_ZR* Make(long classId, double w, double d, double h,
                  const std::string& programme = kProgramme);
     // A library component made through the factory under parent at slot.
-    CPO_ZR* MakeChild(CPO_ZR* parent, long classId, AufrufSlot slot);
+    CPO_ZR* MakeChild(CPO_ZR* parent, long classId, ChildSlot slot);
 
     // ---- catalogue
-    void Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
-             const std::string& value);
     // A range-table row; empty bounds are open.
     void Range(const std::string& name, const std::string& aMin, const std::string& aMax,
                const std::string& bMin, const std::string& bMax, const std::string& value,
@@ -51,8 +47,6 @@ protected:
     void Range(const std::string& name, const std::string& value) {
         Range(name, "", "", "", "", value);
     }
-    void ProgInfo(const std::string& key, const std::string& value,
-                  const std::string& programme = kProgramme);
     void ApValue(const std::string& article, const std::string& entry, const std::string& value,
                  const std::string& programme = kProgramme);
     // A programme-table article rule matching the given Var1..Var3 and type group exactly.
@@ -69,20 +63,12 @@ protected:
     }
 
     // ---- what an object left behind
-    static CPO_ZR* Child(CPO_ZR* parent, AufrufSlot slot);
-    // The assembly name of the call at slot, "<none>" without a child.
-    static std::string Bg(CPO_ZR* parent, AufrufSlot slot);
-    // The text of the position at slot, "<none>" without a child.
-    static std::string PosText(CPO_ZR* parent, AufrufSlot slot);
-    // The kind of the position at slot, -1 when not written.
-    static long PosKind(CPO_ZR* parent, AufrufSlot slot);
-    static bool HasPickBox(const CPO_ZR* obj, long var);
-    static const platform::PickBox* PickBoxOf(const CPO_ZR* obj, long var);
-    static bool Posted(const CPO_ZR* obj, const std::string& key);
     // The recorded range-table lookups as "table|a|b", in call order.
     static std::vector<std::string> RangeLookups();
-    // The recorded programme-table searches, each as its 19 arguments.
-    static std::vector<std::vector<std::string>> ArticleSearches();
+    // The recorded programme-table searches.
+    static std::vector<recorded::ArticleSearch> ArticleSearches() {
+        return recorded::Of<recorded::ArticleSearch>();
+    }
     static bool ChildRunAsked(const CPO_ZR* obj) { return obj->GetChildRunCount() > 0; }
 
     // Choices as (variable, value), set as the object's own strings.
@@ -92,15 +78,10 @@ protected:
     // at that slot: its recompute ends without running its children.
     static void ExpectEachMissingCallEnds(const std::function<CPO_ZR*()>& make,
                                           const Choices& choices,
-                                          std::initializer_list<AufrufSlot> slots);
+                                          std::initializer_list<ChildSlot> slots);
 
-    // The host's recompute of obj, its children included (the run loop is installed on first
-    // use, so HSRun reaches the host only in the tests that recompute through it).
-    void Recompute(CPO_ZR* obj);
-
-    host::HostScene hostScene;
-    CZrMcHost& mc = hostScene.Mc();
-    std::unique_ptr<host::RunLoop> loop;
+    // The host's recompute of obj, its children included.
+    void Recompute(CPO_ZR* obj) { scene.recompute(obj); }
 };
 
 } // namespace bedtest

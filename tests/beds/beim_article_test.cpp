@@ -4,7 +4,7 @@
 #include "beim_fixture.h"
 
 #include "beds/BrakvelBedNumbers.h"
-#include "beds/BrakvelBeimArtikelNr.h"
+#include "beds/BrakvelConsoleArticle.h"
 #include "plugin/BrakvelClassIds.h"
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
@@ -18,7 +18,7 @@
 namespace {
 
 using beimtest::BeimTest;
-using brakvel_da::BeimArtikelNrEingaben;
+using brakvel_da::ConsoleArticleInputs;
 
 constexpr char kKlasse[] = "C_BRAKVEL_BEIM_SOLO_BG_PO";
 constexpr long kTg = 7;
@@ -28,27 +28,27 @@ class ConsoleArticle : public BeimTest {
 protected:
     void SetUp() override {
         console = Console();
-        in.manu = "brakvel";
-        in.prog = "NK10";
+        in.manufacturer = "brakvel";
+        in.programme = "NK10";
         in.ct = "ct_nako";
-        in.tg = kTg;
+        in.typeGroup = kTg;
         in.dx = 500;
         in.dy = 400;
         in.dz = 600;
-        in.v500 = "weiss";
-        in.v510 = "v510";
-        in.v513 = "v513";
-        in.v515 = "v515";
-        in.fam515 = "fam515";
-        in.fam528 = "fam528";
-        in.v530 = "v530";
-        in.v532 = "v532";
-        in.v533 = "v533";
-        in.fam533 = "fam533";
-        in.v534 = "v534";
-        in.v538 = "v538";
-        in.v545 = "v545";
-        in.v548 = "v548";
+        in.carcassFinish = "weiss";
+        in.finish510 = "v510";
+        in.finish513 = "v513";
+        in.finish515 = "v515";
+        in.finish515Family = "fam515";
+        in.finish528Family = "fam528";
+        in.finish530 = "v530";
+        in.finish532 = "v532";
+        in.finish533 = "v533";
+        in.finish533Family = "fam533";
+        in.finish534 = "v534";
+        in.finish538 = "v538";
+        in.finish545 = "v545";
+        in.finish548 = "v548";
         in.var3 = "var3";
         in.var4 = "var4";
     }
@@ -62,7 +62,7 @@ protected:
         scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, kKlasse, scheme);
     }
     void Rule(const std::vector<std::string>& vars, long tg, const std::string& article) {
-        BeimTest::Rule(in.prog, CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, vars, tg, article);
+        BeimTest::Rule(in.programme, CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, vars, tg, article);
     }
     // A rule of another type group ahead of every other: a search for any type group finds it
     // first, a search with the console's type group never does.
@@ -72,7 +72,7 @@ protected:
     void RuleRow(const std::vector<std::string>& vars, long tg, const std::string& article,
                  const platform::Row& extra) {
         platform::Row r = {{"manufacturer", "brakvel"},
-                           {"programme", in.prog},
+                           {"programme", in.programme},
                            {"seq", "1"},
                            {"class_id", Zr2String(CLASSID_BRAKVEL_BEIM_SOLO_BG_PO)},
                            {"type_group", Zr2String(tg)},
@@ -87,11 +87,11 @@ protected:
         scene.ctp(CTP_BRAKVEL_ARTNR_ALTERNATIV_S, s1, s2, article);
     }
     std::string Art(const std::string& start = "START") {
-        return brakvel_da::BeimSoloBgArtikelNr(console, start, in);
+        return brakvel_da::ConsoleArticleNumber(console, start, in);
     }
 
     CPO_ZR* console = nullptr;
-    BeimArtikelNrEingaben in;
+    ConsoleArticleInputs in;
 };
 
 TEST_F(ConsoleArticle, WithoutParametersOnlyTheLastAlternativeCounts) {
@@ -163,20 +163,20 @@ TEST_F(ConsoleArticle, ModeWithTypeGroupTakesTheSecondAnswerEvenWhenEmpty) {
 
 TEST_F(ConsoleArticle, FamilyModeWithTypeGroupRenamesTwoFamiliesInKz40AndWritesVariable515) {
     Mode("Ausf_Front_Beim_Fam_Typgr");
-    in.prog = "KZ40";
-    in.fam515 = "fhavanna";
+    in.programme = "KZ40";
+    in.finish515Family = "fhavanna";
     OtherTypeGroupFirst({"fkieselgrau"});
     Rule({"fkieselgrau"}, kTg, "A-KIESEL");
     EXPECT_EQ(Art(), "A-KIESEL");
     EXPECT_EQ(console->GetStringLocal(VAR_BRAKVEL_BEIM_AUSF515_S, ""), "v515");
 
-    in.fam515 = "fghavanna";
+    in.finish515Family = "fghavanna";
     Rule({"fgkieselgrau"}, kTg, "A-GKIESEL");
     EXPECT_EQ(Art(), "A-GKIESEL");
 
     // Elsewhere the family is searched as it is; a carcass family gives the carcass value.
-    in.prog = "NK10";
-    in.fam515 = "fkorpus";
+    in.programme = "NK10";
+    in.finish515Family = "fkorpus";
     Rule({"fkorpus"}, kTg, "A-KORPUS");
     EXPECT_EQ(Art(), "A-KORPUS");
     EXPECT_EQ(console->GetStringLocal(VAR_BRAKVEL_BEIM_AUSF515_S, ""), "weiss");
@@ -279,7 +279,7 @@ TEST_F(ConsoleArticle, AlternativeOfScheme513ByTypeGroupOrInZoqpByArticle) {
     EXPECT_EQ(Art(), "ALT-TG");
     EXPECT_TRUE(console->GetRedBoxEntries().empty());
 
-    in.prog = "ZOQP";
+    in.programme = "ZOQP";
     EXPECT_EQ(Art(), "START"); // nothing for the article "START"
     EXPECT_THAT(console->GetRedBoxEntries(), ::testing::ElementsAre("NichtInAusfuehrungLieferbar"));
     console->ClearRedBox();
@@ -302,11 +302,11 @@ TEST_F(ConsoleArticle, AlternativeOfScheme515ByArticleAndFinish) {
 
 TEST_F(ConsoleArticle, AlternativeOfScheme515548OnlyWhenBothFollowTheCarcass) {
     ByClass("515Var1_548Var2");
-    in.v515 = "fkorpus";
+    in.finish515 = "fkorpus";
     Rule({"fkorpus", "v548"}, kTg, "A-C");
     Alternative("A-C", "515Var1_548Var2", "ALT-C");
     EXPECT_EQ(Art(), "A-C");
-    in.v548 = "fkorpus";
+    in.finish548 = "fkorpus";
     Rule({"fkorpus", "fkorpus"}, kTg, "A-C");
     EXPECT_EQ(Art(), "ALT-C");
 }
@@ -326,14 +326,14 @@ TEST_F(BeimTest, ConsoleRecomputeWritesTheArticleIntoItsErpNumber) {
               "534Var1_533famVar2");
     Rule("NK10", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, {"eiche", "fglas"}, kTg, "NK-EG");
     console->Run();
-    EXPECT_EQ(console->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissNK-EG");
+    EXPECT_EQ(Erp(console), "weissNK-EG");
 
     // Var3 and Var4 as the piece had them before its base recompute.
     scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, SEL_PROGSCHALTER, kKlasse,
               "515Var1_538Var2_Var3_Var4");
     Rule("NK10", CLASSID_BRAKVEL_BEIM_SOLO_BG_PO, {"", "", "drei", "vier"}, kOtherTg, "NK-34");
     console->Run();
-    EXPECT_EQ(console->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissNK-34");
+    EXPECT_EQ(Erp(console), "weissNK-34");
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_P(ConsolePlinth, LiftsThePieceOntoItsFeetWhileItStandsLowEnough) {
     EXPECT_EQ(console->GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, -1.0), c.versatz);
     EXPECT_EQ(console->GetDoubleLocal(VAR_ZR_SOCKEL_HOEHE_D, -1.0), c.sockel);
     EXPECT_EQ(console->GetDoubleLocal(VAR_ZR_SOCKEL_HOEHE_2_D, -1.0), c.sockel);
-    CPO_ZR* feet = Child(console, AUFRUF_BG_BEIM_FUESSE);
+    CPO_ZR* feet = At(console, AUFRUF_BG_BEIM_FUESSE);
     ASSERT_EQ(feet != nullptr, c.onPlinth);
     if (feet) {
         // Under the body, which now stands at the plinth height.
@@ -141,10 +141,10 @@ TEST_F(BeimTest, ConsoleFeetPreferTheWidthsAnswerOverTheArticles) {
     scene.ctp(CTP_BRAKVEL_ARTNR_BEIM_FUESSE_S, "NK-50", "holz_fuss", "FA-1");
     console->Run();
     EXPECT_EQ(console->GetStringLocal(VAR_BRAKVEL_BREITE_TEXT_S, ""), "500");
-    EXPECT_EQ(Bg(console, AUFRUF_BG_BEIM_FUESSE), "FUSS-500");
-    CPO_ZR* pos = Child(console, AUFRUF_POS_BEIM_FUESSE);
+    EXPECT_EQ(Assembly(console, AUFRUF_BG_BEIM_FUESSE), "FUSS-500");
+    CPO_ZR* pos = At(console, AUFRUF_POS_BEIM_FUESSE);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissFA-1");
+    EXPECT_EQ(PosText(pos), "weissFA-1");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1); // no kind
     EXPECT_DOUBLE_EQ(pos->GetDimZ(), 600);
@@ -158,8 +158,8 @@ TEST_F(BeimTest, ConsoleFeetPreferTheWidthsAnswerOverTheArticles) {
     other->SetDimX(600);
     other->AddString(VAR_ZR_ARTIKELNR_S, "NK-60", true);
     other->Run();
-    EXPECT_EQ(Bg(other, AUFRUF_BG_BEIM_FUESSE), "holz_fuss");
-    EXPECT_EQ(Child(other, AUFRUF_POS_BEIM_FUESSE), nullptr);
+    EXPECT_EQ(Assembly(other, AUFRUF_BG_BEIM_FUESSE), "holz_fuss");
+    EXPECT_EQ(At(other, AUFRUF_POS_BEIM_FUESSE), nullptr);
 }
 
 // A plinth higher than the highest position that still stands on it: the first recompute lifts
@@ -176,7 +176,7 @@ TEST_F(BeimTest, ConsoleStaysOnItsPlinthThroughLaterPasses) {
         scene.pass();
         EXPECT_DOUBLE_EQ(console->GetPosZ(), 80);
         EXPECT_EQ(console->GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, -1.0), 80);
-        EXPECT_EQ(Bg(console, AUFRUF_BG_BEIM_FUESSE), "holz_fuss");
+        EXPECT_EQ(Assembly(console, AUFRUF_BG_BEIM_FUESSE), "holz_fuss");
         EXPECT_EQ(PosText(console, AUFRUF_POS_BEIM_FUESSE), "weissFA-1");
     }
 
@@ -185,8 +185,8 @@ TEST_F(BeimTest, ConsoleStaysOnItsPlinthThroughLaterPasses) {
     scene.pass();
     EXPECT_DOUBLE_EQ(console->GetPosZ(), 300);
     EXPECT_EQ(console->GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, -1.0), 0);
-    EXPECT_EQ(Child(console, AUFRUF_BG_BEIM_FUESSE), nullptr);
-    EXPECT_EQ(Child(console, AUFRUF_POS_BEIM_FUESSE), nullptr);
+    EXPECT_EQ(At(console, AUFRUF_BG_BEIM_FUESSE), nullptr);
+    EXPECT_EQ(At(console, AUFRUF_POS_BEIM_FUESSE), nullptr);
 }
 
 // ---- main assembly
@@ -212,8 +212,8 @@ TEST_P(ConsoleAssembly, TheApKeyFollowsTheTypeGroupWhereTheProgrammeSaysSo) {
     for (const char* key : {"7", "012", "123", "0AB", "AB", "12"})
         ApAssembly(kProg, key, std::string("BG-") + key);
     console->Run();
-    EXPECT_EQ(Bg(console, AUFRUF_BG_STANDARD), c.assembly);
-    CPO_ZR* call = Child(console, AUFRUF_BG_STANDARD);
+    EXPECT_EQ(Assembly(console, AUFRUF_BG_STANDARD), c.assembly);
+    CPO_ZR* call = At(console, AUFRUF_BG_STANDARD);
     ASSERT_NE(call, nullptr);
     EXPECT_DOUBLE_EQ(call->GetDimY(), 400);
     EXPECT_DOUBLE_EQ(call->GetPosZ(), 0);
@@ -233,12 +233,12 @@ TEST_F(BeimTest, ConsoleAssemblySuffixAndVariantField) {
     CPO_ZR* console = Console().str(VAR_ZR_BG_SUFFIX_S, "_x").str(VAR_ZR_VAR3_S, "BG-VAR3");
     ApAssembly(kProg, "NK-50", "BG-AP");
     console->Run();
-    EXPECT_EQ(Bg(console, AUFRUF_BG_STANDARD), "BG-AP_x");
+    EXPECT_EQ(Assembly(console, AUFRUF_BG_STANDARD), "BG-AP_x");
     // The variant field wins over the AP assembly and its suffix; it is read before the base
     // recompute, so the value the piece had then counts.
     scene.ctp(CTP_BAUE_BG_VIA_VAR_FELD_S, kProg, SEL_PROGINFO, "Var3");
     console->Run();
-    EXPECT_EQ(Bg(console, AUFRUF_BG_STANDARD), "BG-VAR3");
+    EXPECT_EQ(Assembly(console, AUFRUF_BG_STANDARD), "BG-VAR3");
 }
 
 // ---- cover-plate line
@@ -292,7 +292,7 @@ TEST_F(BeimTest, ConsoleHandsItsFinishesToTheAssembly) {
     EXPECT_EQ(console->F_GS(FN_BRAKVEL_BG_FRONT3_AUSF_S, ""), "f3");
     EXPECT_EQ(console->F_GS(FN_BRAKVEL_BG_FRONT2_AUSF_S, ""), "f2");
     EXPECT_EQ(console->F_GS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, ""), "_fkorpus");
-    EXPECT_EQ(console->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissNK-50");
+    EXPECT_EQ(Erp(console), "weissNK-50");
 
     console->AddString(VI_AUSF_532, "eiche", true);
     console->AddString(VI_FRONT_STS, "lack", true);
@@ -468,16 +468,16 @@ TEST_F(BeimTest, ConsoleLightsAndTheFloatingConsolesFloorLightOffer) {
     CPO_ZR* console = Console().feature(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_nako_schebend");
     console->Run();
     EXPECT_TRUE(HasPickBox(console, VAR_BRAKVEL_NAKO_BEL_BODEN_S));
-    EXPECT_EQ(Child(console, AUFRUF_POS_NAKO_BEL_NIESCHE), nullptr);
-    EXPECT_EQ(Child(console, AUFRUF_POS_NAKO_BEL_BODEN), nullptr);
+    EXPECT_EQ(At(console, AUFRUF_POS_NAKO_BEL_NIESCHE), nullptr);
+    EXPECT_EQ(At(console, AUFRUF_POS_NAKO_BEL_BODEN), nullptr);
 
     console->AddString(VAR_BRAKVEL_NAKO_BEL_NIESCHE_S, "LED-N", true);
     console->AddString(VAR_BRAKVEL_NAKO_BEL_BODEN_S, "LED-B", true);
     console->Run();
     EXPECT_EQ(console->F_GS(FN_BRAKVEL_BG_NAKO_BEL_NIESCHE_S, ""), "_bel");
     EXPECT_EQ(console->F_GS(FN_BRAKVEL_BG_NAKO_BEL_BODEN_S, ""), "_bel");
-    for (AufrufSlot slot : {AUFRUF_POS_NAKO_BEL_NIESCHE, AUFRUF_POS_NAKO_BEL_BODEN}) {
-        CPO_ZR* pos = Child(console, slot);
+    for (ChildSlot slot : {AUFRUF_POS_NAKO_BEL_NIESCHE, AUFRUF_POS_NAKO_BEL_BODEN}) {
+        CPO_ZR* pos = At(console, slot);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 0);
@@ -517,10 +517,10 @@ TEST_F(BeimTest, ConsoleWithoutAChildSkipsOnlyThatChildsWrites) {
     hooks.nullSlots.insert(
         {console, AUFRUF_POS_NAKO_BEL_NIESCHE.main, AUFRUF_POS_NAKO_BEL_NIESCHE.index});
     console->Run();
-    EXPECT_EQ(Child(console, AUFRUF_BG_STANDARD), nullptr);
-    EXPECT_EQ(Child(console, AUFRUF_POS_NAKO_BEL_NIESCHE), nullptr);
+    EXPECT_EQ(At(console, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(At(console, AUFRUF_POS_NAKO_BEL_NIESCHE), nullptr);
     EXPECT_EQ(PosText(console, AUFRUF_POS_NAKO_BEL_BODEN), "weissLED-B");
-    EXPECT_EQ(console->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissNK-50");
+    EXPECT_EQ(Erp(console), "weissNK-50");
     EXPECT_TRUE(console->ChildRunRequested());
 }
 

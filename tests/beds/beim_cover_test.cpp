@@ -2,6 +2,7 @@
 // article, support notices and print information, and the host's generated-line step laying one
 // plate over a row of consoles.
 #include "beim_fixture.h"
+#include "journal.h"
 
 #include "BrakvelHostIds.h"
 #include "beds/BrakvelBedNumbers.h"
@@ -20,7 +21,9 @@
 namespace {
 
 using beimtest::BeimTest;
+using plugintest::Journal;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 constexpr char kProg[] = "NK10";
 
@@ -80,8 +83,7 @@ TEST_F(PlanningGap, NeedsANeighbourWithinAMillimetreOnBothSides) {
         SCOPED_TRACE(c.what);
         CPO_ZR* gap = Gap("ohne", c.rightGap, c.right); // the test runs whatever the plate
         gap->Run();
-        const auto& rb = gap->GetRedBoxEntries();
-        EXPECT_EQ(std::count(rb.begin(), rb.end(), "PLueckeAbdeckPlatteLiRe"), c.message ? 1 : 0);
+        EXPECT_EQ(Messages(gap, "PLueckeAbdeckPlatteLiRe"), c.message ? 1 : 0);
         scene.mc().Clear();
     }
 }
@@ -93,16 +95,9 @@ TEST_F(PlanningGap, PlacedByTheAlignTableOrAtTheDropPoint) {
     double m[4][4];
     CZrMath3D::MatTranslation(m, 100, 0, 0);
     EXPECT_FALSE(gap->SetAlignByDrop(1, m));
-    const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_PLANUNGSLUECKE.cpp", "kPlatzierung, __LINE__"));
-    const std::string ii = std::to_string(gap->GetInstanzIdent());
-    EXPECT_THAT(Journal(),
-                ElementsAre("\n->C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop(): ii=" + ii +
-                                ",__LINE__=" + line + "\n",
-                            "SetAlignByDropWithPositionFromAlignTable = false, __LINE__=" + line,
-                            "SetAlignByDrop_Masterpo = false",
-                            "\n<-C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop(): ii=" + ii +
-                                ",__LINE__=" + line + "\n\n"));
+    const plugintest::AlignTableJournal placement("C_BRAKVEL_BEIM_PLANUNGSLUECKE::SetAlignByDrop",
+                                                  "beds/C_BRAKVEL_BEIM_PLANUNGSLUECKE.cpp");
+    EXPECT_THAT(Journal(), ElementsAreArray(placement.Unplaced(gap)));
     hooks.scriptedResults.clear();
     EXPECT_TRUE(gap->SetAlignByDrop(1, m));
     EXPECT_DOUBLE_EQ(gap->GetPosX(), 100);
@@ -144,10 +139,10 @@ TEST_F(CoverPlate, GlassPlateTakesItsArticleFromTheTableOfItsFinish) {
     plate->Run();
     EXPECT_EQ(plate->GetStringLocal(VI_AUSF_553, ""), "Glas");
     EXPECT_EQ(plate->GetStringLocal(VI_AUSF_532, ""), "rauch");
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
-    CPO_ZR* pos = Child(plate, AUFRUF_POS_ABDECKPLATTE);
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
+    CPO_ZR* pos = At(plate, AUFRUF_POS_ABDECKPLATTE);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissGP-100");
+    EXPECT_EQ(PosText(pos), "weissGP-100");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
     EXPECT_DOUBLE_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DX_D, 0), 1000);
@@ -164,14 +159,14 @@ TEST_F(CoverPlate, WoodenPlateFollowsItsOwnersTypeAndFinish) {
     owner->AddString(VI_AUSF_532, "eiche", true);
     plate->Run();
     EXPECT_EQ(plate->GetStringLocal(VI_AUSF_553, ""), "Holz");
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
     EXPECT_EQ(PosText(plate, AUFRUF_POS_ABDECKPLATTE), "eicheHP-100");
 }
 
 TEST_F(CoverPlate, WithoutAnArticleTheAssemblyStaysAndTheMessageIsPosted) {
     plate->Run();
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
-    EXPECT_EQ(Child(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Glas");
+    EXPECT_EQ(At(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
     EXPECT_THAT(plate->GetRedBoxEntries(), ElementsAre("OberplatteNichtPassend"));
 }
 
@@ -179,8 +174,8 @@ TEST_F(CoverPlate, AboveAPlanningObjectWithoutThePlateKeyItOrdersNothing) {
     Sizes("ABDECKPLATTE_Glas_rauch", "GP-100");
     container->DelKey(VI_AUSF_553);
     plate->Run();
-    EXPECT_EQ(Child(plate, AUFRUF_BG_ABDECKPLATTE), nullptr);
-    EXPECT_EQ(Child(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_BG_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_POS_ABDECKPLATTE), nullptr);
     EXPECT_TRUE(plate->GetRedBoxEntries().empty());
     EXPECT_TRUE(plate->ChildRunRequested());
 }
@@ -210,8 +205,8 @@ TEST_F(CoverPlate, WithoutAPlanningObjectAboveItOrdersNothing) {
         .GetTablePointer(ZR_GENLINE_PART_OWNER)
         ->SetString(0, 0, owner->GetGUID());
     EXPECT_NO_THROW(loose->Run());
-    EXPECT_EQ(Child(loose, AUFRUF_BG_ABDECKPLATTE), nullptr);
-    EXPECT_EQ(Child(loose, AUFRUF_POS_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(loose, AUFRUF_BG_ABDECKPLATTE), nullptr);
+    EXPECT_EQ(At(loose, AUFRUF_POS_ABDECKPLATTE), nullptr);
     EXPECT_TRUE(platform::GetSinks().catches.empty());
 }
 
@@ -249,12 +244,12 @@ TEST_F(CoverPlate, MarksTheEndsThatDoNotRestOnAConsole) {
             stand(c.leftClass, 0);
         if (c.rightClass)
             stand(c.rightClass, 600);
-        for (AufrufSlot s : {AUFRUF_HINWEIS_ABDECKPLATTE_LI, AUFRUF_HINWEIS_ABDECKPLATTE_RE})
-            if (CPO_ZR* n = Child(plate, s))
+        for (ChildSlot s : {AUFRUF_HINWEIS_ABDECKPLATTE_LI, AUFRUF_HINWEIS_ABDECKPLATTE_RE})
+            if (CPO_ZR* n = At(plate, s))
                 plate->DeleteChild(n);
         plate->Run();
-        CPO_ZR* li = Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI);
-        CPO_ZR* re = Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE);
+        CPO_ZR* li = At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI);
+        CPO_ZR* re = At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE);
         ASSERT_EQ(li != nullptr, c.left);
         ASSERT_EQ(re != nullptr, c.right);
         if (li) {
@@ -367,10 +362,10 @@ TEST_F(CoverPlateRow, OnePlateSpansTwoConsolesAndRestsOnBoth) {
         plate->GetTableContainerString().GetTablePointer(ZR_GENLINE_PART_OWNER);
     EXPECT_EQ(owners->GetString(0, 0, ""), first->GetGUID());
     EXPECT_EQ(owners->GetString(0, 1, ""), second->GetGUID());
-    EXPECT_EQ(Bg(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
+    EXPECT_EQ(Assembly(plate, AUFRUF_BG_ABDECKPLATTE), "ABDECKPLATTE_Holz");
     EXPECT_EQ(PosText(plate, AUFRUF_POS_ABDECKPLATTE), "eicheAP-HOLZ");
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
     EXPECT_TRUE(plate->GetRedBoxEntries().empty());
 }
 
@@ -392,8 +387,8 @@ TEST_F(CoverPlateRow, AGapBetweenTwoConsolesCarriesThePlateAcross) {
                   ->GetString(0, 1, ""),
               gap->GetGUID());
     EXPECT_EQ(PosText(plate, AUFRUF_POS_ABDECKPLATTE), "eicheAP-HOLZ");
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
-    EXPECT_EQ(Child(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_LI), nullptr);
+    EXPECT_EQ(At(plate, AUFRUF_HINWEIS_ABDECKPLATTE_RE), nullptr);
 }
 
 } // namespace

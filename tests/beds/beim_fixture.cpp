@@ -76,34 +76,6 @@ void BeimTest::Range(const std::string& programme, const std::string& table,
                          {"value", article}});
 }
 
-CPO_ZR* BeimTest::Child(const CPO_ZR* parent, AufrufSlot slot) {
-    return parent->CheckIfChildIsBorn(slot.main, slot.index);
-}
-
-std::string BeimTest::Bg(const CPO_ZR* parent, AufrufSlot slot) {
-    const CPO_ZR* c = Child(parent, slot);
-    return c ? c->GetStringLocal(VAR_ZR_BG_S, "") : "<none>";
-}
-
-std::string BeimTest::PosText(const CPO_ZR* parent, AufrufSlot slot) {
-    const CPO_ZR* c = Child(parent, slot);
-    return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") : "<none>";
-}
-
-std::vector<std::string> BeimTest::Journal() {
-    std::vector<std::string> lines;
-    for (const auto& e : platform::GetSinks().journal)
-        lines.push_back(e.text);
-    return lines;
-}
-
-bool BeimTest::HasPickBox(CPO_ZR* obj, long var) {
-    for (const auto& b : obj->GetPickBoxes())
-        if (b.var == var)
-            return true;
-    return false;
-}
-
 std::string CaseName(const char* what) {
     std::string n = what;
     for (char& ch : n)

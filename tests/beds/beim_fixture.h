@@ -43,12 +43,6 @@ protected:
     void Range(const std::string& programme, const std::string& table, const std::string& aMin,
                const std::string& aMax, const std::string& bMin, const std::string& bMax,
                const std::string& article);
-
-    static CPO_ZR* Child(const CPO_ZR* parent, AufrufSlot slot);
-    static std::string Bg(const CPO_ZR* parent, AufrufSlot slot);
-    static std::string PosText(const CPO_ZR* parent, AufrufSlot slot);
-    static std::vector<std::string> Journal();
-    static bool HasPickBox(CPO_ZR* obj, long var);
 };
 
 // A test name made of a case's description.

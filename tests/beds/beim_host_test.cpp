@@ -2,7 +2,9 @@
 // entry points: two consoles on their plinths with a planning gap between them, one wooden cover
 // plate over all three from the host's generated-line step, and a panel top dropped onto a
 // console and printed.
+#include "journal.h"
 #include "plugin_support.h"
+#include "sample_run.h"
 
 #include "HostProgram.h"
 #include "PlanningStep.h"
@@ -107,14 +109,10 @@ TEST_F(CompanionSample, ThePanelIsDroppedOntoTheConsoleAndThePlatePrintsItsDiago
     EXPECT_EQ((*panel)["string"]["10542"], "weissP50");
     EXPECT_FALSE(panel->contains("redbox")); // as wide as the console below
 
-    const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp", "kPlatzierung, __LINE__"));
-    const Json& journal = doc["sinks"]["journal"];
-    ASSERT_EQ(journal.size(), 3u);
-    EXPECT_EQ(journal[0]["text"], "\n->C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(): ii=" +
-                                      std::to_string((*panel)["id"].get<long>()) +
-                                      ",__LINE__=" + line + "\n");
-    EXPECT_EQ(journal[2]["text"], "SetAlignByDrop_Masterpo = true");
+    const plugintest::AlignTableJournal placement(
+        "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop",
+        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp");
+    EXPECT_EQ(fixture::SampleRun::Journal(doc), placement.ByMaster((*panel)["id"].get<long>()));
 
     long plates = 0;
     for (const Json& v : doc["results"][2]["views"]) {

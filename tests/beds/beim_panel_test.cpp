@@ -2,6 +2,7 @@
 // options, light, further article, article number) and its drop onto a console, on top of it or
 // beside it at the side the user picked.
 #include "beim_fixture.h"
+#include "journal.h"
 
 #include "beds/BrakvelBedKeys.h"
 #include "beds/BrakvelBedNumbers.h"
@@ -25,7 +26,9 @@
 namespace {
 
 using beimtest::BeimTest;
+using plugintest::Journal;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 constexpr char kProg[] = "NK10";
 constexpr char kKlasse[] = "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO";
@@ -44,15 +47,12 @@ protected:
     void Sizes(const std::string& table, const std::string& article) {
         Range(kProg, table, "700", "900", "800", "1000", article);
     }
-    static std::string Erp(const CPO_ZR* o) {
-        return o->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<none>");
-    }
 };
 
 TEST_F(PanelTop, AssemblyPickBoxAndOptionKeys) {
     CPO_ZR* panel = Panel();
     panel->Run();
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_STANDARD), "PN-80");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_STANDARD), "PN-80");
     EXPECT_TRUE(HasPickBox(panel, CLASSID_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO));
     EXPECT_TRUE(HasPickBox(panel, VAR_BRAKVEL_STRUKTUREINLAGE_LED_S));
     EXPECT_FALSE(HasPickBox(panel, VAR_BRAKVEL_PANEEL_BEL_S));
@@ -68,7 +68,7 @@ TEST_F(PanelTop, AssemblyPickBoxAndOptionKeys) {
     panel->AddString(VAR_ZR_BG_SUFFIX_S, "_x", true);
     ApAssembly(kProg, "PN-80", "PANEEL-BG");
     panel->Run();
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_STANDARD), "PANEEL-BG");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_STANDARD), "PANEEL-BG");
 }
 
 TEST_F(PanelTop, WidthMustFitTheConsoleBelow) {
@@ -92,8 +92,7 @@ TEST_F(PanelTop, WidthMustFitTheConsoleBelow) {
         scene.add(CLASSID_ZR_PLANUNGSGRUPPE).dim(c.consoleWidth, 400, c.consoleTop);
         CPO_ZR* panel = Panel().pos(0, 370, 600);
         panel->Run();
-        const auto& rb = panel->GetRedBoxEntries();
-        EXPECT_EQ(std::count(rb.begin(), rb.end(), "PaneePasstNichtAufKonsole"), c.message ? 1 : 0);
+        EXPECT_EQ(Messages(panel, "PaneePasstNichtAufKonsole"), c.message ? 1 : 0);
     }
 }
 
@@ -108,16 +107,16 @@ TEST_F(PanelTop, LedInsertOptionsLightAndFurtherArticle) {
     panel->Run();
     EXPECT_EQ(panel->F_GS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, ""), "_led");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED), "weissLED-S");
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_PANEEL_OPTION_1), "OPT1");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_PANEEL_OPTION_1), "OPT1");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_OPTION_1), "weissO1-80");
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_PANEEL_OPTION_2), "OPT2");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_PANEEL_OPTION_2), "OPT2");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_OPTION_2), "weiss"); // no article: V500 alone
     EXPECT_TRUE(HasPickBox(panel, VAR_BRAKVEL_PANEEL_BEL_S));
     EXPECT_EQ(panel->F_GS(FN_BRAKVEL_BG_PANEEL_BEL_S, ""), "_bel");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_BEL), "weissBEL-P");
-    for (AufrufSlot s : {AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, AUFRUF_POS_PANEEL_OPTION_1,
-                         AUFRUF_POS_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_BEL}) {
-        CPO_ZR* pos = Child(panel, s);
+    for (ChildSlot s : {AUFRUF_POS_PANEEL_STRUKTUREINLAGE_LED, AUFRUF_POS_PANEEL_OPTION_1,
+                        AUFRUF_POS_PANEEL_OPTION_2, AUFRUF_POS_PANEEL_BEL}) {
+        CPO_ZR* pos = At(panel, s);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 0);
@@ -127,7 +126,7 @@ TEST_F(PanelTop, LedInsertOptionsLightAndFurtherArticle) {
     // The further article takes option 1's slots; its values stand.
     panel->AddString(VAR_BRAKVEL_PANEEL_ARTIKEL_S, "ART-9", true);
     panel->Run();
-    EXPECT_EQ(Bg(panel, AUFRUF_BG_PANEEL_OPTION_1), "ART-9");
+    EXPECT_EQ(Assembly(panel, AUFRUF_BG_PANEEL_OPTION_1), "ART-9");
     EXPECT_EQ(PosText(panel, AUFRUF_POS_PANEEL_OPTION_1), "weissART-9");
 
     panel->DelString(VAR_BRAKVEL_STRUKTUREINLAGE_LED_S);
@@ -321,14 +320,10 @@ TEST_F(PanelDrop, JournalLinesAndAFailureAfterThePlacement) {
     EXPECT_FALSE(panel->SetAlignByDrop(1, m));
     EXPECT_EQ(platform::GetSinks().catches.back().func,
               "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop");
-    const std::string line = std::to_string(plugintest::SourceLineOf(
-        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp", "kPlatzierung, __LINE__"));
-    EXPECT_THAT(Journal(),
-                ElementsAre("\n->C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop(): ii=" +
-                                std::to_string(panel->GetInstanzIdent()) + ",__LINE__=" + line +
-                                "\n",
-                            "SetAlignByDropWithPositionFromAlignTable = false, __LINE__=" + line,
-                            "SetAlignByDrop_Masterpo = true"));
+    const plugintest::AlignTableJournal placement(
+        "C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO::SetAlignByDrop",
+        "beds/C_BRAKVEL_BEIM_AUFSATZ_PANEELE_PO.cpp");
+    EXPECT_THAT(Journal(), ElementsAreArray(placement.ByMaster(panel)));
     scene.mc().ClearDropState();
 }
 

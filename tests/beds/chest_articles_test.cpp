@@ -44,7 +44,7 @@ TEST_P(StandingPiece, AssemblyFromTheApTableWithTheSuffix) {
         CPO_ZR* piece = Piece(GetParam());
         piece->AddString(VAR_ZR_BG_SUFFIX_S, k.suffix, true);
         piece->Run();
-        EXPECT_EQ(Bg(piece, AUFRUF_BG_STANDARD), k.assembly) << k.apValue << "|" << k.suffix;
+        EXPECT_EQ(Assembly(piece, AUFRUF_BG_STANDARD), k.assembly) << k.apValue << "|" << k.suffix;
         // The article stays the article.
         EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ARTIKELNR_S, ""), "KOM100");
     }
@@ -57,11 +57,11 @@ TEST_P(StandingPiece, TheApTableIsAskedUpperCased) {
     CPO_ZR* piece = Piece(GetParam(), "bt10");
     piece->AddString(VAR_ZR_HERSTELLER_S, "Brakvel", true);
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_STANDARD), "gross");
-    const auto calls = platform::TestHooks::Get().CallsOf("CZrInfoCenter::ApTableGetInfoValue");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_STANDARD), "gross");
+    const auto calls = recorded::Of<recorded::ApValueLookup>();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().args.at(0), "BRAKVEL");
-    EXPECT_EQ(calls.back().args.at(1), "BT10");
+    EXPECT_EQ(calls.back().Manufacturer(), "BRAKVEL");
+    EXPECT_EQ(calls.back().Programme(), "BT10");
 }
 
 // ---- The assembly of the hanging elements.
@@ -77,12 +77,12 @@ TEST_P(HangingPiece, AssemblyFromTheFeatureWithoutSuffix) {
     CPO_ZR* piece = Piece(GetParam());
     piece->AddString(VAR_ZR_BG_SUFFIX_S, "_led", true);
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_HAENGEELEMENT), "KOM100");
-    EXPECT_EQ(Child(piece, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_HAENGEELEMENT), "KOM100");
+    EXPECT_EQ(At(piece, AUFRUF_BG_STANDARD), nullptr);
 
     piece->F_SS(FN_BRAKVEL_BEIM_PO_BG_S, "haenge_bg");
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_HAENGEELEMENT), "haenge_bg");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_HAENGEELEMENT), "haenge_bg");
 }
 
 // The article's AP values reach the feature through the base recompute's copy.
@@ -91,7 +91,7 @@ TEST_P(HangingPiece, TheFeatureMayComeFromTheArticlesApValues) {
     CPO_ZR* piece = Piece(GetParam());
     piece->AddString(VAR_ZR_BG_SUFFIX_S, "_led", true);
     piece->Run();
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_HAENGEELEMENT), "aus_ap");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_HAENGEELEMENT), "aus_ap");
 }
 
 // ---- The single piece.
@@ -134,10 +134,10 @@ TEST_F(SinglePiece, ArticleByModeFromTheProgrammeTable) {
         ArticleRule("front_eiche", "", "", -1, "SP-FE");
         ArticleRule("glas", "", "", -1, "SP-G");
         if (*k.mode)
-            Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", k.mode);
+            scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", k.mode);
         CPO_ZR* piece = Single();
         piece->Run();
-        EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), k.erp) << k.mode;
+        EXPECT_EQ(Erp(piece), k.erp) << k.mode;
         const auto searches = ArticleSearches();
         if (!k.var1) {
             EXPECT_TRUE(searches.empty());
@@ -145,29 +145,31 @@ TEST_F(SinglePiece, ArticleByModeFromTheProgrammeTable) {
         }
         ASSERT_EQ(searches.size(), 1u) << k.mode;
         const auto& a = searches[0];
-        EXPECT_EQ(a.at(0), "BRAKVEL");
-        EXPECT_EQ(a.at(1), kProgramme);
-        EXPECT_EQ(a.at(2), "1000");
-        EXPECT_EQ(a.at(3), "500");
-        EXPECT_EQ(a.at(4), "800");
-        EXPECT_EQ(a.at(5), std::to_string(CLASSID_BRAKVEL_BEIM_SOLO_PO));
-        EXPECT_EQ(a.at(6), k.var1);
-        for (size_t i : {7u, 8u, 9u, 10u, 12u, 14u, 15u, 16u, 17u, 18u})
-            EXPECT_EQ(a.at(i), "") << i;
-        EXPECT_EQ(a.at(11), "-1");
-        EXPECT_EQ(a.at(13), "null");
+        EXPECT_EQ(a.Manufacturer(), "BRAKVEL");
+        EXPECT_EQ(a.Programme(), kProgramme);
+        EXPECT_EQ(a.Dx(), "1000");
+        EXPECT_EQ(a.Dy(), "500");
+        EXPECT_EQ(a.Dz(), "800");
+        EXPECT_EQ(a.ClassId(), std::to_string(CLASSID_BRAKVEL_BEIM_SOLO_PO));
+        EXPECT_EQ(a.Var(1), k.var1);
+        for (size_t n = 2; n <= 9; ++n)
+            EXPECT_EQ(a.Var(n), "") << "Var" << n;
+        EXPECT_EQ(a.TypeGroup(), "-1");
+        EXPECT_EQ(a.Hinge(), "");
+        EXPECT_EQ(a.Target(), "null");
+        EXPECT_EQ(a.Marker(), "");
     }
 }
 
 // The table's answer is the article also when it has none: the ERP number is then the carcass
 // finish alone. The article number itself is not changed.
 TEST_F(SinglePiece, AModeWhoseSearchFindsNothingLeavesTheCarcassFinishAlone) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", "Ausf_Front");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_solo", "progschalter", "Ausf_Front");
     CPO_ZR* piece = Single();
     piece->Run();
-    EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weiss");
+    EXPECT_EQ(Erp(piece), "weiss");
     EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ARTIKELNR_S, ""), "KOM100");
-    EXPECT_EQ(Bg(piece, AUFRUF_BG_STANDARD), "KOM100");
+    EXPECT_EQ(Assembly(piece, AUFRUF_BG_STANDARD), "KOM100");
 }
 
 TEST_F(SinglePiece, NoticeWhenTheTypeGroupIsNotMadeInTheCarcassFinish) {
@@ -177,7 +179,7 @@ TEST_F(SinglePiece, NoticeWhenTheTypeGroupIsNotMadeInTheCarcassFinish) {
     };
     for (const Case& k : {Case{"NEIN", "10010"}, Case{"JA", "<none>"}, Case{"nein", "<none>"}}) {
         FreshCatalog();
-        Ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", k.value);
+        scene.ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", k.value);
         CPO_ZR* piece = Single();
         piece->AddLong(VAR_ZR_TYPGRUPPE_L, 7, true);
         piece->Run();
@@ -187,7 +189,7 @@ TEST_F(SinglePiece, NoticeWhenTheTypeGroupIsNotMadeInTheCarcassFinish) {
 
 // The type group is the one the piece sees: its own, else an ancestor's.
 TEST_F(SinglePiece, TheDeliveryCheckReadsTheTypeGroupUpTheTree) {
-    Ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", "NEIN");
+    scene.ctp(CTP_BRAKVEL_BEIM_NICHT_IN_AUSF_LIEFERBAR_S, "7", "weiss", "NEIN");
     CPO_ZR* group = Neighbour(0, 0, 10, 10, 10);
     group->AddLong(VAR_ZR_TYPGRUPPE_L, 7, true);
     CPO_ZR* piece = Piece(CLASSID_BRAKVEL_BEIM_SOLO_PO);
@@ -220,7 +222,7 @@ protected:
 };
 
 TEST_F(HangingElement, FinishBitModeTakesTheArticlesKeysInsteadOfTheCarcassKey) {
-    ProgInfo(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
+    scene.progInfo(kProgramme, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
     auto& c = platform::GetCatalog();
     c.AddRow("article_property_key", {{"manufacturer", "brakvel"},
                                       {"programme", kProgramme},
@@ -246,7 +248,7 @@ TEST_F(HangingElement, FinishBitModeTakesTheArticlesKeysInsteadOfTheCarcassKey) 
 // The programme setting is asked with the programme as the element holds it: a setting stored
 // under the upper-cased code does not count for a lower-case programme.
 TEST_F(HangingElement, FinishBitModeIsAskedWithTheProgrammeAsStored) {
-    ProgInfo(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1", "BT10");
+    scene.progInfo("BT10", PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
     CPO_ZR* element = Element("bt10");
     element->AddLong(VAR_ZR_SCHLUESSEL_BITS_L, 1, true);
     element->Run();
@@ -254,40 +256,40 @@ TEST_F(HangingElement, FinishBitModeIsAskedWithTheProgrammeAsStored) {
 }
 
 TEST_F(HangingElement, Scheme533Var2SearchesByFinish533AndTypeGroup) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     ArticleRule("", "eiche", "", 4, "HE-EI");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissHE-EI");
+    EXPECT_EQ(Erp(element), "weissHE-EI");
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0].at(0), "brakvel");
-    EXPECT_EQ(searches[0].at(1), kProgramme);
-    EXPECT_EQ(searches[0].at(5), std::to_string(CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO));
-    EXPECT_EQ(searches[0].at(6), "");
-    EXPECT_EQ(searches[0].at(7), "eiche");
-    EXPECT_EQ(searches[0].at(11), "4");
+    EXPECT_EQ(searches[0].Manufacturer(), "brakvel");
+    EXPECT_EQ(searches[0].Programme(), kProgramme);
+    EXPECT_EQ(searches[0].ClassId(), std::to_string(CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_PO));
+    EXPECT_EQ(searches[0].Var(1), "");
+    EXPECT_EQ(searches[0].Var(2), "eiche");
+    EXPECT_EQ(searches[0].TypeGroup(), "4");
 }
 
 TEST_F(HangingElement, Scheme533Var2WithoutArticleLeavesTheCarcassFinishAlone) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weiss");
+    EXPECT_EQ(Erp(element), "weiss");
 }
 
 // The scheme is read with "progschalter" first; another scheme or the other selector order
 // searches nothing.
 TEST_F(HangingElement, OtherSchemesSearchNothing) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "ct_haenge", "progschalter", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "ct_haenge", "progschalter", "533Var2");
     ArticleRule("", "eiche", "", 4, "HE-EI");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
 
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
     EXPECT_TRUE(ArticleSearches().empty());
 }
 
@@ -301,14 +303,14 @@ TEST_F(HangingElement, WarnsBesideAPieceOfKindBB) {
     for (const Case& k :
          {Case{19.0, -1.0, "BB", 1}, Case{-1.0, 19.0, "BB", 1}, Case{0.0, 10.0, "BB", 2},
           Case{19.5, 19.5, "BB", 0}, Case{5.0, 5.0, "bb", 0}, Case{5.0, -1.0, "NES", 0}}) {
-        mc.Clear();
+        scene.mc().Clear();
         CPO_ZR* element = Element();
         if (k.gapLeft >= 0.0)
             Beside(true, k.gapLeft, k.var1);
         if (k.gapRight >= 0.0)
             Beside(false, k.gapRight, k.var1);
         element->Run();
-        EXPECT_EQ(Count(element, "10014"), k.posted)
+        EXPECT_EQ(Messages(element, "10014"), k.posted)
             << k.gapLeft << " " << k.gapRight << " " << k.var1;
     }
 }
@@ -347,16 +349,16 @@ TEST_F(SingleHangingElement, KeyOfFinish530WhenDefined) {
 }
 
 TEST_F(SingleHangingElement, Scheme530Var1TakesAFoundArticleAndLogsTheSearch) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     ArticleRule("grau", "", "", 3, "SHE-G");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissSHE-G");
+    EXPECT_EQ(Erp(element), "weissSHE-G");
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0].at(6), "grau");
-    EXPECT_EQ(searches[0].at(7), "");
-    EXPECT_EQ(searches[0].at(11), "3");
+    EXPECT_EQ(searches[0].Var(1), "grau");
+    EXPECT_EQ(searches[0].Var(2), "");
+    EXPECT_EQ(searches[0].TypeGroup(), "3");
     const std::string ii = std::to_string(element->GetInstanzIdent());
     EXPECT_THAT(
         SearchLog(),
@@ -372,32 +374,32 @@ TEST_F(SingleHangingElement, Scheme530Var1TakesAFoundArticleAndLogsTheSearch) {
 
 // Unlike the other pieces, a search that finds nothing keeps the article number.
 TEST_F(SingleHangingElement, Scheme530Var1WithoutArticleKeepsTheArticle) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
     ASSERT_EQ(SearchLog().size(), 4u);
     EXPECT_EQ(SearchLog()[2].second, "ArtikelNrAusProgTable: []");
 }
 
 TEST_F(SingleHangingElement, OtherSchemesSearchAndLogNothing) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "533Var2");
     CPO_ZR* element = Element();
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(element), "weissKOM100");
     EXPECT_TRUE(ArticleSearches().empty());
     EXPECT_TRUE(platform::GetSinks().journal.empty());
 }
 
 // The search is made with the manufacturer and programme upper-cased.
 TEST_F(SingleHangingElement, SearchesUpperCased) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "ct_haenge", "530Var1");
     ArticleRule("grau", "", "", 3, "SHE-G", 0, "BT10");
     CPO_ZR* element = Element("bt10");
     element->Run();
-    EXPECT_EQ(element->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissSHE-G");
-    EXPECT_EQ(ArticleSearches().at(0).at(0), "BRAKVEL");
-    EXPECT_EQ(ArticleSearches().at(0).at(1), "BT10");
+    EXPECT_EQ(Erp(element), "weissSHE-G");
+    EXPECT_EQ(ArticleSearches().at(0).Manufacturer(), "BRAKVEL");
+    EXPECT_EQ(ArticleSearches().at(0).Programme(), "BT10");
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // in the standard mode and fall back to the master placement, writing their journal lines with
 // their own names and lines; the hanging elements keep the platform's placement.
 #include "chest_fixture.h"
-#include "plugin_support.h"
+#include "journal.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrGeometry/CZrMath3D.h"
@@ -15,7 +16,9 @@
 namespace {
 
 using namespace chesttest;
+using plugintest::Journal;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 class Drop : public ChestScene {
 protected:
@@ -26,7 +29,7 @@ protected:
     }
     CPO_ZR* Dropped(long classId) {
         CPO_ZR* piece = Piece(classId);
-        mc.SetDropState(piece, hit, CZrPoint());
+        scene.mc().SetDropState(piece, hit, CZrPoint());
         return piece;
     }
     void AlignRow() {
@@ -40,30 +43,12 @@ protected:
 
 class AlignTableDrop : public Drop, public ::testing::WithParamInterface<long> {
 protected:
-    std::string File() const {
-        return GetParam() == CLASSID_BRAKVEL_BEIM_PO ? "beds/C_BRAKVEL_BEIM_PO.cpp"
-                                                     : "beds/C_BRAKVEL_BEIM_SOLO_PO.cpp";
-    }
-    std::string Name() const {
-        return GetParam() == CLASSID_BRAKVEL_BEIM_PO ? "C_BRAKVEL_BEIM_PO::SetAlignByDrop"
-                                                     : "C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop";
-    }
-    // The journal lines name the line of the class's placement call.
-    std::string Line() const {
-        return std::to_string(plugintest::SourceLineOf(File(), "kPlatzierung, __LINE__"));
-    }
-    std::string Entry(const CPO_ZR* o) const {
-        return "\n->" + Name() + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
-               ",__LINE__=" + Line() + "\n";
-    }
-    std::string Exit(const CPO_ZR* o) const {
-        return "\n<-" + Name() + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
-               ",__LINE__=" + Line() + "\n\n";
-    }
-    std::string Table(bool placed) const {
-        return std::string("SetAlignByDropWithPositionFromAlignTable = ") +
-               (placed ? "true" : "false") + ", __LINE__=" + Line();
-    }
+    AlignTableDrop()
+        : journal(GetParam() == CLASSID_BRAKVEL_BEIM_PO ? "C_BRAKVEL_BEIM_PO::SetAlignByDrop"
+                                                        : "C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
+                  GetParam() == CLASSID_BRAKVEL_BEIM_PO ? "beds/C_BRAKVEL_BEIM_PO.cpp"
+                                                        : "beds/C_BRAKVEL_BEIM_SOLO_PO.cpp") {}
+    const plugintest::AlignTableJournal journal;
 };
 
 INSTANTIATE_TEST_SUITE_P(ChestAndSinglePiece, AlignTableDrop,
@@ -76,13 +61,12 @@ TEST_P(AlignTableDrop, TheAlignTablePlacesThePieceBesideTheOneItHit) {
     EXPECT_TRUE(piece->SetAlignByDrop(1, drop));
     EXPECT_EQ(piece->GetPosX(), 4800.0);
     EXPECT_EQ(piece->GetPosY(), 4000.0);
-    EXPECT_THAT(Journal(), ElementsAre(Entry(piece), Table(true)));
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.ByTable(piece)));
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(1), "1");  // the host's mode, passed on
-    EXPECT_EQ(calls[0].args.at(2), "11"); // ALIGN_ZR_MODUS_STANDARD
-    EXPECT_EQ(calls[0].args.at(3), std::string(kProgramme) + "-align");
+    EXPECT_EQ(calls[0].Mode(), "1");       // the host's, passed on
+    EXPECT_EQ(calls[0].AlignMode(), "11"); // ALIGN_ZR_MODUS_STANDARD
+    EXPECT_EQ(calls[0].Table(), std::string(kProgramme) + "-align");
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
 }
@@ -92,8 +76,7 @@ TEST_P(AlignTableDrop, WithoutARowTheMasterPlacementPutsItAtTheDropPoint) {
     EXPECT_TRUE(piece->SetAlignByDrop(1, drop));
     EXPECT_EQ(piece->GetPosX(), 500.0);
     EXPECT_EQ(piece->GetPosY(), 600.0);
-    EXPECT_THAT(Journal(),
-                ElementsAre(Entry(piece), Table(false), "SetAlignByDrop_Masterpo = true"));
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.ByMaster(piece)));
 }
 
 TEST_P(AlignTableDrop, NeitherPlacementPlacesIt) {
@@ -101,8 +84,7 @@ TEST_P(AlignTableDrop, NeitherPlacementPlacesIt) {
     CPO_ZR* piece = Dropped(GetParam());
     EXPECT_FALSE(piece->SetAlignByDrop(1, drop));
     EXPECT_EQ(piece->GetPosX(), 0.0);
-    EXPECT_THAT(Journal(), ElementsAre(Entry(piece), Table(false),
-                                       "SetAlignByDrop_Masterpo = false", Exit(piece)));
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.Unplaced(piece)));
 }
 
 TEST_P(AlignTableDrop, MarksItsProgressAndCatchesUnderItsOwnName) {
@@ -113,23 +95,8 @@ TEST_P(AlignTableDrop, MarksItsProgressAndCatchesUnderItsOwnName) {
     platform::RecordLinePushes(true);
     EXPECT_FALSE(piece->SetAlignByDrop(1, drop));
 
-    // The frame's entry, progress marker and handler all name the line of the placement call.
-    const long entry = plugintest::SourceLineOf(File(), "AlignTableDrop(this");
-    const long marker = entry;
-    const long handler = entry;
-    const auto& sinks = platform::GetSinks();
-    EXPECT_THAT(sinks.lineNumbers, ElementsAre(-entry));
-    ASSERT_EQ(sinks.pushes.size(), 2u);
-    EXPECT_EQ(sinks.pushes[0].line, entry);
-    EXPECT_EQ(sinks.pushes[0].func, Name());
-    EXPECT_EQ(sinks.pushes[0].level, 1);
-    EXPECT_EQ(sinks.pushes[1].line, marker);
-    EXPECT_EQ(sinks.pushes[1].func, Name());
-    EXPECT_EQ(sinks.pushes[1].level, 3);
-    ASSERT_EQ(sinks.catches.size(), 1u);
-    EXPECT_EQ(sinks.catches[0].line, handler);
-    EXPECT_EQ(sinks.catches[0].func, Name());
-    EXPECT_THAT(Journal(), ElementsAre(Entry(piece)));
+    plugintest::ExpectCaughtAtPlacementLine(journal);
+    EXPECT_THAT(Journal(), ElementsAre(journal.Entry(piece)));
 }
 
 // The hanging elements keep the platform's placement: at the drop point, whatever the align

@@ -67,7 +67,7 @@ protected:
     // A plain planning object of the sizes given, its front-left-bottom corner at (x, y, 0).
     CPO_ZR* Neighbour(double x, double y, double w, double d, double h) {
         CPO_ZR* n = CZrMc::CreateGenericObject(kNachbarKlasse, true);
-        mc.AddTopLevel(n);
+        scene.mc().AddTopLevel(n);
         n->SetDim(w, d, h);
         n->SetPos(x, y, 0.0);
         return n;
@@ -75,21 +75,8 @@ protected:
 
     // The key the piece's notice holds, "<none>" without a notice.
     static std::string NoticeKey(CPO_ZR* piece) {
-        CPO_ZR* n = Child(piece, AUFRUF_HINWEIS);
+        CPO_ZR* n = At(piece, AUFRUF_HINWEIS);
         return n ? n->GetStringLocal(VAR_ZR_HINWEIS_S, "") : "<none>";
-    }
-
-    // How often the piece posted key.
-    static long Count(const CPO_ZR* piece, const std::string& key) {
-        const auto& r = piece->GetRedBoxEntries();
-        return static_cast<long>(std::count(r.begin(), r.end(), key));
-    }
-
-    static std::vector<std::string> Journal() {
-        std::vector<std::string> lines;
-        for (const auto& e : platform::GetSinks().journal)
-            lines.push_back(e.text);
-        return lines;
     }
 
 private:

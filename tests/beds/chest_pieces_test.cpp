@@ -22,7 +22,7 @@ bool Haengend(long classId) {
            classId == CLASSID_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO;
 }
 
-AufrufSlot BgSlot(long classId) {
+ChildSlot BgSlot(long classId) {
     return Haengend(classId) ? AUFRUF_BG_HAENGEELEMENT : AUFRUF_BG_STANDARD;
 }
 
@@ -60,7 +60,7 @@ TEST_P(EveryPiece, CarcassFinishGoesTo503AndItsKeyFollowsKeyBitZero) {
 TEST_P(EveryPiece, AssemblyAtItsSlotAndTheErpArticleNumber) {
     CPO_ZR* piece = Piece(GetParam());
     piece->Run();
-    CPO_ZR* call = Child(piece, BgSlot(GetParam()));
+    CPO_ZR* call = At(piece, BgSlot(GetParam()));
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->GetClassId(), CLASSID_ZR_BG_AUFRUF);
     EXPECT_EQ(call->GetStringLocal(VAR_ZR_BG_S, ""), "KOM100");
@@ -71,7 +71,7 @@ TEST_P(EveryPiece, AssemblyAtItsSlotAndTheErpArticleNumber) {
     EXPECT_EQ(call->GetPosZ(), 0.0);
     EXPECT_EQ(call->GetRotZ(), 0.0);
     EXPECT_EQ(piece->GetChildren().size(), 1u);
-    EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(piece), "weissKOM100");
     EXPECT_EQ(NoticeKey(piece), "<none>");
     EXPECT_TRUE(ChildRunAsked(piece));
     EXPECT_EQ(piece->GetBaseRunCount(), 1);
@@ -101,18 +101,18 @@ TEST_P(EveryPiece, UndefinedFinishesAreNeitherWrittenNorKeyed) {
     piece->Run();
     EXPECT_FALSE(piece->IfIsKey(0));
     EXPECT_EQ(piece->GetStringLocal(0, "<unset>"), "<unset>");
-    EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "KOM100");
+    EXPECT_EQ(Erp(piece), "KOM100");
     EXPECT_TRUE(ChildRunAsked(piece));
 }
 
 // A call the controller does not give skips only its own settings: the recompute goes on.
 TEST_P(EveryPiece, WithoutItsAssemblyCallTheRecomputeGoesOn) {
     CPO_ZR* piece = Piece(GetParam());
-    const AufrufSlot slot = BgSlot(GetParam());
+    const ChildSlot slot = BgSlot(GetParam());
     platform::TestHooks::Get().nullSlots.insert({piece, slot.main, slot.index});
     piece->Run();
     EXPECT_TRUE(piece->GetChildren().empty());
-    EXPECT_EQ(piece->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissKOM100");
+    EXPECT_EQ(Erp(piece), "weissKOM100");
     EXPECT_TRUE(ChildRunAsked(piece));
     EXPECT_TRUE(platform::GetSinks().catches.empty());
 }
@@ -162,7 +162,7 @@ TEST_P(EveryPiece, ThroughTheEntryPoints) {
     piece->AddString(VAR_ZR_PROGRAMM_S, kProgramme, true);
     piece->AddString(VAR_ZR_ARTIKELNR_S, "KOM100", true);
     piece->Run();
-    EXPECT_EQ(Bg(piece.get(), BgSlot(GetParam())), "KOM100");
+    EXPECT_EQ(Assembly(piece.get(), BgSlot(GetParam())), "KOM100");
     EXPECT_TRUE(ChildRunAsked(piece.get()));
 }
 

@@ -1,8 +1,10 @@
 // The chest sample run by the host program through the plug-in's entry points: each piece's
 // assembly, ERP article, notices and messages after the host's recomputes, the single hanging
 // element's journal, and the single piece dropped by its align table.
+#include "journal.h"
 #include "sample_run.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 namespace {
 
 using host::Json;
+using ::testing::Contains;
 
 class ChestSample : public sampletest::SampleTest {
 protected:
@@ -43,10 +46,8 @@ TEST_F(ChestSample, EachPieceShowsItsAssemblyArticleNoticesAndMessages) {
 
 TEST_F(ChestSample, TheSingleHangingElementLogsEachSearch) {
     ASSERT_EQ(code, 0) << err.str();
-    std::vector<std::string> texts;
-    for (const Json& e : doc["sinks"]["journal"])
-        if (e.value("func", "") == "C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run")
-            texts.push_back(e.value("text", ""));
+    const std::vector<std::string> texts =
+        fixture::SampleRun::Journal(doc, "C_BRAKVEL_BEIM_HAENGEELEMENT_SOLO_PO::Run");
     // Three host passes, four lines each.
     ASSERT_EQ(texts.size(), 12u);
     EXPECT_EQ(texts[0], "Ausf_FrontAbsetzung_530: [grau]");
@@ -59,11 +60,9 @@ TEST_F(ChestSample, TheSinglePieceIsDroppedBehindTheSideboard) {
     ASSERT_EQ(code, 0) << err.str();
     EXPECT_TRUE(Says("drop single, placed, hit sideboard")) << out.str();
     EXPECT_EQ(Object("single")["pos"], Json::array({-600, 600, 0}));
-    bool tableLine = false;
-    for (const Json& e : doc["sinks"]["journal"])
-        tableLine |=
-            e.value("text", "").rfind("SetAlignByDropWithPositionFromAlignTable = true", 0) == 0;
-    EXPECT_TRUE(tableLine);
+    const plugintest::AlignTableJournal placement("C_BRAKVEL_BEIM_SOLO_PO::SetAlignByDrop",
+                                                  "beds/C_BRAKVEL_BEIM_SOLO_PO.cpp");
+    EXPECT_THAT(fixture::SampleRun::Journal(doc), Contains(placement.Table(true)));
 }
 
 } // namespace

@@ -43,14 +43,14 @@ TEST_F(Chest, SideContactOfFormTwoOnTheHingeSide) {
                           Case{"R", true, 900.0, nullptr}, Case{"L", true, 700.0, nullptr},
                           Case{"L", false, 700.0, "10012"}, Case{"L", false, 800.0, nullptr},
                           Case{"R", false, 700.0, nullptr}, Case{"", true, 700.0, nullptr}}) {
-        mc.Clear();
+        scene.mc().Clear();
         CPO_ZR* chest = FormTwo(k.hinge);
         Neighbour(k.left ? -600.0 : 1000.0, 0.0, 600.0, 500.0, k.height);
         chest->Run();
         const std::string what =
             std::string(k.hinge) + (k.left ? " A " : " B ") + std::to_string(k.height);
-        EXPECT_EQ(Count(chest, "10011"), k.posted && std::string(k.posted) == "10011") << what;
-        EXPECT_EQ(Count(chest, "10012"), k.posted && std::string(k.posted) == "10012") << what;
+        EXPECT_EQ(Messages(chest, "10011"), k.posted && std::string(k.posted) == "10011") << what;
+        EXPECT_EQ(Messages(chest, "10012"), k.posted && std::string(k.posted) == "10012") << what;
         EXPECT_TRUE(ChildRunAsked(chest)) << what;
     }
 }
@@ -62,13 +62,13 @@ TEST_F(Chest, OtherFormsAndAFormTwoWithoutContourMakeNoSideContactTest) {
     other->F_SS(ZR_CFT, "1");
     Neighbour(-600.0, 0.0, 600.0, 500.0, 700.0);
     other->Run();
-    EXPECT_EQ(Count(other, "10011"), 0);
+    EXPECT_EQ(Messages(other, "10011"), 0);
 
     CPO_ZR* bare = Piece(CLASSID_BRAKVEL_BEIM_PO);
     bare->F_SS(ZR_CFT, "2");
     bare->AddString(VAR_ZR_ANSCHLAG_S, "R", true);
     bare->Run();
-    EXPECT_EQ(Count(bare, "10011"), 0);
+    EXPECT_EQ(Messages(bare, "10011"), 0);
     EXPECT_TRUE(platform::TestHooks::Get().CallsOf("CZrMc::TouchInfoGetRectangleInfo").empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(Chest, XxlChestBesideACornerWardrobe) {
     for (const Case& k : {Case{"ct_beim_xxl", 80.0, -1.0, 1}, Case{"ct_beim_xxl", 120.0, -1.0, 0},
                           Case{"ct_beim_xxl", 100.0, -1.0, 1}, Case{"ct_beim_xxl", -1.0, 0.0, 1},
                           Case{"ct_beim_xxl", 50.0, 50.0, 2}, Case{"ct_beim", 50.0, 50.0, 0}}) {
-        mc.Clear();
+        scene.mc().Clear();
         CPO_ZR* chest = Piece(CLASSID_BRAKVEL_BEIM_PO);
         chest->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, k.ct);
         if (k.gapLeft >= 0.0)
@@ -92,7 +92,7 @@ TEST_F(Chest, XxlChestBesideACornerWardrobe) {
             Neighbour(1000.0 + k.gapRight, 0.0, 900.0, 900.0, 2200.0)
                 ->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
         chest->Run();
-        EXPECT_EQ(Count(chest, "XXLKommodeNichtAnEckschrank"), k.posted)
+        EXPECT_EQ(Messages(chest, "XXLKommodeNichtAnEckschrank"), k.posted)
             << k.ct << " " << k.gapLeft << " " << k.gapRight;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(Chest, AnotherNeighbourIsNoCornerWardrobe) {
     chest->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_beim_xxl");
     Neighbour(-900.0, 0.0, 880.0, 900.0, 2200.0)->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_dt");
     chest->Run();
-    EXPECT_EQ(Count(chest, "XXLKommodeNichtAnEckschrank"), 0);
+    EXPECT_EQ(Messages(chest, "XXLKommodeNichtAnEckschrank"), 0);
 }
 
 TEST_F(Chest, NoticeByElementKindAndCarcassFinish) {
@@ -120,15 +120,14 @@ TEST_F(Chest, NoticeByElementKindAndCarcassFinish) {
         chest->AddString(VAR_ZR_VAR1_S, k.kind, true);
         chest->Run();
         EXPECT_EQ(NoticeKey(chest), k.notice) << k.kind << " " << k.carcass;
-        if (CPO_ZR* notice = Child(chest, AUFRUF_HINWEIS)) {
+        if (CPO_ZR* notice = At(chest, AUFRUF_HINWEIS)) {
             EXPECT_EQ(notice->GetClassId(), CLASSID_ZR_HINWEISOBJEKT);
             EXPECT_EQ(notice->GetDimX(), 1000.0);
             EXPECT_EQ(notice->GetDimY(), 500.0);
             EXPECT_EQ(notice->GetDimZ(), 800.0);
             EXPECT_EQ(notice->GetPosX(), 0.0);
         }
-        EXPECT_EQ(chest->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""),
-                  k.carcass + std::string("KOM100"));
+        EXPECT_EQ(Erp(chest), k.carcass + std::string("KOM100"));
     }
 }
 
@@ -140,7 +139,7 @@ TEST_F(Chest, WithoutItsNoticeTheRecomputeGoesOn) {
     platform::TestHooks::Get().nullSlots.insert({chest, AUFRUF_HINWEIS.main, AUFRUF_HINWEIS.index});
     chest->Run();
     EXPECT_EQ(NoticeKey(chest), "<none>");
-    EXPECT_EQ(Bg(chest, AUFRUF_BG_STANDARD), "KOM100");
+    EXPECT_EQ(Assembly(chest, AUFRUF_BG_STANDARD), "KOM100");
     EXPECT_TRUE(ChildRunAsked(chest));
 }
 

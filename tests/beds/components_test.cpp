@@ -21,7 +21,7 @@ namespace {
 using namespace bedtest;
 using plugintest::SourceLineOf;
 
-constexpr AufrufSlot kComponentSlot{200, 0};
+constexpr ChildSlot kComponentSlot{200, 0};
 
 class BedComponent : public BedScene {
 protected:
@@ -58,11 +58,11 @@ TEST_F(BedComponent, SideExtendsItsAssemblyByTheOptionAndOrdersIt) {
     side->AddString(VAR_ZR_TEIL_BG_S, "seite_li", true);
     side->AddString(VAR_BRAKVEL_BETTSEITE_OPTION_S, "led", true);
     side->Run();
-    EXPECT_EQ(Bg(side, AUFRUF_BG_STANDARD), "seite_li_led");
-    EXPECT_EQ(Child(side, AUFRUF_BG_STANDARD)->GetDimX(), 2000.0);
+    EXPECT_EQ(Assembly(side, AUFRUF_BG_STANDARD), "seite_li_led");
+    EXPECT_EQ(At(side, AUFRUF_BG_STANDARD)->GetDimX(), 2000.0);
     EXPECT_EQ(PosText(side, AUFRUF_POS_BETTSEITE_OPTION), "weissled");
-    EXPECT_EQ(Child(side, AUFRUF_POS_BETTSEITE_OPTION)->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
-    const platform::PickBox* pick = PickBoxOf(side, CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
+    EXPECT_EQ(At(side, AUFRUF_POS_BETTSEITE_OPTION)->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
+    const platform::PickBox* pick = PickBox(side, CLASSID_BRAKVEL_BETT_CL_BETTSEITE);
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->box[3], 2000.0);
     EXPECT_TRUE(ChildRunAsked(side));
@@ -98,7 +98,7 @@ TEST_F(BedComponent, ContainerMakesItsThreeDrawersOnceWithSizesAndMarkers) {
     CPO_ZR* box = Component(Bed(), CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, 1200.0);
     box->Run();
     struct Expect {
-        AufrufSlot slot;
+        ChildSlot slot;
         long var;
         const char* marker;
     };
@@ -107,7 +107,7 @@ TEST_F(BedComponent, ContainerMakesItsThreeDrawersOnceWithSizesAndMarkers) {
          {Expect{AUFRUF_SCHUBKASTEN_LI, VAR_BRAKVEL_SCHUBKASTEN_LI_S, "L"},
           Expect{AUFRUF_SCHUBKASTEN_RE, VAR_BRAKVEL_SCHUBKASTEN_RE_S, "R"},
           Expect{AUFRUF_SCHUBKASTEN_LIRE, VAR_BRAKVEL_SCHUBKASTEN_LIRE_S, "LR"}}) {
-        CPO_ZR* d = Child(box, e.slot);
+        CPO_ZR* d = At(box, e.slot);
         ASSERT_NE(d, nullptr) << e.marker;
         EXPECT_NE(dynamic_cast<C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE*>(d), nullptr);
         EXPECT_EQ(d->GetStringLocal(e.var, ""), e.marker);
@@ -119,20 +119,20 @@ TEST_F(BedComponent, ContainerMakesItsThreeDrawersOnceWithSizesAndMarkers) {
     EXPECT_TRUE(ChildRunAsked(box));
     // Asked again, the same drawers come back.
     box->Run();
-    EXPECT_EQ(Child(box, AUFRUF_SCHUBKASTEN_LI), first[0]);
-    EXPECT_EQ(Child(box, AUFRUF_SCHUBKASTEN_RE), first[1]);
-    EXPECT_EQ(Child(box, AUFRUF_SCHUBKASTEN_LIRE), first[2]);
+    EXPECT_EQ(At(box, AUFRUF_SCHUBKASTEN_LI), first[0]);
+    EXPECT_EQ(At(box, AUFRUF_SCHUBKASTEN_RE), first[1]);
+    EXPECT_EQ(At(box, AUFRUF_SCHUBKASTEN_LIRE), first[2]);
     EXPECT_EQ(box->GetChildren().size(), 3u);
     EXPECT_TRUE(platform::GetSinks().notices.empty());
 }
 
 TEST_F(BedComponent, AChildOfAnotherClassAtADrawerSlotIsReplacedWithANotice) {
     CPO_ZR* box = Component(Bed(), CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, 1200.0);
-    CPO_ZR* stranger = mc.CreateOrGetChildLO(
+    CPO_ZR* stranger = scene.mc().CreateOrGetChildLO(
         AUFRUF_SCHUBKASTEN_RE.main, AUFRUF_SCHUBKASTEN_RE.index, box, 30000, "_global", nullptr);
     ASSERT_NE(stranger, nullptr);
     box->Run();
-    CPO_ZR* drawer = Child(box, AUFRUF_SCHUBKASTEN_RE);
+    CPO_ZR* drawer = At(box, AUFRUF_SCHUBKASTEN_RE);
     EXPECT_NE(dynamic_cast<C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE*>(drawer), nullptr);
     const auto& notices = platform::GetSinks().notices;
     ASSERT_EQ(notices.size(), 1u);
@@ -143,14 +143,13 @@ TEST_F(BedComponent, AChildOfAnotherClassAtADrawerSlotIsReplacedWithANotice) {
                                    box->I(false) + "  beim Bau des Kindes mit Indexe: 65|2");
 
     // A superfluous child is replaced without a notice.
-    CPO_ZR* other = mc.CreateOrGetChildLO(AUFRUF_SCHUBKASTEN_LI.main, AUFRUF_SCHUBKASTEN_LI.index,
-                                          box, 30000, "_global", nullptr);
+    CPO_ZR* other = scene.mc().CreateOrGetChildLO(
+        AUFRUF_SCHUBKASTEN_LI.main, AUFRUF_SCHUBKASTEN_LI.index, box, 30000, "_global", nullptr);
     other->SetIsUeberfluessig(true);
     box->Run();
     EXPECT_EQ(notices.size(), 1u);
-    EXPECT_NE(
-        dynamic_cast<C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE*>(Child(box, AUFRUF_SCHUBKASTEN_LI)),
-        nullptr);
+    EXPECT_NE(dynamic_cast<C_BRAKVEL_BETT_CL_BETTSCHUBKASTEN_LIRE*>(At(box, AUFRUF_SCHUBKASTEN_LI)),
+              nullptr);
 }
 
 TEST_F(BedComponent, DrawersThatCannotBeAttachedAreReportedAndSkipped) {
@@ -187,9 +186,9 @@ TEST_P(DrawerTypes, TheHalfJustChosenKeepsTheBedDrawer) {
     const TypeCase& k = GetParam();
     CPO_ZR* box = Component(Bed(), CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, 1200.0);
     box->Run();
-    CPO_ZR* left = Child(box, AUFRUF_SCHUBKASTEN_LI);
-    CPO_ZR* right = Child(box, AUFRUF_SCHUBKASTEN_RE);
-    CPO_ZR* across = Child(box, AUFRUF_SCHUBKASTEN_LIRE);
+    CPO_ZR* left = At(box, AUFRUF_SCHUBKASTEN_LI);
+    CPO_ZR* right = At(box, AUFRUF_SCHUBKASTEN_RE);
+    CPO_ZR* across = At(box, AUFRUF_SCHUBKASTEN_LIRE);
     auto set = [](CPO_ZR* d, long var, const char* v) {
         if (*v)
             d->AddString(var, v, true);
@@ -228,13 +227,13 @@ protected:
     CPO_ZR* Container(CPO_ZR* bed, double width, const std::string& typ = "bettschubkasten") {
         CPO_ZR* box = Component(bed, CLASSID_BRAKVEL_BETT_CL_BETTSCHUBKASTEN, width);
         box->Run();
-        for (AufrufSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
-            Child(box, s)->AddString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, typ, true);
+        for (ChildSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
+            At(box, s)->AddString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, typ, true);
         return box;
     }
     static void RunDrawers(CPO_ZR* box) {
-        for (AufrufSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
-            Child(box, s)->Run();
+        for (ChildSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
+            At(box, s)->Run();
     }
 };
 
@@ -249,16 +248,18 @@ TEST_F(Drawer, HalvesBelow1300AcrossAbove) {
          {Case{1299.9, true, false}, Case{1300.0, false, false}, Case{1300.1, false, true}}) {
         CPO_ZR* box = Container(Bed(), k.width);
         RunDrawers(box);
-        CPO_ZR* left = Child(box, AUFRUF_SCHUBKASTEN_LI);
-        CPO_ZR* right = Child(box, AUFRUF_SCHUBKASTEN_RE);
-        CPO_ZR* across = Child(box, AUFRUF_SCHUBKASTEN_LIRE);
-        EXPECT_EQ(Bg(left, AUFRUF_BG_SCHUBKASTEN_LI), k.halves ? "bettschubkasten_L" : "<none>");
-        EXPECT_EQ(Bg(right, AUFRUF_BG_SCHUBKASTEN_RE), k.halves ? "bettschubkasten_R" : "<none>");
-        EXPECT_EQ(Bg(across, AUFRUF_BG_SCHUBKASTEN_LIRE),
+        CPO_ZR* left = At(box, AUFRUF_SCHUBKASTEN_LI);
+        CPO_ZR* right = At(box, AUFRUF_SCHUBKASTEN_RE);
+        CPO_ZR* across = At(box, AUFRUF_SCHUBKASTEN_LIRE);
+        EXPECT_EQ(Assembly(left, AUFRUF_BG_SCHUBKASTEN_LI),
+                  k.halves ? "bettschubkasten_L" : "<none>");
+        EXPECT_EQ(Assembly(right, AUFRUF_BG_SCHUBKASTEN_RE),
+                  k.halves ? "bettschubkasten_R" : "<none>");
+        EXPECT_EQ(Assembly(across, AUFRUF_BG_SCHUBKASTEN_LIRE),
                   k.across ? "bettschubkasten_LR" : "<none>");
         // A drawer answers only for its own place.
-        EXPECT_EQ(Child(left, AUFRUF_BG_SCHUBKASTEN_RE), nullptr);
-        EXPECT_EQ(Child(right, AUFRUF_BG_SCHUBKASTEN_LI), nullptr);
+        EXPECT_EQ(At(left, AUFRUF_BG_SCHUBKASTEN_RE), nullptr);
+        EXPECT_EQ(At(right, AUFRUF_BG_SCHUBKASTEN_LI), nullptr);
         for (CPO_ZR* d : {left, right, across})
             EXPECT_TRUE(ChildRunAsked(d));
         if (k.halves) {
@@ -266,15 +267,15 @@ TEST_F(Drawer, HalvesBelow1300AcrossAbove) {
             EXPECT_EQ(PosKind(left, AUFRUF_POS_SCHUBKASTEN_LI), 0);
             EXPECT_EQ(PosText(right, AUFRUF_POS_SCHUBKASTEN_RE), "weissSK");
             // The right half sits in the right half of the drawer; both picks cover a half.
-            EXPECT_EQ(Child(right, AUFRUF_BG_SCHUBKASTEN_RE)->GetPosX(), k.width / 2);
-            EXPECT_EQ(Child(right, AUFRUF_BG_SCHUBKASTEN_RE)->GetDimX(), k.width);
-            EXPECT_EQ(PickBoxOf(right, VAR_BRAKVEL_SCHUBKASTEN_TYP_S)->box[0], k.width / 2);
-            EXPECT_EQ(PickBoxOf(left, VAR_BRAKVEL_SCHUBKASTEN_TYP_S)->box[3], k.width / 2);
+            EXPECT_EQ(At(right, AUFRUF_BG_SCHUBKASTEN_RE)->GetPosX(), k.width / 2);
+            EXPECT_EQ(At(right, AUFRUF_BG_SCHUBKASTEN_RE)->GetDimX(), k.width);
+            EXPECT_EQ(PickBox(right, VAR_BRAKVEL_SCHUBKASTEN_TYP_S)->box[0], k.width / 2);
+            EXPECT_EQ(PickBox(left, VAR_BRAKVEL_SCHUBKASTEN_TYP_S)->box[3], k.width / 2);
         }
         if (k.across) {
             EXPECT_EQ(PosText(across, AUFRUF_POS_SCHUBKASTEN_LIRE), "weissSKQ");
             EXPECT_EQ(PosKind(across, AUFRUF_POS_SCHUBKASTEN_LIRE), 0);
-            EXPECT_EQ(PickBoxOf(across, VAR_BRAKVEL_SCHUBKASTEN_TYP_S)->box[3], k.width);
+            EXPECT_EQ(PickBox(across, VAR_BRAKVEL_SCHUBKASTEN_TYP_S)->box[3], k.width);
         }
     }
 }
@@ -282,11 +283,11 @@ TEST_F(Drawer, HalvesBelow1300AcrossAbove) {
 TEST_F(Drawer, HalvesAreBuiltWithoutAnArticleTheAcrossDrawerIsNot) {
     CPO_ZR* narrow = Container(Bed(), 1000.0);
     RunDrawers(narrow);
-    EXPECT_EQ(PosText(Child(narrow, AUFRUF_SCHUBKASTEN_LI), AUFRUF_POS_SCHUBKASTEN_LI), "weiss");
+    EXPECT_EQ(PosText(At(narrow, AUFRUF_SCHUBKASTEN_LI), AUFRUF_POS_SCHUBKASTEN_LI), "weiss");
     CPO_ZR* wide = Container(Bed(), 1600.0);
     RunDrawers(wide);
-    CPO_ZR* across = Child(wide, AUFRUF_SCHUBKASTEN_LIRE);
-    EXPECT_EQ(Child(across, AUFRUF_BG_SCHUBKASTEN_LIRE), nullptr);
+    CPO_ZR* across = At(wide, AUFRUF_SCHUBKASTEN_LIRE);
+    EXPECT_EQ(At(across, AUFRUF_BG_SCHUBKASTEN_LIRE), nullptr);
     EXPECT_TRUE(HasPickBox(across, VAR_BRAKVEL_SCHUBKASTEN_TYP_S));
     EXPECT_TRUE(ChildRunAsked(across));
 }
@@ -302,9 +303,9 @@ TEST_F(Drawer, FootTypesWithoutRoomForDrawers) {
             CPO_ZR* box = Container(bed, width);
             RunDrawers(box);
             long calls = 0;
-            for (AufrufSlot s :
+            for (ChildSlot s :
                  {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
-                calls += static_cast<long>(Child(box, s)->GetChildren().size());
+                calls += static_cast<long>(At(box, s)->GetChildren().size());
             EXPECT_EQ(calls, room ? 2 * (width < 1300 ? 2 : 1) : 0) << foot << width;
         }
     }
@@ -312,19 +313,19 @@ TEST_F(Drawer, FootTypesWithoutRoomForDrawers) {
 
 TEST_F(Drawer, TypeEmptyOffersThePickBoxOnly) {
     CPO_ZR* box = Container(Bed(), 1000.0, "");
-    for (AufrufSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
-        Child(box, s)->DelString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
+    for (ChildSlot s : {AUFRUF_SCHUBKASTEN_LI, AUFRUF_SCHUBKASTEN_RE, AUFRUF_SCHUBKASTEN_LIRE})
+        At(box, s)->DelString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S);
     RunDrawers(box);
-    CPO_ZR* left = Child(box, AUFRUF_SCHUBKASTEN_LI);
+    CPO_ZR* left = At(box, AUFRUF_SCHUBKASTEN_LI);
     EXPECT_TRUE(HasPickBox(left, VAR_BRAKVEL_SCHUBKASTEN_TYP_S));
     EXPECT_TRUE(left->GetChildren().empty());
 }
 
 TEST_F(Drawer, CatalogueSwitchesPrefixDepthOffsetAndMessages) {
-    Ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
-    Ctp(CTP_BRAKVEL_BETTSCHUBKASTEN_SUCHPARAM_PRAEFFIX_S, "ct_bett", "v1", "gross_");
-    Ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bettschubkasten", "25");
-    Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten_weiss", "v1", "x");
+    scene.ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
+    scene.ctp(CTP_BRAKVEL_BETTSCHUBKASTEN_SUCHPARAM_PRAEFFIX_S, "ct_bett", "v1", "gross_");
+    scene.ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bettschubkasten", "25");
+    scene.ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten_weiss", "v1", "x");
     Range("gross_bettschubkasten_LR", "GSK");
     // The programme stored in lower case still finds the upper-case switch.
     CPO_ZR* bed = Make(CLASSID_BRAKVEL_BETT_PO, 1600, 2100, 900, "bt10");
@@ -334,7 +335,7 @@ TEST_F(Drawer, CatalogueSwitchesPrefixDepthOffsetAndMessages) {
     bed->F_SS(FN_BRAKVEL_BEL_BETT_FUSSTEIL_GESETZT_S, "fussteil");
     bed->AddString(VAR_ZR_VAR1_S, "v1", true);
     CPO_ZR* box = Container(bed, 1600.0);
-    CPO_ZR* across = Child(box, AUFRUF_SCHUBKASTEN_LIRE);
+    CPO_ZR* across = At(box, AUFRUF_SCHUBKASTEN_LIRE);
     platform::TestHooks::Get().calls.clear();
     across->Run();
     EXPECT_EQ(RangeLookups(), (std::vector<std::string>{"gross_bettschubkasten_LR|1600|2100"}));
@@ -344,21 +345,21 @@ TEST_F(Drawer, CatalogueSwitchesPrefixDepthOffsetAndMessages) {
     EXPECT_TRUE(Posted(across, "BelSetFussTeilNichtMitBettSk"));
 
     // A half drawer clears the bed's offset.
-    Child(box, AUFRUF_SCHUBKASTEN_LI)->Run();
+    At(box, AUFRUF_SCHUBKASTEN_LI)->Run();
     EXPECT_FALSE(bed->HasLocalFeature(FN_BRAKVEL_BG_BETT_SOCKEL_OFFSET_PY_D));
 }
 
 TEST_F(Drawer, AMissingCallOrPositionEndsTheDrawersRecompute) {
     Range("bettschubkasten_LR", "SKQ");
-    for (AufrufSlot missing : {AUFRUF_BG_SCHUBKASTEN_LI, AUFRUF_POS_SCHUBKASTEN_LI}) {
+    for (ChildSlot missing : {AUFRUF_BG_SCHUBKASTEN_LI, AUFRUF_POS_SCHUBKASTEN_LI}) {
         CPO_ZR* box = Container(Bed(), 1000.0);
-        CPO_ZR* left = Child(box, AUFRUF_SCHUBKASTEN_LI);
+        CPO_ZR* left = At(box, AUFRUF_SCHUBKASTEN_LI);
         platform::TestHooks::Get().nullSlots.insert({left, missing.main, missing.index});
         left->Run();
         EXPECT_FALSE(ChildRunAsked(left)) << missing.main;
     }
     CPO_ZR* wide = Container(Bed(), 1600.0);
-    CPO_ZR* across = Child(wide, AUFRUF_SCHUBKASTEN_LIRE);
+    CPO_ZR* across = At(wide, AUFRUF_SCHUBKASTEN_LIRE);
     platform::TestHooks::Get().nullSlots.insert(
         {across, AUFRUF_POS_SCHUBKASTEN_LIRE.main, AUFRUF_POS_SCHUBKASTEN_LIRE.index});
     across->Run();
@@ -372,10 +373,10 @@ TEST_F(Drawer, ADrawerWithoutABedBuildsFromItsOwnValues) {
     SetFinish(drawer, VI_KORPUS, "weiss");
     drawer->AddString(VAR_BRAKVEL_SCHUBKASTEN_LI_S, "L", true);
     drawer->AddString(VAR_BRAKVEL_SCHUBKASTEN_TYP_S, "bettschubkasten", true);
-    Ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
+    scene.ctp(CTP_BRAKVEL_BETTSCHUBK_ARTNR_UEBER_AUSSENMASS_DY_S, "BT10", "proginfo", "JA");
     drawer->Run();
     EXPECT_EQ(RangeLookups(), (std::vector<std::string>{"bettschubkasten|900|1800"}));
-    EXPECT_EQ(Bg(drawer, AUFRUF_BG_SCHUBKASTEN_LI), "bettschubkasten_L");
+    EXPECT_EQ(Assembly(drawer, AUFRUF_BG_SCHUBKASTEN_LI), "bettschubkasten_L");
     EXPECT_EQ(PosText(drawer, AUFRUF_POS_SCHUBKASTEN_LI), "weissSK");
     EXPECT_TRUE(ChildRunAsked(drawer));
     EXPECT_TRUE(platform::GetSinks().catches.empty());
@@ -394,18 +395,18 @@ TEST_F(BedComponent, SlattedBaseOrdersFromItsOwnCatalogueOrTheAccessoryCatalogue
 
     base->AddString(VAR_BRAKVEL_LATTENROST_S, "lattenrost", true);
     base->Run();
-    EXPECT_EQ(Bg(base, AUFRUF_BG_LATTENROST), "LR140");
+    EXPECT_EQ(Assembly(base, AUFRUF_BG_LATTENROST), "LR140");
     EXPECT_EQ(PosText(base, AUFRUF_POS_LATTENROST), "weissLR140");
     EXPECT_EQ(PosKind(base, AUFRUF_POS_LATTENROST), -1);
-    EXPECT_EQ(Child(base, AUFRUF_POS_LATTENROST_ZUB1), nullptr);
+    EXPECT_EQ(At(base, AUFRUF_POS_LATTENROST_ZUB1), nullptr);
 
-    Ctp(CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "progschalter", "C_BRAKVEL_CL_LATTENROST", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S, "progschalter", "C_BRAKVEL_CL_LATTENROST", "JA");
     CPO_ZR* zub = Component(Bed(), CLASSID_BRAKVEL_CL_LATTENROST, 1400.0, 2000.0);
     zub->AddString(VAR_BRAKVEL_LATTENROST_S, "lattenrost", true);
     zub->Run();
     EXPECT_EQ(PosText(zub, AUFRUF_POS_LATTENROST_ZUB1), "LR140");
     EXPECT_EQ(PosKind(zub, AUFRUF_POS_LATTENROST_ZUB1), 0);
-    EXPECT_EQ(Child(zub, AUFRUF_POS_LATTENROST), nullptr);
+    EXPECT_EQ(At(zub, AUFRUF_POS_LATTENROST), nullptr);
     EXPECT_EQ(zub->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "ZUB1");
     EXPECT_EQ(zub->GetStringLocal(VAR_ZR_GLOBAL_PROGRAMM_S, ""), "ZUB1");
     // The choice withdrawn: the accessory programme stays on the base.
@@ -423,7 +424,7 @@ TEST_F(BedComponent, SlattedBaseWithoutItsAssemblyCallEndsBeforeTheChildren) {
         {base, AUFRUF_BG_LATTENROST.main, AUFRUF_BG_LATTENROST.index});
     base->Run();
     EXPECT_FALSE(ChildRunAsked(base));
-    EXPECT_EQ(Child(base, AUFRUF_POS_LATTENROST), nullptr);
+    EXPECT_EQ(At(base, AUFRUF_POS_LATTENROST), nullptr);
 }
 
 // Made through the entry point and run without a bed above: the base recompute once, the two

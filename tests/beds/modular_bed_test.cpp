@@ -2,7 +2,8 @@
 // box table name and its message, the socket offset, head-part upholstery, options, the early
 // ends of a missing call, and the BB bed's side height.
 #include "bed_fixture.h"
-#include "plugin_support.h"
+#include "journal.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/ZrHelpers.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace bedtest;
+using plugintest::Journal;
 
 class ModularBed : public BedScene, public ::testing::WithParamInterface<long> {
 protected:
@@ -58,7 +60,7 @@ TEST_P(ModularBed, KeyBitsAddTheCarcassFinishKeyAndFinish503TakesTheCarcassFinis
 }
 
 TEST_P(ModularBed, PropertyKeyModeTakesTheArticlesKeysInsteadOfTheKeyBits) {
-    ProgInfo(PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
+    scene.progInfo(kProgramme, PROG_ONLY_SET_PROPERTYKEYS_VIA_AUSFBIT_TABLE, "1");
     auto& c = platform::GetCatalog();
     c.AddRow("article_property_key", {{"manufacturer", "brakvel"},
                                       {"programme", kProgramme},
@@ -92,9 +94,10 @@ TEST_P(ModularBed, FrameSuffixAndBedRailFollowTheWidth) {
         CPO_ZR* bed = Bed(k.width);
         bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
         bed->Run();
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_RAHMEN), k.frame) << k.width;
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTHOLM), k.rail ? "bett_bettholm" : "<none>") << k.width;
-        CPO_ZR* frame = Child(bed, AUFRUF_BG_BETT_RAHMEN);
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_RAHMEN), k.frame) << k.width;
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTHOLM), k.rail ? "bett_bettholm" : "<none>")
+            << k.width;
+        CPO_ZR* frame = At(bed, AUFRUF_BG_BETT_RAHMEN);
         EXPECT_EQ(frame->GetDimX(), k.width);
         EXPECT_EQ(frame->GetDimY(), 2100.0);
         EXPECT_EQ(frame->GetDimZ(), 900.0);
@@ -124,7 +127,7 @@ TEST_P(ModularBed, BoxTableNameByEdgeHeightOrGY34FootType) {
         bed->Run();
         // The box is as deep as the bed less the head part and 40 mm.
         EXPECT_EQ(RangeLookups().at(0), std::string(k.table) + "|1600|1900") << k.table;
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
         EXPECT_EQ(PosText(bed, AUFRUF_POS_BETTKASTEN), "weissUK" + std::string(k.programme));
         EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETTKASTEN), -1);
         EXPECT_FALSE(Posted(bed, "BettUnterbauNichtMoeglich"));
@@ -137,14 +140,14 @@ TEST_P(ModularBed, ABoxWithoutArticlePostsItsMessageAndTheRecomputeGoesOn) {
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
     EXPECT_TRUE(Posted(bed, "BettUnterbauNichtMoeglich"));
-    EXPECT_EQ(Child(bed, AUFRUF_BG_BETTKASTEN), nullptr);
-    EXPECT_EQ(Child(bed, AUFRUF_POS_BETTKASTEN), nullptr);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(At(bed, AUFRUF_BG_BETTKASTEN), nullptr);
+    EXPECT_EQ(At(bed, AUFRUF_POS_BETTKASTEN), nullptr);
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_TRUE(ChildRunAsked(bed));
 }
 
 TEST_P(ModularBed, SocketOffsetGoesWithTheBox) {
-    Ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bett_unterbaukasten", "35");
+    scene.ctp(CTP_BRAKVEL_BETT_SOCKEL_OFFSET_PY_D, "ct_bett", "bett_unterbaukasten", "35");
     Range("bett_unterbaukasten_43", "UK1");
     CPO_ZR* bed = Bed();
     bed->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_bett");
@@ -158,7 +161,7 @@ TEST_P(ModularBed, SocketOffsetGoesWithTheBox) {
 }
 
 TEST_P(ModularBed, BoxOfferByWidthAndOnTheModularBedByTheNarrowBedSwitch) {
-    Ctp(CTP_BRAKVEL_BETTKASTEN_KLEINER_140_JN_S, "BETT160", "bett_unterbaukasten", "JA");
+    scene.ctp(CTP_BRAKVEL_BETTKASTEN_KLEINER_140_JN_S, "BETT160", "bett_unterbaukasten", "JA");
     CPO_ZR* narrow = Bed(1399.0);
     narrow->Run();
     EXPECT_EQ(HasPickBox(narrow, VAR_BRAKVEL_BETTKASTEN_S), !IsBB());
@@ -171,7 +174,7 @@ TEST_P(ModularBed, BoxOfferByWidthAndOnTheModularBedByTheNarrowBedSwitch) {
     plain->Run();
     EXPECT_FALSE(HasPickBox(plain, VAR_BRAKVEL_BETTKASTEN_S));
     // A pick box covers the whole bed.
-    const platform::PickBox* box = PickBoxOf(wide, VAR_BRAKVEL_BETTKASTEN_S);
+    const platform::PickBox* box = PickBox(wide, VAR_BRAKVEL_BETTKASTEN_S);
     EXPECT_EQ(box->box[3], 1399.5);
     EXPECT_EQ(box->box[4], 2100.0);
     EXPECT_EQ(box->box[5], 900.0);
@@ -199,7 +202,7 @@ TEST_P(ModularBed, UpholsteryTablesAndHeadNames) {
         bed->Run();
         EXPECT_EQ(RangeLookups().back(), std::string(k.table) + "|" + Zr2String(k.width) + "|1");
         EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_POLSTER), std::string("weissP") + k.table);
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), k.head);
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), k.head);
         EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_POLSTER_S));
     }
 }
@@ -208,12 +211,12 @@ TEST_P(ModularBed, UpholsteryWithAnEmptyHeadFeatureStillCallsTheUpholsteredHead)
     CPO_ZR* bed = Bed(1200.0);
     bed->AddString(VAR_BRAKVEL_BETT_POLSTER_S, "polster", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), "_1polster");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), "_1polster");
     // Without upholstery nothing is ordered for it.
     CPO_ZR* plain = Bed(1200.0);
     plain->Run();
-    EXPECT_EQ(Child(plain, AUFRUF_POS_BETT_POLSTER), nullptr);
-    EXPECT_EQ(Child(plain, AUFRUF_BG_BETT_KOPFTEIL), nullptr);
+    EXPECT_EQ(At(plain, AUFRUF_POS_BETT_POLSTER), nullptr);
+    EXPECT_EQ(At(plain, AUFRUF_BG_BETT_KOPFTEIL), nullptr);
 }
 
 TEST_P(ModularBed, HeadSidesFootAndTheErpNumber) {
@@ -221,10 +224,10 @@ TEST_P(ModularBed, HeadSidesFootAndTheErpNumber) {
     bed->F_SS(FN_BRAKVEL_BETT_BG_KOPFTEIL_S, "kopf");
     bed->F_SS(FN_BRAKVEL_BETT_BG_BETTSEITEN_S, "seiten");
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), "kopf");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_SEITEN), "seiten");
-    EXPECT_EQ(Child(bed, AUFRUF_BG_BETT_FUSSTEIL), nullptr);
-    EXPECT_EQ(bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissBETT160");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), "kopf");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_SEITEN), "seiten");
+    EXPECT_EQ(At(bed, AUFRUF_BG_BETT_FUSSTEIL), nullptr);
+    EXPECT_EQ(Erp(bed), "weissBETT160");
 }
 
 TEST_P(ModularBed, OptionsOneAndTwo) {
@@ -233,9 +236,9 @@ TEST_P(ModularBed, OptionsOneAndTwo) {
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank", true);
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_1), "weissbettbank");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole");
     // Option 1 is offered on a high bed only; option 2 always.
     EXPECT_FALSE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S));
@@ -250,15 +253,15 @@ TEST_P(ModularBed, CallsNotAskedForAgainGo) {
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     Recompute(bed);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole");
     // A bare Run of the bed removes nothing: the host's recompute is what rebuilds the children.
     bed->DelString(VAR_BRAKVEL_BETT_OPTION_2_S);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     // The option cleared: its call and its position are no longer asked for and go.
     Recompute(bed);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "<none>");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "<none>");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "<none>");
 }
 
@@ -266,8 +269,8 @@ TEST_P(ModularBed, CallsNotAskedForAgainGo) {
 // not made.
 TEST_P(ModularBed, AMissingCallEndsTheRecompute) {
     Range("bett_unterbaukasten_43", "UK1");
-    for (AufrufSlot missing : {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETTKASTEN, AUFRUF_BG_BETT_OPTION_1,
-                               AUFRUF_BG_BETT_OPTION_2}) {
+    for (ChildSlot missing : {AUFRUF_BG_BETT_RAHMEN, AUFRUF_BG_BETTKASTEN, AUFRUF_BG_BETT_OPTION_1,
+                              AUFRUF_BG_BETT_OPTION_2}) {
         CPO_ZR* bed = Bed();
         bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
         bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
@@ -277,8 +280,8 @@ TEST_P(ModularBed, AMissingCallEndsTheRecompute) {
         platform::TestHooks::Get().nullSlots.insert({bed, missing.main, missing.index});
         bed->Run();
         EXPECT_FALSE(ChildRunAsked(bed)) << missing.main;
-        EXPECT_EQ(Child(bed, AUFRUF_BG_BETT_KOPFTEIL), nullptr) << missing.main;
-        EXPECT_EQ(bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<unset>"), "<unset>");
+        EXPECT_EQ(At(bed, AUFRUF_BG_BETT_KOPFTEIL), nullptr) << missing.main;
+        EXPECT_EQ(Erp(bed), "<none>");
     }
 }
 
@@ -290,8 +293,8 @@ TEST_P(ModularBed, AMissingPositionSkipsOnlyItsOwnWrites) {
     hooks.nullSlots.insert({bed, AUFRUF_POS_BETT_OPTION_1.main, AUFRUF_POS_BETT_OPTION_1.index});
     hooks.nullSlots.insert({bed, AUFRUF_POS_BETT_POLSTER.main, AUFRUF_POS_BETT_POLSTER.index});
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_KOPFTEIL), "_2polster");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_KOPFTEIL), "_2polster");
     EXPECT_TRUE(ChildRunAsked(bed));
 }
 
@@ -366,7 +369,7 @@ class BBPrint : public BedScene {
 protected:
     void SetUp() override {
         BedScene::SetUp();
-        Ctp(CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, "bb_kopfteil", "2100", "2150");
+        scene.ctp(CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D, "bb_kopfteil", "2100", "2150");
         for (const char* language : {"de", "en"})
             platform::GetCatalog().AddRow("manufacturer_text",
                                           {{"manufacturer", "brakvel"},
@@ -381,7 +384,7 @@ protected:
     // A planning object (a wall unit) whose front stands gap mm behind the bed.
     void Behind(double gap) {
         CPO_ZR* wall = CZrMc::CreateGenericObject(30012, true);
-        mc.AddTopLevel(wall);
+        scene.mc().AddTopLevel(wall);
         wall->SetDim(2000, 400, 2000);
         wall->SetPos(800, 2100 + gap, 0);
     }
@@ -403,7 +406,7 @@ TEST_F(BBPrint, TotalDepthTextInThePlanViewWhenSomethingStandsBehind) {
     const CGraphicText* t = texts[0];
     EXPECT_EQ(t->text, "Gesamttiefe-de 215cm");
     EXPECT_EQ(t->a, 8);
-    EXPECT_EQ(t->b, mc.LineStyleGetLineStyleByName("CONTINUOUS03", "_global"));
+    EXPECT_EQ(t->b, scene.mc().LineStyleGetLineStyleByName("CONTINUOUS03", "_global"));
     EXPECT_EQ(t->m_lAlign, 2);
     EXPECT_EQ(t->m_dHeight, 3.0);
     ASSERT_TRUE(t->hasMatrix);
@@ -414,12 +417,12 @@ TEST_F(BBPrint, TotalDepthTextInThePlanViewWhenSomethingStandsBehind) {
     EXPECT_EQ(t->p[2].y(), -174.0);
     // The ray looks backwards from the bed's middle, as far as the bed is deep, at planning
     // objects only.
-    EXPECT_EQ(mc.TouchInfoGetFilter(), (std::vector<long>{10}));
+    EXPECT_EQ(scene.mc().TouchInfoGetFilter(), (std::vector<long>{10}));
 }
 
 TEST_F(BBPrint, TheSceneLanguageChoosesTheLabel) {
     Behind(0.0);
-    mc.PointerGetScenePointer()->AddString(VAR_ZR_SPRACHE_S, "EN", true);
+    scene.mc().PointerGetScenePointer()->AddString(VAR_ZR_SPRACHE_S, "EN", true);
     CZrExportViewData view;
     Print(10, view);
     ASSERT_EQ(view.m_Graphic.Texts().size(), 1u);
@@ -432,17 +435,17 @@ TEST_F(BBPrint, OtherViewsOrNothingWithinTheDepthPrintNoText) {
     EXPECT_EQ(Print(50, side), 0);
     EXPECT_TRUE(side.m_Graphic.Texts().empty());
 
-    mc.Clear();
+    scene.mc().Clear();
     bed = Make(CLASSID_BRAKVEL_BETT_BB_PO, 1600, 2100, 900);
     Behind(1100.0); // the ray from the middle reaches 1050 mm behind the bed
     CZrExportViewData plan;
     EXPECT_EQ(Print(10, plan), 0);
     EXPECT_TRUE(plan.m_Graphic.Texts().empty());
     // The total is asked for by head part and the depth as whole millimetres either way.
-    const auto ctp = platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue");
+    const auto ctp = recorded::Of<recorded::CtpLookup>();
     ASSERT_FALSE(ctp.empty());
-    EXPECT_EQ(ctp.back().args.at(1), "CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D");
-    EXPECT_EQ(ctp.back().args.at(4), "2100");
+    EXPECT_EQ(ctp.back().Key(), "CTP_BRAKVEL_BB_BETT_STELLTIEFE_GESAMT_D");
+    EXPECT_EQ(ctp.back().Selector2(), "2100");
 }
 
 // ---- The BB bed's drop.
@@ -453,36 +456,15 @@ protected:
         BedScene::SetUp();
         bed = Make(CLASSID_BRAKVEL_BETT_BB_PO, 1600, 2100, 900);
         hit = CZrMc::CreateGenericObject(30099, true);
-        mc.AddTopLevel(hit);
+        scene.mc().AddTopLevel(hit);
         hit->SetDim(1800, 450, 800);
         hit->SetPos(3000, 4000, 0);
-        mc.SetDropState(bed, hit, CZrPoint());
+        scene.mc().SetDropState(bed, hit, CZrPoint());
         CZrMath3D::MatTranslation(drop, 500, 600, 0);
     }
-    // The journal lines of the placement, with the line of the placement call.
-    std::vector<std::string> Journal() const {
-        std::vector<std::string> out;
-        for (const auto& e : platform::GetSinks().journal)
-            out.push_back(e.text);
-        return out;
-    }
-    std::string Entry() const {
-        return "\n->C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" +
-               std::to_string(bed->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n";
-    }
-    std::string Exit() const {
-        return "\n<-C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" +
-               std::to_string(bed->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n\n";
-    }
-    std::string Table(bool placed) const {
-        return std::string(
-                   "GetClAlignAndDrop()->SetAlignByDropWithPositionFromAlignTable(): mit '") +
-               (placed ? "true" : "false") + "' raus, __LINE__=" + Line() + "\n";
-    }
-    static std::string Line() {
-        return std::to_string(
-            plugintest::SourceLineOf("beds/C_BRAKVEL_BETT_BB_PO.cpp", "AlignTableDrop(this"));
-    }
+    const plugintest::AlignTableJournal journal{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
+                                                "beds/C_BRAKVEL_BETT_BB_PO.cpp",
+                                                plugintest::AlignTableJournal::Wording::BbBed};
     CPO_ZR* bed = nullptr;
     CPO_ZR* hit = nullptr;
     double drop[4][4];
@@ -495,12 +477,11 @@ TEST_F(BBDrop, TheAlignTablePlacesTheBedInTheBedAlignMode) {
     EXPECT_TRUE(bed->SetAlignByDrop(1, drop));
     EXPECT_EQ(bed->GetPosX(), 3000.0);
     EXPECT_EQ(bed->GetPosY(), 1900.0);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{Entry(), Table(true)}));
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    EXPECT_EQ(Journal(), journal.ByTable(bed));
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(2), "12");
-    EXPECT_EQ(calls[0].args.at(3), "BT10-align");
+    EXPECT_EQ(calls[0].AlignMode(), "12"); // ALIGN_ZR_MODUS_BB_BETT
+    EXPECT_EQ(calls[0].Table(), "BT10-align");
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
     // The BB bed's placement has no progress marker.
@@ -518,16 +499,14 @@ TEST_F(BBDrop, WithoutARowTheMasterPlacementPutsItAtTheDropPoint) {
     EXPECT_TRUE(bed->SetAlignByDrop(1, drop));
     EXPECT_EQ(bed->GetPosX(), 500.0);
     EXPECT_EQ(bed->GetPosY(), 600.0);
-    EXPECT_EQ(Journal(),
-              (std::vector<std::string>{Entry(), Table(false), "SetAlignByDrop_Masterpo = true"}));
+    EXPECT_EQ(Journal(), journal.ByMaster(bed));
 }
 
 TEST_F(BBDrop, NeitherPlacementPlacesIt) {
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
     EXPECT_FALSE(bed->SetAlignByDrop(1, drop));
     EXPECT_EQ(bed->GetPosX(), 0.0);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{Entry(), Table(false),
-                                                   "SetAlignByDrop_Masterpo = false", Exit()}));
+    EXPECT_EQ(Journal(), journal.Unplaced(bed));
 }
 
 TEST_F(BBDrop, AFailureIsCaughtUnderItsOwnName) {

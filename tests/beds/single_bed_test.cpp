@@ -43,10 +43,10 @@ TEST_F(SingleBed, KeyBitsAddTheFinishKeysOf500And534And533) {
 }
 
 TEST_F(SingleBed, PartSizesComeFromTheCatalogueWhenItGivesAHeadOrFootDepth) {
-    Ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "solo", "", "120");
-    Ctp(CTP_BRAKVEL_BETT_FUSSTEIL_DY_D, "solo", "", "60");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "solo", "", "350");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", "450");
+    scene.ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "solo", "", "120");
+    scene.ctp(CTP_BRAKVEL_BETT_FUSSTEIL_DY_D, "solo", "", "60");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "solo", "", "350");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", "450");
     CPO_ZR* bed = Bed();
     bed->Run();
     EXPECT_EQ(bed->GetDoubleLocal(VAR_BRAKVEL_KOPFTEIL_TIEFE_D, -1), 120.0);
@@ -57,8 +57,8 @@ TEST_F(SingleBed, PartSizesComeFromTheCatalogueWhenItGivesAHeadOrFootDepth) {
     // Another Var1 without head or foot depth: the values stand as they were.
     CPO_ZR* other = Bed();
     other->AddString(VAR_ZR_VAR1_S, "ohne", true);
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "ohne", "", "300");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "ohne", "", "400");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_DZ_D, "ohne", "", "300");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "ohne", "", "400");
     for (long v : {VAR_BRAKVEL_KOPFTEIL_TIEFE_D, VAR_BRAKVEL_BETTSEITE_OK_D,
                    VAR_BRAKVEL_BETTSEITE_HOEHE_D, VAR_BRAKVEL_FUSSTEIL_TIEFE_D})
         other->AddDouble(v, 11.0, true);
@@ -77,49 +77,49 @@ TEST_F(SingleBed, FrameSuffixWithTheMattressRule) {
     for (const Case& k : {Case{1399.0, "", "rahmen_1"}, Case{1399.5, "", "rahmen_2"},
                           Case{1600.0, "2", "rahmen_2"}, Case{1600.0, "1", "rahmen_1"}}) {
         platform::GetCatalog().ctp.clear();
-        Ctp(CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S, "SB90", "", k.mat);
+        scene.ctp(CTP_BRAKVEL_MATRATZE_EINZEL_ODER_DOPPEL_S, "SB90", "", k.mat);
         CPO_ZR* bed = Bed(k.width);
         bed->AddString(VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen", true);
         bed->Run();
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_RAHMEN), k.frame) << k.width << k.mat;
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_RAHMEN), k.frame) << k.width << k.mat;
     }
 }
 
 TEST_F(SingleBed, ArticleFromTheProgrammeTableByFinish534EvenWhenItFindsNone) {
     ApValue("SB90", FN_BRAKVEL_BETT_PO_BG_S, "solobett");
-    Ctp(CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, kProgramme, "solobett", "1");
+    scene.ctp(CTP_BRAKVEL_ARTIKELSUCHE_VAR2_BETTEN_L, kProgramme, "solobett", "1");
     ArticleRule("", "leder", "", -1, "SB90-L", CLASSID_BRAKVEL_BETT_SOLO_PO);
     CPO_ZR* bed = Bed();
     bed->Run();
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0], (std::vector<std::string>{"brakvel", kProgramme, "1600", "2100", "900",
-                                                     "8300127", "", "leder", "", "", "", "-1", "",
-                                                     "null", "", "", "", "", ""}));
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_AUFBAU), "solobett");
-    EXPECT_EQ(bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissSB90-L");
+    EXPECT_EQ(searches[0].Args(), (std::vector<std::string>{
+                                      "brakvel", kProgramme, "1600", "2100", "900", "8300127", "",
+                                      "leder", "", "", "", "-1", "", "null", "", "", "", "", ""}));
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_AUFBAU), "solobett");
+    EXPECT_EQ(Erp(bed), "weissSB90-L");
 
     // No rule for another finish: the empty answer replaces the article.
     CPO_ZR* other = Bed();
     SetFinish(other, VI_AUSF_534, "stoff");
     other->Run();
-    EXPECT_EQ(other->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<unset>"), "weiss");
+    EXPECT_EQ(Erp(other), "weiss");
 }
 
 TEST_F(SingleBed, WithoutTheSearchSwitchTheArticleStaysAndTheAssemblyIsCalledEvenEmpty) {
     CPO_ZR* bed = Bed();
     bed->Run();
     EXPECT_TRUE(ArticleSearches().empty());
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_AUFBAU), "");
-    EXPECT_EQ(bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissSB90");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_AUFBAU), "");
+    EXPECT_EQ(Erp(bed), "weissSB90");
 }
 
 TEST_F(SingleBed, Option2TakesItsAlternativeArticleByFinish533) {
-    Ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
+    scene.ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_2), "nachtkonsole");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole_e");
     EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETT_OPTION_2), 0);
 
@@ -131,14 +131,14 @@ TEST_F(SingleBed, Option2TakesItsAlternativeArticleByFinish533) {
 }
 
 TEST_F(SingleBed, LedHeadLightingPositionAndAssembly) {
-    Range(brakvel_da::bett::LED_KOPFTEILBEL_TABELLE, "LED160");
-    Ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led_warm", kProgramme, "bg_led_warm");
+    Range(brakvel_da::beds::LED_KOPFTEILBEL_TABELLE, "LED160");
+    scene.ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led_warm", kProgramme, "bg_led_warm");
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led_warm", true);
     bed->Run();
     EXPECT_EQ(PosText(bed, AUFRUF_POS_KOPFTEIL_BEL), "weissLED160");
     EXPECT_EQ(PosKind(bed, AUFRUF_POS_KOPFTEIL_BEL), 0);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_KOPFTEIL_BEL), "bg_led_warm");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_KOPFTEIL_BEL), "bg_led_warm");
     EXPECT_EQ(RangeLookups().at(0), "led_kopfteilbel|1600|1");
     EXPECT_TRUE(ChildRunAsked(bed));
 
@@ -150,15 +150,15 @@ TEST_F(SingleBed, LedHeadLightingPositionAndAssembly) {
         {broken, AUFRUF_BG_KOPFTEIL_BEL.main, AUFRUF_BG_KOPFTEIL_BEL.index});
     broken->Run();
     EXPECT_FALSE(ChildRunAsked(broken));
-    EXPECT_EQ(Child(broken, AUFRUF_BG_BETT_SCHUBKASTEN), nullptr);
+    EXPECT_EQ(At(broken, AUFRUF_BG_BETT_SCHUBKASTEN), nullptr);
 
     // Lighting without catalogue entries orders nothing.
     CPO_ZR* none = Bed();
     none->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led_kalt", true);
     platform::GetCatalog().range2.clear();
     none->Run();
-    EXPECT_EQ(Child(none, AUFRUF_POS_KOPFTEIL_BEL), nullptr);
-    EXPECT_EQ(Child(none, AUFRUF_BG_KOPFTEIL_BEL), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_POS_KOPFTEIL_BEL), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_BG_KOPFTEIL_BEL), nullptr);
 }
 
 TEST_F(SingleBed, OptionalUpholsteryKeyExistsWhileTheTableHasAnArticleForTheWidth) {
@@ -169,15 +169,15 @@ TEST_F(SingleBed, OptionalUpholsteryKeyExistsWhileTheTableHasAnArticleForTheWidt
     wide->Run();
     EXPECT_FALSE(wide->IfIsKey(VAR_BRAKVEL_BETT_POLSTER_S));
     EXPECT_FALSE(HasPickBox(wide, VAR_BRAKVEL_BETT_POLSTER_S));
-    EXPECT_EQ(Child(wide, AUFRUF_BG_BETT_POLSTER), nullptr);
-    EXPECT_EQ(Child(wide, AUFRUF_AUFPREIS_BETT_POLSTER), nullptr);
+    EXPECT_EQ(At(wide, AUFRUF_BG_BETT_POLSTER), nullptr);
+    EXPECT_EQ(At(wide, AUFRUF_AUFPREIS_BETT_POLSTER), nullptr);
 
     CPO_ZR* offered = Bed(1400.0);
     offered->Run();
     EXPECT_TRUE(offered->IfIsKey(VAR_BRAKVEL_BETT_POLSTER_S));
     ASSERT_TRUE(HasPickBox(offered, VAR_BRAKVEL_BETT_POLSTER_S));
-    EXPECT_TRUE(PickBoxOf(offered, VAR_BRAKVEL_BETT_POLSTER_S)->whole);
-    EXPECT_EQ(Child(offered, AUFRUF_AUFPREIS_BETT_POLSTER), nullptr);
+    EXPECT_TRUE(PickBox(offered, VAR_BRAKVEL_BETT_POLSTER_S)->whole);
+    EXPECT_EQ(At(offered, AUFRUF_AUFPREIS_BETT_POLSTER), nullptr);
 }
 
 TEST_F(SingleBed, ChosenUpholsteryCallsItsAssemblyAndMakesTheSurcharge) {
@@ -186,11 +186,11 @@ TEST_F(SingleBed, ChosenUpholsteryCallsItsAssemblyAndMakesTheSurcharge) {
     bed->AddString(VAR_BRAKVEL_BETT_POLSTER_S, "polster_grau", true);
     bed->Run();
     EXPECT_EQ(RangeLookups().at(0), "Bett_Optionales_Polster|1400|0");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_POLSTER), "polster_grau");
-    CPO_ZR* surcharge = Child(bed, AUFRUF_AUFPREIS_BETT_POLSTER);
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_POLSTER), "polster_grau");
+    CPO_ZR* surcharge = At(bed, AUFRUF_AUFPREIS_BETT_POLSTER);
     ASSERT_NE(surcharge, nullptr);
     EXPECT_EQ(surcharge->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
-    EXPECT_EQ(surcharge->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPOL140");
+    EXPECT_EQ(PosText(surcharge), "weissPOL140");
     EXPECT_EQ(surcharge->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(surcharge->GetStringLocal(VAR_ZR_EIGNER_GUID_S, ""), bed->GetGUID());
     EXPECT_TRUE(ChildRunAsked(bed));
@@ -227,7 +227,7 @@ class SingleBedBox : public SingleBed, public ::testing::WithParamInterface<BoxC
 TEST_P(SingleBedBox, NameWidthDepthAndAssembly) {
     const BoxCase& k = GetParam();
     if (*k.sideOk)
-        Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", k.sideOk);
+        scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "solo", "", k.sideOk);
     Range(k.table, "UK");
     CPO_ZR* bed = Bed(1600.0, k.programme);
     bed->AddDouble(VAR_BRAKVEL_KOPFTEIL_TIEFE_D, 100.0, true);
@@ -241,7 +241,7 @@ TEST_P(SingleBedBox, NameWidthDepthAndAssembly) {
     const auto lookups = RangeLookups();
     ASSERT_FALSE(lookups.empty());
     EXPECT_EQ(lookups.back(), std::string(k.table) + "|1550|1960");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), k.assembly);
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), k.assembly);
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETTKASTEN), "weissUK");
     EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETTKASTEN), 0);
 }
@@ -263,13 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"MEVR", 500.0, "", "", "bett_unterbaukasten_53", "bett_unterbaukasten_"}));
 
 TEST_F(SingleBed, BoxOfferFromTheMinimalWidthAndItsMessages) {
-    Ctp(CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D, "GY90", "", "1200");
+    scene.ctp(CTP_BRAKVEL_BETTKASTEN_MINIMAL_MASS_D, "GY90", "", "1200");
     CPO_ZR* narrow = Bed(1300.0);
     narrow->Run();
     EXPECT_FALSE(HasPickBox(narrow, VAR_BRAKVEL_BETTKASTEN_S)); // default 1399
     CPO_ZR* programme = Bed(1300.0, "GY90");
     programme->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
-    Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
+    scene.ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
     programme->Run();
     EXPECT_TRUE(HasPickBox(programme, VAR_BRAKVEL_BETTKASTEN_S));
     EXPECT_TRUE(Posted(programme, "BettUnterbauNichtMoeglich"));
@@ -292,7 +292,7 @@ TEST_F(SingleBed, DrawerWithABoxOtherThanTheUnderBedBoxPostsItsMessage) {
         bed->AddString(VAR_BRAKVEL_BETT_SCHUBKASTEN_S, "schubkasten", true);
         bed->Run();
         EXPECT_EQ(Posted(bed, "BelSetFussTeilNichtMitBettSk"), k.message) << k.box;
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_SCHUBKASTEN), "schubkasten");
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_SCHUBKASTEN), "schubkasten");
         EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_SCHUBKASTEN), "weissschubkasten");
         EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETT_SCHUBKASTEN), -1);
         EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_SCHUBKASTEN_S));
@@ -305,13 +305,13 @@ TEST_F(SingleBed, Option1OnAHighBed) {
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank", true);
     bed->Run();
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S));
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_1), "weissbettbank");
 }
 
 TEST_F(SingleBed, EachNamedMissingCallEndsTheRecompute) {
     Range("bett_unterbaukasten", "UK");
-    Ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led", kProgramme, "bg_led");
+    scene.ctp(CTP_BRAKVEL_BG_KOPFTEIL_BELEUCHTUNG_S, "led", kProgramme, "bg_led");
     ExpectEachMissingCallEnds([&] { return Bed(); },
                               {{VAR_BRAKVEL_BETT_RAHMEN_S, "rahmen"},
                                {VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole"},

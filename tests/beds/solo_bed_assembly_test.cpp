@@ -47,19 +47,16 @@ protected:
         return bed;
     }
     void K(const std::string& value) {
-        Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_BETT_SOLO_BG_PO",
-            value);
+        scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter",
+                  "C_BRAKVEL_BETT_SOLO_BG_PO", value);
     }
     void K2(const std::string& value) {
-        Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "progschalter", "ct_bett", value);
-    }
-    static std::string Erp(CPO_ZR* bed) {
-        return bed->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<unset>");
+        scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "progschalter", "ct_bett", value);
     }
 };
 
 TEST_F(SoloBed, FinishKeysFeaturesAndFootSuffix) {
-    Ctp(CTP_BRAKVEL_BETT_FUSS_ART_SUFFIX_S, kProgramme, "fuss4", "_f4");
+    scene.ctp(CTP_BRAKVEL_BETT_FUSS_ART_SUFFIX_S, kProgramme, "fuss4", "_f4");
     CPO_ZR* bed = Bed();
     bed->Run();
     for (long n :
@@ -97,17 +94,17 @@ TEST_F(SoloBed, KZ40BuildsTheKieselgrauFutonAssembliesInHavanna) {
         ApValue("SBG160", FN_BRAKVEL_BETT_PO_BG_S, k.stored, k.programme);
         CPO_ZR* bed = Bed(1600.0, k.programme);
         bed->Run();
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_AUFBAU), k.built) << k.programme << " " << k.stored;
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_AUFBAU), k.built) << k.programme << " " << k.stored;
     }
 }
 
 TEST_F(SoloBed, TheAssemblyIsFoundByTypeGroupWhenTheCatalogueSaysSo) {
-    Ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, kProgramme, "proginfo", "JA");
+    scene.ctp(CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, kProgramme, "proginfo", "JA");
     ApValue("7", FN_BRAKVEL_BETT_PO_BG_S, "solo_tg7");
     ApValue("SBG160", FN_BRAKVEL_BETT_PO_BG_S, "solo_artikel");
     CPO_ZR* bed = Bed();
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_AUFBAU), "solo_tg7");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_AUFBAU), "solo_tg7");
 }
 
 TEST_F(SoloBed, SolidOakTakesTheSidesArticle) {
@@ -154,9 +151,10 @@ TEST_P(SoloScheme, SearchesWithItsOwnFieldsAndTypeGroup) {
     bed->Run();
     const auto searches = ArticleSearches();
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0], (std::vector<std::string>{"brakvel", kProgramme, "1600", "2100", "900",
-                                                     "8300134", k.v1, k.v2, k.v3, "", "",
-                                                     k.typeGroup, "", "null", "", "", "", "", ""}));
+    EXPECT_EQ(searches[0].Args(),
+              (std::vector<std::string>{"brakvel", kProgramme, "1600", "2100", "900", "8300134",
+                                        k.v1, k.v2, k.v3, "", "", k.typeGroup, "", "null", "", "",
+                                        "", "", ""}));
     EXPECT_EQ(Erp(bed), "weissART");
     EXPECT_FALSE(Posted(bed, "NichtInDerFarbKombination"));
 }
@@ -188,8 +186,8 @@ TEST_F(SoloBed, SchemeExceptionsForWoodenBedsAndWoodenHeads) {
     head->AddString(VAR_ZR_VAR1_S, "kopf_holz", true);
     head->Run();
     ASSERT_EQ(ArticleSearches().size(), 1u);
-    EXPECT_EQ(ArticleSearches()[0][7], ""); // Var2 left empty for a wooden head
-    EXPECT_EQ(ArticleSearches()[0][8], "holz");
+    EXPECT_EQ(ArticleSearches()[0].Var(2), ""); // left empty for a wooden head
+    EXPECT_EQ(ArticleSearches()[0].Var(3), "holz");
 }
 
 TEST_F(SoloBed, ALaterSchemeReplacesTheArticleOnlyWithAnArticle) {
@@ -250,7 +248,7 @@ TEST_F(SoloBed, ColourCombinationCheck) {
                                 {"article", "ART"},
                                 {"col", "27"},
                                 {"value", k.verband}});
-        Ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", k.checkList);
+        scene.ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", k.checkList);
         CPO_ZR* bed = Bed();
         bed->Run();
         EXPECT_EQ(Posted(bed, "NichtInDerFarbKombination"), k.message) << k.verband << k.checkList;
@@ -262,15 +260,14 @@ TEST_F(SoloBed, TheColourCheckFiresWithoutAnyArticleEvenWhenThePriceListMatches)
     K("530Var1_545Var2");
     platform::GetCatalog().AddRow(
         "dealer_info", {{"manufacturer", "brakvel"}, {"pricelist_internal_name", "PL1"}});
-    Ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "PL1");
+    scene.ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "PL1");
     CPO_ZR* bed = Bed();
     bed->Run();
     EXPECT_TRUE(Posted(bed, "NichtInDerFarbKombination"));
     EXPECT_EQ(Erp(bed), "weiss");
-    const auto pl =
-        platform::TestHooks::Get().CallsOf("CZrInfoCenter::TulmDealerInfoGetPriceListInternalName");
+    const auto pl = recorded::Of<recorded::PriceList>();
     ASSERT_EQ(pl.size(), 1u);
-    EXPECT_EQ(pl[0].args.at(0), "brakvel");
+    EXPECT_EQ(pl[0].Manufacturer(), "brakvel");
 }
 
 TEST_F(SoloBed, TheColourCheckBelongsToItsSchemeOnly) {
@@ -288,7 +285,7 @@ TEST_F(SoloBed, TheColourCheckBelongsToItsSchemeOnly) {
 TEST_F(SoloBed, FrontInCarcassColourIsNotDeliverableIn252) {
     K("530Var1_545Var2");
     ArticleRule("front2", "fkorpus", "", -1, "ART");
-    Ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "");
+    scene.ctp(CTP_BRAKVEL_VERBAND_PRUEFEN_S, "proginfo", "", "");
     CPO_ZR* bed = Bed();
     SetFinish(bed, VI_FRONT_3, "fkorpus");
     SetFinish(bed, VI_KORPUS, "252");
@@ -312,21 +309,21 @@ TEST_F(SoloBed, LeftAndRightSidesOverTheirHalves) {
     bed->AddString(VAR_BRAKVEL_BETTSEITE_LI_S, "seite_a", true);
     bed->AddString(VAR_BRAKVEL_BETTSEITE_RE_S, "seite_b", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTSEITE_LI), "seite_a_li");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTSEITE_LI), "seite_a_li");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETTSEITE_LI), "weissseite_a");
     EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETTSEITE_LI), 0);
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTSEITE_RE), "seite_b_re");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTSEITE_RE), "seite_b_re");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETTSEITE_RE), "weissseite_b");
     EXPECT_EQ(PosKind(bed, AUFRUF_POS_BETTSEITE_RE), 0);
-    const platform::PickBox* left = PickBoxOf(bed, VAR_BRAKVEL_BETTSEITE_LI_S);
-    const platform::PickBox* right = PickBoxOf(bed, VAR_BRAKVEL_BETTSEITE_RE_S);
+    const platform::PickBox* left = PickBox(bed, VAR_BRAKVEL_BETTSEITE_LI_S);
+    const platform::PickBox* right = PickBox(bed, VAR_BRAKVEL_BETTSEITE_RE_S);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->box[0], 0.0);
     EXPECT_EQ(left->box[3], 800.0);
     EXPECT_EQ(right->box[0], 800.0);
     EXPECT_EQ(right->box[3], 800.0);
 
-    for (AufrufSlot missing : {AUFRUF_BG_BETTSEITE_LI, AUFRUF_BG_BETTSEITE_RE}) {
+    for (ChildSlot missing : {AUFRUF_BG_BETTSEITE_LI, AUFRUF_BG_BETTSEITE_RE}) {
         CPO_ZR* broken = Bed();
         broken->AddString(VAR_BRAKVEL_BETTSEITE_LI_S, "seite_a", true);
         broken->AddString(VAR_BRAKVEL_BETTSEITE_RE_S, "seite_b", true);
@@ -356,21 +353,21 @@ TEST_F(SoloBed, HeadLightingTableAndAssemblyByTheLightingChosen) {
         bed->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, k.ct);
         bed->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, k.led, true);
         bed->Run();
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_KOPFTEIL_BEL_SOLO), k.name) << k.led << k.ct;
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_KOPFTEIL_BEL_SOLO), k.name) << k.led << k.ct;
         EXPECT_EQ(PosText(bed, AUFRUF_POS_KOPFTEIL_BEL), "weissL1");
     }
     platform::GetCatalog().range2.clear();
     CPO_ZR* none = Bed();
     none->AddString(VAR_BRAKVEL_KOPFTEIL_BEL_S, "led_warm", true);
     none->Run();
-    EXPECT_EQ(Child(none, AUFRUF_BG_KOPFTEIL_BEL_SOLO), nullptr);
-    EXPECT_EQ(Child(none, AUFRUF_POS_KOPFTEIL_BEL), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_BG_KOPFTEIL_BEL_SOLO), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_POS_KOPFTEIL_BEL), nullptr);
 }
 
 TEST_F(SoloBed, BoxNameOfferAndPresence) {
-    Ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "kopf", "", "100");
-    Ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "hoch", "", "460");
-    Ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "hoch", "", "100");
+    scene.ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "kopf", "", "100");
+    scene.ctp(CTP_BRAKVEL_BETT_BETTSEITE_OK_DZ_D, "hoch", "", "460");
+    scene.ctp(CTP_BRAKVEL_BETT_KOPFTEIL_DY_D, "hoch", "", "100");
     Range("bett_unterbaukasten", "UK");
     Range("bett_unterbaukasten_460", "UK460");
     // Edge 0 written by the part sizes: no suffix. The box is offered from 1400 mm.
@@ -378,7 +375,7 @@ TEST_F(SoloBed, BoxNameOfferAndPresence) {
     low->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
     low->Run();
     EXPECT_FALSE(HasPickBox(low, VAR_BRAKVEL_BETTKASTEN_S));
-    EXPECT_EQ(Bg(low, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
+    EXPECT_EQ(Assembly(low, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
     EXPECT_EQ(PosText(low, AUFRUF_POS_BETTKASTEN), "weissUK");
     EXPECT_EQ(PosKind(low, AUFRUF_POS_BETTKASTEN), 0);
     EXPECT_EQ(RangeLookups().back(), "bett_unterbaukasten|1399.9|1960");
@@ -425,7 +422,7 @@ TEST_F(SoloBed, BoxesRefusedByFootKind) {
         bed->Run();
         EXPECT_EQ(Posted(bed, "BettUnterbauNichtMoeglich"), k.refused) << k.programme << k.box;
         // The message alone does not stop the box.
-        EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), k.box);
+        EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), k.box);
     }
 }
 
@@ -433,7 +430,7 @@ TEST_F(SoloBed, NoBoxForBedsWhoseFeetForbidIt) {
     Range("bett_unterbaukasten", "UK");
     for (const char* foot : {"kufe", "schraegfuss"}) {
         platform::GetCatalog().ctp.clear();
-        Ctp(CTP_BRAKVEL_BETT_BETTSCHUBKASTEN_JN_S, kProgramme, foot, "NEIN");
+        scene.ctp(CTP_BRAKVEL_BETT_BETTSCHUBKASTEN_JN_S, kProgramme, foot, "NEIN");
         CPO_ZR* bed = Bed();
         SetFinish(bed, VI_AUSF_539, foot);
         bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
@@ -442,7 +439,7 @@ TEST_F(SoloBed, NoBoxForBedsWhoseFeetForbidIt) {
         EXPECT_EQ(Posted(bed, "NichtFuerBettenMitKufen"), kufe);
         EXPECT_EQ(Posted(bed, "NichtFuerBettenMitSchraegfuss"), !kufe);
         EXPECT_TRUE(Posted(bed, "BettUnterbauNichtMoeglich"));
-        EXPECT_EQ(Child(bed, AUFRUF_BG_BETTKASTEN), nullptr);
+        EXPECT_EQ(At(bed, AUFRUF_BG_BETTKASTEN), nullptr);
         EXPECT_TRUE(ChildRunAsked(bed));
     }
 }
@@ -450,20 +447,20 @@ TEST_F(SoloBed, NoBoxForBedsWhoseFeetForbidIt) {
 TEST_F(SoloBed, UpholsteryAndBoxShareOneSlotWhichCarriesTheBox) {
     Range("Bett_Optionales_Polster", "POL");
     Range("bett_unterbaukasten", "UK");
-    Ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
+    scene.ctp(CTP_BRAKVEL_NICHT_IN_AUSF_LIEFERBAR_S, "bettschubkasten", "weiss", "x");
     CPO_ZR* bed = Bed();
     bed->AddString(VAR_BRAKVEL_BETT_POLSTER_S, "polster_grau", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), "POL");
-    CPO_ZR* surcharge = Child(bed, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER);
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), "POL");
+    CPO_ZR* surcharge = At(bed, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER);
     ASSERT_NE(surcharge, nullptr);
-    EXPECT_EQ(surcharge->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPOL");
+    EXPECT_EQ(PosText(surcharge), "weissPOL");
     EXPECT_EQ(surcharge->GetStringLocal(VAR_ZR_EIGNER_GUID_S, ""), bed->GetGUID());
     EXPECT_TRUE(bed->IfIsKey(VAR_BRAKVEL_BETT_POLSTER_S));
 
     bed->AddString(VAR_BRAKVEL_BETTKASTEN_S, "bett_unterbaukasten", true);
     bed->Run();
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETTKASTEN), "bett_unterbaukasten");
     EXPECT_TRUE(Posted(bed, "BettSKNichtInAusfuehrungLieferbar"));
 
     // A missing upholstery call ends the recompute.
@@ -473,7 +470,7 @@ TEST_F(SoloBed, UpholsteryAndBoxShareOneSlotWhichCarriesTheBox) {
         {broken, AUFRUF_BG_BETTKASTEN.main, AUFRUF_BG_BETTKASTEN.index});
     broken->Run();
     EXPECT_FALSE(ChildRunAsked(broken));
-    EXPECT_EQ(Child(broken, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER), nullptr);
+    EXPECT_EQ(At(broken, AUFRUF_AUFPREIS_BETT_SOLO_BG_POLSTER), nullptr);
 }
 
 TEST_F(SoloBed, DrawerSetsTheFootPartFeatureAndPostsWithAnotherBox) {
@@ -484,7 +481,7 @@ TEST_F(SoloBed, DrawerSetsTheFootPartFeatureAndPostsWithAnotherBox) {
     bed->Run();
     EXPECT_EQ(bed->F_GS(FN_BRAKVEL_BEL_BETT_FUSSTEIL_GESETZT_S, ""), "schubkasten");
     EXPECT_TRUE(Posted(bed, "BelSetFussTeilNichtMitBettSk"));
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_SCHUBKASTEN), "schubkasten");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_SCHUBKASTEN), "schubkasten");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_SCHUBKASTEN), "weissschubkasten");
 
     CPO_ZR* alone = Bed();
@@ -508,7 +505,7 @@ TEST_F(SoloBed, StructureInsertAndThirdOption) {
     bed->Run();
     EXPECT_EQ(bed->F_GS(FN_BRAKVEL_BG_STRUKTUREINLAGE_LED_S, ""), "_led");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_STRUKTUREINLAGE_LED), "weissSE1");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_3), "regal_160");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_3), "regal_160");
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_3), "weissR1");
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_STRUKTUREINLAGE_S));
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_3_S));
@@ -522,19 +519,19 @@ TEST_F(SoloBed, StructureInsertAndThirdOption) {
     platform::GetCatalog().range2.erase("regal_dx");
     narrow->AddString(VAR_BRAKVEL_BETT_OPTION_3_S, "regal", true);
     narrow->Run();
-    EXPECT_EQ(Child(narrow, AUFRUF_BG_BETT_OPTION_3), nullptr);
-    EXPECT_EQ(Child(narrow, AUFRUF_POS_BETT_OPTION_3), nullptr);
+    EXPECT_EQ(At(narrow, AUFRUF_BG_BETT_OPTION_3), nullptr);
+    EXPECT_EQ(At(narrow, AUFRUF_POS_BETT_OPTION_3), nullptr);
 }
 
 TEST_F(SoloBed, OptionsOneAndTwoAsOnTheSingleBed) {
-    Ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
+    scene.ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "nachtkonsole", "eiche", "nachtkonsole_e");
     CPO_ZR* bed = Bed();
     bed->AddDouble(VAR_BRAKVEL_BETTSEITE_OK_D, 450.0, true);
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_1_S, "bettbank", true);
     bed->AddString(VAR_BRAKVEL_BETT_OPTION_2_S, "nachtkonsole", true);
     bed->Run();
     EXPECT_EQ(PosText(bed, AUFRUF_POS_BETT_OPTION_2), "weissnachtkonsole_e");
-    EXPECT_EQ(Bg(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
+    EXPECT_EQ(Assembly(bed, AUFRUF_BG_BETT_OPTION_1), "bettbank");
     EXPECT_TRUE(HasPickBox(bed, VAR_BRAKVEL_BETT_OPTION_1_S));
     EXPECT_TRUE(ChildRunAsked(bed));
 }
@@ -581,7 +578,7 @@ TEST_F(SoloBed, StepsRunInTheirOrder) {
     const std::string finish = "GetAusfKey_Von_VI_Mit_DaModellNr ";
     const std::string table = "ZweiBereicheTableGetInfoValue ";
     auto pick = [](long var) { return "PPQuader11 " + std::to_string(var); };
-    auto child = [](AufrufSlot slot) {
+    auto child = [](ChildSlot slot) {
         return "CreateOrGetChildLO " + std::to_string(slot.main) + "/" + std::to_string(slot.index);
     };
     EXPECT_EQ(plugintest::FirstOutOfOrder(

@@ -20,10 +20,6 @@ class SlidingSample : public sampletest::SampleTest {
 protected:
     SlidingSample() : SampleTest("sliding") {}
 
-    // The text of an article position, "<no position>" when there is none.
-    static std::string PosText(const Json* pos) {
-        return pos ? SampleRun::Str((*pos)["temp"], "2000") : "<no position>";
-    }
     static long Long(const Json& o, const char* index) { return o["long"].value(index, -1L); }
 };
 
@@ -71,12 +67,12 @@ TEST_F(SlidingSample, FrameTopsDampersAndTheMirrorAreOrdered) {
     const Json* frame = SampleRun::Child(w, 979, 0);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(SampleRun::Str(*frame, "1000"), "pprahmen_sts_led_4");
-    EXPECT_EQ(PosText(SampleRun::Child(w, 777779, 1)), "weissPPL3-240");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(w, 777779, 1)), "weissPPL3-240");
     EXPECT_EQ(Long(w, "8300779"), 4);
     // Glass tops on both side panels, ordered as a pair.
     EXPECT_EQ(SampleRun::Str(*SampleRun::Child(w, 129, 0), "1000"), "glasauflage_li");
     EXPECT_EQ(SampleRun::Str(*SampleRun::Child(w, 130, 0), "1000"), "glasauflage_re");
-    EXPECT_EQ(PosText(SampleRun::Child(w, 777930, 1)), "weissGAP3");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(w, 777930, 1)), "weissGAP3");
     EXPECT_EQ(SampleRun::Child(w, 777129, 1), nullptr);
     EXPECT_EQ(SampleRun::Child(w, 777130, 1), nullptr);
     // The three dampers for three doors, each with its hint.
@@ -91,7 +87,7 @@ TEST_F(SlidingSample, FrameTopsDampersAndTheMirrorAreOrdered) {
         SCOPED_TRACE(d.text);
         const Json* pos = SampleRun::Child(w, d.main, d.index);
         ASSERT_NE(pos, nullptr);
-        EXPECT_EQ(PosText(pos), d.text);
+        EXPECT_EQ(SampleRun::PosText(pos), d.text);
         EXPECT_EQ(SampleRun::Str(*pos, "10604"), d.hint);
     }
     // The mirror inside the door right of the middle: its right variant and its article.
@@ -100,7 +96,7 @@ TEST_F(SlidingSample, FrameTopsDampersAndTheMirrorAreOrdered) {
     const Json* call = SampleRun::Child(*mirror, 10, 0);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(SampleRun::Str(*call, "1000"), "innenspiegel_R");
-    EXPECT_EQ(PosText(SampleRun::Child(*mirror, 110, 0)), "weissX42");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*mirror, 110, 0)), "weissX42");
     EXPECT_FALSE(mirror->contains("redbox")); // at home in a sliding-door wardrobe
 }
 
@@ -123,7 +119,7 @@ TEST_F(SlidingSample, TheWardrobeDroppedBesideTheShelfElementStandsFlushWithIt) 
     EXPECT_EQ(w["pos"], Json::array({4400, 0, 0}));
     EXPECT_EQ(SampleRun::Str(w, "10542"), "weissSTS7180");
     EXPECT_EQ(Long(w, "8300701"), 2);
-    EXPECT_EQ(PosText(SampleRun::Child(w, 542, 5429)), "weissKD-2");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(w, 542, 5429)), "weissKD-2");
     EXPECT_TRUE(Says("drop dropped, placed, hit regal"));
 }
 
@@ -156,12 +152,12 @@ TEST_F(SlidingSample, TheLightPanelBesideTheMirror) {
     const Json* call = SampleRun::Child(*p, 15, 0);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(SampleRun::Str(*call, "1000"), "LBG-80");
-    EXPECT_EQ(PosText(SampleRun::Child(*p, 888888, 1)), "weissLBG-80");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*p, 888888, 1)), "weissLBG-80");
     EXPECT_EQ((*p)["redbox"], Json::array({"NichtInVerbindungMitInnenspiegel"}));
 
     const Json* plain = panel(Object("dropped"), 2);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(PosText(SampleRun::Child(*plain, 888888, 1)), "weissLB-80");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*plain, 888888, 1)), "weissLB-80");
     EXPECT_FALSE(plain->contains("redbox"));
     EXPECT_TRUE(Says("1 x \"weissLBG-80\""));
 }

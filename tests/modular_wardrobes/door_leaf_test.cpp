@@ -24,7 +24,7 @@ namespace {
 
 using namespace brakvel_da;
 
-const AufrufSlot kZub = AUFRUF_TUER_ZUBEHOER;
+const ChildSlot kZub = AUFRUF_TUER_ZUBEHOER;
 
 class DoorLeaf : public ModuleScene {
 protected:
@@ -224,7 +224,7 @@ TEST_F(DoorLeaf, HeightShorteningMarksTheLeafForItsFront) {
 }
 
 TEST_F(DoorLeaf, RecordsTheHeightUnderTheCeilingItIsMadeFor) {
-    Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_8, 0, 0, 0, 0, 1, 300, 45, 7);
+    RoofForAll(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_8, 0, 0, 0, 0, 1, 300, 45, 7);
     CPO_ZR* leaf = Make(1);
     leaf->Run();
     EXPECT_FALSE(leaf->HasLocalFeature(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D)); // not made for it
@@ -233,7 +233,7 @@ TEST_F(DoorLeaf, RecordsTheHeightUnderTheCeilingItIsMadeFor) {
     leaf->Run();
     EXPECT_DOUBLE_EQ(leaf->F_GD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, 0), 345);
 
-    Roof(ROOF_ZR_TYP_2, ROOF_ZR_TIEFPUNKT_4, 0, 0, 0, 0, 1, 300, 45, 7);
+    RoofForAll(ROOF_ZR_TYP_2, ROOF_ZR_TIEFPUNKT_4, 0, 0, 0, 0, 1, 300, 45, 7);
     leaf->Run();
     EXPECT_DOUBLE_EQ(leaf->F_GD(FN_BRAKVEL_ROOF_HOEHE_UNTEN_D, 0), 300);
 
@@ -283,14 +283,14 @@ TEST_F(DoorLeaf, WithoutItsAssemblyOrWardrobeItStops) {
 TEST_F(DoorLeaf, AChildTheControllerDoesNotGiveIsLeftOutAndTheRestIsBuilt) {
     WidthShortening("");
     HeightShortening("");
-    const AufrufSlot slots[] = {AUFRUF_POS_KUERZUNG_TUER_LI, AUFRUF_POS_HOEHE};
-    for (const AufrufSlot slot : slots) {
+    const ChildSlot slots[] = {AUFRUF_POS_KUERZUNG_TUER_LI, AUFRUF_POS_HOEHE};
+    for (const ChildSlot slot : slots) {
         CPO_ZR* leaf = Make(1);
         leaf->AddDouble(VAR_BRAKVEL_TUER_SOLLBREITE_D, 520, true);
         po->SetDimZ(2000);
         NoChildAt(leaf, slot);
         leaf->Run();
-        for (const AufrufSlot other : slots)
+        for (const ChildSlot other : slots)
             EXPECT_EQ(At(leaf, other) == nullptr, other.main == slot.main)
                 << slot.main << " " << other.main;
         EXPECT_TRUE(leaf->ChildRunRequested()) << slot.main;

@@ -23,8 +23,8 @@ namespace {
 
 using namespace brakvel_da;
 
-const AufrufSlot kOwn = AUFRUF_POS_FITTING;
-const AufrufSlot kAccessory = AUFRUF_POS_FITTING_ZUB1;
+const ChildSlot kOwn = AUFRUF_POS_FITTING;
+const ChildSlot kAccessory = AUFRUF_POS_FITTING_ZUB1;
 
 class FittingInsert : public ModuleScene {
 protected:
@@ -252,7 +252,7 @@ TEST_F(FittingInsert, ExtraShelvesBeyondTheTargetOrderTheirShortening) {
     // Both shortenings carry the shelf's sizes, which is what they are priced by.
     third->Run();
     EXPECT_EQ(PosText(third, AUFRUF_POS_FITTING_KUERZUNG_DY), "weissK-DY");
-    for (const AufrufSlot slot : {AUFRUF_POS_FITTING_KUERZUNG_DX, AUFRUF_POS_FITTING_KUERZUNG_DY}) {
+    for (const ChildSlot slot : {AUFRUF_POS_FITTING_KUERZUNG_DX, AUFRUF_POS_FITTING_KUERZUNG_DY}) {
         CPO_ZR* pos = At(third, slot);
         ASSERT_NE(pos, nullptr) << slot.main;
         EXPECT_EQ(pos->GetDoubleLocalTemp(TMP_ZR_POS_DX_D, -1), 700) << slot.main;
@@ -408,7 +408,7 @@ TEST_F(FittingInsert, WithoutItsCallOrWardrobeItStops) {
     EXPECT_EQ(At(i, kOwn), nullptr);
 
     // A position the controller does not give ends the recompute too.
-    for (const AufrufSlot slot : {kOwn, AUFRUF_POS_FITTING_KUERZUNG_DX}) {
+    for (const ChildSlot slot : {kOwn, AUFRUF_POS_FITTING_KUERZUNG_DX}) {
         scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "VQ10", "ON");
         scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_ZUS_EBODEN_DX_S, "proginfo", "", "K-DX");
         CPO_ZR* j = Make("100", 700, 500, 20);

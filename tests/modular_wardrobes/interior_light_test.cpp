@@ -17,9 +17,9 @@
 namespace modultest {
 namespace {
 
-const AufrufSlot kCall = AUFRUF_BG_ZUBEHOER_REGEL;
-const AufrufSlot kOwn = AUFRUF_POS_EIGENER_KATALOG;
-const AufrufSlot kAccessory = AUFRUF_POS_ZUB1_INNENBELEUCHTUNG;
+const ChildSlot kCall = AUFRUF_BG_ZUBEHOER_REGEL;
+const ChildSlot kOwn = AUFRUF_POS_EIGENER_KATALOG;
+const ChildSlot kAccessory = AUFRUF_POS_ZUB1_INNENBELEUCHTUNG;
 
 class InteriorLight : public ModuleScene {
 protected:

@@ -87,7 +87,7 @@ TEST_F(Interior, ARoofLowAtASideEndsTheInteriorBelowTheModulesHeightUnderIt) {
     scene.ctp(CTP_ZR_ROOF_STANDARD_DISTANCE_PERPENDICULAR_TO_BACK_D, "", "", "10");
     Range("offset_schrank_dz", "35");
     for (long low : {ROOF_ZR_TIEFPUNKT_8, ROOF_ZR_TIEFPUNKT_2}) {
-        Roof(ROOF_ZR_TYP_1, low);
+        RoofForAll(ROOF_ZR_TYP_1, low);
         CPO_ZR* i = Make();
         i->Run();
         // 2200 - (300 + 79 + 38 + 10 + 50)
@@ -98,7 +98,7 @@ TEST_F(Interior, ARoofLowAtASideEndsTheInteriorBelowTheModulesHeightUnderIt) {
 }
 
 TEST_F(Interior, ARoofLowAtTheBackEndsTheInteriorAtTheBackPanel) {
-    Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
+    RoofForAll(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
     Range("offset_schrank_dz", "35");
     struct Case {
         double z;
@@ -140,7 +140,7 @@ TEST_F(Interior, NamesTheInteriorByWidthModuleInteriorAndDepth) {
 }
 
 TEST_F(Interior, AChangedHeightUnderABackRoofRebuildsTheFittingSlides) {
-    Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
+    RoofForAll(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
     CPO_ZR* i = Make("innen_x", 0, 250);
     CPO_ZR* slide = scene.child(i, 200, 0, CLASSID_ZR_FITTING).key(CLASSID_ZR_FITTING);
     CZrMcHost& mc = scene.mc();
@@ -173,14 +173,14 @@ TEST_F(Interior, AChangedHeightUnderABackRoofRebuildsTheFittingSlides) {
 }
 
 TEST_F(Interior, FittingSlidesStayUnderASideRoofOrWhileDroppedUnchanged) {
-    Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_8);
+    RoofForAll(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_8);
     CPO_ZR* i = Make("innen_x", 0, 250);
     CPO_ZR* slide = scene.child(i, 200, 0, CLASSID_ZR_FITTING).key(CLASSID_ZR_FITTING);
     i->Run();
     EXPECT_DOUBLE_EQ(i->GetDoubleLocal(VAR_BRAKVEL_INNEN_ROOF_HOEHE_D, 0), 250);
     EXPECT_EQ(slide->GetBaseRunCount(), 0);
 
-    Roof(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
+    RoofForAll(ROOF_ZR_TYP_1, ROOF_ZR_TIEFPUNKT_4);
     CZrMcHost& mc = scene.mc();
     mc.SetDropState(po, nullptr, CZrPoint());
     const long resets = mc.GetSearchLODistanceList().GetResetCount();

@@ -22,9 +22,9 @@ namespace {
 
 using namespace brakvel_da;
 
-const AufrufSlot kCall = AUFRUF_BG_ZUBEHOER_REGEL;
-const AufrufSlot kOwn = AUFRUF_POS_EIGENER_KATALOG;
-const AufrufSlot kAccessory = AUFRUF_POS_ZUB1_LICHTBLENDE;
+const ChildSlot kCall = AUFRUF_BG_ZUBEHOER_REGEL;
+const ChildSlot kOwn = AUFRUF_POS_EIGENER_KATALOG;
+const ChildSlot kAccessory = AUFRUF_POS_ZUB1_LICHTBLENDE;
 
 class LedPanel : public ModuleScene {
 protected:
@@ -233,7 +233,7 @@ TEST_F(LedPanel, WithoutAWardrobeItBuildsNothing) {
 }
 
 TEST_F(LedPanel, AChildTheControllerDoesNotGiveIsLeftOut) {
-    for (const AufrufSlot slot : {kCall, kOwn}) {
+    for (const ChildSlot slot : {kCall, kOwn}) {
         CPO_ZR* p = Make();
         NoChildAt(p, slot);
         p->Run();

@@ -1,6 +1,7 @@
 // The pre-run of the modular wardrobes: alternative interior finish, row-placement kind of the
 // modular programmes, front division of sliding-door fronts by type group.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "plugin/BrakvelFinishNumbers.h"
@@ -113,11 +114,10 @@ TEST_F(ModularBase, AFailureIsCaughtUnderItsOwnNameAndSkipsTheRest) {
     CPO_ZR* probe = Wardrobe("VQ10");
     platform::TestHooks::Get().callLog = true;
     probe->Run();
-    const auto lookups = platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue");
+    const auto lookups = recorded::Of<recorded::CtpLookup>();
     long firstOwn = 0;
     while (firstOwn < static_cast<long>(lookups.size()) &&
-           lookups[static_cast<size_t>(firstOwn)].args.at(1) !=
-               CTP_BRAKVEL_AUSF_KOR_INNEN_ALTERNATIV_S)
+           lookups[static_cast<size_t>(firstOwn)].Key() != CTP_BRAKVEL_AUSF_KOR_INNEN_ALTERNATIV_S)
         ++firstOwn;
     ASSERT_LT(firstOwn, static_cast<long>(lookups.size()));
     failure.n = firstOwn + 1;

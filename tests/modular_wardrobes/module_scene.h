@@ -9,7 +9,6 @@
 #include "ZrSceneLib/CPO_ZR.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "child_readers.h"
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 
@@ -18,7 +17,7 @@
 
 namespace modultest {
 
-class ModuleScene : public plugintest::PluginSceneTest, public plugintest::ChildReaders {
+class ModuleScene : public plugintest::PluginSceneTest {
 protected:
     // A generic planning object at x of programme prog and construction type ct (when not
     // empty), whose carcass finish 500 (string variable 600) is "weiss".
@@ -40,30 +39,6 @@ protected:
         if (o)
             o->SetDim(dx, dy, dz);
         return o;
-    }
-
-    // A roof met by every roof test: type, low-point bits, l1..l4 and the four values.
-    static void Roof(long type, long low, double l1 = 0, double l2 = 0, double l3 = 0,
-                     double l4 = 0, double a = 0, double b = 0, double c = 0, double d = 0) {
-        platform::ScriptedRoof roof;
-        roof.hit = true;
-        roof.type = type;
-        roof.low = low;
-        const double l[4] = {l1, l2, l3, l4};
-        const double v[4] = {a, b, c, d};
-        std::copy(l, l + 4, roof.l);
-        std::copy(v, v + 4, roof.values);
-        platform::TestHooks::Get().scriptedRoofAll = roof;
-    }
-    // No roof meets any object.
-    static void NoRoof() {
-        platform::ScriptedRoof roof;
-        platform::TestHooks::Get().scriptedRoofAll = roof;
-    }
-
-    static long Messages(const CPO_ZR* o, const std::string& key) {
-        const auto& list = o->GetRedBoxEntries();
-        return static_cast<long>(std::count(list.begin(), list.end(), key));
     }
 };
 

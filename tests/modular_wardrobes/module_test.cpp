@@ -2,6 +2,7 @@
 // depth shortening, the cut under a sloped ceiling with its roof code, the admission test with
 // the handle offset, the stored front while a planning is opened, and the light.
 #include "module_scene.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/Catalog.h"
@@ -21,10 +22,10 @@
 namespace modultest {
 namespace {
 
-const AufrufSlot kFirst = AUFRUF_BG_KORPUS_ERSTES_MODUL;
-const AufrufSlot kMiddle = AUFRUF_BG_KORPUS_MITTLERES_MODUL;
-const AufrufSlot kLast = AUFRUF_BG_KORPUS_LETZTES_MODUL;
-const AufrufSlot kFront = AUFRUF_BG_MODUL_FRONT;
+const ChildSlot kFirst = AUFRUF_BG_KORPUS_ERSTES_MODUL;
+const ChildSlot kMiddle = AUFRUF_BG_KORPUS_MITTLERES_MODUL;
+const ChildSlot kLast = AUFRUF_BG_KORPUS_LETZTES_MODUL;
+const ChildSlot kFront = AUFRUF_BG_MODUL_FRONT;
 
 class Module : public ModuleScene {
 protected:
@@ -56,7 +57,7 @@ protected:
     void Allowed(const std::string& ct = "ct_schra_dt") {
         scene.ctp(CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, ct, "0", "1");
     }
-    static double Height(const CPO_ZR* o, const AufrufSlot& s) {
+    static double Height(const CPO_ZR* o, const ChildSlot& s) {
         const CPO_ZR* c = At(o, s);
         return c ? c->GetDimZ() : -1;
     }
@@ -226,7 +227,7 @@ TEST_F(Module, DepthShorteningNeedsSwitchArticleAndDifference) {
 
 // A back low point cuts the module; the roof code follows the programme as stored and the width.
 TEST_F(Module, ABackLowPointCutsTheModuleAndOrdersTheRoofCode) {
-    Roof(1, 4, 1800, 1000, 1600);
+    RoofForAll(1, 4, 1800, 1000, 1600);
     struct Case {
         std::string prog;
         double dx;
@@ -272,7 +273,7 @@ TEST_F(Module, SideLowPointsLowerTheModuleWithoutRoofCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.low));
-        Roof(c.type, c.low, 200, 300, 400, 500);
+        RoofForAll(c.type, c.low, 200, 300, 400, 500);
         po = nullptr;
         CPO_ZR* m = Make(1, 1, 600, "D");
         m->Run();
@@ -289,14 +290,14 @@ TEST_F(Module, SideLowPointsLowerTheModuleWithoutRoofCode) {
 // A low front under another roof type keeps the roof distance; a roof that would leave no
 // height cuts nothing.
 TEST_F(Module, CutHeightsKeepTheDistanceAndNeverGoBelowTheFloor) {
-    Roof(2, 1, 0, 0, 0, 500);
+    RoofForAll(2, 1, 0, 0, 0, 500);
     CPO_ZR* m = Make(1, 1);
     m->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, 40, true);
     m->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, 30, true);
     m->Run();
     EXPECT_EQ(Height(m, kFront), 2200 - 500 + 30);
 
-    Roof(1, 8, 0, 2500, 0, 0);
+    RoofForAll(1, 8, 0, 2500, 0, 0);
     po = nullptr;
     CPO_ZR* deep = Make(1, 1);
     deep->Run();
@@ -322,7 +323,7 @@ TEST_F(Module, AType2BackLowPointCodesTheModuleWhateverTheCutWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Roof(2, 4, c.l1, c.l2);
+        RoofForAll(2, 4, c.l1, c.l2);
         po = nullptr;
         CPO_ZR* m = Make(1, 1, 800);
         m->AddDouble(VAR_ZR_ROOF_ABSTAND_SEITE_D, c.distance, true);
@@ -341,22 +342,21 @@ TEST_F(Module, AType2BackLowPointCodesTheModuleWhateverTheCutWidth) {
 // line that call stands on.
 TEST_F(Module, EachRowToolCallNamesItsOwnSourceLine) {
     platform::TestHooks::Get().callLog = true;
-    Roof(1, 4, 1800, 1000, 1600);
+    RoofForAll(1, 4, 1800, 1000, 1600);
     CPO_ZR* m = Make(1, 1);
     m->Run();
     const std::string file = "modular_wardrobes/C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK.cpp";
-    const auto enter = platform::TestHooks::Get().CallsOf("ClTools::GA_SetNewRangeInInstanz");
-    const auto members =
-        platform::TestHooks::Get().CallsOf("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe");
+    const auto enter = recorded::Of<recorded::RowJoin>();
+    const auto members = recorded::Of<recorded::RowMembers>();
     ASSERT_FALSE(enter.empty());
     ASSERT_FALSE(members.empty());
-    EXPECT_EQ(enter.back().args[2], "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
-    EXPECT_EQ(enter.back().args[3],
+    EXPECT_EQ(enter.back().Caller(), "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    EXPECT_EQ(enter.back().Line(),
               std::to_string(plugintest::SourceLineOf(file, "EnterRoofRangeIn(*this")));
-    EXPECT_EQ(members.back().args[4], "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
-    EXPECT_EQ(members.back().args[5],
+    EXPECT_EQ(members.back().Caller(), "C_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK::Run");
+    EXPECT_EQ(members.back().Line(),
               std::to_string(plugintest::SourceLineOf(file, "SetRoofParamsOverRow(*this")));
-    EXPECT_NE(enter.back().args[3], members.back().args[5]);
+    EXPECT_NE(enter.back().Line(), members.back().Line());
 }
 
 // The admission test asks the side-and-back roof test with the module's own roof distances, not
@@ -364,7 +364,7 @@ TEST_F(Module, EachRowToolCallNamesItsOwnSourceLine) {
 TEST_F(Module, TheAdmissionTestTakesTheModulesOwnRoofDistances) {
     platform::TestHooks::Get().callLog = true;
     Allowed();
-    Roof(1, 0);
+    RoofForAll(1, 0);
     const struct {
         double side, back; // on the module; 0: none of its own
         const char* asked; // the larger of the two, as the roof test is told it
@@ -381,10 +381,9 @@ TEST_F(Module, TheAdmissionTestTakesTheModulesOwnRoofDistances) {
             m->AddDouble(VAR_ZR_ROOF_ABSTAND_HINTEN_D, f.back, true);
         platform::TestHooks::Get().calls.clear();
         m->Run();
-        const auto asked = platform::TestHooks::Get().CallsOf(
-            "ClRoofTools::RoofWithRoofIntersection_SeitlichHinten");
+        const auto asked = recorded::Of<recorded::RoofProbe>(recorded::RoofProbe::kSideAndBack);
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].args.back(), f.asked);
+        EXPECT_EQ(asked[0].Distance(), f.asked);
     }
 }
 
@@ -418,7 +417,7 @@ TEST_F(Module, TheAdmissionTestShiftsTheHandlesOfALowFront) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.height));
-        Roof(c.type, 0, 0, 0, 0, 0, 0, c.b, c.c, 0);
+        RoofForAll(c.type, 0, 0, 0, 0, 0, 0, c.b, c.c, 0);
         po = nullptr;
         CPO_ZR* m = Make(1, 1, 600, "D", "0Z", "VQ10", "ct_schra_dt", c.height);
         Handle(m, 100, 800);
@@ -434,7 +433,7 @@ TEST_F(Module, TheAdmissionTestShiftsTheHandlesOfALowFront) {
 TEST_F(Module, AMinimumHeightIsCheckedInsteadOfShiftingHandles) {
     Allowed();
     scene.ctp(CTP_BRAKVEL_DACHSCHRAEGE_MINDESTHOEHE_D, "", "", "1800");
-    Roof(1, 0, 0, 0, 0, 0, 0, 300, 200, 0);
+    RoofForAll(1, 0, 0, 0, 0, 0, 0, 300, 200, 0);
     CPO_ZR* m = Make(1, 1, 600, "D", "0Z", "VQ10", "ct_schra_dt", 1500);
     Handle(m, 100, 800);
     m->Run();
@@ -445,7 +444,7 @@ TEST_F(Module, AMinimumHeightIsCheckedInsteadOfShiftingHandles) {
 
 // A back low point shifts the handles by the cut height, whatever the admission test says.
 TEST_F(Module, ABackLowPointShiftsTheHandlesByTheCut) {
-    Roof(1, 4, 400, 1000, 1600);
+    RoofForAll(1, 4, 400, 1000, 1600);
     CPO_ZR* m = Make(1, 1, 600, "D", "0Z", "VQ10", "ct_schra_dt", 1500);
     Handle(m, 100, 800);
     m->Run();
@@ -456,7 +455,7 @@ TEST_F(Module, ABackLowPointShiftsTheHandlesByTheCut) {
 
 // Leaving the ceiling removes what the cut wrote.
 TEST_F(Module, AModuleLeavingTheCeilingLosesItsRoofValues) {
-    Roof(1, 4, 1800, 1000, 1600);
+    RoofForAll(1, 4, 1800, 1000, 1600);
     CPO_ZR* m = Make(1, 1, 800, "D", "0Z", "VQ10", "ct_schra_dt", 2300);
     m->Run();
     ASSERT_TRUE(m->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));

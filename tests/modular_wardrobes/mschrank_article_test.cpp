@@ -2,6 +2,7 @@
 // arguments of the programme-table lookup, the KZ colours, the colour-combination check, the
 // front-column recipe, the ERP number with its shortenings and the outline.
 #include "mschrank_scene.h"
+#include "recorded_calls.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/TestHooks.h"
@@ -64,26 +65,30 @@ protected:
         w->SetRunCounter(0);
         scene.recompute(w);
     }
-    // The wardrobe's programme-table lookups, each as its 19 arguments.
+    // The wardrobe's programme-table searches.
+    static std::vector<recorded::ArticleSearch> Searches() {
+        std::vector<recorded::ArticleSearch> out;
+        for (const auto& search : recorded::Of<recorded::ArticleSearch>())
+            if (search.ClassId() == std::to_string(CLASSID_BRAKVEL_MSCHRANK_PO))
+                out.push_back(search);
+        return out;
+    }
+    // The wardrobe's programme-table searches, each as its 19 arguments.
     static std::vector<std::vector<std::string>> Lookups() {
         std::vector<std::vector<std::string>> out;
-        for (const auto& c :
-             platform::TestHooks::Get().CallsOf("CZRArtikelTools::GetArtikelNrFromProgTable"))
-            if (c.args.at(5) == std::to_string(CLASSID_BRAKVEL_MSCHRANK_PO))
-                out.push_back(c.args);
+        for (const auto& search : Searches())
+            out.push_back(search.Args());
         return out;
     }
     // The 19 arguments of a lookup of the 1000 x 600 x 2200 wardrobe: the five Vars, the type
-    // group, the 13th string and Var7, Var8.
+    // group, the 13th string (the hinge field) and Var7, Var8.
     static std::vector<std::string> Args(const std::string& v1, const std::string& v2 = "",
                                          const std::string& v3 = "", long tg = 5,
                                          const std::string& s13 = "", const std::string& v7 = "",
-                                         const std::string& v8 = "") {
-        return {"BRAKVEL",          PROG, "1000", "600", "2200", "8300109", v1, v2, v3, "", "",
+                                         const std::string& v8 = "",
+                                         const std::string& prog = PROG) {
+        return {"BRAKVEL",          prog, "1000", "600", "2200", "8300109", v1, v2, v3, "", "",
                 std::to_string(tg), s13,  "null", "",    "",     v7,        v8, ""};
-    }
-    static std::string Erp(CPO_ZR* w) {
-        return w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<none>");
     }
 
 private:
@@ -150,9 +155,7 @@ TEST_F(MschrankArticle, TheConstructionTypeRecipe) {
         std::vector<std::string> args;
     };
     auto args = [](const std::string& prog, const std::string& v1, const std::string& s13) {
-        std::vector<std::string> a = Args(v1, "", "", 5, s13);
-        a[1] = prog;
-        return a;
+        return Args(v1, "", "", 5, s13, "", "", prog);
     };
     const std::vector<Case> cases = {
         {"KZ10", "fghavanna", "", "", args("KZ10", "fgkieselgrau", "")},
@@ -199,9 +202,9 @@ TEST_F(MschrankArticle, ARoofWardrobePassesItsSlopeSide) {
     Finish(w, 530, "");
     w->F_SS(FN_BRAKVEL_DACHSCHRAEGE_RICHTUNG_S, "L");
     Run(w);
-    ASSERT_FALSE(Lookups().empty());
+    ASSERT_FALSE(Searches().empty());
     // No roof meets it any more: the production has taken the direction away before.
-    EXPECT_EQ(Lookups().back().at(12), "");
+    EXPECT_EQ(Searches().back().Hinge(), "");
 }
 
 // The colour combination: no article, or an article of a combination that the dealer's price
@@ -242,10 +245,10 @@ TEST_F(MschrankArticle, JipoMirrorInTheColourRecipe) {
     CPO_ZR* w = Make("JIPO");
     w->AddString(VAR_ZR_VAR3_S, "spiegel", true);
     Run(w);
-    ASSERT_FALSE(Lookups().empty());
-    EXPECT_EQ(Lookups().back().at(6), "fkorpus");
-    EXPECT_EQ(Lookups().back().at(7), "f545");
-    EXPECT_EQ(Lookups().back().at(8), "spiegel");
+    ASSERT_FALSE(Searches().empty());
+    EXPECT_EQ(Searches().back().Var(1), "fkorpus");
+    EXPECT_EQ(Searches().back().Var(2), "f545");
+    EXPECT_EQ(Searches().back().Var(3), "spiegel");
 }
 
 // The front-column recipe: the front division decides Var7 and Var8; no article is refused.

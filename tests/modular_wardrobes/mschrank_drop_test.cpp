@@ -2,6 +2,7 @@
 // modular, hinged-door, shelf and corner wardrobes with their recomputes, the free-standing drop
 // and the failures.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelKeys.h"
 
@@ -26,8 +27,7 @@ constexpr long kCorner = 8300124;
 class MschrankDrop : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         platform::TestHooks::Get().callLog = true;
         platform::RecordLinePushes(true);
     }
@@ -56,14 +56,16 @@ protected:
         CZrMath3D::MatTranslation(m, atX, 0, 0);
         return w->SetAlignByDrop(1, m);
     }
-    static std::vector<std::string> Args(const std::string& op) {
+    static std::vector<std::string> Distances(const char* op) {
         std::vector<std::string> out;
-        for (const auto& c : platform::TestHooks::Get().CallsOf(op))
-            out.push_back(c.args[1]);
+        for (const auto& move : recorded::Of<recorded::Move>(op))
+            out.push_back(move.Distance());
         return out;
     }
-    static std::vector<std::string> SidewaysMoves() { return Args("CPO_ZR::MovePOLeftRight"); }
-    static std::vector<std::string> FrontBackMoves() { return Args("CPO_ZR::MovePOFrontBack"); }
+    static std::vector<std::string> SidewaysMoves() { return Distances(recorded::Move::kSideways); }
+    static std::vector<std::string> FrontBackMoves() {
+        return Distances(recorded::Move::kFrontBack);
+    }
     // Recomputes of the wardrobe run by its placement.
     static long Recomputes() {
         long n = 0;
@@ -295,12 +297,11 @@ TEST_P(MschrankDropBeside, CorrectsThePlacementAndRecomputes) {
     const double flushX = c.side == DROP_ZR_SEITE_LINKS ? -800.0 : 1000.0;
     EXPECT_DOUBLE_EQ(w->GetPosX(), flushX + Sum(c.sideways));
     EXPECT_DOUBLE_EQ(w->GetPosY(), c.hitDepth - 600.0 + Sum(c.frontBack));
-    const auto placements =
-        platform::TestHooks::Get().CallsOf("CClAlignAndDrop::GA_SetAlignByDrop");
+    const auto placements = recorded::Of<recorded::RowPlacement>();
     ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0].args[2], "19"); // outer side
-    EXPECT_EQ(placements[0].args[3], "16"); // middle side
-    EXPECT_EQ(placements[0].args[4], "DT");
+    EXPECT_EQ(placements[0].OuterSide(), "19");
+    EXPECT_EQ(placements[0].MiddleSide(), "16");
+    EXPECT_EQ(placements[0].RowKind(), "DT");
     EXPECT_TRUE(platform::GetSinks().catches.empty());
     // Each recompute runs right after the moves before it, so it sees where the wardrobe ended.
     const std::string order = plugintest::MovesAndRecomputes();
@@ -318,12 +319,11 @@ TEST_F(MschrankDrop, OutsideARowTheSidesCountAsNothing) {
     CPO_ZR* hit = Hit(kModular, "ct_schra_dt");
     CPO_ZR* w = Wardrobe("VQ10", "ct_schra_dt", "", "");
     ASSERT_TRUE(DropOn(w, hit, DROP_ZR_SEITE_RECHTS));
-    const auto placements =
-        platform::TestHooks::Get().CallsOf("CClAlignAndDrop::GA_SetAlignByDrop");
+    const auto placements = recorded::Of<recorded::RowPlacement>();
     ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0].args[2], "0");
-    EXPECT_EQ(placements[0].args[3], "0");
-    EXPECT_EQ(placements[0].args[4], "");
+    EXPECT_EQ(placements[0].OuterSide(), "0");
+    EXPECT_EQ(placements[0].MiddleSide(), "0");
+    EXPECT_EQ(placements[0].RowKind(), "");
     EXPECT_EQ(SidewaysMoves(), std::vector<std::string>{"0"});
     EXPECT_DOUBLE_EQ(w->GetPosX(), 1000.0);
 }
@@ -347,7 +347,9 @@ TEST_F(MschrankDrop, AFailedRowPlacementNeitherMovesNorRecomputes) {
     EXPECT_TRUE(SidewaysMoves().empty());
     EXPECT_TRUE(FrontBackMoves().empty());
     EXPECT_EQ(Recomputes(), 0);
-    EXPECT_TRUE(Args("CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo").empty());
+    EXPECT_TRUE(platform::TestHooks::Get()
+                    .CallsOf("CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo")
+                    .empty());
 }
 
 TEST_F(MschrankDrop, AFailureInsideThePlacementIsCaughtAndReportsFalse) {

@@ -3,6 +3,7 @@
 // does not give, the construction types that are laid out, the ceiling test's messages, the
 // top board of a wardrobe made for the slope and the sloped-ceiling production in its place.
 #include "mschrank_scene.h"
+#include "recorded_calls.h"
 
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/TestHooks.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     static CPO_ZR* ModuleAt(CPO_ZR* w, long i) {
-        const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
+        const ChildSlot slot = AUFRUF_MODUL.WithIndex(i);
         return w->CheckIfChildIsBorn(slot.main, slot.index);
     }
     static CPO_ZR* TopBoard(CPO_ZR* w) { return w->CheckIfChildIsBorn(61513, 6513); }
@@ -83,10 +84,10 @@ TEST_F(MschrankLayout, ModulesStandFromTheOuterSideWithTheirRecords) {
         EXPECT_FALSE(m->HasDouble(VAR_BRAKVEL_MODUL_KUERZUNG_RE_D));
     }
     // The lists are read for the upper-cased manufacturer and the article.
-    const auto calls = platform::TestHooks::Get().CallsOf("CZrInfoCenter::ApTableGetInfoList");
+    const auto calls = recorded::Of<recorded::ApListLookup>();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().args.at(0), "BRAKVEL");
-    EXPECT_EQ(calls.back().args.at(2), ART);
+    EXPECT_EQ(calls.back().Manufacturer(), "BRAKVEL");
+    EXPECT_EQ(calls.back().Article(), ART);
 }
 
 // The catalogue may key the lists by the type group.
@@ -168,7 +169,7 @@ TEST_F(MschrankLayout, TheCeilingTestRefusesWhatCannotBeCut) {
     double x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ct + " " + c.cft + " " + std::to_string(c.low));
-        Roof(1, c.low, 900, 1200);
+        RoofForAll(1, c.low, 900, 1200);
         CPO_ZR* w = Mschrank(c.ct, x += 5000);
         if (!c.cft.empty())
             w->F_SS(ZR_CFT, c.cft);
@@ -198,7 +199,7 @@ TEST_F(MschrankLayout, TheRoofWardrobesTopBoard) {
 
     w->F_SS(FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S, "_roof_li");
     scene.ctp(CTP_BRAKVEL_DACHSCHRAEGE_ERLAUBT_L, "ct_schra_dt_roof", "0", "1");
-    Roof(2, 8);
+    RoofForAll(2, 8);
     Recompute(w);
     EXPECT_EQ(board->GetStringLocal(VAR_ZR_BG_S, ""), "oberboden_roof_li");
     EXPECT_DOUBLE_EQ(board->GetDimX(), 1000);
@@ -216,7 +217,7 @@ TEST_F(MschrankLayout, TheRoofWardrobesTopBoard) {
 // A plain hinged-door wardrobe of the single-door programmes is cut along the slope in its
 // recompute; other programmes are not.
 TEST_F(MschrankLayout, TheSlopedCeilingProductionRunsForThePlainWardrobesOfItsProgrammes) {
-    Roof(1, 4, 900, 1200);
+    RoofForAll(1, 4, 900, 1200);
     double x = 0;
     for (const std::string prog : {"VQ10", "RX10", "VQ20", "VQ50"}) {
         SCOPED_TRACE(prog);

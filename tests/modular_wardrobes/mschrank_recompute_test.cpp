@@ -3,8 +3,6 @@
 // early ends, side posts, cornice and frame.
 #include "plugin_support.h"
 
-#include "child_readers.h"
-
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -37,14 +35,13 @@ constexpr long kRangeInIdVar = 8300780;
 constexpr long kBbOption1 = 8300804, kBbOption2 = 8300806, kBbOption3 = 8300805;
 constexpr long kInterior = 8300859, kShelfLight = 8300778, kLedWood = 8300854;
 constexpr long kLedInlay = 8300861, kDesignFront = 8300877;
-constexpr AufrufSlot kSideLeft{11, 0}, kSideRight{12, 0};
-constexpr AufrufSlot kEndLeft{61, 1}, kEndRight{62, 1};
+constexpr ChildSlot kSideLeft{11, 0}, kSideRight{12, 0};
+constexpr ChildSlot kEndLeft{61, 1}, kEndRight{62, 1};
 
-class Mschrank : public plugintest::PluginSceneTest, protected plugintest::ChildReaders {
+class Mschrank : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         for (const char* p : {"VQ10", "EW10", "GY34", "UZMI", "7748", "KUVR"})
             for (long n :
                  {500L, 503L, 513L, 514L, 521L, 525L, 527L, 528L, 530L, 533L, 537L, 545L, 546L})
@@ -101,17 +98,13 @@ protected:
                              {"b_max", Zr2String(bMax)},
                              {"value", value}});
     }
-    static long Count(const CPO_ZR* o, const std::string& key) {
-        const auto& l = o->GetRedBoxEntries();
-        return static_cast<long>(std::count(l.begin(), l.end(), key));
-    }
     static bool Picks(const CPO_ZR* o, long var) {
         for (const auto& b : o->GetPickBoxes())
             if (b.var == var)
                 return true;
         return false;
     }
-    static long Quantity(const CPO_ZR* o, const AufrufSlot& s) {
+    static long Quantity(const CPO_ZR* o, const ChildSlot& s) {
         const CPO_ZR* c = At(o, s);
         return c ? c->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, -1) : -2;
     }
@@ -214,12 +207,12 @@ TEST_F(Mschrank, NarrowTopBoardTextAndMessagesPerLowPoint) {
     CPO_ZR* eight = Wardrobe();
     Module(eight, 1, 1900, 8);
     eight->Run();
-    EXPECT_EQ(Count(eight, "DachschraegeVollLiNichtMoeglich"), 1);
-    EXPECT_EQ(Count(eight, "DachschraegeVollReNichtMoeglich"), 0);
+    EXPECT_EQ(Messages(eight, "DachschraegeVollLiNichtMoeglich"), 1);
+    EXPECT_EQ(Messages(eight, "DachschraegeVollReNichtMoeglich"), 0);
     CPO_ZR* two = Wardrobe();
     Module(two, 1, 1900, 2);
     two->Run();
-    EXPECT_EQ(Count(two, "DachschraegeVollReNichtMoeglich"), 1);
+    EXPECT_EQ(Messages(two, "DachschraegeVollReNichtMoeglich"), 1);
     EXPECT_TRUE(two->GetGraphicObject().Texts().empty());
 
     // No modules: no text, the sides keep the wardrobe's height.
@@ -248,7 +241,7 @@ TEST_F(Mschrank, WallTooCloseToASlopedCeilingWardrobe) {
         else
             Wall(3000 + c.gap, 100);
         w->Run();
-        EXPECT_EQ(Count(w, "AbstandZurWandZuGering"), c.expected)
+        EXPECT_EQ(Messages(w, "AbstandZurWandZuGering"), c.expected)
             << c.gap << " " << c.cft << (c.left ? " left" : " right");
     }
 }
@@ -363,7 +356,7 @@ TEST_F(Mschrank, PlanningGroupGetsTheErpNumberAndTheRowKind) {
     w->AddString(VAR_ZR_GRUPPEN_ARTIKELNR_S, "G77", true);
     w->AddString(kGroupGuidVar, "{G1}", true);
     w->Run();
-    EXPECT_EQ(group->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissG77");
+    EXPECT_EQ(Erp(group), "weissG77");
     EXPECT_EQ(group->GetStringLocal(VAR_ZR_GA_TYP_S, ""), "DT"); // the modular row kind
 
     // The group's own article search is on: no ERP number handed over.
@@ -419,7 +412,7 @@ TEST_F(Mschrank, BedBridgeCorniceRunsOverAGroupedSlopedNeighbour) {
 TEST_F(Mschrank, FourMissingOptionCallsEndTheRecomputeBeforeTheChildren) {
     Range2("Innenausstattungpaket_P1", 0, 5000, 0, 5000, "IA1");
     struct Case {
-        AufrufSlot slot;
+        ChildSlot slot;
         const char* type;
         const char* bg;
         long var;
@@ -523,8 +516,8 @@ TEST_F(Mschrank, HandleAdapterCheckAgainstACornerNeighbour) {
     corner->F_SS(ZR_CFT, "2");
     corner->AddString(VAR_ZR_ANSCHLAG_S, "L", true);
     w->Run();
-    EXPECT_EQ(Count(w, "SchraLiEckeReNichtMoeglich"), 1);
-    EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), 0);
+    EXPECT_EQ(Messages(w, "SchraLiEckeReNichtMoeglich"), 1);
+    EXPECT_EQ(Messages(w, "SchraReEckeLiNichtMoeglich"), 0);
 }
 
 TEST_F(Mschrank, CornerFormsFindTheirRightNeighbourOnTheFaceOfTheTenthPoint) {
@@ -540,7 +533,8 @@ TEST_F(Mschrank, CornerFormsFindTheirRightNeighbourOnTheFaceOfTheTenthPoint) {
         front->F_SS(ZR_CFT, "2");
         front->AddString(VAR_ZR_ANSCHLAG_S, "R", true);
         w->Run();
-        EXPECT_EQ(Count(w, "SchraReEckeLiNichtMoeglich"), std::string(cft).empty() ? 0 : 1) << cft;
+        EXPECT_EQ(Messages(w, "SchraReEckeLiNichtMoeglich"), std::string(cft).empty() ? 0 : 1)
+            << cft;
     }
 }
 
@@ -558,7 +552,7 @@ TEST_F(Mschrank, FrameArticleWithItsLedCountAndTheWideWardrobeHint) {
         EXPECT_EQ(Assembly(w, AUFRUF_BG_PP_KRANZ), dx > 3550 ? "pprahmen_led_4" : "pprahmen_led_3");
         const CPO_ZR* pos = At(w, {777776, 1});
         ASSERT_NE(pos, nullptr);
-        EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPP77");
+        EXPECT_EQ(PosText(pos), "weissPP77");
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 0);
         EXPECT_EQ(pos->GetErpTexts().size(), dx > 3500 ? 1u : 0u);
         EXPECT_EQ(w->GetStringLocal(VAR_BRAKVEL_PP_KRANZ_AUSF_S, ""), "eiche");
@@ -691,7 +685,7 @@ TEST_F(Mschrank, CornerCheckRefusesTheNeighbourTypeGroupsOfEachSide) {
         if (c.rightGroup)
             Neighbour(9500, 3000, 1000)->AddLong(VAR_ZR_TYPGRUPPE_L, c.rightGroup, true);
         w->Run();
-        EXPECT_EQ(Count(w, "KeinWeiterbauMitDT"), c.expected)
+        EXPECT_EQ(Messages(w, "KeinWeiterbauMitDT"), c.expected)
             << c.type << " " << c.leftGroup << " " << c.rightGroup;
     }
 }
@@ -715,7 +709,7 @@ TEST_F(Mschrank, EndCabinetDeeperTowardsANeighbourPostsTheAddOnMessage) {
         w->F_SD(ZR_CFT_CR, c.cr);
         Neighbour(9500, c.leftNeighbour ? 1000 - 20 : 3020, 1000, 2200, c.neighbourType);
         w->Run();
-        EXPECT_EQ(Count(w, "AbschlussSchrankAnbau"), c.expected)
+        EXPECT_EQ(Messages(w, "AbschlussSchrankAnbau"), c.expected)
             << c.cl << " " << c.cr << (c.leftNeighbour ? " left " : " right ") << c.neighbourType;
     }
 }
@@ -728,7 +722,7 @@ TEST_F(Mschrank, PassepartoutBesideNeighboursExceptInTheProgrammesThatAllowIt) {
         Neighbour(9500, 1000 - 20, 1000);
         Neighbour(9500, 3020, 1000);
         w->Run();
-        EXPECT_EQ(Count(w, "PassepartoutNichtMoeglich"), std::string(p) == "KUVR" ? 0 : 2) << p;
+        EXPECT_EQ(Messages(w, "PassepartoutNichtMoeglich"), std::string(p) == "KUVR" ? 0 : 2) << p;
     }
 }
 

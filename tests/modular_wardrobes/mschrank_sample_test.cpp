@@ -21,10 +21,6 @@ class ModularSample : public sampletest::SampleTest {
 protected:
     ModularSample() : SampleTest("modular") {}
 
-    // The text of an article position, "<no position>" when there is none.
-    static std::string PosText(const Json* pos) {
-        return pos ? SampleRun::Str((*pos)["temp"], "2000") : "<no position>";
-    }
     // Position and width of module i of o, {-1, -1} when it has none.
     static std::pair<double, double> Module(const Json& o, long i) {
         const Json* m = SampleRun::Child(o, 33, i);
@@ -57,7 +53,7 @@ TEST_F(ModularSample, ARowOfModularWardrobesWithTheirModulesAndArticles) {
     const Json* frame = SampleRun::Child(first, 97, 0);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(SampleRun::Str(*frame, "1000"), "pprahmen_led_4");
-    EXPECT_EQ(PosText(SampleRun::Child(first, 777776, 1)), "weissPPL-100");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(first, 777776, 1)), "weissPPL-100");
 }
 
 // The wardrobe the user narrowed to 950: its table shares the width out over the door leaves
@@ -121,8 +117,8 @@ TEST_F(ModularSample, FrontsWithLeavesOfTheSpecialWidthAndADrawerFront) {
     EXPECT_EQ((*right)["guid"], table[6][1]);
     EXPECT_EQ(width(right), 224);
     // Narrower than their nominal width, they order their shortening.
-    EXPECT_EQ(PosText(SampleRun::Child(*left, 1301, 0)), "weissTK-LI");
-    EXPECT_EQ(PosText(SampleRun::Child(*right, 1302, 0)), "weissTK-RE");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*left, 1301, 0)), "weissTK-LI");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*right, 1302, 0)), "weissTK-RE");
     EXPECT_EQ((*left)["features"].value("FN_BRAKVEL_FRONT_BAUTEIL_KUERZBAR_DX_S", std::string()),
               "JA");
 
@@ -169,18 +165,18 @@ TEST_F(ModularSample, TheInteriorWithAShelfADrawerInsertAndALight) {
     EXPECT_EQ(SampleRun::Str(*shelfCall, "1000"), "eboden");
     EXPECT_EQ((*shelfCall)["dim"][1].get<double>(), 515);
     EXPECT_EQ((*shelfCall)["pos"][1].get<double>(), 25);
-    EXPECT_EQ(PosText(SampleRun::Child(*shelf, 110, 0)), "weiss036");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*shelf, 110, 0)), "weiss036");
 
     const Json* drawer = SampleRun::Child(*inside, 200, 2);
     ASSERT_NE(drawer, nullptr);
     EXPECT_EQ((*drawer)["features"].value("FN_BRAKVEL_BG_CHILD_SUFFIX_SCHUBKASTEN_EINSATZ_S",
                                           std::string()),
               "mit_dpl");
-    EXPECT_EQ(PosText(SampleRun::Child(*drawer, 110, 0)), "weiss062");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*drawer, 110, 0)), "weiss062");
 
     const Json* light = SampleRun::Child(*inside, 210, 0);
     ASSERT_NE(light, nullptr);
-    EXPECT_EQ(PosText(SampleRun::Child(*light, 888888, 1)), "weiss264");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(*light, 888888, 1)), "weiss264");
     EXPECT_TRUE(Says("1 x \"weiss264\""));
 }
 
@@ -189,7 +185,7 @@ TEST_F(ModularSample, BedBridgeCornerCabinetAndRoofWardrobe) {
 
     const Json& bridge = Object("bed-bridge");
     EXPECT_EQ(SampleRun::Str(bridge, "10542"), "weissBB71200");
-    EXPECT_EQ(PosText(SampleRun::Child(bridge, 51, 1)), "weissBBA-100");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(bridge, 51, 1)), "weissBBA-100");
     ASSERT_NE(SampleRun::Child(bridge, 50, 0), nullptr);
     EXPECT_EQ(bridge["long"].value("10740", 0L), 128);
 
@@ -197,8 +193,8 @@ TEST_F(ModularSample, BedBridgeCornerCabinetAndRoofWardrobe) {
     const Json& corner = Object("corner");
     EXPECT_EQ(SampleRun::Str(corner, "10542"), "weissEK70900");
     EXPECT_EQ(SampleRun::Child(corner, 33, 1), nullptr);
-    EXPECT_EQ(PosText(SampleRun::Child(corner, 61, 1)), "weissAS-H1");
-    EXPECT_EQ(PosText(SampleRun::Child(corner, 62, 1)), "weissAS-H1");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(corner, 61, 1)), "weissAS-H1");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(corner, 62, 1)), "weissAS-H1");
     EXPECT_EQ(SampleRun::Str(corner, "8300718"), "_seite_lire");
 
     // Under the ceiling low on its left: cut along the slope, hinged right, the top board's roof

@@ -40,12 +40,6 @@ protected:
         return dynamic_cast<C_BRAKVEL_MSCHRANK_PO*>(w);
     }
 
-    // The outer and middle side thicknesses of the catalogue: 19 and 16.
-    void SideThicknesses() {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
-    }
-
     // One AP-table list of an article, in the order given.
     void ApList(long entry, const std::vector<std::string>& values,
                 const std::string& article = ART, const std::string& prog = PROG) {
@@ -75,7 +69,7 @@ protected:
 
     // Carcass module i below w, made by the factory, dx wide (not recomputed).
     CPO_ZR* Module(CPO_ZR* w, long i, double dx) {
-        const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
+        const ChildSlot slot = AUFRUF_MODUL.WithIndex(i);
         return Library(w, CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK, slot.main, slot.index, dx,
                        w->GetDimY(), w->GetDimZ());
     }

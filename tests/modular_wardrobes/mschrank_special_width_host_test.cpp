@@ -183,7 +183,7 @@ protected:
     }
 
     static CPO_ZR* ModuleAt(const CPO_ZR* w, long i) {
-        const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
+        const ChildSlot slot = AUFRUF_MODUL.WithIndex(i);
         return w->CheckIfChildIsBorn(slot.main, slot.index);
     }
     static const CQsStringDataTable* Table(const CPO_ZR* w) {

@@ -68,7 +68,7 @@ TEST_F(RoofProduction, ARoofLowOnOneSideCutsTheWholeTop) {
     double x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ct + " " + std::to_string(c.low));
-        Roof(1, c.low, 900, 1200);
+        RoofForAll(1, c.low, 900, 1200);
         CPO_ZR* w = Make(c.ct, true, x += 3000);
         Produce(w);
         EXPECT_EQ(w->F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false), 1);
@@ -83,7 +83,7 @@ TEST_F(RoofProduction, ARoofLowOnOneSideCutsTheWholeTop) {
 
 // A back low point is cut on a modular wardrobe whatever the switch says.
 TEST_F(RoofProduction, ABackLowPointIsCutEvenWithoutTheSwitch) {
-    Roof(1, 4, 1300, 1000);
+    RoofForAll(1, 4, 1300, 1000);
     CPO_ZR* w = Make("ct_schra_dt", false);
     Produce(w);
     EXPECT_EQ(w->F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false), 1);
@@ -97,7 +97,7 @@ TEST_F(RoofProduction, ABackLowPointIsCutEvenWithoutTheSwitch) {
 // Roof type 2 low on one side: the side suffix, the height from the roof values, and the
 // top-board pieces checked (too small wins over too big).
 TEST_F(RoofProduction, AType2RoofChecksTheTopBoardPieces) {
-    Roof(2, 2, 0, 0, 0, 0, 10, 640, 30, 40);
+    RoofForAll(2, 2, 0, 0, 0, 0, 10, 640, 30, 40);
     CPO_ZR* w = Make("ct_schra_dt_roof", true);
     CPO_ZR* board = TopBoard(w);
     Piece(board, 1, 150, 600, false);
@@ -109,7 +109,7 @@ TEST_F(RoofProduction, AType2RoofChecksTheTopBoardPieces) {
     EXPECT_EQ(Lower(w), 640);
     EXPECT_EQ(w->GetRedBoxEntries(), std::vector<std::string>{"SchraegeZuKlein"});
 
-    Roof(2, 8, 0, 0, 0, 0, 10, 640, 30, 40);
+    RoofForAll(2, 8, 0, 0, 0, 0, 10, 640, 30, 40);
     CPO_ZR* other = Make("ct_schra_dt_roof", true, 3000);
     CPO_ZR* board2 = TopBoard(other);
     Piece(board2, 1, 2600, 600, false);
@@ -140,7 +140,7 @@ TEST_F(RoofProduction, TopBoardPiecesAtTheirLimitsPass) {
     double x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Roof(2, c.low, 800, 700);
+        RoofForAll(2, c.low, 800, 700);
         CPO_ZR* w = Make(c.low == 4 ? "ct_schra_dt" : "ct_schra_dt_roof", true, x += 3000);
         CPO_ZR* board = TopBoard(w);
         Piece(board, 1, c.flatWidth, c.flatDepth, true);
@@ -152,7 +152,7 @@ TEST_F(RoofProduction, TopBoardPiecesAtTheirLimitsPass) {
 }
 
 TEST_F(RoofProduction, AType2BackLowPointChecksTheFlatPieceOnce) {
-    Roof(2, 4, 800, 700);
+    RoofForAll(2, 4, 800, 700);
     CPO_ZR* w = Make("ct_schra_dt", false);
     CPO_ZR* board = TopBoard(w);
     Piece(board, 1, 300, 90, true);
@@ -182,7 +182,7 @@ TEST_F(RoofProduction, RoofsWithoutACutAreToldOrTakeThePlainSuffix) {
     long tg = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ct + " " + std::to_string(c.type) + "/" + std::to_string(c.low));
-        Roof(c.type, c.low, 900, 1200);
+        RoofForAll(c.type, c.low, 900, 1200);
         CPO_ZR* w = Make(c.ct, c.allowed, x += 3000, ++tg);
         Produce(w);
         EXPECT_EQ(w->F_GL(FN_BRAKVEL_DACHSCHRAEGE_AKTIV_L, 0, 0, false, false), 0);
@@ -197,7 +197,7 @@ TEST_F(RoofProduction, RoofsWithoutACutAreToldOrTakeThePlainSuffix) {
 
 // No roof: the suffix goes, the height stays, and so do the cut's flags of a former roof.
 TEST_F(RoofProduction, WithoutARoofTheSuffixGoesAndTheHeightStays) {
-    Roof(1, 8, 900, 1200);
+    RoofForAll(1, 8, 900, 1200);
     CPO_ZR* w = Make("ct_schra_dt", true);
     Produce(w);
     ASSERT_EQ(Feature(w, FN_BRAKVEL_BG_LO_ROOF_ZUSATZ_S), "_roof");
@@ -211,7 +211,7 @@ TEST_F(RoofProduction, WithoutARoofTheSuffixGoesAndTheHeightStays) {
 }
 
 TEST_F(RoofProduction, WhileThePlanningOpensTheHeightAndSuffixWait) {
-    Roof(1, 2, 900, 1200);
+    RoofForAll(1, 2, 900, 1200);
     CPO_ZR* w = Make("ct_schra_dt", true);
     w->SetRunCounter(2);
     Produce(w);
@@ -243,7 +243,7 @@ TEST_F(RoofProduction, ARoofCutNeighbourWithTheSameSlopeIsTold) {
         SCOPED_TRACE(std::to_string(c.cut) + " " + std::to_string(c.leftGap) + " " + c.direction +
                      " " + c.ct);
         if (c.cut)
-            Roof(1, 8, 900, 1200);
+            RoofForAll(1, 8, 900, 1200);
         else
             NoRoof();
         x += 10000;

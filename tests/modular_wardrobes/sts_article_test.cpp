@@ -5,6 +5,7 @@
 #include "modular_wardrobes/BrakvelModularNumbers.h"
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
+#include "recorded_calls.h"
 #include "sts_scene.h"
 
 #include <gtest/gtest.h>
@@ -77,11 +78,10 @@ protected:
         w->Run();
         h.callLog = false;
         std::vector<Search> s;
-        for (const auto& c : h.CallsOf("CZRArtikelTools::GetArtikelNrFromProgTable"))
-            s.push_back({{c.args[6], c.args[7], c.args[8], c.args[9]}, c.args[11]});
+        for (const auto& c : recorded::Of<recorded::ArticleSearch>())
+            s.push_back({{c.Var(1), c.Var(2), c.Var(3), c.Var(4)}, c.TypeGroup()});
         return s;
     }
-    std::string Erp() const { return w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, "<none>"); }
 
     CPO_ZR* w = nullptr;
     CPO_ZR* group = nullptr;
@@ -368,17 +368,17 @@ TEST_F(StsArticle, TheLastSearchThatFindsAnArticleWins) {
     Switch(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_UEBER_FRONTAUFTEILUNG_S, "ct_schra_sts", "fa",
            "fholz_fholz");
     Run();
-    EXPECT_EQ(Erp(), "weissART"); // nothing found: the article stays
+    EXPECT_EQ(Erp(w), "weissART"); // nothing found: the article stays
     Rule({"holz_glas2"}, -1, "A1");
     Run();
-    EXPECT_EQ(Erp(), "weissA1");
+    EXPECT_EQ(Erp(w), "weissA1");
     Rule({"f521"}, 5, "B1");
     Run();
-    EXPECT_EQ(Erp(), "weissB1");
+    EXPECT_EQ(Erp(w), "weissB1");
     Rule({"fholz", "fholz"}, 5, "D1"); // the front division overrides the type group
     Rule({}, 5, "C1");
     Run();
-    EXPECT_EQ(Erp(), "weissD1");
+    EXPECT_EQ(Erp(w), "weissD1");
 }
 
 // The schemes that take their article at once take only an article found.
@@ -387,7 +387,7 @@ TEST_F(StsArticle, AnImmediateSchemeThatFindsNothingKeepsTheArticle) {
     Switch(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_MSCHRANK_STS_PO",
            "533Var2");
     Run();
-    EXPECT_EQ(Erp(), "weissART");
+    EXPECT_EQ(Erp(w), "weissART");
 }
 
 TEST_F(StsArticle, TheCatalogueMayCutTheArticleToThreeCharacters) {
@@ -395,10 +395,10 @@ TEST_F(StsArticle, TheCatalogueMayCutTheArticleToThreeCharacters) {
     Make();
     w->AddString(VAR_ZR_ARTIKELNR_S, "ABCD", true);
     Run();
-    EXPECT_EQ(Erp(), "weissABC");
+    EXPECT_EQ(Erp(w), "weissABC");
     w->AddString(VAR_ZR_ARTIKELNR_S, "XYZ", true);
     Run();
-    EXPECT_EQ(Erp(), "weissXYZ");
+    EXPECT_EQ(Erp(w), "weissXYZ");
     // The length test counts the carcass finish too: "" + "AB" is not written, nor "" + "ABC",
     // which is three characters and not more.
     w->AddString(600, "", true);
@@ -407,7 +407,7 @@ TEST_F(StsArticle, TheCatalogueMayCutTheArticleToThreeCharacters) {
         w->AddString(VAR_ZR_ARTIKELNR_S, article, true);
         w->DelString(VAR_ZR_ERP_ARTIKELNR_S);
         Run();
-        EXPECT_EQ(Erp(), "<none>");
+        EXPECT_EQ(Erp(w), "<none>");
     }
 }
 
@@ -420,7 +420,7 @@ TEST_F(StsArticle, AMissingArticleOfTheFrontSchemePostsRedbox) {
     Rule({"f530", "f545", "fglas"}, 5, "R1");
     Run();
     EXPECT_EQ(Messages(w, "redbox"), 1);
-    EXPECT_EQ(Erp(), "weissR1");
+    EXPECT_EQ(Erp(w), "weissR1");
 }
 
 TEST_F(StsArticle, TheGroupTakesItsErpNumberFromItsMember) {
@@ -429,7 +429,7 @@ TEST_F(StsArticle, TheGroupTakesItsErpNumberFromItsMember) {
     w->AddString(VAR_ZR_GRUPPEN_ARTIKELNR_S, "VZ7", true);
     w->AddString(VAR_ZR_GRUPPEN_GUID_S, g->GetGUID(), true);
     Run();
-    EXPECT_EQ(g->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissVZ7");
+    EXPECT_EQ(Erp(g), "weissVZ7");
 
     // With the group's own article search the member leaves the group's number alone.
     g->DelString(VAR_ZR_ERP_ARTIKELNR_S);

@@ -19,8 +19,8 @@ namespace {
 
 using namespace brakvel_da;
 
-const AufrufSlot kCall = AUFRUF_BG_STANDARD;
-const AufrufSlot kPos = AUFRUF_POS_FITTING;
+const ChildSlot kCall = AUFRUF_BG_STANDARD;
+const ChildSlot kPos = AUFRUF_POS_FITTING;
 
 class DoorInsert : public ModuleScene {
 protected:
@@ -178,7 +178,7 @@ TEST_F(DoorInsert, TheAccessoryArticleIsReadOnlyUnderTheSollIstSetting) {
 }
 
 TEST_F(DoorInsert, AChildTheControllerDoesNotGiveEndsTheRecompute) {
-    for (const AufrufSlot& missing : {kCall, kPos}) {
+    for (const ChildSlot& missing : {kCall, kPos}) {
         CPO_ZR* in = Make(CLASSID_BRAKVEL_MSCHRANK_STS_PO, 200.0);
         NoChildAt(in, missing);
         in->Run();

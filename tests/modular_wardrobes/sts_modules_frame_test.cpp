@@ -1,4 +1,6 @@
 // The sliding-door wardrobe's modules, side posts, front count and passe-partout frame.
+#include "journal.h"
+#include "recorded_calls.h"
 #include "sts_scene.h"
 
 #include "PikrelTrace/Sinks.h"
@@ -25,8 +27,7 @@ protected:
     // Outer and middle sides 19 mm thick.
     void SetUp() override {
         StsScene::SetUp();
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "19");
+        SideThicknesses(19, 19);
     }
     CPO_ZR* Module(CPO_ZR* w, long i) { return At(w, AUFRUF_MODUL.WithIndex(i)); }
 };
@@ -93,10 +94,9 @@ TEST_F(StsModules, TypeGroupProgrammesKeepTheirListsByTypeGroup) {
         const long n = std::string(prog) == "RMOQ" ? 2 : 3;
         EXPECT_EQ(w->GetLongLocal(VAR_BRAKVEL_MODUL_ANZAHL_L, 0), n);
         bool flagged = false;
-        for (const auto& call :
-             platform::TestHooks::Get().CallsOf("CZrInfoCenter::ApTableGetInfoList"))
-            if (call.args.size() > 4 && call.args[2] == "12")
-                flagged = call.args[4] == "1";
+        for (const auto& list : recorded::Of<recorded::ApListLookup>())
+            if (list.Article() == "12")
+                flagged = list.Flag() == "1";
         EXPECT_EQ(flagged, std::string(prog) == "VQ30");
         platform::TestHooks::Get().calls.clear();
     }
@@ -258,13 +258,6 @@ protected:
         w->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, pp, true);
         return w;
     }
-    static std::vector<std::string> Journal() {
-        std::vector<std::string> lines;
-        for (const auto& e : platform::GetSinks().journal)
-            if (e.func == "C_BRAKVEL_MSCHRANK_STS_PO::Run")
-                lines.push_back(e.text);
-        return lines;
-    }
 };
 
 TEST_F(StsFrame, SearchesItsArticleByTypeDoorCountFinishAndKind) {
@@ -290,7 +283,7 @@ TEST_F(StsFrame, SearchesItsArticleByTypeDoorCountFinishAndKind) {
         w->AddString(VAR_BRAKVEL_PP_RAHMEN_AUSF_S, c.s862, true);
         w->AddString(VAR_BRAKVEL_PP_KRANZ_SUFFIX_S, c.s863, true);
         w->Run();
-        const auto j = Journal();
+        const auto j = plugintest::Journal("C_BRAKVEL_MSCHRANK_STS_PO::Run");
         ASSERT_EQ(j.size(), 3u);
         EXPECT_EQ(j[0], "SuchParamArtNrPPRahmen=" + std::string(c.table) +
                             ", InstanzIdent=" + std::to_string(w->GetInstanzIdent()));
@@ -424,6 +417,8 @@ struct LedTableCase {
     bool twoTracks;
     const char* assembly; // the frame's name with the count of the table read
 };
+
+void PrintTo(const LedTableCase& c, std::ostream* os) { *os << c.assembly; }
 
 class StsFrameLedTable : public StsFrame, public ::testing::WithParamInterface<LedTableCase> {};
 

@@ -19,7 +19,7 @@ namespace {
 
 using namespace brakvel_da;
 
-const AufrufSlot kCall = AUFRUF_BG_STANDARD;
+const ChildSlot kCall = AUFRUF_BG_STANDARD;
 
 class StsParts : public ModuleScene {
 protected:

@@ -2,6 +2,7 @@
 // corrections beside a corner wardrobe and a shelf wardrobe with the recompute after them, and
 // the master placement when the row placement fails.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "modular_wardrobes/BrakvelModularKeys.h"
 #include "plugin/BrakvelClassIds.h"
@@ -25,8 +26,7 @@ constexpr char kName[] = "C_BRAKVEL_MSCHRANK_STS_PO::SetAlignByDrop";
 class StsPlacement : public plugintest::PluginSceneTest {
 protected:
     void SetUp() override {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         wardrobe = scene.add(CLASSID_BRAKVEL_MSCHRANK_STS_PO).dim(1000, 600, 2200);
         Programme(wardrobe, "VQ20");
         wardrobe->AddString(VAR_ZR_GA_TYP_S, "DT", true);
@@ -56,20 +56,19 @@ protected:
         CZrMath3D::MatTranslation(m, 5000, 0, 0);
         return wardrobe->SetAlignByDrop(1, m);
     }
-    static Strings Distances(const std::string& op) {
+    static Strings Distances(const char* op) {
         Strings out;
-        for (const auto& c : platform::TestHooks::Get().CallsOf(op))
-            out.push_back(c.args[1]);
+        for (const auto& move : recorded::Of<recorded::Move>(op))
+            out.push_back(move.Distance());
         return out;
     }
-    static Strings Sideways() { return Distances("CPO_ZR::MovePOLeftRight"); }
-    static Strings FrontBack() { return Distances("CPO_ZR::MovePOFrontBack"); }
+    static Strings Sideways() { return Distances(recorded::Move::kSideways); }
+    static Strings FrontBack() { return Distances(recorded::Move::kFrontBack); }
     // The row placements as (mode, outer side, middle side, row kind).
     static std::vector<Strings> RowPlacements() {
         std::vector<Strings> out;
-        for (const auto& c :
-             platform::TestHooks::Get().CallsOf("CClAlignAndDrop::GA_SetAlignByDrop"))
-            out.push_back({c.args[1], c.args[2], c.args[3], c.args[4]});
+        for (const auto& p : recorded::Of<recorded::RowPlacement>())
+            out.push_back({p.Mode(), p.OuterSide(), p.MiddleSide(), p.RowKind()});
         return out;
     }
     void RowPlacementFails() {

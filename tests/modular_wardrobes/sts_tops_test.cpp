@@ -48,7 +48,7 @@ TEST_F(StsTops, GlassTopsInTheThreeCombinations) {
     struct Case {
         double dx;
         const char *li, *re;
-        AufrufSlot pos;
+        ChildSlot pos;
         const char* text;
     };
     const Case cases[] = {
@@ -64,7 +64,7 @@ TEST_F(StsTops, GlassTopsInTheThreeCombinations) {
         w->Run();
         EXPECT_EQ(PosText(w, c.pos), c.text);
         EXPECT_EQ(PosKind(w, c.pos), -1);
-        for (const AufrufSlot& other :
+        for (const ChildSlot& other :
              {AUFRUF_POS_AUFLAGE_PAAR, AUFRUF_POS_AUFLAGE_LI, AUFRUF_POS_AUFLAGE_RE})
             if (other.main != c.pos.main) {
                 EXPECT_EQ(At(w, other), nullptr);
@@ -170,7 +170,7 @@ TEST_F(Dampers, EachDamperChosenIsOrderedWithItsHint) {
     CPO_ZR* w = Make3();
     w->Run();
     const struct {
-        AufrufSlot slot;
+        ChildSlot slot;
         const char *text, *hint;
     } expected[] = {{AUFRUF_POS_KOLLISIONS_DAEMPFER, "weissKD3", "Kollision"},
                     {AUFRUF_POS_SELBSTEINZUG, "weissSE3", "Einzug"},

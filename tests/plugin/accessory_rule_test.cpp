@@ -40,7 +40,7 @@ protected:
         component->SetDim(400, 20, 1800);
         component->SetPos(5, 6, 7);
     }
-    CPO_ZR* At(AufrufSlot slot) const {
+    CPO_ZR* At(ChildSlot slot) const {
         return component->CheckIfChildIsBorn(slot.main, slot.index);
     }
 
@@ -69,7 +69,7 @@ TEST_F(AccessoryCatalogueRule, AccessoryArticleFromTheAccessoryCatalogue) {
     CPO_ZR* pos = At(AUFRUF_POS_ZUB1_TUER);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "M9Z-GRIFF7");
+    EXPECT_EQ(PosText(pos), "M9Z-GRIFF7");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 0);
     EXPECT_EQ(pos->GetDimX(), 400);
@@ -93,7 +93,7 @@ TEST_F(AccessoryCatalogueRule, WithoutAnAccessoryArticleTheOwnCatalogueOrders) {
     EXPECT_EQ(At(AUFRUF_POS_ZUB1_TUER), nullptr);
     CPO_ZR* pos = At(AUFRUF_POS_EIGENER_KATALOG);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissGRIFF7");
+    EXPECT_EQ(PosText(pos), "weissGRIFF7");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1); // not written
     EXPECT_FALSE(pos->HasString(VAR_ZR_PROGRAMM_S));
@@ -110,8 +110,7 @@ TEST_F(AccessoryCatalogueRule, ModelNumberAsTextPrefix) {
         const auto wahl = ApplyAccessoryRule(component, "GRIFF7", AccessoryRule{});
         const std::string prefix = *modelNumber ? modelNumber : "weiss";
         EXPECT_EQ(wahl.textPrefix, prefix);
-        EXPECT_EQ(At(AUFRUF_POS_EIGENER_KATALOG)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""),
-                  prefix + "GRIFF7");
+        EXPECT_EQ(PosText(At(AUFRUF_POS_EIGENER_KATALOG)), prefix + "GRIFF7");
     }
 }
 
@@ -155,7 +154,7 @@ TEST_F(AccessoryCatalogueRule, PerUserDifferences) {
     CPO_ZR* pos = At(AUFRUF_POS_ZUB1_BELEUCHTUNG);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 1);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "M9Z-L1");
+    EXPECT_EQ(PosText(pos), "M9Z-L1");
 
     // Own catalogue: without the Soll/Ist test the prefix stays the carcass finish; the
     // alternative own article is the user's.
@@ -164,7 +163,7 @@ TEST_F(AccessoryCatalogueRule, PerUserDifferences) {
     brakvel_da::AccessoryPositions(component, "L2", "L2ALT", wahl, light);
     CPO_ZR* own = At(AUFRUF_POS_EIGENER_KATALOG);
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissL2ALT");
+    EXPECT_EQ(PosText(own), "weissL2ALT");
     EXPECT_EQ(own->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), 0);
     EXPECT_EQ(At(AUFRUF_BG_ZUBEHOER_REGEL)->GetStringLocal(VAR_ZR_BG_S, ""), "L2");
 
@@ -246,8 +245,7 @@ TEST_F(AccessoryCatalogueRule, ComponentProgrammeAndMappedArticles) {
     const auto own = ApplyAccessoryRule(component, "M", rule);
     EXPECT_TRUE(own.accessoryArticle.empty());
     EXPECT_EQ(own.article, "M-OWN");
-    EXPECT_EQ(At(AUFRUF_POS_EIGENER_KATALOG)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""),
-              "eicheM-OWN");
+    EXPECT_EQ(PosText(At(AUFRUF_POS_EIGENER_KATALOG)), "eicheM-OWN");
     EXPECT_FALSE(component->HasString(VAR_ZR_PROGRAMM_S));
 
     // Read on the owner, the wardrobe's programme has no accessory catalogue.

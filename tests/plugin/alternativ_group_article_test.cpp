@@ -2,6 +2,7 @@
 // shortened finish-537 article, the parent's own article of one programme with its fallback, and
 // nothing written without a recipe result, a parent or a named object.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "BrakvelUtil.h"
 #include "plugin/BrakvelClassIds.h"
@@ -74,16 +75,14 @@ protected:
         GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(wardrobe);
     }
 
-    // Sizes and variant fields of each programme-table lookup, in call order.
+    // Sizes, class, Var1..Var5 and type group of each programme-table lookup, in call order.
     std::vector<std::vector<std::string>> Lookups() const {
         std::vector<std::vector<std::string>> r;
-        for (const auto& c :
-             platform::TestHooks::Get().CallsOf("CZRArtikelTools::GetArtikelNrFromProgTable"))
-            r.push_back({c.args.begin() + 2, c.args.begin() + 12});
+        for (const auto& c : recorded::Of<recorded::ArticleSearch>())
+            r.push_back({c.Dx(), c.Dy(), c.Dz(), c.ClassId(), c.Var(1), c.Var(2), c.Var(3),
+                         c.Var(4), c.Var(5), c.TypeGroup()});
         return r;
     }
-
-    std::string Erp(const CPO_ZR* o) const { return o->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""); }
 
     CPO_ZR* group = nullptr;
     CPO_ZR* wardrobe = nullptr;
@@ -111,7 +110,7 @@ TEST_F(GroupArticle, Finish537ArticleLosesItsLastTwoCharactersWhenLongerThanThre
                              {"article", c.article}});
         Run();
         EXPECT_EQ(Erp(named), c.written);
-        EXPECT_EQ(Erp(group), "");
+        EXPECT_EQ(Erp(group), "<none>");
         ASSERT_EQ(Lookups().size(), 1u);
         EXPECT_EQ(Lookups()[0], (std::vector<std::string>{"1", "1", "2200", "0", "spiegel", "VZ",
                                                           "", "", "", "12"}));
@@ -153,12 +152,12 @@ TEST_F(GroupArticle, TheParentOfOneProgrammeTakesItsOwnArticleWithoutVar4AsFallb
     Run();
     EXPECT_EQ(Erp(group), "weissTQ9");
     // No recipe: the named object is left alone.
-    EXPECT_EQ(Erp(named), "");
+    EXPECT_EQ(Erp(named), "<none>");
     const auto lookups = Lookups();
     ASSERT_EQ(lookups.size(), 2u);
     EXPECT_EQ(lookups[0], (std::vector<std::string>{"2400", "650", "2300", "0", "eiche", "GRP7",
                                                     "chrom", "soft", "", "-1"}));
-    EXPECT_EQ(lookups[1][7], "");
+    EXPECT_EQ(recorded::Of<recorded::ArticleSearch>().at(1).Var(4), ""); // the fallback
 }
 
 TEST_F(GroupArticle, AParentThatIsNoGroupStillGivesItsSizesAndTypeGroup) {
@@ -181,21 +180,21 @@ TEST_F(GroupArticle, NothingIsWrittenWithoutRecipeResultParentOrNamedObject) {
     Recipe("VQ70", "Var1-537_Var2-VZ");
     // No article for the recipe.
     Run();
-    EXPECT_EQ(Erp(named), "");
+    EXPECT_EQ(Erp(named), "<none>");
 
     ArticleRule("VQ70", {{"var1", "spiegel"}, {"var2", "VZ"}, {"article", "AB123"}});
     // A group GUID that names no object.
     wardrobe->AddString(VAR_ZR_GRUPPEN_GUID_S, "{nothing}", true);
     Run();
-    EXPECT_EQ(Erp(named), "");
-    EXPECT_EQ(Erp(group), "");
+    EXPECT_EQ(Erp(named), "<none>");
+    EXPECT_EQ(Erp(group), "<none>");
 
     // No parent.
     wardrobe->AddString(VAR_ZR_GRUPPEN_GUID_S, named->GetGUID(), true);
     CPO_ZR* alone = group->DetachChild(wardrobe);
     scene.mc().AddTopLevel(alone);
     Run();
-    EXPECT_EQ(Erp(named), "");
+    EXPECT_EQ(Erp(named), "<none>");
     GetBrakvelUtil()->VZ_DT_STS_ARTNR_ALTERNATIV(nullptr);
 }
 

@@ -4,6 +4,7 @@
 // features, the lighting set and the default material. Undefined finishes (index 0) are never
 // written to nor keyed.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelAccessoryCodes.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -162,9 +163,8 @@ TEST_F(BaseRecompute, LightingSetRunsForALitCorniceOnly) {
         Base(wardrobe);
         // The evaluation asks for its switch; nothing else in the base recompute does.
         bool asked = false;
-        for (const auto& call :
-             platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue"))
-            asked = asked || call.args.at(1) == CTP_BRAKVEL_BEL_SET_AUSWERTEN_S;
+        for (const auto& lookup : recorded::Of<recorded::CtpLookup>())
+            asked = asked || lookup.Key() == CTP_BRAKVEL_BEL_SET_AUSWERTEN_S;
         EXPECT_EQ(asked, c.evaluated) << c.programme << " " << c.ownType << " " << c.finishType;
     }
 }
@@ -174,12 +174,12 @@ TEST_F(BaseRecompute, LightingSetRunsForALitCorniceOnly) {
 TEST_F(BaseRecompute, SetPositionsGoWhenTheObjectLeavesTheLightingSet) {
     CPO_ZR* wardrobe = Piece(CLASSID_BRAKVEL_GA_SCHRA_PO, "VQ10");
     // The set positions an earlier evaluation made, and a position the planning gave.
-    for (AufrufSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
+    for (ChildSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
         scene.child(wardrobe, slot.main, slot.index, CLASSID_ZR_ARTIKELPOSITION)->SetMade(true);
     CPO_ZR* other = scene.child(wardrobe, 18557, 52, CLASSID_ZR_ARTIKELPOSITION);
     wardrobe->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "kranz_b", true); // no lit cornice any more
     scene.recompute(wardrobe);
-    for (AufrufSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
+    for (ChildSlot slot : {AUFRUF_POS_BEL_SET, AUFRUF_POS_BEL_SET_REST})
         EXPECT_EQ(wardrobe->CheckIfChildIsBorn(slot.main, slot.index), nullptr) << slot.main;
     EXPECT_EQ(wardrobe->CheckIfChildIsBorn(18557, 52), other);
 }
@@ -255,7 +255,7 @@ TEST_F(BaseRecompute, Vq50HeightPositionOnlyOffTheStandardHeight) {
             continue;
         EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
         EXPECT_EQ(pos->GetDimZ(), dz);
-        EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissHOEHE1");
+        EXPECT_EQ(PosText(pos), "weissHOEHE1");
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0), 1);
     }
@@ -269,7 +269,7 @@ TEST_F(BaseRecompute, Vq50HeightPositionIsMadeEvenWithoutAnArticle) {
     CPO_ZR* pos =
         piece->CheckIfChildIsBorn(AUFRUF_POS_OFRONT_HOEHE.main, AUFRUF_POS_OFRONT_HOEHE.index);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weiss");
+    EXPECT_EQ(PosText(pos), "weiss");
 }
 
 // Ruling: a child the controller does not give skips only its own settings.
@@ -524,10 +524,12 @@ TEST_F(BaseRecompute, StepsAskThePlatformInAFixedOrder) {
     std::vector<std::string> calls;
     for (const auto& c : platform::TestHooks::Get().calls) {
         const std::string op = c.op.substr(c.op.find("::") + 2);
-        if (op == "CtpTableGetInfoValue" || op == "GetAusfKey_Von_VI_Mit_DaModellNr")
-            calls.push_back(op + " " + c.args.at(1));
-        else if (op == "ProgInfoGetInfoValue")
-            calls.push_back(op + " " + c.args.at(2));
+        if (c.op == recorded::CtpLookup::kOp)
+            calls.push_back(op + " " + recorded::CtpLookup(c).Key());
+        else if (c.op == recorded::FinishKey::kOp)
+            calls.push_back(op + " " + recorded::FinishKey(c).Finish());
+        else if (c.op == recorded::ProgInfoLookup::kOp)
+            calls.push_back(op + " " + recorded::ProgInfoLookup(c).Key());
         else
             calls.push_back(op);
     }

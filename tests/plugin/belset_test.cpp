@@ -54,11 +54,10 @@ protected:
         return w;
     }
 
-    static std::string Text(const CPO_ZR* obj, AufrufSlot slot) {
-        const CPO_ZR* pos = obj->CheckIfChildIsBorn(slot.main, slot.index);
-        if (!pos)
-            return "-";
-        return pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "");
+    // A position's text, "-" without one (the row tables stay short).
+    static std::string Text(const CPO_ZR* obj, ChildSlot slot) {
+        const std::string text = PosText(obj, slot);
+        return text == "<none>" ? "-" : text;
     }
     // A lit member of the row whose own recompute is the base recompute.
     CPO_ZR* Member(double x, long lights) {

@@ -59,7 +59,7 @@ TEST_F(ChildRequests, AssemblyCallAndArticlePosition) {
             AskArticlePosition(*owner, AUFRUF_POS_TIEFE, 300, 200, 100, "weissA1", c.kind);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
-        EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissA1");
+        EXPECT_EQ(PosText(pos), "weissA1");
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, -1), 1);
         EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), c.written);
         EXPECT_EQ(pos->GetDimX(), 300);

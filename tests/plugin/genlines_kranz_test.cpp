@@ -40,8 +40,7 @@ constexpr double KX = 25, KY = 30, KZ = 50, UL = 10, UR = 12, UV = 20, DA = 19, 
 class CorniceLine : public plugintest::PluginSceneTest {
 protected:
     CorniceLine() {
-        scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-        scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
+        SideThicknesses();
         Cornice(KRANZ, 2);
         Cornice("ppt", 2);
         Cornice("ppt_led", 2);
@@ -91,15 +90,15 @@ protected:
         return w->GetGenLines().at(0);
     }
 
-    static CPO_ZR* Piece(CPO_ZR* w, const AufrufSlot& slot) {
+    static CPO_ZR* Piece(CPO_ZR* w, const ChildSlot& slot) {
         return w->CheckIfChildIsBorn(slot.main, slot.index);
     }
 
     // Which end pieces the wardrobe has: "58 68 581 682" in that order.
     static std::string Pieces(CPO_ZR* w) {
         std::string r;
-        for (const AufrufSlot& s : {AUFRUF_BG_KRANZ_ENDE_LI, AUFRUF_BG_KRANZ_ENDE_RE,
-                                    AUFRUF_BG_KRANZ_SEITE_LI, AUFRUF_BG_KRANZ_SEITE_RE})
+        for (const ChildSlot& s : {AUFRUF_BG_KRANZ_ENDE_LI, AUFRUF_BG_KRANZ_ENDE_RE,
+                                   AUFRUF_BG_KRANZ_SEITE_LI, AUFRUF_BG_KRANZ_SEITE_RE})
             if (Piece(w, s))
                 r += (r.empty() ? "" : " ") + std::to_string(s.main);
         return r;

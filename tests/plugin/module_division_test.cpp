@@ -51,7 +51,7 @@ protected:
     }
 
     CPO_ZR* Module(long i) const {
-        const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
+        const ChildSlot slot = AUFRUF_MODUL.WithIndex(i);
         return wardrobe->CheckIfChildIsBorn(slot.main, slot.index);
     }
 
@@ -169,7 +169,7 @@ TEST_F(ModuleDivision, ShorteListsLeaveTheMissingModulesAlone) {
 
 TEST_F(ModuleDivision, AModuleTheControllerDoesNotGiveKeepsItsRoom) {
     TwoModules();
-    const AufrufSlot first = AUFRUF_MODUL.WithIndex(1);
+    const ChildSlot first = AUFRUF_MODUL.WithIndex(1);
     platform::TestHooks::Get().nullSlots.insert({wardrobe, first.main, first.index});
 
     EXPECT_TRUE(Divide());

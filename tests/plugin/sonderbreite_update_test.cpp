@@ -82,7 +82,7 @@ protected:
     // first module, 15 for every other one.
     CPO_ZR* AddModule(double width, long state, const std::vector<Leaf>& leaves) {
         const long i = static_cast<long>(modules.size()) + 1;
-        const AufrufSlot slot = AUFRUF_MODUL.WithIndex(i);
+        const ChildSlot slot = AUFRUF_MODUL.WithIndex(i);
         CPO_ZR* module = scene.mc().CreateOrGetChildLO(slot.main, slot.index, wardrobe,
                                                        CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK,
                                                        brakvel, nullptr);

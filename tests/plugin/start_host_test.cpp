@@ -1,7 +1,9 @@
 // The start object end to end through the host program and the loaded plug-in: the planning's
 // start piece is recomputed into its catalogue assembly, dropped on a console whose class the
 // programme's align table names, and the JSON result holds the placement and its journal lines.
+#include "journal.h"
 #include "plugin_support.h"
+#include "sample_run.h"
 
 #include "HostProgram.h"
 #include "PlanningStep.h"
@@ -91,19 +93,13 @@ TEST_F(StartThroughHost, DropOnTheAlignTableAndBesideIt) {
     EXPECT_EQ(results[2]["placed"], true);
     EXPECT_NEAR(results[2]["pos"][0].get<double>(), 5000, 1e-6);
 
-    const std::string line =
-        std::to_string(plugintest::SourceLineOf("plugin/C_BRAKVEL_START_PO.cpp", "__LINE__"));
-    const std::string entry =
-        "\n->C_BRAKVEL_START_PO::SetAlignByDrop(): ii=" + std::to_string(start["id"].get<long>()) +
-        ",__LINE__=" + line + "\n";
-    std::vector<std::string> journal;
-    for (const Json& e : doc["sinks"]["journal"])
-        journal.push_back(e["text"]);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{
-                  entry, "SetAlignByDropWithPositionFromAlignTable = true, __LINE__=" + line, entry,
-                  "SetAlignByDropWithPositionFromAlignTable = false, __LINE__=" + line,
-                  "SetAlignByDrop_Masterpo = true"}));
+    const plugintest::AlignTableJournal placement("C_BRAKVEL_START_PO::SetAlignByDrop",
+                                                  "plugin/C_BRAKVEL_START_PO.cpp");
+    // The first drop placed by the table, the second by the master placement.
+    std::vector<std::string> expected = placement.ByTable(start["id"].get<long>());
+    for (const std::string& line : placement.ByMaster(start["id"].get<long>()))
+        expected.push_back(line);
+    EXPECT_EQ(fixture::SampleRun::Journal(doc), expected);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The start object: its recompute builds the one assembly the piece is, and its drop placement
 // is the shared align-table placement (align table first, master placement as fallback) with
 // the journal lines written exactly and naming the start object's own source lines.
+#include "journal.h"
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelAlignTable.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -22,18 +24,13 @@
 
 namespace {
 
+using plugintest::Journal;
 using plugintest::SourceLineOf;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 const char* const kStartFile = "plugin/C_BRAKVEL_START_PO.cpp";
 const char* const kName = "C_BRAKVEL_START_PO::SetAlignByDrop";
-
-std::vector<std::string> Journal() {
-    std::vector<std::string> lines;
-    for (const auto& e : platform::GetSinks().journal)
-        lines.push_back(e.text);
-    return lines;
-}
 
 class StartObject : public plugintest::PluginSceneTest {
 protected:
@@ -54,22 +51,7 @@ protected:
                                {"value", assembly}});
     }
     // The journal lines of the start object's placement; they name the line of its call.
-    static std::string PlacementLine() {
-        return std::to_string(SourceLineOf(kStartFile, "kPlatzierung, __LINE__"));
-    }
-    static std::string Entry(const CPO_ZR* o) {
-        return "\n->" + std::string(kName) + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
-               ",__LINE__=" + PlacementLine() + "\n";
-    }
-    static std::string Exit(const CPO_ZR* o) {
-        return "\n<-" + std::string(kName) + "(): ii=" + std::to_string(o->GetInstanzIdent()) +
-               ",__LINE__=" + PlacementLine() + "\n\n";
-    }
-    static std::string Table(bool placed) {
-        return std::string("SetAlignByDropWithPositionFromAlignTable = ") +
-               (placed ? "true" : "false") + ", __LINE__=" + PlacementLine();
-    }
-
+    const plugintest::AlignTableJournal journal{kName, kStartFile};
     double drop[4][4];
     void SetUp() override {
         PluginSceneTest::SetUp();
@@ -164,15 +146,14 @@ TEST_F(StartObject, AlignTablePlacesTheObject) {
     EXPECT_DOUBLE_EQ(start->GetPosX(), 1050);
     EXPECT_DOUBLE_EQ(start->GetPosY(), -450);
     EXPECT_DOUBLE_EQ(start->GetRotZ(), 90);
-    EXPECT_THAT(Journal(), ElementsAre(Entry(start), Table(true)));
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.ByTable(start)));
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(1), "1");  // mode passed on
-    EXPECT_EQ(calls[0].args.at(2), "11"); // ALIGN_ZR_MODUS_STANDARD
-    EXPECT_EQ(calls[0].args.at(3), "VQ10-align");
+    EXPECT_EQ(calls[0].Mode(), "1");       // passed on
+    EXPECT_EQ(calls[0].AlignMode(), "11"); // ALIGN_ZR_MODUS_STANDARD
+    EXPECT_EQ(calls[0].Table(), "VQ10-align");
 }
 
 TEST_F(StartObject, WithoutAnAlignTableRowTheMasterPlacementPlaces) {
@@ -180,8 +161,7 @@ TEST_F(StartObject, WithoutAnAlignTableRowTheMasterPlacementPlaces) {
     EXPECT_TRUE(start->SetAlignByDrop(1, drop));
     EXPECT_EQ(start->GetPosX(), 3000);
     EXPECT_EQ(start->GetPosY(), 1000);
-    EXPECT_THAT(Journal(),
-                ElementsAre(Entry(start), Table(false), "SetAlignByDrop_Masterpo = true"));
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.ByMaster(start)));
 }
 
 TEST_F(StartObject, BothPlacementsFailing) {
@@ -189,8 +169,7 @@ TEST_F(StartObject, BothPlacementsFailing) {
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
     EXPECT_FALSE(start->SetAlignByDrop(1, drop));
     EXPECT_EQ(start->GetPosX(), 0);
-    EXPECT_THAT(Journal(), ElementsAre(Entry(start), Table(false),
-                                       "SetAlignByDrop_Masterpo = false", Exit(start)));
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.Unplaced(start)));
 }
 
 TEST_F(StartObject, PlacementMarksItsProgressAndCatchesUnderItsOwnName) {
@@ -200,22 +179,8 @@ TEST_F(StartObject, PlacementMarksItsProgressAndCatchesUnderItsOwnName) {
     platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     EXPECT_FALSE(start->SetAlignByDrop(1, drop));
 
-    // The frame's entry, progress marker and handler all name the line of the placement call.
-    const long entry = SourceLineOf(kStartFile, "AlignTableDrop(this");
-    const long marker = entry;
-    const long handler = entry;
-    const auto& sinks = platform::GetSinks();
-    EXPECT_THAT(sinks.lineNumbers, ElementsAre(-entry));
-    ASSERT_EQ(sinks.pushes.size(), 2u);
-    EXPECT_EQ(sinks.pushes[0].line, entry);
-    EXPECT_EQ(sinks.pushes[0].level, 1);
-    EXPECT_EQ(sinks.pushes[1].line, marker);
-    EXPECT_EQ(sinks.pushes[1].func, kName);
-    EXPECT_EQ(sinks.pushes[1].level, 3);
-    ASSERT_EQ(sinks.catches.size(), 1u);
-    EXPECT_EQ(sinks.catches[0].line, handler);
-    EXPECT_EQ(sinks.catches[0].func, kName);
-    EXPECT_EQ(Journal().size(), 1u); // the entry line only
+    plugintest::ExpectCaughtAtPlacementLine(journal);
+    EXPECT_THAT(Journal(), ElementsAre(journal.Entry(start))); // the entry line only
 }
 
 TEST_F(StartObject, RecomputeCatchesUnderItsOwnName) {
@@ -237,12 +202,12 @@ TEST_F(StartObject, RecomputeCatchesUnderItsOwnName) {
 // after a master placement).
 TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
     CPO_ZR* piece = Start();
-    const brakvel_da::AlignTableVorgabe bb{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
-                                           ALIGN_ZR_MODUS_BB_BETT, true,
-                                           brakvel_da::AlignTableWortlaut::BbBett};
+    const brakvel_da::AlignTableSetup bb{"C_BRAKVEL_BETT_BB_PO::SetAlignByDrop",
+                                         ALIGN_ZR_MODUS_BB_BETT, true,
+                                         brakvel_da::AlignTableWording::BbBed};
     platform::TestHooks::Get().callLog = true;
-    EXPECT_EQ(brakvel_da::AlignTablePlatzierung(piece, 2, drop, bb, 77),
-              brakvel_da::AlignTableErgebnis::Master);
+    EXPECT_EQ(brakvel_da::PlaceByAlignTable(piece, 2, drop, bb, 77),
+              brakvel_da::AlignTableResult::Master);
     const std::string ii = std::to_string(piece->GetInstanzIdent());
     EXPECT_THAT(
         Journal(),
@@ -250,17 +215,13 @@ TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
                     "GetClAlignAndDrop()->SetAlignByDropWithPositionFromAlignTable("
                     "): mit 'false' raus, __LINE__=77\n",
                     "SetAlignByDrop_Masterpo = true"));
-    EXPECT_EQ(platform::TestHooks::Get()
-                  .CallsOf("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable")
-                  .at(0)
-                  .args.at(2),
-              "12");
+    EXPECT_EQ(recorded::Of<recorded::AlignTablePlacement>().at(0).AlignMode(), "12");
 
     platform::GetSinks().journal.clear();
     scene.row("align_table", {{"name", "VQ10-align"}});
     scene.mc().SetDropState(piece, scene.add(CLASSID_ZR_PLANUNGSGRUPPE), CZrPoint());
-    EXPECT_EQ(brakvel_da::AlignTablePlatzierung(piece, 2, drop, bb, 78),
-              brakvel_da::AlignTableErgebnis::AlignTable);
+    EXPECT_EQ(brakvel_da::PlaceByAlignTable(piece, 2, drop, bb, 78),
+              brakvel_da::AlignTableResult::AlignTable);
     EXPECT_THAT(
         Journal(),
         ElementsAre("\n->C_BRAKVEL_BETT_BB_PO::SetAlignByDrop(): ii=" + ii + ",__LINE__=78\n",
@@ -268,12 +229,10 @@ TEST_F(StartObject, SharedPlacementWordingLogSwitchAndResult) {
                     "): mit 'true' raus, __LINE__=78\n"));
 
     platform::GetSinks().journal.clear();
-    const brakvel_da::AlignTableVorgabe quiet{"C_X::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD,
-                                              false};
+    const brakvel_da::AlignTableSetup quiet{"C_X::SetAlignByDrop", ALIGN_ZR_MODUS_STANDARD, false};
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
     scene.mc().ClearDropState();
-    EXPECT_FALSE(
-        brakvel_da::Platziert(brakvel_da::AlignTablePlatzierung(piece, 2, drop, quiet, 79)));
+    EXPECT_FALSE(brakvel_da::IsPlaced(brakvel_da::PlaceByAlignTable(piece, 2, drop, quiet, 79)));
     EXPECT_TRUE(Journal().empty());
 }
 

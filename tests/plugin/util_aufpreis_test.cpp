@@ -1,11 +1,12 @@
 // Surcharge articles: the platform's position below the parent, keys on request, and a failure
 // reported with the operation's own lines and passed on.
 #include "BrakvelUtil.h"
+#include "fixture.h"
+#include "readers.h"
 
 #include "PikrelTrace/Pikrel.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrSceneLib/CPO_Bases.h"
-#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
@@ -15,24 +16,18 @@
 
 namespace {
 
-class Aufpreis : public ::testing::Test {
+using plugintest::Readers;
+
+// A bed standing as a generic planning object, which the surcharges go below; no host recompute
+// joins, as the helper is called on its own.
+class Aufpreis : public fixture::SceneTest {
 protected:
-    void SetUp() override {
-        platform::ResetAll();
-        platform::GetCatalog().Clear();
-        _SetZrMc(&mc);
-        bed = CZrMc::CreateGenericObject(8300127, true);
-        mc.AddTopLevel(bed);
-        bed->SetDim(1800, 2100, 900);
-        bed->AddString(VAR_ZR_HERSTELLER_S, "brakvel", true);
-        bed->AddString(VAR_ZR_PROGRAMM_S, "SB10", true);
+    Aufpreis() : SceneTest(fixture::HostRecompute::OnFirstRecompute) {
+        bed = scene.addGeneric(8300127, true)
+                  .dim(1800, 2100, 900)
+                  .str(VAR_ZR_HERSTELLER_S, "brakvel")
+                  .str(VAR_ZR_PROGRAMM_S, "SB10");
     }
-    void TearDown() override {
-        mc.Clear();
-        _SetZrMc(nullptr);
-        platform::GetCatalog().Clear();
-    }
-    CZrMcHost mc;
     CPO_ZR* bed = nullptr;
 };
 
@@ -46,7 +41,7 @@ TEST_F(Aufpreis, MakesThePositionBelowTheParentAndSetsKeysOnRequest) {
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->GetParentLO(), bed);
     EXPECT_EQ(bed->CheckIfChildIsBorn(5455, 87874), pos);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPOL1");
+    EXPECT_EQ(Readers::PosText(pos), "weissPOL1");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetDimX(), 1800);
     EXPECT_FALSE(pos->IfIsKey(4711));

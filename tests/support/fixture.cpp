@@ -6,6 +6,8 @@
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrHelpers.h"
 
+#include <algorithm>
+
 namespace fixture {
 
 ObjectBuilder& ObjectBuilder::dim(double x, double y, double z) {
@@ -56,12 +58,19 @@ ObjectBuilder& ObjectBuilder::guid(const std::string& g) {
     return *this;
 }
 
-Scene::Scene() {
+Scene::Scene(HostRecompute install) {
     platform::ResetAll();
     platform::GetCatalog().Clear();
     m_scene = std::make_unique<host::HostScene>();
     m_scene->RegisterWithPlatform();
-    m_loop = std::make_unique<host::RunLoop>(*m_scene);
+    if (install == HostRecompute::FromStart)
+        loop();
+}
+
+host::RunLoop& Scene::loop() {
+    if (!m_loop)
+        m_loop = std::make_unique<host::RunLoop>(*m_scene);
+    return *m_loop;
 }
 
 Scene::~Scene() {
@@ -137,5 +146,20 @@ void Scene::progInfo(const std::string& programme, const std::string& key, const
     row("prog_info",
         {{"manufacturer", manufacturer}, {"programme", programme}, {"key", key}, {"value", value}});
 }
+
+void SceneTest::RoofForAll(long type, long low, double l1, double l2, double l3, double l4,
+                           double a, double b, double c, double d) {
+    platform::ScriptedRoof roof;
+    roof.hit = true;
+    roof.type = type;
+    roof.low = low;
+    const double lengths[4] = {l1, l2, l3, l4};
+    const double values[4] = {a, b, c, d};
+    std::copy(lengths, lengths + 4, roof.l);
+    std::copy(values, values + 4, roof.values);
+    platform::TestHooks::Get().scriptedRoofAll = roof;
+}
+
+void SceneTest::NoRoof() { platform::TestHooks::Get().scriptedRoofAll = platform::ScriptedRoof(); }
 
 } // namespace fixture

@@ -49,16 +49,22 @@ private:
     CPO_ZR* m_obj;
 };
 
+// When the host's recompute joins the controller. From the start, every HSRun an object asks for
+// reaches the host, as in the host's own scene. On the first recompute(), an object's own Run()
+// stays alone (its HSRun calls are only recorded) until the test recomputes through the host.
+enum class HostRecompute { FromStart, OnFirstRecompute };
+
 class Scene {
 public:
-    Scene();
+    explicit Scene(HostRecompute install = HostRecompute::FromStart);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     CZrMcHost& mc() { return m_scene->Mc(); }
     host::HostScene& hostScene() { return *m_scene; }
-    host::RunLoop& loop() { return *m_loop; }
+    // The host's run loop (installed now when it waits for the first recompute).
+    host::RunLoop& loop();
 
     // Makes create/del the controller's factory (the plug-in's CreateInstanceLO and
     // DeleteInstanceLO, or a test's own).
@@ -92,8 +98,8 @@ public:
                   const std::string& manufacturer = "brakvel");
 
     // The host's recompute of one object (children included); a pass over the scene.
-    void recompute(CPO_ZR* obj) { m_loop->Recompute(obj); }
-    void pass(long n = 1) { m_loop->Passes(n); }
+    void recompute(CPO_ZR* obj) { loop().Recompute(obj); }
+    void pass(long n = 1) { loop().Passes(n); }
 
 private:
     std::unique_ptr<host::HostScene> m_scene;
@@ -103,6 +109,15 @@ private:
 // A GoogleTest fixture holding a Scene.
 class SceneTest : public ::testing::Test {
 protected:
+    explicit SceneTest(HostRecompute install = HostRecompute::FromStart) : scene(install) {}
+
+    // A roof that meets every object's roof test: its type, low-point bits (1, 2, 4, 8), the
+    // lengths l1..l4 and the four roof values.
+    static void RoofForAll(long type, long low, double l1 = 0, double l2 = 0, double l3 = 0,
+                           double l4 = 0, double a = 0, double b = 0, double c = 0, double d = 0);
+    // No roof meets any object.
+    static void NoRoof();
+
     Scene scene;
 };
 

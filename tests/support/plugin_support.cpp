@@ -1,4 +1,5 @@
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelEntry.h"
 #include "plugin/BrakvelKeys.h"
@@ -14,11 +15,18 @@ namespace plugintest {
 
 void DeleteThroughEntry::operator()(CPO_ZR* object) const { DeleteInstanceLO(object); }
 
-PluginSceneTest::PluginSceneTest() { scene.useFactory(CreateInstanceLO, DeleteInstanceLO); }
+PluginSceneTest::PluginSceneTest(fixture::HostRecompute install) : SceneTest(install) {
+    scene.useFactory(CreateInstanceLO, DeleteInstanceLO);
+}
 
 void PluginSceneTest::Programme(CPO_ZR* obj, const std::string& programme) {
     obj->AddString(VAR_ZR_HERSTELLER_S, brakvel, true);
     obj->AddString(VAR_ZR_PROGRAMM_S, programme, true);
+}
+
+void PluginSceneTest::SideThicknesses(long outer, long middle) {
+    scene.ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", std::to_string(outer));
+    scene.ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", std::to_string(middle));
 }
 
 PluginObject CreateThroughEntry(long classId) {
@@ -57,17 +65,22 @@ std::vector<std::string> CallLabels() {
     std::vector<std::string> labels;
     for (const platform::CallRecord& c : platform::TestHooks::Get().calls) {
         const size_t colons = c.op.rfind("::");
-        const std::string op = colons == std::string::npos ? c.op : c.op.substr(colons + 2);
-        std::string label = op;
-        if ((op == "CtpTableGetInfoValue" || op == "GetAusfKey_Von_VI_Mit_DaModellNr" ||
-             op == "PPQuader11") &&
-            c.args.size() > 1)
-            label += " " + c.args[1];
-        else if ((op == "ProgInfoGetInfoValue" || op == "ZweiBereicheTableGetInfoValue") &&
-                 c.args.size() > 2)
-            label += " " + c.args[2];
-        else if ((op == "CreateOrGetChildLO" || op == "AddLO") && c.args.size() > 2)
-            label += " " + c.args[1] + "/" + c.args[2];
+        std::string label = colons == std::string::npos ? c.op : c.op.substr(colons + 2);
+        if (c.op == recorded::CtpLookup::kOp)
+            label += " " + recorded::CtpLookup(c).Key();
+        else if (c.op == recorded::FinishKey::kOp)
+            label += " " + recorded::FinishKey(c).Finish();
+        else if (c.op == recorded::PickBoxMade::kOp)
+            label += " " + recorded::PickBoxMade(c).Variable();
+        else if (c.op == recorded::ProgInfoLookup::kOp)
+            label += " " + recorded::ProgInfoLookup(c).Key();
+        else if (c.op == recorded::RangeLookup::kOp)
+            label += " " + recorded::RangeLookup(c).Table();
+        else if (c.op == recorded::ChildRequest::kOp)
+            label +=
+                " " + recorded::ChildRequest(c).Main() + "/" + recorded::ChildRequest(c).Index();
+        else if (c.op == recorded::ChildAdded::kOp)
+            label += " " + recorded::ChildAdded(c).Main() + "/" + recorded::ChildAdded(c).Index();
         labels.push_back(label);
     }
     return labels;

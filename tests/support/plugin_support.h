@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fixture.h"
+#include "readers.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
 
@@ -23,12 +24,15 @@ using PluginObject = std::unique_ptr<CPO_ZR, DeleteThroughEntry>;
 PluginObject CreateThroughEntry(long classId);
 
 // A test with a small scene whose controller makes the library's objects through the plug-in's
-// own factory (CreateInstanceLO / DeleteInstanceLO), and a host run loop.
-class PluginSceneTest : public fixture::SceneTest {
+// own factory (CreateInstanceLO / DeleteInstanceLO), a host run loop, and the readers of what the
+// objects leave behind.
+class PluginSceneTest : public fixture::SceneTest, public Readers {
 protected:
-    PluginSceneTest();
+    explicit PluginSceneTest(fixture::HostRecompute install = fixture::HostRecompute::FromStart);
     // Gives obj the manufacturer "brakvel" and the programme code.
     static void Programme(CPO_ZR* obj, const std::string& programme);
+    // The carcass side thicknesses of the catalogue in mm: the outer and the middle side.
+    void SideThicknesses(long outer = 19, long middle = 16);
 };
 
 // The 1-based number of the first line of a source file of the repository (path relative to

@@ -96,6 +96,23 @@ std::string SampleRun::Str(const host::Json& o, const char* index) {
     return strings ? strings->value(index, std::string("<none>")) : "<none>";
 }
 
+std::string SampleRun::PosText(const host::Json* pos) {
+    const host::Json* temp = pos ? Member(*pos, "temp") : nullptr;
+    return pos ? (temp ? Str(*temp, "2000") : "<none>") : "<no position>";
+}
+
+std::vector<std::string> SampleRun::Journal(const host::Json& result, const std::string& func) {
+    std::vector<std::string> texts;
+    const host::Json* sinks = Member(result, "sinks");
+    const host::Json* journal = sinks ? Member(*sinks, "journal") : nullptr;
+    if (!journal)
+        return texts;
+    for (const host::Json& e : *journal)
+        if (func.empty() || e.value("func", "") == func)
+            texts.push_back(e.value("text", ""));
+    return texts;
+}
+
 } // namespace fixture
 
 namespace sampletest {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fixture {
 
@@ -34,6 +35,11 @@ public:
     static const host::Json* Child(const host::Json& o, long main, long index);
     // String variable index of o, "<none>" when unset.
     static std::string Str(const host::Json& o, const char* index);
+    // The text of an article position, "<none>" when unset, "<no position>" without one.
+    static std::string PosText(const host::Json* pos);
+    // The texts of a result's journal lines in the order written; with func, only those written
+    // under that trace frame.
+    static std::vector<std::string> Journal(const host::Json& result, const std::string& func = "");
 
     int exitCode = -1;   // the host's exit code, -1 when it did not end normally
     std::string summary; // what it printed (standard output and error)

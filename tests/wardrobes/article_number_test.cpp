@@ -31,7 +31,7 @@ protected:
     // front finish "front1", 535 "f535", 550 "f550", 551 "f551", article "GA100".
     C_BRAKVEL_GA_SCHRA_PO* Prepare(const std::string& p = "VQ10") {
         for (long n : {VI_AUSF_508, VI_AUSF_509, VI_FRONT, VI_AUSF_535, VI_AUSF_550, VI_AUSF_551})
-            FinishFamily(p, n, n, "e" + std::to_string(n), n == 508 ? "fam8" : "fam9");
+            scene.defineFinishValue(p, n, "e" + std::to_string(n), n == 508 ? "fam8" : "fam9");
         w = Wardrobe(0, 1000, 600, 2200, p);
         w->AddString(VAR_ZR_ARTIKELNR_S, "GA100", true);
         w->AddString(VI_AUSF_508, "e508", true);
@@ -70,7 +70,7 @@ TEST_F(ArticleNumber, NoSchemeKeepsTheOwnArticleAndWritesTheErpNumber) {
     w->AddString(VAR_ZR_ARTIKELNR_S, "GA1", true);
     EXPECT_EQ(Find(), "GA1");
     EXPECT_TRUE(LookupArgs().empty());
-    EXPECT_EQ(w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissGA1");
+    EXPECT_EQ(Erp(w), "weissGA1");
     EXPECT_EQ(w->F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "?"), "GA1");
 }
 
@@ -78,7 +78,7 @@ TEST_F(ArticleNumber, SchemeOneFunctionWardrobeByTheCarcassFamilies) {
     Prepare();
     in.constrType = "ct_schra_funk";
     w->AddLong(VAR_ZR_TYPGRUPPE_L, 12, true);
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_funk", "progschalter", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_funk", "progschalter", "JA");
     ArticleRule("VQ10", {{"var1", "fam8_fam9"}, {"article", "F10"}});
     EXPECT_EQ(Find(), "F10");
     EXPECT_EQ(LookupArgs(), (std::vector<Args>{Lookup19("VQ10", "fam8_fam9", "", 12, "", "")}));
@@ -87,10 +87,10 @@ TEST_F(ArticleNumber, SchemeOneFunctionWardrobeByTheCarcassFamilies) {
 TEST_F(ArticleNumber, SchemeOneFunctionWardrobeOfBoy2ByTheFrontFamiliesWithItsMessage) {
     Prepare("BOY2");
     in.constrType = "ct_schra_funk";
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_funk", "progschalter", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_funk", "progschalter", "JA");
     EXPECT_EQ(Find(), "GA1"); // none found: the own article, cut to three characters
     EXPECT_EQ(LookupArgs(), (std::vector<Args>{Lookup19("BOY2", "fb4_fb5", "", 0, "", "")}));
-    EXPECT_EQ(MessageCount(w, "NichtInFrontAusfuehrungsKombiLieferbar"), 1);
+    EXPECT_EQ(Messages(w, "NichtInFrontAusfuehrungsKombiLieferbar"), 1);
 }
 
 TEST_F(ArticleNumber, SchemeOneOtherWardrobeByFrontFamiliesMarkerAndHinge) {
@@ -98,7 +98,7 @@ TEST_F(ArticleNumber, SchemeOneOtherWardrobeByFrontFamiliesMarkerAndHinge) {
     in.constrType = "ct_schra_dt";
     w->AddString(VAR_ZR_GRUNDANBAU_S, "G", true);
     w->AddLong(VAR_ZR_TYPGRUPPE_L, 12, true); // not passed: the type group is 0 here
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_dt", "progschalter", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_dt", "progschalter", "JA");
     ArticleRule("VQ10", {{"var1", "fb4_fb5"}, {"var2", "G"}, {"hinge", "L"}, {"article", "D20"}});
     EXPECT_EQ(Find(), "D20");
     EXPECT_EQ(LookupArgs(), (std::vector<Args>{Lookup19("VQ10", "fb4_fb5", "G", 0, "L", "")}));
@@ -135,7 +135,7 @@ TEST_P(SchemeTwo, BasicOrAddOnUnitByFrontFinish) {
     w->AddString(VAR_ZR_GRUNDANBAU_S, "G", true);
     w->AddString(VAR_BRAKVEL_GRUNDANBAU_S, "A", true);
     w->AddLong(VAR_ZR_TYPGRUPPE_L, 12, true);
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_ga_1dt", "progschalter", "JA_GA");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_ga_1dt", "progschalter", "JA_GA");
     ArticleRule(c.programme,
                 {{"var1", c.front}, {"hinge", "L"}, {"marker", "A"}, {"article", "R40"}});
     EXPECT_EQ(Find(), "R40");
@@ -152,9 +152,9 @@ TEST_F(ArticleNumber, SchemeTwoAlternativeTypeGroupForTheHingeCarriesIntoSchemeF
     in.constrType = "ct_schra_ga_1dt";
     w->AddLong(VAR_ZR_TYPGRUPPE_L, 12, true);
     w->AddString(VAR_ZR_GRUNDANBAU_S, "G", true);
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_ga_1dt", "progschalter", "JA_GA");
-    Ctp(CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L, "ct_schra_ga_1dt", "L12", "14");
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_ga_1dt", "VQ10", "513Var7_535Var8");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_schra_ga_1dt", "progschalter", "JA_GA");
+    scene.ctp(CTP_BRAKVEL_GA_1DT_ANSCHLAG_WECHSEL_TG_ALTERNATIV_L, "ct_schra_ga_1dt", "L12", "14");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_ga_1dt", "VQ10", "513Var7_535Var8");
     ArticleRule("VQ10", {{"var7", "front1"},
                          {"type_group", "14"},
                          {"hinge", "L"},
@@ -223,7 +223,7 @@ TEST_P(SchemeFour, ByTheFinishesOfTheFrontColumns) {
         w->F_SS(FN_BRAKVEL_SCHRA_FRONT_SK_BREITE_S, c.division);
     if (*c.col29)
         ProgTable("VQ10", "GA100", 29, c.col29);
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_dt", "VQ10", "513Var7_535Var8");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_dt", "VQ10", "513Var7_535Var8");
     ArticleRule(
         "VQ10",
         {{"var7", c.var7}, {"var8", c.var8}, {"hinge", "L"}, {"marker", "G"}, {"article", "K55"}});
@@ -242,9 +242,9 @@ TEST_F(ArticleNumber, SchemeFourWithoutARowLeavesNoArticleAndNoStaleNumber) {
     // An earlier recompute found an article.
     w->AddString(VAR_ZR_ERP_ARTIKELNR_S, "weissK55", true);
     w->F_SS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "K55");
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_dt", "VQ10", "513Var7_535Var8");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_dt", "VQ10", "513Var7_535Var8");
     EXPECT_EQ(Find(), "");
-    EXPECT_EQ(MessageCount(w, "NichtInAusfuehrungLieferbar"), 1);
+    EXPECT_EQ(Messages(w, "NichtInAusfuehrungLieferbar"), 1);
     EXPECT_FALSE(w->HasString(VAR_ZR_ERP_ARTIKELNR_S));
     EXPECT_EQ(w->F_GS(FN_BRAKVEL_ARTNR_ERP_ALTERNATIV_S, "?"), "");
 }
@@ -253,7 +253,7 @@ TEST_F(ArticleNumber, SchemeFourSkipsAWardrobeWithoutFront) {
     Prepare();
     in.constrType = "ct_schra_dt";
     in.front = "ofront";
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_dt", "VQ10", "513Var7_535Var8");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY2_S, "ct_schra_dt", "VQ10", "513Var7_535Var8");
     EXPECT_EQ(Find(), "GA1");
     EXPECT_TRUE(LookupArgs().empty());
 }
@@ -291,11 +291,11 @@ TEST_P(NumberCut, TranslationThenCutToThreeCharacters) {
     Prepare(c.programme);
     w->AddString(VAR_ZR_ARTIKELNR_S, c.article, true);
     if (*c.checkLength)
-        Ctp(CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, c.programme, "", c.checkLength);
+        scene.ctp(CTP_BRAKVEL_ARTNR_AUF_LEANGE_PRUEFEN_S, c.programme, "", c.checkLength);
     if (*c.translation)
-        Ctp(CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "proginfo", "ABC", c.translation);
+        scene.ctp(CTP_ARTNR_ALPHA_NUM_UEBERSETZEN_S, "proginfo", "ABC", c.translation);
     EXPECT_EQ(Find(), c.expected);
-    EXPECT_EQ(w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), std::string("weiss") + c.expected);
+    EXPECT_EQ(Erp(w), std::string("weiss") + c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wardrobe, NumberCut, ::testing::ValuesIn(kCuts),
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, NumberCut, ::testing::ValuesIn(kCuts),
 // type reach the search.
 TEST_F(ArticleNumber, TheRecomputeHandsHingeFinishAndRightNeighbourToTheSearch) {
     Prepare();
-    FinishFamily("VQ10", VI_KORPUS, 600, "weiss", "");
+    scene.defineFinishValue("VQ10", VI_KORPUS, "weiss", "", false, 600);
     w->AddString(600, "weiss", true);
     w->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_dt");
     w->AddString(VAR_ZR_BG_SUFFIX_S, "R", true);
@@ -316,7 +316,7 @@ TEST_F(ArticleNumber, TheRecomputeHandsHingeFinishAndRightNeighbourToTheSearch) 
     platform::TestHooks::Get().callLog = true;
     w->Run();
     EXPECT_EQ(LookupArgs(), (std::vector<Args>{Lookup19("VQ10", "fb4_fb5", "A", 0, "R", "")}));
-    EXPECT_EQ(w->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "weissA30");
+    EXPECT_EQ(Erp(w), "weissA30");
     EXPECT_EQ(w->GetStringLocal(VAR_BRAKVEL_ARTNR_ANSCHLAG_S, ""), "R");
 }
 

@@ -26,7 +26,7 @@ class ChildLifetimeCases;
 struct Built {
     CPO_ZR* top = nullptr;
     CPO_ZR* holder = nullptr;
-    AufrufSlot slot;
+    ChildSlot slot;
     std::string article;
 };
 
@@ -41,20 +41,17 @@ void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 class ChildLifetimeCases : public PartsScene, public ::testing::WithParamInterface<LifetimeCase> {
 public:
     // The cases' builders use the scene's helpers.
-    using PartsScene::Ctp;
-    using PartsScene::Finish;
-    using PartsScene::FinishFamily;
     using PartsScene::Generic;
     using PartsScene::Library;
     using PartsScene::Owner;
     using PartsScene::Part;
     using PartsScene::Platform;
-    using PartsScene::ProgInfo;
+    using PartsScene::scene;
 
     // A wardrobe of programme MEVR with a cornice strip and its light choosing LED1.
-    Built Light(AufrufSlot slot, const std::string& article) {
+    Built Light(ChildSlot slot, const std::string& article) {
         po = Owner("MEVR");
-        Finish("MEVR", VI_KRANZ_TYP, 546);
+        scene.defineFinish("MEVR", VI_KRANZ_TYP, 546);
         po->AddString(546, "kranzleiste", true);
         light = Part(po, CLASSID_BRAKVEL_CL_BELEUCHTUNG, AUFRUF_BELEUCHTUNG.main,
                      AUFRUF_BELEUCHTUNG.index);
@@ -64,16 +61,17 @@ public:
     }
     // The accessory catalogue orders LED1 as Z-LED1.
     void AccessoryCatalogue() {
-        ProgInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
-        Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer", "Z-LED1");
+        scene.progInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
+        scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer",
+                  "Z-LED1");
     }
     // The texts of every article position in the scene.
-    std::vector<std::string> Ordered() const {
+    std::vector<std::string> Ordered() {
         std::vector<std::string> texts;
-        for (CPO_ZR* top : mc.GetTopLevel())
+        for (CPO_ZR* top : scene.mc().GetTopLevel())
             for (CPO_ZR* o : host::HostScene::Subtree(top))
                 if (o->GetClassId() == CLASSID_ZR_ARTIKELPOSITION)
-                    texts.push_back(o->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""));
+                    texts.push_back(PosText(o));
         return texts;
     }
 
@@ -135,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                          CPO_ZR* frame = f.Part(call, CLASSID_BRAKVEL_CL_PPRAHMEN);
                          frame->SetDim(1064, 600, 2040);
                          frame->AddString(VAR_ZR_TEIL_BG_S, "_pprahmen", true);
-                         f.Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen",
-                               "K-DX");
-                         f.Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
+                         f.scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo",
+                                     "_pprahmen", "K-DX");
+                         f.scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
                          return Built{f.po, frame, AUFRUF_POS_PP_KUERZUNG_DX, "weissK-DX"};
                      },
                      [](ChildLifetimeCases& f, Built&) { f.po->SetDimX(1000); }},
@@ -151,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                 corner->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_eck");
                 for (const auto& [n, value] :
                      {std::pair<long, const char*>{VI_KORPUS, "weiss"}, {VI_AUSF_511, "eiche"}}) {
-                    f.FinishFamily("VQ10", n, n, value, "");
+                    f.scene.defineFinishValue("VQ10", n, value, "");
                     corner->AddString(n, value, true);
                 }
-                f.Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S, "ct_eck", "0", "DF");
-                f.Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S, "ct_eck", "0", "S2-4");
-                f.Ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_eck", "progschalter",
-                      "abschlusseiten_lire_1");
-                f.Ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "H1", "eiche", "AS1");
+                f.scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S, "ct_eck", "0", "DF");
+                f.scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S, "ct_eck", "0", "S2-4");
+                f.scene.ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_eck",
+                            "progschalter", "abschlusseiten_lire_1");
+                f.scene.ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "H1", "eiche", "AS1");
                 return Built{corner, corner, AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI, "weissAS1"};
             },
             [](ChildLifetimeCases& f, Built&) {

@@ -1,5 +1,6 @@
 // Drop placement of a hinged-door wardrobe: the row placement, the sideways moves beside
 // function and modular wardrobes, the recompute after them, the free-standing drop.
+#include "recorded_calls.h"
 #include "wardrobe_scene.h"
 
 #include "PikrelTrace/Sinks.h"
@@ -25,17 +26,17 @@ protected:
     // Drops w onto hit (or onto nothing) at side; returns the placement's result.
     bool DropOn(C_BRAKVEL_GA_SCHRA_PO* w, CPO_ZR* hit, long side, double atX = 5000) {
         GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, side);
-        mc.SetDropState(w, hit, CZrPoint());
+        scene.mc().SetDropState(w, hit, CZrPoint());
         double m[4][4];
         CZrMath3D::MatTranslation(m, atX, 0, 0);
         const bool placed = w->SetAlignByDrop(1, m);
-        mc.ClearDropState();
+        scene.mc().ClearDropState();
         return placed;
     }
     static std::vector<std::string> Moves() {
         std::vector<std::string> out;
-        for (const auto& c : Calls("CPO_ZR::MovePOLeftRight"))
-            out.push_back(c.args[1]);
+        for (const auto& move : recorded::Of<recorded::Move>(recorded::Move::kSideways))
+            out.push_back(move.Distance());
         return out;
     }
     // Recomputes of the wardrobe run by its placement (the row base runs once in each).
@@ -91,10 +92,10 @@ TEST_P(DropBeside, MovesSidewaysAndRecomputes) {
     EXPECT_DOUBLE_EQ(w->GetPosX(), flushX + move);
     EXPECT_EQ(Moves(), *c.move ? std::vector<std::string>{c.move} : std::vector<std::string>{});
     EXPECT_EQ(Recomputes(), c.recomputes);
-    const auto placements = Calls("CClAlignAndDrop::GA_SetAlignByDrop");
+    const auto placements = recorded::Of<recorded::RowPlacement>();
     ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0].args[2], "19"); // outer side
-    EXPECT_EQ(placements[0].args[3], "16"); // middle side
+    EXPECT_EQ(placements[0].OuterSide(), "19");
+    EXPECT_EQ(placements[0].MiddleSide(), "16");
 }
 
 INSTANTIATE_TEST_SUITE_P(Wardrobe, DropBeside, ::testing::ValuesIn(kDrops),
@@ -130,10 +131,10 @@ TEST_F(Drop, TheRowKindIsHandedToThePlacement) {
     auto* w = Wardrobe(0);
     w->AddString(VAR_ZR_GA_TYP_S, "DT", true);
     ASSERT_TRUE(DropOn(w, nullptr, 0));
-    const auto placements = Calls("CClAlignAndDrop::GA_SetAlignByDrop");
+    const auto placements = recorded::Of<recorded::RowPlacement>();
     ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0].args[4], "DT");
-    EXPECT_EQ(placements[0].args[1], "1"); // the host's mode, passed on
+    EXPECT_EQ(placements[0].RowKind(), "DT");
+    EXPECT_EQ(placements[0].Mode(), "1"); // the host's, passed on
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "plugin/BrakvelFinishNumbers.h"
 #include "plugin/BrakvelKeys.h"
 #include "plugin/BrakvelNumbers.h"
+#include "recorded_calls.h"
 #include "wardrobes/BrakvelWardrobeKeys.h"
 #include "wardrobes/BrakvelWardrobeNumbers.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr char kLookup[] = "CZRArtikelTools::GetArtikelNrFromProgTable";
-constexpr char kRange2[] = "CZrInfoCenter::ZweiBereicheTableGetInfoValue";
 
 // The 19 arguments of a lookup of the 1200 x 1200 x 2200 corner wardrobe of programme p.
 Strings Lookup19(const std::string& var1, const std::string& var2, long tg,
@@ -43,16 +43,16 @@ protected:
     // The range-table names looked up, in order.
     static Strings RangeNames() {
         Strings out;
-        for (const auto& a : ArgsOf(kRange2)) {
-            EXPECT_EQ(a[1], "-zwei_bereichs_tabelle");
-            EXPECT_EQ(a[3], "1200"); // width
-            EXPECT_EQ(a[4], "2200"); // height
-            out.push_back(a[2]);
+        for (const auto& lookup : recorded::Of<recorded::RangeLookup>()) {
+            EXPECT_EQ(lookup.Suffix(), "-zwei_bereichs_tabelle");
+            EXPECT_EQ(lookup.A(), "1200"); // width
+            EXPECT_EQ(lookup.B(), "2200"); // height
+            out.push_back(lookup.Table());
         }
         return out;
     }
     // An article position as (text, quantity, kind; "-" when not written).
-    Strings Position(const AufrufSlot& slot) const {
+    Strings Position(const ChildSlot& slot) const {
         const CPO_ZR* pos = Child(slot);
         if (!pos)
             return {"<no position>"};
@@ -61,8 +61,8 @@ protected:
                 kind < 0 ? "-" : Zr2String(kind)};
     }
     bool PickBoxFor(long var) const {
-        for (const auto& a : ArgsOf("CClPolygonHelper::PPQuader11"))
-            if (a[0] == corner->I(false) && a[1] == Zr2String(var))
+        for (const auto& box : recorded::Of<recorded::PickBoxMade>())
+            if (box.Object() == corner->I(false) && box.Variable() == Zr2String(var))
                 return true;
         return false;
     }
@@ -120,9 +120,9 @@ TEST_P(CornerFrame, TheFrameOfTheChosenFinishWithItsArticle) {
     Range("pprahmen_dt_ecke_aus", "PR2");
     Range("pprahmen_alt", "PR3");
     if (*c.altFrame)
-        Ctp(CTP_BRAKVEL_KRANZ_PP_ALTERNATIV_S, "ct_eck", "pprahmen_dt_ecke_aus", c.altFrame);
+        scene.ctp(CTP_BRAKVEL_KRANZ_PP_ALTERNATIV_S, "ct_eck", "pprahmen_dt_ecke_aus", c.altFrame);
     if (*c.altArticle)
-        Ctp(CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "PR1", c.frameFinish, c.altArticle);
+        scene.ctp(CTP_BRAKVEL_KRANZ_PP_ARTIKEL_NR_ALTERNATIV_S, "PR1", c.frameFinish, c.altArticle);
     RunCorner();
     EXPECT_EQ(RangeNames(), (Strings{c.lookedUp}));
     EXPECT_EQ(Assembly(Child(AUFRUF_BG_PP_KRANZ)), c.assembly);
@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CornerStrip, ::testing::ValuesIn(kStrips),
 TEST_F(CornerArticle, ThePickBoxOfTheCorniceTypeCoversTheWholeWardrobe) {
     RunCorner();
     std::vector<Strings> boxes;
-    for (const auto& a : ArgsOf("CClPolygonHelper::PPQuader11"))
-        if (a[1] == Zr2String(VAR_BRAKVEL_PP_KRANZ_TYP_S))
-            boxes.push_back(a);
+    for (const auto& box : recorded::Of<recorded::PickBoxMade>())
+        if (box.Variable() == Zr2String(VAR_BRAKVEL_PP_KRANZ_TYP_S))
+            boxes.push_back(box.Args());
     EXPECT_EQ(boxes, (std::vector<Strings>{
                          {corner->I(false), "8300813", "0", "0", "0", "1200", "1200", "2200"}}));
 }
@@ -276,7 +276,7 @@ TEST_F(CornerArticle, TheOwnAssemblyAtItsOwnSlot) {
 }
 
 TEST_F(CornerArticle, TheCornerFrontFinishByArticle) {
-    Ctp(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "ECK1200", "EckschrankFrontAusf", "front_glas");
+    scene.ctp(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "ECK1200", "EckschrankFrontAusf", "front_glas");
     RunCorner();
     EXPECT_EQ(Str(VAR_BRAKVEL_ECK_FRONT_AUSF_S), "front_glas");
 
@@ -313,9 +313,10 @@ TEST_P(CornerGeneral, TheGeneralLookupAndItsVar1) {
     Finish(VI_FRONT, "front1");
     corner->AddLong(VAR_ZR_TYPGRUPPE_L, 66, true);
     corner->AddString(VAR_ZR_VAR1_S, c.var1, true);
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", c.mode);
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", c.mode);
     if (*c.frontAusf)
-        Ctp(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "ECK1200", "EckschrankFrontAusf", c.frontAusf);
+        scene.ctp(CTP_BRAKVEL_BG_AUSF_ECKSCHRA_FRONT_S, "ECK1200", "EckschrankFrontAusf",
+                  c.frontAusf);
     ArticleRule("VQ10", {{"var1", c.expected}, {"article", "EK5"}});
     RunCorner();
     EXPECT_EQ(ArgsOf(kLookup), (std::vector<Strings>{Lookup19(c.expected, "", 66, "")}));
@@ -336,8 +337,8 @@ TEST_F(CornerArticle, WithoutALookupTheOwnArticleCutToThreeCharacters) {
 }
 
 TEST_F(CornerArticle, ALookupWithoutAnswerKeepsTheOwnArticleAndTheAlternativeReplacesIt) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", "JA");
-    Ctp(CTP_BRAKVEL_ARTNR_ALTERNATIV_S, "ECK1200", "ArtikelNrAlternativ", "ZX7000");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTNR_ALTERNATIV_S, "ECK1200", "ArtikelNrAlternativ", "ZX7000");
     RunCorner();
     EXPECT_EQ(ArgsOf(kLookup).size(), 1u);
     EXPECT_EQ(Str(VAR_ZR_ERP_ARTIKELNR_S), "weissZX7");
@@ -345,7 +346,7 @@ TEST_F(CornerArticle, ALookupWithoutAnswerKeepsTheOwnArticleAndTheAlternativeRep
 
 TEST_F(CornerArticle, AnArticleOfTwoCharactersIsNeitherReplacedNorCut) {
     corner->AddString(VAR_ZR_ARTIKELNR_S, "E1", true);
-    Ctp(CTP_BRAKVEL_ARTNR_ALTERNATIV_S, "E1", "ArtikelNrAlternativ", "ZX7000");
+    scene.ctp(CTP_BRAKVEL_ARTNR_ALTERNATIV_S, "E1", "ArtikelNrAlternativ", "ZX7000");
     RunCorner();
     EXPECT_TRUE(CtpLookups(CTP_BRAKVEL_ARTNR_ALTERNATIV_S).empty());
     EXPECT_EQ(Str(VAR_ZR_ERP_ARTIKELNR_S), "weissE1");
@@ -393,10 +394,11 @@ TEST_P(CornerRecipe, TheRecipesLookupArgumentsAndItsAnswer) {
     corner->AddString(VAR_ZR_ANSCHLAG_S, "R", true);
     corner->AddLong(VAR_ZR_TYPGRUPPE_L, c.typeGroup, true);
     corner->AddString(VAR_ZR_VAR1_S, c.var1Local, true);
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_ECKSCHRANK_PO", c.recipe);
-    Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S, "v521", "Var1", "alt521");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_ECKSCHRANK_PO",
+              c.recipe);
+    scene.ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_ALTERNATIV_S, "v521", "Var1", "alt521");
     if (*c.jn)
-        Ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, "proginfo", Zr2String(c.typeGroup), c.jn);
+        scene.ctp(CTP_BRAKVEL_ARTNR_SUCH_PARAM_VAR1_JN_S, "proginfo", Zr2String(c.typeGroup), c.jn);
     ArticleRule("VQ10", {{"var1", c.expected[0]},
                          {"var2", c.expected[1]},
                          {"hinge", c.expected[2]},
@@ -416,9 +418,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CornerRecipe, ::testing::ValuesIn(kRecipes),
 TEST_F(CornerArticle, ARecipeThatFindsNothingFallsBackToTheOwnArticle) {
     // The general lookup finds an article; the recipe's empty answer replaces it all the same.
     Finish(VI_FRONT, "front1");
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", "JA");
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_ECKSCHRANK_PO",
-        "513Var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_ECKSCHRANK_PO",
+              "513Var1");
     ArticleRule("VQ10", {{"var1", ""}, {"article", "GEN1"}});
     corner->AddString(VAR_ZR_ARTIKELNR_S, "LOC4711", true);
     RunCorner();
@@ -429,9 +431,9 @@ TEST_F(CornerArticle, ARecipeThatFindsNothingFallsBackToTheOwnArticle) {
 }
 
 TEST_F(CornerArticle, AnUnknownRecipeLeavesTheArticleOfTheGeneralLookup) {
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", "JA");
-    Ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_ECKSCHRANK_PO",
-        "513var1");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "ct_eck", "progschalter", "JA");
+    scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_KEY_S, "progschalter", "C_BRAKVEL_ECKSCHRANK_PO",
+              "513var1");
     ArticleRule("VQ10", {{"article", "GEN1"}});
     RunCorner();
     EXPECT_EQ(ArgsOf(kLookup).size(), 1u);

@@ -1,6 +1,7 @@
 // Drop placement of the corner wardrobe: the row placement with the side thicknesses of a row,
 // the recompute beside a modular or sliding-door wardrobe, nothing more beside anything else.
 #include "eck_scene.h"
+#include "recorded_calls.h"
 
 #include "plugin_support.h"
 
@@ -27,18 +28,18 @@ protected:
     // Drops the corner wardrobe onto hit (or onto nothing) at side 4; the placement's result.
     bool DropOn(CPO_ZR* hit, double atX = 5000) {
         GetVarGlobalTemp()->AddLongTemp(GTMP_ZR_DROP_SEITE_L, DROP_ZR_SEITE_RECHTS);
-        mc.SetDropState(corner, hit, CZrPoint());
+        scene.mc().SetDropState(corner, hit, CZrPoint());
         double m[4][4];
         CZrMath3D::MatTranslation(m, atX, 0, 0);
         const bool placed = corner->SetAlignByDrop(1, m);
-        mc.ClearDropState();
+        scene.mc().ClearDropState();
         return placed;
     }
     // The row placements as (mode, outer side, middle side, row kind).
     static std::vector<Strings> Placements() {
         std::vector<Strings> out;
-        for (const auto& a : ArgsOf("CClAlignAndDrop::GA_SetAlignByDrop"))
-            out.push_back({a[1], a[2], a[3], a[4]});
+        for (const auto& p : recorded::Of<recorded::RowPlacement>())
+            out.push_back({p.Mode(), p.OuterSide(), p.MiddleSide(), p.RowKind()});
         return out;
     }
     static size_t Moves() {
@@ -53,11 +54,11 @@ TEST_F(CornerDrop, InARowTheSideThicknessesGoToTheRowPlacement) {
     // The middle side is asked for before the outer side, both without selectors.
     EXPECT_EQ(CtpLookups(CTP_ZR_MITTELSEITE_DICKE_D),
               (std::vector<std::pair<std::string, std::string>>{{"", ""}}));
-    const auto ctp = Calls("CZrInfoCenter::CtpTableGetInfoValue");
+    const auto ctp = recorded::Of<recorded::CtpLookup>();
     ASSERT_EQ(ctp.size(), 2u);
-    EXPECT_EQ(ctp[0].args[1], CTP_ZR_MITTELSEITE_DICKE_D);
-    EXPECT_EQ(ctp[1].args[1], CTP_ZR_AUSSENSEITE_DICKE_D);
-    EXPECT_EQ(ctp[1].args[5], "false");
+    EXPECT_EQ(ctp[0].Key(), CTP_ZR_MITTELSEITE_DICKE_D);
+    EXPECT_EQ(ctp[1].Key(), CTP_ZR_AUSSENSEITE_DICKE_D);
+    EXPECT_EQ(ctp[1].Flag(), "false");
 }
 
 TEST_F(CornerDrop, OutsideARowTheSidesCountZero) {

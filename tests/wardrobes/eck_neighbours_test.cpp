@@ -1,6 +1,7 @@
 // The corner wardrobe's two free ends: the probes, the further-building rules with their message
 // keys and hint texts, the construction-type rule, and the end-panel surcharges of both rules.
 #include "eck_scene.h"
+#include "recorded_calls.h"
 
 #include "ZrSceneLib/ZrGraphics.h"
 #include "ZrSceneLib/ZrProbeIndex.h"
@@ -40,18 +41,18 @@ protected:
     }
     // What may be built on at each end (type group 0).
     void BuildOn(const std::string& left, const std::string& right) {
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S, "ct_eck", "0", left);
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S, "ct_eck", "0", right);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_S, "ct_eck", "0", left);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_RE_S, "ct_eck", "0", right);
     }
     void Rule(const std::string& rule) {
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_RE_PRUEFEN_S, "ct_eck", "progschalter", rule);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_WEITERBAU_LI_RE_PRUEFEN_S, "ct_eck", "progschalter", rule);
     }
     void EndRule(const std::string& rule) {
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_eck", "progschalter", rule);
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_eck", "progschalter", rule);
     }
     const std::vector<CGraphicText*>& Texts() const { return corner->GetGraphicObject().Texts(); }
     // A surcharge position as (text, quantity, kind) with the corner's sizes.
-    Strings Surcharge(const AufrufSlot& slot) const {
+    Strings Surcharge(const ChildSlot& slot) const {
         const CPO_ZR* pos = Child(slot);
         if (!pos)
             return {"<no position>"};
@@ -87,7 +88,7 @@ TEST_F(CornerEnds, ANeighbourOutOfReachIsNone) {
     Rule("weiterbau_lire_1");
     BuildOn("DF", "DF");
     RunCorner();
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(CornerMessages().empty());
 }
 
 struct FurtherCase {
@@ -137,7 +138,7 @@ TEST_P(CornerFurtherBuilding, OnlySlidingDoorWardrobesAreChecked) {
     Rule("weiterbau_lire_1");
     BuildOn(c.buildLeft, c.buildRight);
     RunCorner();
-    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(CornerMessages(), c.messages);
     EXPECT_TRUE(Texts().empty()); // no end is free
 }
 
@@ -183,14 +184,14 @@ TEST_P(CornerHints, AFreeEndSaysWhatMayBeBuiltOnThere) {
         drawn.push_back(t->text);
     EXPECT_EQ(drawn, c.texts);
     Strings keys;
-    for (const auto& a : ArgsOf("CZrInfoCenter::GetTextFromManufacturerDirectory")) {
-        EXPECT_EQ(a[0], "");
-        EXPECT_EQ(a[2], "redbox");
-        EXPECT_EQ(a[3], "BRAKVEL");
-        keys.push_back(a[1]);
+    for (const auto& text : recorded::Of<recorded::ManufacturerText>()) {
+        EXPECT_EQ(text.Name(), "");
+        EXPECT_EQ(text.Section(), "redbox");
+        EXPECT_EQ(text.Manufacturer(), "BRAKVEL");
+        keys.push_back(text.Key());
     }
     EXPECT_EQ(keys, c.lookups);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(CornerMessages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CornerHints, ::testing::ValuesIn(kHints),
@@ -284,7 +285,7 @@ TEST_P(CornerTypes, WithoutARuleTheConstructionTypesOfTheNeighboursAreChecked) {
     if (*c.rule)
         Rule(c.rule);
     RunCorner();
-    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(CornerMessages(), c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CornerTypes, ::testing::ValuesIn(kTypes),
@@ -296,7 +297,7 @@ protected:
     void Panels(const std::string& heightClass, const std::string& finish,
                 const std::string& surcharge) {
         EndRule("abschlusseiten_lire_1");
-        Ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, heightClass, finish, surcharge);
+        scene.ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, heightClass, finish, surcharge);
     }
 };
 
@@ -364,7 +365,7 @@ TEST_F(CornerEndPanels, TheSurchargeByHeightClassAndTheCataloguesFixedFinish) {
         Finish(VI_AUSF_511, "eiche");
         EndRule("abschlusseiten_lire_1");
         if (*c.fixedFinish)
-            Ctp(CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "ct_eck", "", c.fixedFinish);
+            scene.ctp(CTP_BRAKVEL_AUSF_ABSCHLUSSSEITE_S, "ct_eck", "", c.fixedFinish);
         RunCorner();
         EXPECT_EQ(CtpLookups(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S),
                   (std::vector<std::pair<std::string, std::string>>{c.lookup}));
@@ -427,7 +428,7 @@ TEST_P(CornerTypePanels, TheCornerTypeChargesEveryFreeEnd) {
     const CornerTypeCase& c = GetParam();
     corner->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
     corner->AddString(VAR_BRAKVEL_ABSCHLUSSSEITE_S, "_old", true);
-    Ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "Eckschrank", "H1", "ES1");
+    scene.ctp(CTP_BRAKVEL_MSCHRANK_AUFPREIS_ABSCHLUSSSEITE_S, "Eckschrank", "H1", "ES1");
     if (!c.leftFree)
         LeftNeighbour(CLASSID_BRAKVEL_GA_SCHRA_PO);
     if (!c.rightFree)
@@ -462,8 +463,8 @@ TEST_F(CornerEnds, TheCornerTypeChargesAFreeEndAlsoWithoutASurchargeArticle) {
 
 TEST_F(CornerEnds, AnEndPanelRuleSetsTheCornerTypeRuleAside) {
     corner->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
-    Ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_schra_ecke", "progschalter",
-        "abschlusseiten_2");
+    scene.ctp(CTP_BRAKVEL_ECKSCHRANK_ABSCHLUSSEITEN_ERZEUGEN_S, "ct_schra_ecke", "progschalter",
+              "abschlusseiten_2");
     RunCorner();
     EXPECT_FALSE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_LI));
     EXPECT_FALSE(Asked(AUFRUF_POS_ABSCHLUSSSEITE_ECK_LI));

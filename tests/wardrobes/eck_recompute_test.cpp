@@ -2,6 +2,7 @@
 // the sloped-ceiling refusal, the corner offsets from the AP table, the hinge change, the front
 // in carcass colour, and the trace frame.
 #include "eck_scene.h"
+#include "recorded_calls.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "plugin/BrakvelChildSlots.h"
@@ -82,8 +83,8 @@ TEST_F(CornerRecompute, TheFirstFinishKeysComeBeforeTheBaseRecomputeTheOthersAft
     for (const auto& c : platform::TestHooks::Get().calls) {
         if (c.op == "CZrInfoCenter::ApTable_WriteInfoValuesToVariableIndex")
             order.push_back("base");
-        else if (c.op == "ClTools::GetAusfKey_Von_VI_Mit_DaModellNr")
-            order.push_back(c.args[1]);
+        else if (c.op == recorded::FinishKey::kOp)
+            order.push_back(recorded::FinishKey(c).Finish());
     }
     const auto first = [&](const char* what) {
         return std::find(order.begin(), order.end(), what) - order.begin();
@@ -119,7 +120,7 @@ TEST_F(CornerRecompute, OnlyCabinetFormsUpToTheCeilingAreRefusedUnderASlopedCeil
             EXPECT_EQ(tests[0], (std::vector<std::string>{corner->I(false), "0,0,2200",
                                                           "1200,0,2200", "0,1200,2200", "0"}));
         }
-        EXPECT_EQ(MessageCount(corner, "KeineDachschraegeMoeglich"), c.tested ? 1 : 0);
+        EXPECT_EQ(Messages(corner, "KeineDachschraegeMoeglich"), c.tested ? 1 : 0);
         // Never cut: the corner wardrobe keeps its height and gets no cut or roof code.
         EXPECT_EQ(corner->GetDimZ(), 2200);
         EXPECT_FALSE(corner->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));
@@ -132,7 +133,7 @@ TEST_F(CornerRecompute, NoSlopedCeilingNoMessage) {
     corner->F_SS(ZR_CFT, "2_BS");
     RunCorner();
     EXPECT_EQ(ArgsOf("ClRoofTools::RoofWithRoofIntersection_SeitlichHinten").size(), 1u);
-    EXPECT_EQ(MessageCount(corner, "KeineDachschraegeMoeglich"), 0);
+    EXPECT_EQ(Messages(corner, "KeineDachschraegeMoeglich"), 0);
 }
 
 TEST_F(CornerRecompute, CornerOffsetsFromTheApTableRowOfTheTypeGroup) {
@@ -143,9 +144,9 @@ TEST_F(CornerRecompute, CornerOffsetsFromTheApTableRowOfTheTypeGroup) {
     EXPECT_EQ(corner->F_GD(FN_BG_ECKE_OFFSET_LI_D, -1, 0, false, false), 35.5);
     EXPECT_EQ(corner->F_GD(FN_BG_ECKE_OFFSET_RE_D, -1, 0, false, false), -12.0);
     std::vector<std::vector<std::string>> offsets;
-    for (const auto& a : ArgsOf("CZrInfoCenter::ApTableGetInfoValue"))
-        if (a[3] == "FN_BRAKVEL_SCHRA_PO_BG_S")
-            offsets.push_back(a);
+    for (const auto& ap : recorded::Of<recorded::ApValueLookup>())
+        if (ap.Entry() == "FN_BRAKVEL_SCHRA_PO_BG_S")
+            offsets.push_back(ap.Args());
     // Manufacturer and programme upper-cased, the type group as the row, columns 6 and 7.
     EXPECT_EQ(offsets, (std::vector<std::vector<std::string>>{
                            {"BRAKVEL", "VQ10", "66", "FN_BRAKVEL_SCHRA_PO_BG_S", "", "6", "1"},
@@ -183,8 +184,8 @@ TEST_P(CornerHinge, TheHingeCodeOnceTheChangeIsAllowed) {
     const HingeCase& c = GetParam();
     corner->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_schra_ecke");
     if (*c.allowed)
-        Ctp(CTP_BRAKVEL_SCHRA_ANSCHLAGWECHSEL_ERLAUBT_L, "ct_schra_ecke", "progschalter",
-            c.allowed);
+        scene.ctp(CTP_BRAKVEL_SCHRA_ANSCHLAGWECHSEL_ERLAUBT_L, "ct_schra_ecke", "progschalter",
+                  c.allowed);
     if (*c.hinge)
         corner->AddString(VAR_ZR_ANSCHLAG_S, c.hinge, true);
     corner->AddString(VAR_ZR_ANSCHLAG_FIX_S, c.fixed, true);
@@ -229,7 +230,7 @@ class CornerColour : public CornerRecompute, public ::testing::WithParamInterfac
 TEST_P(CornerColour, TheFrontInCarcassColourFeature) {
     const ColourCase& c = GetParam();
     Finish(VI_FRONT_STS, c.stsFront);
-    Ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", c.rule);
+    scene.ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", c.rule);
     corner->F_SS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "_old");
     RunCorner();
     EXPECT_EQ(corner->F_GS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "<none>", 0, false, false),
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CornerColour, ::testing::ValuesIn(kColours),
 TEST_F(CornerRecompute, TheProgrammeIsComparedUpperCased) {
     corner->AddString(VAR_ZR_PROGRAMM_S, "vq10", true);
     Finish(VI_FRONT_STS, "fkorpus");
-    Ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", "JA");
+    scene.ctp(CTP_BRAKVEL_AUSF_FRONT_WIE_KORPUS_S, "proginfo", "VQ10", "JA");
     RunCorner();
     EXPECT_EQ(corner->F_GS(FN_BRAKVEL_BG_FRONT_IN_KOPUS_FARBTON_S, "<none>", 0, false, false),
               "_fkorpus");

@@ -10,6 +10,7 @@
 
 namespace {
 
+using fixture::SampleRun;
 using host::Json;
 
 class CornerSample : public ::testing::Test {
@@ -25,10 +26,6 @@ protected:
     }
     static std::string Str(const Json& o, const char* index) {
         return fixture::SampleRun::Str(o, index);
-    }
-    static std::string PosText(const Json* pos) {
-        return pos ? (*pos)["temp"]["string"].value("2000", std::string("<none>"))
-                   : "<no position>";
     }
 };
 
@@ -47,7 +44,7 @@ TEST_F(CornerSample, TheCornerWardrobeWithItsFrameArticleAndHint) {
     const Json* frame = Child(corner, 97, 0);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(Str(*frame, "1000"), "pprahmen_dt_ecke_aus");
-    EXPECT_EQ(PosText(Child(corner, 777783, 1)), "weissPP-ECK");
+    EXPECT_EQ(SampleRun::PosText(Child(corner, 777783, 1)), "weissPP-ECK");
     const Json* own = Child(corner, 13, 0);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(Str(*own, "1000"), "eckschrank_dts");
@@ -74,7 +71,7 @@ TEST_F(CornerSample, TheCornerWardrobeDroppedOnItsOwnIsChargedItsFreeRightEnd) {
     EXPECT_EQ(result["results"][1].value("drop", ""), "solo");
     EXPECT_EQ(result["results"][1].value("placed", false), true);
     EXPECT_EQ(Str(solo, "10542"), "weissEK7");
-    EXPECT_EQ(PosText(Child(solo, 362, 62)), "weissAS-H2");
+    EXPECT_EQ(SampleRun::PosText(Child(solo, 362, 62)), "weissAS-H2");
     EXPECT_EQ(Str(solo, "8300840"), "abschlusseite_eck_re");
     EXPECT_EQ(Child(solo, 97, 0), nullptr); // no frame chosen
     EXPECT_NE(summary.find("1 x \"weissAS-H2\""), std::string::npos) << summary;

@@ -3,6 +3,7 @@
 // lines, and its children and article lookups read back.
 #pragma once
 
+#include "recorded_calls.h"
 #include "wardrobe_scene.h"
 
 #include "ZrCatalogTools/Catalog.h"
@@ -31,7 +32,7 @@ protected:
 
     // Finish n of the corner's programme, held in string variable n, chosen as value of family.
     void Finish(long n, const std::string& value, const std::string& family = "") {
-        FinishFamily(corner->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), n, n, value, family);
+        scene.defineFinishValue(corner->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), n, value, family);
         corner->AddString(n, value, true);
     }
 
@@ -53,25 +54,19 @@ protected:
         corner->Run();
     }
 
-    CPO_ZR* Child(const AufrufSlot& slot) const {
+    CPO_ZR* Child(const ChildSlot& slot) const {
         return corner->CheckIfChildIsBorn(slot.main, slot.index);
     }
     // Whether the recompute asked the controller for the child at slot.
-    bool Asked(const AufrufSlot& slot) const {
-        for (const auto& c : Calls("CZrMc::CreateOrGetChildLO"))
-            if (c.args.size() > 2 && c.args[0] == corner->I(false) &&
-                c.args[1] == Zr2String(slot.main) && c.args[2] == Zr2String(slot.index))
+    bool Asked(const ChildSlot& slot) const {
+        for (const auto& request : recorded::Of<recorded::ChildRequest>())
+            if (request.Parent() == corner->I(false) && request.Main() == Zr2String(slot.main) &&
+                request.Index() == Zr2String(slot.index))
                 return true;
         return false;
     }
-    static std::string PosText(const CPO_ZR* pos) {
-        return pos ? pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "<none>") : "<no position>";
-    }
-    static std::string Assembly(const CPO_ZR* call) {
-        return call ? call->GetStringLocal(VAR_ZR_BG_S, "<none>") : "<no call>";
-    }
     std::string Str(long index) const { return corner->GetStringLocal(index, "<none>"); }
-    std::vector<std::string> Messages() const { return corner->GetRedBoxEntries(); }
+    std::vector<std::string> CornerMessages() const { return corner->GetRedBoxEntries(); }
 
     // The arguments of every call of op.
     static std::vector<std::vector<std::string>> ArgsOf(const std::string& op) {
@@ -83,9 +78,9 @@ protected:
     // The parameter-table lookups of key: each as (selector 1, selector 2).
     static std::vector<std::pair<std::string, std::string>> CtpLookups(const std::string& key) {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& c : Calls("CZrInfoCenter::CtpTableGetInfoValue"))
-            if (c.args.size() > 4 && c.args[1] == key)
-                out.emplace_back(c.args[3], c.args[4]);
+        for (const auto& lookup : recorded::Of<recorded::CtpLookup>())
+            if (lookup.Key() == key)
+                out.emplace_back(lookup.Selector1(), lookup.Selector2());
         return out;
     }
 

@@ -3,6 +3,7 @@
 // the three colours (programme QUSM swaps their roles), the article number from the programme
 // table, a frame taken away, and the failures a recompute survives.
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
@@ -58,12 +59,7 @@ protected:
     CPO_ZR* Neighbour(double x) {
         return scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true).dim(500, 400, 2000).pos(x, 0, 0);
     }
-    static CPO_ZR* Child(CPO_ZR* o, AufrufSlot s) { return o->CheckIfChildIsBorn(s.main, s.index); }
     static std::string Str(CPO_ZR* o, long i) { return o->GetStringLocal(i, "<none>"); }
-    static long Messages(CPO_ZR* o, const std::string& key) {
-        const auto& l = o->GetRedBoxEntries();
-        return static_cast<long>(std::count(l.begin(), l.end(), key));
-    }
     void ArticleScheme(const std::string& ct) {
         scene.ctp(CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, ct, "proginfo", "523Var1_524Var2");
     }
@@ -108,7 +104,7 @@ TEST_F(DepthOffsetElement, RecomputeBuildsTheCarcassAndHandsOnItsFinishes) {
     EXPECT_EQ(Str(e, VAR_BRAKVEL_FRONT_AUSF_S), "lack");
     EXPECT_EQ(Str(e, VAR_BRAKVEL_PP_KRANZ_AUSF_S), "weiss"); // "as the carcass"
 
-    CPO_ZR* call = Child(e, AUFRUF_BG_STANDARD);
+    CPO_ZR* call = At(e, AUFRUF_BG_STANDARD);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->GetClassId(), CLASSID_ZR_BG_AUFRUF);
     EXPECT_EQ(Str(call, VAR_ZR_BG_S), "TV60_KORPUS");
@@ -123,8 +119,8 @@ TEST_F(DepthOffsetElement, RecomputeBuildsTheCarcassAndHandsOnItsFinishes) {
     const platform::PickBox& box = e->GetPickBoxes()[0];
     EXPECT_EQ(box.var, VAR_BRAKVEL_PP_KRANZ_TYP_S);
     EXPECT_THAT(std::vector<double>(box.box, box.box + 6), ElementsAre(0, 0, 0, 600, 400, 2000));
-    EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), nullptr);
-    EXPECT_EQ(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
 
     // Without an article scheme the article is the element's own.
     EXPECT_EQ(Str(e, VAR_ZR_ERP_ARTIKELNR_S), "weissTV60");
@@ -201,20 +197,20 @@ TEST_P(DepthOffsetFrame, IsBuiltAndRefusedBesideNeighbours) {
     e->Run();
 
     EXPECT_EQ(Messages(e, "PassepartoutNichtMoeglich"), c.messages);
-    CPO_ZR* call = Child(e, AUFRUF_BG_PP_KRANZ);
+    CPO_ZR* call = At(e, AUFRUF_BG_PP_KRANZ);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->GetClassId(), CLASSID_ZR_BG_AUFRUF);
     EXPECT_EQ(Str(call, VAR_ZR_BG_S), frame);
-    CPO_ZR* pos = Child(e, AUFRUF_POS_PP_KRANZ_TV);
+    CPO_ZR* pos = At(e, AUFRUF_POS_PP_KRANZ_TV);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPP-TV-60");
+    EXPECT_EQ(PosText(pos), "weissPP-TV-60");
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
     EXPECT_EQ(pos->GetDimX(), 600);
     EXPECT_EQ(pos->GetDimZ(), 2000);
     EXPECT_EQ(Str(e, VAR_BRAKVEL_PP_KRANZ_AUSF_S), "nussbaum");
-    EXPECT_NE(Child(e, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_NE(At(e, AUFRUF_BG_STANDARD), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepthOffsetFrame, ::testing::ValuesIn(kFrames),
@@ -225,10 +221,10 @@ TEST_F(DepthOffsetElement, FrameWithoutARangeRowOrdersTheCarcassFinishAlone) {
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt_tv", true);
     platform::TestHooks::Get().callLog = true;
     e->Run();
-    CPO_ZR* pos = Child(e, AUFRUF_POS_PP_KRANZ_TV);
+    CPO_ZR* pos = At(e, AUFRUF_POS_PP_KRANZ_TV);
     ASSERT_NE(pos, nullptr);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "<none>"), "weiss");
-    EXPECT_EQ(Str(Child(e, AUFRUF_BG_PP_KRANZ), VAR_ZR_BG_S), "pprahmen_dt_tv");
+    EXPECT_EQ(PosText(pos), "weiss");
+    EXPECT_EQ(Str(At(e, AUFRUF_BG_PP_KRANZ), VAR_ZR_BG_S), "pprahmen_dt_tv");
     // The table named by the frame type and the frame finish as chosen.
     const auto calls =
         platform::TestHooks::Get().CallsOf("CZrInfoCenter::DreiBereicheTableGetInfoValue");
@@ -243,25 +239,25 @@ TEST_F(DepthOffsetElement, AFrameTakenAwayIsNoLongerAskedFor) {
     CPO_ZR* e = Element();
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_tv", true);
     scene.recompute(e);
-    CPO_ZR* call = Child(e, AUFRUF_BG_PP_KRANZ);
+    CPO_ZR* call = At(e, AUFRUF_BG_PP_KRANZ);
     ASSERT_NE(call, nullptr);
-    ASSERT_NE(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    ASSERT_NE(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
 
     platform::TestHooks::Get().callLog = true;
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "", true);
     scene.recompute(e);
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CZrInfoCenter::DreiBereicheTableGetInfoValue").empty());
-    EXPECT_EQ(Child(e, AUFRUF_BG_PP_KRANZ), nullptr);
-    EXPECT_EQ(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
-    EXPECT_NE(Child(e, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    EXPECT_NE(At(e, AUFRUF_BG_STANDARD), nullptr);
 
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt_tv", true);
     scene.recompute(e);
-    call = Child(e, AUFRUF_BG_PP_KRANZ);
+    call = At(e, AUFRUF_BG_PP_KRANZ);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(Str(call, VAR_ZR_BG_S), "pprahmen_dt_tv");
-    EXPECT_NE(Child(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
+    EXPECT_NE(At(e, AUFRUF_POS_PP_KRANZ_TV), nullptr);
 }
 
 // The three colours: a finish "as the carcass" stands for the carcass finish; programme QUSM
@@ -318,13 +314,13 @@ TEST_F(DepthOffsetElement, ArticleFromTheProgrammeTableUnderTheDefaultConstructi
     platform::TestHooks::Get().callLog = true;
     e->Run();
 
-    const auto switches = platform::TestHooks::Get().CallsOf("CZrInfoCenter::CtpTableGetInfoValue");
-    const auto asked = std::find_if(switches.begin(), switches.end(), [](const auto& r) {
-        return r.args.at(1) == CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S;
+    const auto switches = recorded::Of<recorded::CtpLookup>();
+    const auto asked = std::find_if(switches.begin(), switches.end(), [](const auto& lookup) {
+        return lookup.Key() == CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S;
     });
     ASSERT_NE(asked, switches.end());
-    EXPECT_THAT(asked->args, ElementsAre(e->I(false), CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
-                                         "ct_schra_tiefenversatz", "proginfo", "true"));
+    EXPECT_THAT(asked->Args(), ElementsAre(e->I(false), CTP_BRAKVEL_ARTNR_AUS_PROGTABLE_S, "",
+                                           "ct_schra_tiefenversatz", "proginfo", "true"));
     const auto lookups = platform::TestHooks::Get().CallsOf(kLookup);
     ASSERT_EQ(lookups.size(), 1u);
     EXPECT_THAT(lookups[0].args,
@@ -343,10 +339,10 @@ TEST_F(DepthOffsetElement, WithoutVar2TheSecondFinishIsLeftOut) {
     CPO_ZR* e = Element();
     platform::TestHooks::Get().callLog = true;
     e->Run();
-    const auto lookups = platform::TestHooks::Get().CallsOf(kLookup);
+    const auto lookups = recorded::Of<recorded::ArticleSearch>();
     ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0].args.at(6), "eiche");
-    EXPECT_EQ(lookups[0].args.at(7), "");
+    EXPECT_EQ(lookups[0].Var(1), "eiche");
+    EXPECT_EQ(lookups[0].Var(2), "");
     EXPECT_EQ(Str(e, VAR_ZR_ERP_ARTIKELNR_S), "weissTV-E");
 }
 
@@ -383,7 +379,7 @@ TEST_F(DepthOffsetElement, MissingChildrenSkipOnlyTheirOwnSettings) {
     CPO_ZR* e = Element();
     e->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_tv", true);
     auto& nulls = platform::TestHooks::Get().nullSlots;
-    for (AufrufSlot s : {AUFRUF_BG_STANDARD, AUFRUF_BG_PP_KRANZ, AUFRUF_POS_PP_KRANZ_TV})
+    for (ChildSlot s : {AUFRUF_BG_STANDARD, AUFRUF_BG_PP_KRANZ, AUFRUF_POS_PP_KRANZ_TV})
         nulls.insert({e, s.main, s.index});
     e->Run();
     EXPECT_TRUE(e->GetChildren().empty());

@@ -2,7 +2,9 @@
 // programme's align table first, the master placement when it has no position, with the journal
 // lines of each class naming its own operation and source line, its progress marker, and a
 // failure caught under its own name. Both run through the plug-in's entry points too.
+#include "journal.h"
 #include "plugin_support.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
@@ -21,8 +23,9 @@
 
 namespace {
 
-using plugintest::SourceLineOf;
+using plugintest::Journal;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 struct ElementClass {
     const char* name; // test name
@@ -41,13 +44,6 @@ const ElementClass kClasses[] = {
      "C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop"},
 };
 
-std::vector<std::string> Journal() {
-    std::vector<std::string> lines;
-    for (const auto& e : platform::GetSinks().journal)
-        lines.push_back(e.text);
-    return lines;
-}
-
 class ElementPlacement : public plugintest::PluginSceneTest,
                          public ::testing::WithParamInterface<ElementClass> {
 protected:
@@ -63,22 +59,7 @@ protected:
         return scene.addGeneric(CLASSID_ZR_PLANUNGSGRUPPE, true).dim(1200, 500, 400).pos(x, 0, 0);
     }
     // The journal lines name the line of the class's call of the shared placement.
-    std::string Line() const {
-        return std::to_string(SourceLineOf(GetParam().file, "kPlatzierung, __LINE__"));
-    }
-    std::string Entry(const CPO_ZR* o) const {
-        return "\n->" + std::string(GetParam().operation) +
-               "(): ii=" + std::to_string(o->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n";
-    }
-    std::string Exit(const CPO_ZR* o) const {
-        return "\n<-" + std::string(GetParam().operation) +
-               "(): ii=" + std::to_string(o->GetInstanzIdent()) + ",__LINE__=" + Line() + "\n\n";
-    }
-    std::string Table(bool placed) const {
-        return std::string("SetAlignByDropWithPositionFromAlignTable = ") +
-               (placed ? "true" : "false") + ", __LINE__=" + Line();
-    }
-
+    const plugintest::AlignTableJournal journal{GetParam().operation, GetParam().file};
     double drop[4][4];
 };
 
@@ -101,13 +82,12 @@ TEST_P(ElementPlacement, TheAlignTablePlacesTheElementOnWhatItHit) {
     EXPECT_DOUBLE_EQ(e->GetPosX(), 2100);
     EXPECT_DOUBLE_EQ(e->GetPosY(), 50);
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 400);
-    EXPECT_THAT(Journal(), ElementsAre(Entry(e), Table(true)));
-    const auto calls = platform::TestHooks::Get().CallsOf(
-        "CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.ByTable(e)));
+    const auto calls = recorded::Of<recorded::AlignTablePlacement>();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].args.at(1), "1");  // the host's mode, passed on
-    EXPECT_EQ(calls[0].args.at(2), "11"); // the standard align mode
-    EXPECT_EQ(calls[0].args.at(3), "vq10-align");
+    EXPECT_EQ(calls[0].Mode(), "1");       // the host's, passed on
+    EXPECT_EQ(calls[0].AlignMode(), "11"); // the standard align mode
+    EXPECT_EQ(calls[0].Table(), "vq10-align");
     EXPECT_TRUE(
         platform::TestHooks::Get().CallsOf("CClAlignAndDrop::SetAlignByDrop_Masterpo").empty());
 }
@@ -118,7 +98,7 @@ TEST_P(ElementPlacement, WithoutAPositionInTheTableTheMasterPlacementPlaces) {
     EXPECT_TRUE(e->SetAlignByDrop(1, drop));
     EXPECT_DOUBLE_EQ(e->GetPosX(), 3000);
     EXPECT_DOUBLE_EQ(e->GetPosY(), 1000);
-    EXPECT_THAT(Journal(), ElementsAre(Entry(e), Table(false), "SetAlignByDrop_Masterpo = true"));
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.ByMaster(e)));
 }
 
 TEST_P(ElementPlacement, BothPlacementsFailing) {
@@ -126,8 +106,7 @@ TEST_P(ElementPlacement, BothPlacementsFailing) {
     platform::TestHooks::Get().scriptedResults["CClAlignAndDrop::SetAlignByDrop_Masterpo"] = false;
     EXPECT_FALSE(e->SetAlignByDrop(1, drop));
     EXPECT_EQ(e->GetPosX(), 0);
-    EXPECT_THAT(Journal(),
-                ElementsAre(Entry(e), Table(false), "SetAlignByDrop_Masterpo = false", Exit(e)));
+    EXPECT_THAT(Journal(), ElementsAreArray(journal.Unplaced(e)));
 }
 
 TEST_P(ElementPlacement, MarksItsProgressAndCatchesUnderItsOwnName) {
@@ -137,22 +116,8 @@ TEST_P(ElementPlacement, MarksItsProgressAndCatchesUnderItsOwnName) {
     platform::TestHooks::Get().ThrowOn("CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable");
     EXPECT_FALSE(e->SetAlignByDrop(1, drop));
 
-    const std::string file = GetParam().file;
-    // The frame's entry, progress marker and handler all name the line of the placement call.
-    const long entry = SourceLineOf(file, "AlignTableDrop(this");
-    const long marker = entry;
-    const long handler = entry;
-    const auto& sinks = platform::GetSinks();
-    EXPECT_THAT(sinks.lineNumbers, ElementsAre(-entry));
-    ASSERT_EQ(sinks.pushes.size(), 2u);
-    EXPECT_EQ(sinks.pushes[0].line, entry);
-    EXPECT_EQ(sinks.pushes[0].func, GetParam().operation);
-    EXPECT_EQ(sinks.pushes[1].line, marker);
-    EXPECT_EQ(sinks.pushes[1].level, 3);
-    ASSERT_EQ(sinks.catches.size(), 1u);
-    EXPECT_EQ(sinks.catches[0].line, handler);
-    EXPECT_EQ(sinks.catches[0].func, GetParam().operation);
-    EXPECT_THAT(Journal(), ElementsAre(Entry(e)));
+    plugintest::ExpectCaughtAtPlacementLine(journal);
+    EXPECT_THAT(Journal(), ElementsAre(journal.Entry(e)));
 }
 
 TEST_P(ElementPlacement, ThroughTheEntryPoints) {

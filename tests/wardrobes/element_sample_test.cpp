@@ -2,6 +2,7 @@
 // with depth offset finds its article by its two colours and carries a door frame; a shelf
 // element is dropped beside it by the align table, then refuses the sloped ceiling over it and
 // orders its lit cornice strip; the element, now with a neighbour, refuses its door frame.
+#include "journal.h"
 #include "sample_run.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,6 @@ namespace {
 
 using fixture::SampleRun;
 using host::Json;
-
-std::string PositionText(const Json* pos) {
-    return pos ? pos->at("temp")["string"].value("2000", std::string("<none>")) : "<no child>";
-}
 
 TEST(ElementsSample, TheShelfDroppedBesideTheElementAndBothRecomputed) {
     SampleRun run("elements");
@@ -30,7 +27,7 @@ TEST(ElementsSample, TheShelfDroppedBesideTheElementAndBothRecomputed) {
     EXPECT_EQ(SampleRun::Str(tv, "8300852"), "weiss");
     EXPECT_EQ(SampleRun::Str(tv, "8300858"), "eiche");
     EXPECT_EQ(SampleRun::Str(tv, "8300853"), "nussbaum");
-    EXPECT_EQ(PositionText(SampleRun::Child(tv, 777782, 1)), "weissPP-TV-60");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(tv, 777782, 1)), "weissPP-TV-60");
     const Json* frame = SampleRun::Child(tv, 97, 0);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->at("children").size(), 1u);
@@ -52,15 +49,12 @@ TEST(ElementsSample, TheShelfDroppedBesideTheElementAndBothRecomputed) {
     EXPECT_EQ(SampleRun::Str(shelf, "10542"), "weissRE-80");
     EXPECT_EQ(SampleRun::Str(shelf, "8300853"), "weiss");
     EXPECT_EQ(shelf["features"].value("FN_BRAKVEL_BG_PPRAHMEN_TYP_S", ""), "_led");
-    EXPECT_EQ(PositionText(SampleRun::Child(shelf, 777785, 1)), "weissKL-80");
+    EXPECT_EQ(SampleRun::PosText(SampleRun::Child(shelf, 777785, 1)), "weissKL-80");
     EXPECT_EQ(shelf["double"].value("10700", -1.0), 0.0);
 
-    std::vector<std::string> journal;
-    for (const Json& e : run.result["sinks"]["journal"])
-        journal.push_back(e["text"]);
-    ASSERT_EQ(journal.size(), 2u);
-    EXPECT_EQ(journal[0].rfind("\n->C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop(): ii=", 0), 0u);
-    EXPECT_EQ(journal[1].rfind("SetAlignByDropWithPositionFromAlignTable = true", 0), 0u);
+    const plugintest::AlignTableJournal placement("C_BRAKVEL_REGALELEMENT_PO::SetAlignByDrop",
+                                                  "wardrobes/C_BRAKVEL_REGALELEMENT_PO.cpp");
+    EXPECT_EQ(SampleRun::Journal(run.result), placement.ByTable(shelf.value("id", -1L)));
     EXPECT_TRUE(run.result["sinks"]["catch"].empty()) << run.result["sinks"]["catch"].dump();
     EXPECT_TRUE(run.result["sinks"]["trace"].empty()) << run.result["sinks"]["trace"].dump();
 }

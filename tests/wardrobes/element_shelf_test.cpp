@@ -67,10 +67,6 @@ protected:
                    ? s->F_GS(FN_BRAKVEL_BG_PPRAHMEN_TYP_S, "", 0, false, false)
                    : "<none>";
     }
-    static long Messages(CPO_ZR* o, const std::string& key) {
-        const auto& l = o->GetRedBoxEntries();
-        return static_cast<long>(std::count(l.begin(), l.end(), key));
-    }
 
 private:
     std::set<std::string> m_defined;
@@ -150,7 +146,7 @@ TEST_F(ShelfElement, LitCorniceStripOnTop) {
     CPO_ZR* top = Top(s);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
-    EXPECT_EQ(top->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissKL-80");
+    EXPECT_EQ(PosText(top), "weissKL-80");
     EXPECT_EQ(top->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
     EXPECT_EQ(top->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
     EXPECT_EQ(top->GetDimX(), 800);
@@ -196,11 +192,11 @@ TEST_F(ShelfElement, AlternativeTopAndAlternativeArticle) {
     s->Run();
     EXPECT_EQ(TopFeature(s), "_led");
     ASSERT_NE(Top(s), nullptr);
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPPX-80");
+    EXPECT_EQ(PosText(Top(s)), "weissPPX-80");
 
     s->AddString(VI_PP_KRANZ_AUSF, "eiche", true);
     s->Run();
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPPX-80-E");
+    EXPECT_EQ(PosText(Top(s)), "weissPPX-80-E");
     EXPECT_EQ(Str(s, VAR_BRAKVEL_PP_KRANZ_AUSF_S), "eiche");
 }
 
@@ -212,7 +208,7 @@ TEST_F(ShelfElement, APassePartoutTopDropsTheLitStripFeature) {
     s->Run();
     EXPECT_EQ(TopFeature(s), "<none>");
     ASSERT_NE(Top(s), nullptr);
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissPP-80");
+    EXPECT_EQ(PosText(Top(s)), "weissPP-80");
 }
 
 TEST_F(ShelfElement, ATopWithoutAnArticleIsNotOrdered) {
@@ -233,7 +229,7 @@ TEST_F(ShelfElement, ATopTakenAwayIsNoLongerAskedFor) {
     scene.recompute(s);
     CPO_ZR* top = Top(s);
     ASSERT_NE(top, nullptr);
-    const std::string text = top->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "");
+    const std::string text = PosText(top);
 
     s->AddString(VI_PP_KRANZ_TYP, "ohne", true);
     scene.recompute(s);
@@ -243,7 +239,7 @@ TEST_F(ShelfElement, ATopTakenAwayIsNoLongerAskedFor) {
     s->AddString(VI_PP_KRANZ_TYP, "kranzleiste_led", true);
     scene.recompute(s);
     ASSERT_NE(Top(s), nullptr);
-    EXPECT_EQ(Top(s)->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), text);
+    EXPECT_EQ(PosText(Top(s)), text);
 }
 
 // Only a shelf of construction type "ct_regal" is tested against sloped ceilings; one that a
@@ -256,11 +252,7 @@ TEST_F(ShelfElement, SlopedCeiling) {
     EXPECT_EQ(platform::TestHooks::Get().CallsOf(kRefusal).size(), 1u);
     EXPECT_EQ(Messages(free, "KeineDachschraegeMoeglich"), 0);
 
-    platform::ScriptedRoof roof;
-    roof.hit = true;
-    roof.type = 2;
-    roof.low = 4;
-    platform::TestHooks::Get().scriptedRoofAll = roof;
+    RoofForAll(2, 4);
     CPO_ZR* under = Shelf();
     under->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_regal");
     under->Run();
@@ -284,7 +276,7 @@ TEST_F(ShelfElement, MissingChildrenSkipOnlyTheirOwnSettings) {
     CPO_ZR* s = Shelf();
     s->AddString(VI_PP_KRANZ_TYP, "kranzleiste_led", true);
     auto& nulls = platform::TestHooks::Get().nullSlots;
-    for (AufrufSlot slot : {AUFRUF_BG_STANDARD, AUFRUF_POS_KRANZ_REGAL})
+    for (ChildSlot slot : {AUFRUF_BG_STANDARD, AUFRUF_POS_KRANZ_REGAL})
         nulls.insert({s, slot.main, slot.index});
     s->Run();
     EXPECT_TRUE(s->GetChildren().empty());

@@ -82,17 +82,6 @@ protected:
             s += (s.empty() ? "" : " ") + std::to_string(c.main) + ":" + std::to_string(c.index);
         return s;
     }
-    static CPO_ZR* Kind(const CPO_ZR* o, const AufrufSlot& slot) {
-        return o->CheckIfChildIsBorn(slot.main, slot.index);
-    }
-    static std::string Bg(const CPO_ZR* o, const AufrufSlot& slot) {
-        const CPO_ZR* c = Kind(o, slot);
-        return c ? c->GetStringLocal(VAR_ZR_BG_S, "") : "(none)";
-    }
-    static std::string Text(const CPO_ZR* o, const AufrufSlot& slot) {
-        const CPO_ZR* c = Kind(o, slot);
-        return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "") : "(none)";
-    }
     static void ExpectOwnSize(const CPO_ZR* bg, const CPO_ZR* child) {
         EXPECT_DOUBLE_EQ(child->GetDimX(), bg->GetDimX());
         EXPECT_DOUBLE_EQ(child->GetDimY(), bg->GetDimY());
@@ -103,8 +92,8 @@ protected:
         EXPECT_DOUBLE_EQ(child->GetRotZ(), 0.0);
     }
     // A position of kind 0 as wide as the piece, quantity 1.
-    static void ExpectBreitePosition(const CPO_ZR* bg, const AufrufSlot& slot) {
-        const CPO_ZR* pos = Kind(bg, slot);
+    static void ExpectBreitePosition(const CPO_ZR* bg, const ChildSlot& slot) {
+        const CPO_ZR* pos = At(bg, slot);
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(pos->GetClassId(), CLASSID_ZR_ARTIKELPOSITION);
         ExpectOwnSize(bg, pos);
@@ -132,13 +121,13 @@ TEST_F(KranzStueck, AStripWithoutRangeArticleIsSoldByTheStartedMetre) {
         scene.recompute(bg);
         EXPECT_EQ(Kinder(bg), "7799:1 50:0");
         ExpectBreitePosition(bg, AUFRUF_POS_KRANZ);
-        const CPO_ZR* pos = Kind(bg, AUFRUF_POS_KRANZ);
-        EXPECT_EQ(Text(bg, AUFRUF_POS_KRANZ), "eicheKR1");
+        const CPO_ZR* pos = At(bg, AUFRUF_POS_KRANZ);
+        EXPECT_EQ(PosText(bg, AUFRUF_POS_KRANZ), "eicheKR1");
         EXPECT_DOUBLE_EQ(pos->GetDoubleLocal(VAR_ZR_POS_PREIS_D, 0), 120.0 * f.meter);
         EXPECT_TRUE(pos->IfIsKey(KEY_BRAKVEL_BEL_SET));
         EXPECT_EQ(pos->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 4);
-        EXPECT_EQ(Bg(bg, AUFRUF_BG_GEN), "gen_kranzleiste");
-        ExpectOwnSize(bg, Kind(bg, AUFRUF_BG_GEN));
+        EXPECT_EQ(Assembly(bg, AUFRUF_BG_GEN), "gen_kranzleiste");
+        ExpectOwnSize(bg, At(bg, AUFRUF_BG_GEN));
         EXPECT_TRUE(bg->GetRedBoxEntries().empty());
         kranz->DeleteChild(bg);
     }
@@ -149,8 +138,8 @@ TEST_F(KranzStueck, AStripWithARangeArticleHasNoMetrePrice) {
     Bereich(ZB_GA_KRANZLEISTE, 6000, "KL-600");
     CPO_ZR* bg = Stueck(KRANZ_TYP_LEISTE, 3500);
     scene.recompute(bg);
-    EXPECT_EQ(Text(bg, AUFRUF_POS_KRANZ), "eicheKL-600");
-    const CPO_ZR* pos = Kind(bg, AUFRUF_POS_KRANZ);
+    EXPECT_EQ(PosText(bg, AUFRUF_POS_KRANZ), "eicheKL-600");
+    const CPO_ZR* pos = At(bg, AUFRUF_POS_KRANZ);
     EXPECT_FALSE(pos->HasDouble(VAR_ZR_POS_PREIS_D));
     EXPECT_TRUE(pos->IfIsKey(KEY_BRAKVEL_BEL_SET));
     EXPECT_EQ(pos->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 0);
@@ -166,9 +155,9 @@ TEST_F(KranzStueck, ALitStripTakesTheCorniceObjectsLightCount) {
     bg->F_SL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_IM_KRANZ_L, 5);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "7799:1 50:0");
-    EXPECT_EQ(Text(bg, AUFRUF_POS_KRANZ), "eicheKLL");
-    EXPECT_EQ(Kind(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 5);
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_GEN), "gen_kranzleiste_led");
+    EXPECT_EQ(PosText(bg, AUFRUF_POS_KRANZ), "eicheKLL");
+    EXPECT_EQ(At(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 5);
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_GEN), "gen_kranzleiste_led");
 }
 
 TEST_F(KranzStueck, AStripWithoutTheCorniceLightsTakesItsLedAssemblyFromTheTable) {
@@ -177,10 +166,10 @@ TEST_F(KranzStueck, AStripWithoutTheCorniceLightsTakesItsLedAssemblyFromTheTable
     CPO_ZR* bg = Stueck(KRANZ_TYP_LED, 2400);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "546145:0 7799:1 50:0");
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_KRANZ_LED), "gen_kranzleiste_led_3");
-    ExpectOwnSize(bg, Kind(bg, AUFRUF_BG_KRANZ_LED));
-    EXPECT_EQ(Kind(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 3);
-    EXPECT_FALSE(Kind(bg, AUFRUF_POS_KRANZ)->HasDouble(VAR_ZR_POS_PREIS_D));
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_KRANZ_LED), "gen_kranzleiste_led_3");
+    ExpectOwnSize(bg, At(bg, AUFRUF_BG_KRANZ_LED));
+    EXPECT_EQ(At(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 3);
+    EXPECT_FALSE(At(bg, AUFRUF_POS_KRANZ)->HasDouble(VAR_ZR_POS_PREIS_D));
 }
 
 // Without a range article the lit strip is its metre article; without a LED count there is no
@@ -192,9 +181,9 @@ TEST_F(KranzStueck, ALitStripWithoutRangeArticleIsItsMetreArticle) {
         CPO_ZR* bg = Stueck(KRANZ_TYP_LED, 1200);
         scene.recompute(bg);
         EXPECT_EQ(Kinder(bg), "7799:1 50:0");
-        EXPECT_EQ(Text(bg, AUFRUF_POS_KRANZ), "eicheKR2");
-        EXPECT_DOUBLE_EQ(Kind(bg, AUFRUF_POS_KRANZ)->GetDoubleLocal(VAR_ZR_POS_PREIS_D, 0), 160.0);
-        EXPECT_EQ(Kind(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 0);
+        EXPECT_EQ(PosText(bg, AUFRUF_POS_KRANZ), "eicheKR2");
+        EXPECT_DOUBLE_EQ(At(bg, AUFRUF_POS_KRANZ)->GetDoubleLocal(VAR_ZR_POS_PREIS_D, 0), 160.0);
+        EXPECT_EQ(At(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 0);
         kranz->DeleteChild(bg);
     }
     {
@@ -203,8 +192,8 @@ TEST_F(KranzStueck, ALitStripWithoutRangeArticleIsItsMetreArticle) {
         CPO_ZR* bg = Stueck(KRANZ_TYP_LED, 1200);
         scene.recompute(bg);
         EXPECT_EQ(Kinder(bg), "546145:0 7799:1 50:0");
-        EXPECT_EQ(Text(bg, AUFRUF_POS_KRANZ), "eicheKR2");
-        EXPECT_EQ(Kind(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 2);
+        EXPECT_EQ(PosText(bg, AUFRUF_POS_KRANZ), "eicheKR2");
+        EXPECT_EQ(At(bg, AUFRUF_POS_KRANZ)->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 2);
     }
 }
 
@@ -214,7 +203,7 @@ TEST_F(KranzStueck, AnOtherTypeMakesOnlyItsGeneratedAssembly) {
     CPO_ZR* bg = Stueck("sonderkranz", 1200);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "50:0");
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_GEN), "gen_sonderkranz");
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_GEN), "gen_sonderkranz");
 }
 
 // The passe-partout top is chosen by the piece's width and the owner's height.
@@ -225,8 +214,8 @@ TEST_F(KranzStueck, APassePartoutTopByWidthAndOwnerHeight) {
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "9977:1 50:0");
     ExpectBreitePosition(bg, AUFRUF_POS_PPT);
-    EXPECT_EQ(Text(bg, AUFRUF_POS_PPT), "eichePPT-high");
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_GEN), "gen_ppt");
+    EXPECT_EQ(PosText(bg, AUFRUF_POS_PPT), "eichePPT-high");
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_GEN), "gen_ppt");
     EXPECT_TRUE(bg->GetRedBoxEntries().empty());
 }
 
@@ -239,10 +228,10 @@ TEST_F(KranzStueck, ALitPassePartoutTopTakesItsLedAssemblyAndArticle) {
     CPO_ZR* bg = Stueck(KRANZ_TYP_PPT_LED, 1800);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "546513:0 9977:1 50:0");
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_PPT_LED), "gen_ppt_led_3");
-    ExpectOwnSize(bg, Kind(bg, AUFRUF_BG_PPT_LED));
-    EXPECT_EQ(Text(bg, AUFRUF_POS_PPT), "eichePPT-LED");
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_GEN), "gen_ppt_led");
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_PPT_LED), "gen_ppt_led_3");
+    ExpectOwnSize(bg, At(bg, AUFRUF_BG_PPT_LED));
+    EXPECT_EQ(PosText(bg, AUFRUF_POS_PPT), "eichePPT-LED");
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_GEN), "gen_ppt_led");
 }
 
 TEST_F(KranzStueck, ASurroundingLedTopTakesItsAssemblyAndPosition) {
@@ -253,12 +242,12 @@ TEST_F(KranzStueck, ASurroundingLedTopTakesItsAssemblyAndPosition) {
     CPO_ZR* bg = Stueck(KRANZ_TYP_PPT_LED_UM, 1800);
     scene.recompute(bg);
     EXPECT_EQ(Kinder(bg), "546514:0 99773:1 9977:1 50:0");
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_PPT_LED_UM), "gen_ppt_led_um");
-    ExpectOwnSize(bg, Kind(bg, AUFRUF_BG_PPT_LED_UM));
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_PPT_LED_UM), "gen_ppt_led_um");
+    ExpectOwnSize(bg, At(bg, AUFRUF_BG_PPT_LED_UM));
     ExpectBreitePosition(bg, AUFRUF_POS_PPT_LED_UM);
-    EXPECT_EQ(Text(bg, AUFRUF_POS_PPT_LED_UM), "eichePPT-UM");
-    EXPECT_EQ(Text(bg, AUFRUF_POS_PPT), "eichePPT");
-    EXPECT_EQ(Bg(bg, AUFRUF_BG_GEN), "gen_ppt_led_um");
+    EXPECT_EQ(PosText(bg, AUFRUF_POS_PPT_LED_UM), "eichePPT-UM");
+    EXPECT_EQ(PosText(bg, AUFRUF_POS_PPT), "eichePPT");
+    EXPECT_EQ(Assembly(bg, AUFRUF_BG_GEN), "gen_ppt_led_um");
 }
 
 // A top that cannot be had in the width posts its message key; a surrounding-LED top without
@@ -319,10 +308,10 @@ TEST_F(KranzStueck, DepthShorteningWhenTheOwnerDepthLeavesItsStandard) {
         CPO_ZR* bg = Stueck(f.typ, 1200);
         bg->AddDouble(VAR_BRAKVEL_EIGNER_DY_D, f.tiefe, true);
         scene.recompute(bg);
-        const CPO_ZR* pos = Kind(bg, AUFRUF_POS_KRANZ_TIEFE);
+        const CPO_ZR* pos = At(bg, AUFRUF_POS_KRANZ_TIEFE);
         ASSERT_EQ(pos != nullptr, f.position);
         if (pos) {
-            EXPECT_EQ(Text(bg, AUFRUF_POS_KRANZ_TIEFE), "eicheKT-9");
+            EXPECT_EQ(PosText(bg, AUFRUF_POS_KRANZ_TIEFE), "eicheKT-9");
             EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
             EXPECT_EQ(pos->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0), 1);
             ExpectOwnSize(bg, pos);
@@ -339,7 +328,7 @@ TEST_F(KranzStueck, TheStandardDepthMayComeFromAbove) {
     bg->DelDouble(VAR_BRAKVEL_EIGNER_DY_STANDARD_D);
     kranz->AddDouble(VAR_BRAKVEL_EIGNER_DY_STANDARD_D, 600, true);
     scene.recompute(bg);
-    EXPECT_EQ(Kind(bg, AUFRUF_POS_KRANZ_TIEFE), nullptr);
+    EXPECT_EQ(At(bg, AUFRUF_POS_KRANZ_TIEFE), nullptr);
 }
 
 TEST_F(KranzStueck, ItsContactBoxIsTheWholePiece) {
@@ -419,7 +408,7 @@ TEST_F(KranzStueck, AMissingAssemblyEndsTheRecomputeAMissingPositionIsSkipped) {
     Bereich(ZB_GA_PPT_LED_UM, 99999, "PPT-UM");
     const struct {
         const char* typ;
-        AufrufSlot fehlt;
+        ChildSlot fehlt;
         const char* kinder;
         long childRuns;
     } faelle[] = {

@@ -106,7 +106,7 @@ protected:
     }
 
     // The children at main key slot.main under parent, as "index" texts in slot order.
-    static std::string Indizes(const CPO_ZR* parent, const AufrufSlot& slot) {
+    static std::string Indizes(const CPO_ZR* parent, const ChildSlot& slot) {
         std::string s;
         for (const auto& c : parent->GetChildren())
             if (c.obj && c.main == slot.main)

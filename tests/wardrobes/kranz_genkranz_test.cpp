@@ -236,7 +236,7 @@ TEST_F(KranzObjekt, EachPieceIsOrderedAndPricedInItsOwnFinish) {
         const CPO_ZR* pos =
             Bg(kranz, f.piece)->CheckIfChildIsBorn(AUFRUF_POS_KRANZ.main, AUFRUF_POS_KRANZ.index);
         ASSERT_NE(pos, nullptr);
-        EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), f.text);
+        EXPECT_EQ(PosText(pos), f.text);
         EXPECT_DOUBLE_EQ(pos->GetDoubleLocal(VAR_ZR_POS_PREIS_D, 0), f.preis);
     }
 }

@@ -129,7 +129,7 @@ TEST_F(KranzImHost, TwoWardrobesOwnOneLitCornice) {
     EXPECT_EQ(bg->F_GL(FN_BRAKVEL_SCHRA_GENKRANZ_ANZAHL_BEL_IM_KRANZ_L, -1), 4);
     EXPECT_EQ(Slots(bg), "7799:1 50:0");
     const CPO_ZR* pos = bg->CheckIfChildIsBorn(AUFRUF_POS_KRANZ.main, AUFRUF_POS_KRANZ.index);
-    EXPECT_EQ(pos->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "eicheKLL");
+    EXPECT_EQ(PosText(pos), "eicheKLL");
     EXPECT_EQ(pos->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, -1), 4);
     EXPECT_EQ(bg->CheckIfChildIsBorn(AUFRUF_BG_GEN.main, 0)->GetStringLocal(VAR_ZR_BG_S, ""),
               "gen_kranzleiste_led");

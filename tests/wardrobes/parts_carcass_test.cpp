@@ -323,17 +323,18 @@ TEST_F(Carcass, TheContactBoxesAreFoundByTouchQueries) {
     double hit[3] = {0, 0, 0};
     const double start[3] = {-1700, -1000, 1000};
     const double ahead[3] = {0, 1, 0};
-    mc.TouchInfoSetFilter(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, 0L);
+    scene.mc().TouchInfoSetFilter(CLASSID_BRAKVEL_SCHRA_CL_KOR_RUECKWAND, 0L);
     double length = 5000;
-    EXPECT_EQ(mc.TouchInfoGetIntersectionLineWithPoly(probe, start, ahead, hit, length, 1, ""),
-              panel);
+    EXPECT_EQ(
+        scene.mc().TouchInfoGetIntersectionLineWithPoly(probe, start, ahead, hit, length, 1, ""),
+        panel);
     const double across[3] = {1, 0, 0};
     const double besideStart[3] = {-2500, 300, 1000};
-    mc.TouchInfoSetFilter(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, 0L);
+    scene.mc().TouchInfoSetFilter(CLASSID_BRAKVEL_SCHRA_CL_KOR_SEITE_MI, 0L);
     length = 5000;
-    EXPECT_EQ(
-        mc.TouchInfoGetIntersectionLineWithPoly(probe, besideStart, across, hit, length, 1, ""),
-        side);
+    EXPECT_EQ(scene.mc().TouchInfoGetIntersectionLineWithPoly(probe, besideStart, across, hit,
+                                                              length, 1, ""),
+              side);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // article of LED side stiles, its assembly, the stile and cornice features it hands the
 // wardrobe, the keep-apart bodies beside its stiles and the shortening surcharges.
 #include "parts_scene.h"
+#include "recorded_calls.h"
 
 #include "plugin/BrakvelChildSlots.h"
 #include "plugin/BrakvelClassIds.h"
@@ -34,8 +35,8 @@ protected:
     // The frame kind and finish of the frame's own choice (514, 525).
     void FrameFinishes(const std::string& kind, const std::string& ausf) {
         const std::string prog = po->GetStringLocal(VAR_ZR_PROGRAMM_S, "");
-        Finish(prog, VI_PP_KRANZ_TYP, 514);
-        Finish(prog, VI_PP_KRANZ_AUSF, 525);
+        scene.defineFinish(prog, VI_PP_KRANZ_TYP, 514);
+        scene.defineFinish(prog, VI_PP_KRANZ_AUSF, 525);
         po->AddString(514, kind, true);
         po->AddString(525, ausf, true);
     }
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(Frame, ANewFrameCarriesItsClass) {
-    CPO_ZR* raw = mc.CreateLibraryObject(CLASSID_BRAKVEL_CL_PPRAHMEN);
+    CPO_ZR* raw = scene.mc().CreateLibraryObject(CLASSID_BRAKVEL_CL_PPRAHMEN);
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->GetTypeText(), "C_BRAKVEL_CL_PPRAHMEN");
     EXPECT_TRUE(raw->IfIsKey(CLASSID_BRAKVEL_CL_PPRAHMEN));
@@ -79,7 +80,7 @@ TEST_F(Frame, MainPathBuildsTheFrameAndKeepsNeighboursOffItsStiles) {
     EXPECT_EQ(box->box[3], 1064);
     EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen");
     EXPECT_EQ(At(f, AUFRUF_BG_STANDARD)->GetDimZ(), 2040);
-    for (const AufrufSlot& s : {AUFRUF_KOLLISION_LI, AUFRUF_KOLLISION_RE}) {
+    for (const ChildSlot& s : {AUFRUF_KOLLISION_LI, AUFRUF_KOLLISION_RE}) {
         CPO_ZR* body = At(f, s);
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->GetClassId(), CLASSID_ZR_KOLLISIONSKOERPER);
@@ -90,8 +91,8 @@ TEST_F(Frame, MainPathBuildsTheFrameAndKeepsNeighboursOffItsStiles) {
     }
     EXPECT_EQ(At(f, AUFRUF_KOLLISION_LI)->GetPosX(), -32);
     EXPECT_EQ(At(f, AUFRUF_KOLLISION_RE)->GetPosX(), 1064);
-    for (const AufrufSlot& s : {AUFRUF_POS_PP_LED_STOLLEN, AUFRUF_POS_PP_KUERZUNG_DZ,
-                                AUFRUF_POS_PP_KUERZUNG_DX, AUFRUF_POS_PP_KUERZUNG_DY})
+    for (const ChildSlot& s : {AUFRUF_POS_PP_LED_STOLLEN, AUFRUF_POS_PP_KUERZUNG_DZ,
+                               AUFRUF_POS_PP_KUERZUNG_DX, AUFRUF_POS_PP_KUERZUNG_DY})
         EXPECT_EQ(At(f, s), nullptr) << s.main;
     EXPECT_EQ(po->GetLongLocal(VAR_BRAKVEL_LED_ANZAHL_L, 0), -1);
     EXPECT_TRUE(f->GetRedBoxEntries().empty());
@@ -162,13 +163,13 @@ TEST_P(FrameLedOffer, FollowsTheCatalogueSwitches) {
     f->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, c.stiles, true);
     LedTable("ct_x", "LED-A");
     if (!c.jn.empty())
-        Ctp(CTP_BRAKVEL_PP_LED_BEL_SEITENSTOLLEN_ERLAUBT_JN_S, "seitenstollen", "pprahmen_dt",
-            c.jn);
+        scene.ctp(CTP_BRAKVEL_PP_LED_BEL_SEITENSTOLLEN_ERLAUBT_JN_S, "seitenstollen", "pprahmen_dt",
+                  c.jn);
     if (!c.notAllowed.empty())
-        Ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, "pprahmen_dt", "", c.notAllowed);
+        scene.ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_NICHT_ERLAUBT_S, "pprahmen_dt", "", c.notAllowed);
     if (!c.pquader.empty())
-        Ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_PQUADER_ERLAUBT_S, "proginfo",
-            c.ownerClass == CLASSID_BRAKVEL_MSCHRANK_PO ? "DT" : "", c.pquader);
+        scene.ctp(CTP_BRAKVEL_PP_LED_STOLLEN_BEL_PQUADER_ERLAUBT_S, "proginfo",
+                  c.ownerClass == CLASSID_BRAKVEL_MSCHRANK_PO ? "DT" : "", c.pquader);
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(PickBox(f, VAR_BRAKVEL_PP_LED_STOLLEN_S) != nullptr, c.box);
@@ -205,9 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Frame, AnLedArticleRenamesTheAssemblyAndForbidsTheHeightShortening) {
     CPO_ZR* f = PreparedLed("MEVR", "pprahmen_dt", "");
     po->AddDouble(VAR_ZR_DZ_STANDARD_D, 2200, true);
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen_led_stollen", "K-DZ");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen_led_stollen", "K-DX");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen_led_stollen",
+              "K-DZ");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen_led_stollen",
+              "K-DX");
     po->SetDim(994, 600, 2000);
     FinishCatalogue();
     f->Run();
@@ -215,7 +218,7 @@ TEST_F(Frame, AnLedArticleRenamesTheAssemblyAndForbidsTheHeightShortening) {
     EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen_led_stollen");
     EXPECT_EQ(PosText(f, AUFRUF_POS_PP_LED_STOLLEN), "weissLED-A");
     EXPECT_EQ(PosKind(f, AUFRUF_POS_PP_LED_STOLLEN), 0);
-    EXPECT_EQ(MessageCount(f, "KeineHoehenKuerzungBeiLedBelPP"), 1);
+    EXPECT_EQ(Messages(f, "KeineHoehenKuerzungBeiLedBelPP"), 1);
     EXPECT_EQ(At(f, AUFRUF_POS_PP_KUERZUNG_DZ), nullptr);
     EXPECT_EQ(PosText(f, AUFRUF_POS_PP_KUERZUNG_DX), "weissK-DX");
     EXPECT_EQ(PosKind(f, AUFRUF_POS_PP_KUERZUNG_DX), 1);
@@ -242,13 +245,13 @@ TEST_P(FrameLedSearch, AsksTheRangeTablesInOrder) {
     po->F_SS(FN_BRAKVEL_ANZAHL_STS_S, "3");
     po->AddString(VAR_ZR_VAR3_S, "4", true);
     po->AddLong(VAR_ZR_TYPGRUPPE_L, 66);
-    Ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, "66", "led_stollen", "tg66");
+    scene.ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_BELEUCHTUNG_S, "66", "led_stollen", "tg66");
     if (!c.p2.empty())
-        Ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", c.p2);
+        scene.ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", c.p2);
     FinishCatalogue();
     platform::TestHooks::Get().callLog = true;
     f->Run();
-    EXPECT_EQ(RangeTablesAsked("CZrInfoCenter::ZweiBereicheTableGetInfoValue"), c.tables);
+    EXPECT_EQ(RangeTablesAsked(recorded::RangeLookup::kOp), c.tables);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
     CPO_ZR* f = PreparedLed("TONQ", "pprahmen_sts", "eiche");
     po->F_SS(FN_BRAKVEL_ANZAHL_STS_S, "2");
-    Ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", "ct");
+    scene.ctp(CTP_BRAKVEL_SUCHPARAM_PPRAHMEN_CT_BELEUCHTUNG_S, "ct_x", "led_stollen", "ct");
     Range2("ct", 0, 2000, 0, 3000, "LED-B");
     FinishCatalogue();
     f->Run();
@@ -275,18 +278,18 @@ TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
     g->AddString(VAR_BRAKVEL_PP_LED_STOLLEN_S, "led_stollen", true);
     po->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "ct_x");
     po->F_SS(FN_BRAKVEL_ANZAHL_STS_S, "2");
-    Ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "TONQ", "1");
+    scene.ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "TONQ", "1");
     Range3("led_stollen_eiche_2", "LED-C");
     FinishCatalogue();
     platform::TestHooks::Get().callLog = true;
     g->Run();
     EXPECT_EQ(PosText(g, AUFRUF_POS_PP_LED_STOLLEN), "weissLED-C");
-    EXPECT_EQ(RangeTablesAsked("CZrInfoCenter::DreiBereicheTableGetInfoValue"),
+    EXPECT_EQ(RangeTablesAsked(recorded::RangeLookup::kThreeRanges),
               std::vector<std::string>{"led_stollen_eiche_2"});
 
     // Switched on but without a row: no LED article, whatever the two-range tables found.
     CPO_ZR* h = PreparedLed("MEVR", "pprahmen_sts", "buche");
-    Ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "MEVR", "1");
+    scene.ctp(CTP_BRAKVEL_DREI_BEREICH_VERWENDEN_STS_L, "led_stollen", "MEVR", "1");
     FinishCatalogue();
     h->Run();
     EXPECT_EQ(At(h, AUFRUF_POS_PP_LED_STOLLEN), nullptr);
@@ -296,10 +299,10 @@ TEST_F(Frame, TheLastFoundLedArticleWinsAndTheThreeRangeTableDecides) {
 TEST_F(Frame, AFrameFinishTheCatalogueRefusesIsReportedAndStillBuilt) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     FrameFinishes("pprahmen_dt", "");
-    Ctp(CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, "pprahmen_dt", "weiss", "NEIN");
+    scene.ctp(CTP_BRAKVEL_AUSF_PP_KRANZ_NICHT_ERLAUBT_S, "pprahmen_dt", "weiss", "NEIN");
     FinishCatalogue();
     f->Run();
-    EXPECT_EQ(MessageCount(f, "PPRahmenNichtInAusfuehrungLieferbar"), 1);
+    EXPECT_EQ(Messages(f, "PPRahmenNichtInAusfuehrungLieferbar"), 1);
     EXPECT_EQ(Assembly(f, AUFRUF_BG_STANDARD), "_pprahmen");
     EXPECT_TRUE(f->ChildRunRequested());
 }
@@ -308,9 +311,9 @@ TEST_F(Frame, AFrameFinishTheCatalogueRefusesIsReportedAndStillBuilt) {
 TEST_F(Frame, HandsTheWardrobeItsStileWidthAndCorniceSizes) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     FrameFinishes("pprahmen_sts", "");
-    Ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "_pprahmen", "", "25");
+    scene.ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "_pprahmen", "", "25");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(po->F_GD(FN_BRAKVEL_BEM_PP_SEITENSTOLLEN_DX_D, 0), 45);
@@ -331,8 +334,8 @@ TEST_F(Frame, HandsTheWardrobeItsStileWidthAndCorniceSizes) {
 
 TEST_F(Frame, AGy34FrameReadsTheCorniceSizesOfTheCorniceStrip) {
     CPO_ZR* f = Prepared("GY34", "_pprahmen");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_kranzleiste_dt", "", "60");
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_kranzleiste_dt", "", "60");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DZ_D, "_pprahmen", "", "80");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(po->F_GD(FN_BRAKVEL_PP_KRANZ_DZ_D, 0), 60);
@@ -362,11 +365,11 @@ TEST_P(FrameShortening, AsksForTheSurchargesItNeeds) {
     const ShorteningCase& c = GetParam();
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     po->SetDim(c.dx, c.dy, c.dz);
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen", "K-DZ");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_STOLLEN_DZ_S, "proginfo", "_pprahmen", "K-DZ");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(PosText(f, AUFRUF_POS_PP_KUERZUNG_DZ), c.height ? "weissK-DZ" : "<none>");
@@ -391,9 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Frame, SwitchedOffShorteningMakesNoSurcharge) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     po->SetDim(900, 500, 2000);
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "on");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PP_KRANZ_DX_S, "proginfo", "_pprahmen", "K-DX");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_KRANZ_RUECK_DY_S, "proginfo", "", "K-DY");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DX_ON_OFF_S, "proginfo", "MEVR", "on");
     FinishCatalogue();
     f->Run();
     EXPECT_EQ(At(f, AUFRUF_POS_PP_KUERZUNG_DX), nullptr);
@@ -405,7 +408,7 @@ TEST_F(Frame, SwitchedOffShorteningMakesNoSurcharge) {
 TEST_F(Frame, AMissingAssemblyEndsTheRecompute) {
     CPO_ZR* f = Prepared("MEVR", "_pprahmen");
     FrameFinishes("pprahmen_dt", "");
-    Ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
+    scene.ctp(CTP_BRAKVEL_PP_SEITENSTOLLEN_DX_D, "_pprahmen", "", "45");
     FinishCatalogue();
     NoChildAt(f, AUFRUF_BG_STANDARD);
     f->Run();

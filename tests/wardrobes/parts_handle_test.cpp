@@ -21,7 +21,7 @@ protected:
         po = Owner("MEVR");
         po->F_SS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, ct);
         po->AddLong(VAR_ZR_TYPGRUPPE_L, 66);
-        Finish("MEVR", VI_GRIFF, 538);
+        scene.defineFinish("MEVR", VI_GRIFF, 538);
         po->AddString(538, handle, true);
         CPO_ZR* above = Platform(po, 10, 0);
         if (moduleDrawerFronts != "<none>") {
@@ -32,7 +32,7 @@ protected:
         CPO_ZR* h = Part(above, CLASSID_BRAKVEL_CL_GRIFF);
         h->SetDim(20, 30, 300);
         h->AddString(VAR_ZR_TEIL_BG_S, "_griff", true);
-        Ctp(CTP_BRAKVEL_ECKSCHRANK_GRIFF_SUFFIX_S, "66", "G7", "_eck");
+        scene.ctp(CTP_BRAKVEL_ECKSCHRANK_GRIFF_SUFFIX_S, "66", "G7", "_eck");
         return h;
     }
 
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Handle, ANewHandleCarriesItsClass) {
-    CPO_ZR* raw = mc.CreateLibraryObject(CLASSID_BRAKVEL_CL_GRIFF);
+    CPO_ZR* raw = scene.mc().CreateLibraryObject(CLASSID_BRAKVEL_CL_GRIFF);
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->GetTypeText(), "C_BRAKVEL_CL_GRIFF");
     EXPECT_TRUE(raw->IfIsKey(CLASSID_BRAKVEL_CL_GRIFF));
@@ -115,7 +115,7 @@ TEST_F(Handle, TheLastModuleOfTheSearchListDecides) {
 // The handle part the host builds below the handle gives its height; the last one decides.
 TEST_F(Handle, TheBuiltPartsGiveTheHeightFeatures) {
     CPO_ZR* h = Prepared("ct_schra_ga_2dt", "G7");
-    Ctp(CTP_BRAKVEL_GRIFF_DEFAULT_POSZ_D, "proginfo", "_griffG7_eck", "1050");
+    scene.ctp(CTP_BRAKVEL_GRIFF_DEFAULT_POSZ_D, "proginfo", "_griffG7_eck", "1050");
     FinishCatalogue();
     h->Run();
     // Nothing built below it yet.

@@ -29,15 +29,15 @@ protected:
     }
     // The frame or cornice kind of the wardrobe through the finish 546 (cornice type).
     void Cornice(const std::string& kind) {
-        Finish(po->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), VI_KRANZ_TYP, 546);
+        scene.defineFinish(po->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), VI_KRANZ_TYP, 546);
         po->AddString(546, kind, true);
     }
     // The handle-colour finishes of the wardrobe's programme.
     void HandleColours(const std::string& v533, const std::string& v554, const std::string& v526) {
         const std::string prog = po->GetStringLocal(VAR_ZR_PROGRAMM_S, "");
-        Finish(prog, VI_AUSF_533, 533);
-        Finish(prog, VI_AUSF_554, 554);
-        Finish(prog, VI_AUSF_526, 526);
+        scene.defineFinish(prog, VI_AUSF_533, 533);
+        scene.defineFinish(prog, VI_AUSF_554, 554);
+        scene.defineFinish(prog, VI_AUSF_526, 526);
         po->AddString(533, v533, true);
         po->AddString(554, v554, true);
         po->AddString(526, v526, true);
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(Light, ANewLightCarriesItsClassAndMaker) {
-    CPO_ZR* raw = mc.CreateLibraryObject(CLASSID_BRAKVEL_CL_BELEUCHTUNG);
+    CPO_ZR* raw = scene.mc().CreateLibraryObject(CLASSID_BRAKVEL_CL_BELEUCHTUNG);
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->GetTypeText(), "C_BRAKVEL_CL_BELEUCHTUNG");
     EXPECT_TRUE(raw->IfIsKey(CLASSID_BRAKVEL_CL_BELEUCHTUNG));
@@ -107,7 +107,7 @@ TEST_P(LightOffset, FollowsTheCatalogueTheKindAndAFlushDeepWardrobe) {
     l->SetDim(800, c.lightDepth, 2200);
     Cornice(c.kind);
     if (!c.parameter.empty())
-        Ctp(CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D, SEL_PP_KRANZ, c.kind, c.parameter);
+        scene.ctp(CTP_BRAKVEL_PP_KRANZ_BELEUCHTUNG_OFFSET_PY_D, SEL_PP_KRANZ, c.kind, c.parameter);
     FinishCatalogue();
     l->Run();
     EXPECT_EQ(LightY(l), c.y);
@@ -148,12 +148,12 @@ TEST_P(LightNeedsFrame, IsLeftOutWithoutOneAndReported) {
     CPO_ZR* l = Prepared(c.prog, c.light);
     Cornice(c.kind546);
     if (c.onlyWithFrame)
-        Ctp(CTP_BRAKVEL_NUR_MIT_PP_KRANZ_MOEGLICH_S, c.light, "", "JA");
+        scene.ctp(CTP_BRAKVEL_NUR_MIT_PP_KRANZ_MOEGLICH_S, c.light, "", "JA");
     FinishCatalogue();
     l->Run();
     EXPECT_EQ(At(l, AUFRUF_BG_LEUCHTE) != nullptr, c.built);
     EXPECT_EQ(At(l, AUFRUF_POS_EIGENER_KATALOG) != nullptr, c.built);
-    EXPECT_EQ(MessageCount(l, "NurMitPPUndKranz"), c.message ? 1 : 0);
+    EXPECT_EQ(Messages(l, "NurMitPPUndKranz"), c.message ? 1 : 0);
     EXPECT_TRUE(l->ChildRunRequested());
 }
 
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Light, TheLastChosenFrameOrCorniceKindDecides) {
     CPO_ZR* l = Prepared("MEVR", "LED1");
     po->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt", true);
-    Finish("MEVR", VI_PP_KRANZ_TYP, 514);
-    Finish("MEVR", VI_PP_TYP_STS, 552);
+    scene.defineFinish("MEVR", VI_PP_KRANZ_TYP, 514);
+    scene.defineFinish("MEVR", VI_PP_TYP_STS, 552);
     Cornice("kranzleiste");
     po->AddString(514, "pprahmen_sts", true);
     po->AddString(552, "ohne", true);
@@ -218,7 +218,7 @@ TEST_P(LightBody, CentredOnTheLightAtItsTop) {
     EXPECT_EQ(body->GetPosZ(), 2200);
     EXPECT_EQ(body->GetLongLocal(VAR_ZR_KOLLISION_TYP_L, 0), 256);
     EXPECT_EQ(body->GetStringLocal(VAR_ZR_HINWEIS_S, ""), "NichtNebenEinander");
-    EXPECT_EQ(MessageCount(l, "LeuchteNichtEinzeln"), c.message ? 1 : 0);
+    EXPECT_EQ(Messages(l, "LeuchteNichtEinzeln"), c.message ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LightBody,
@@ -234,18 +234,19 @@ TEST_F(Light, ALightNoWiderThanItsObjectAsksForNoBody) {
     FinishCatalogue();
     l->Run();
     EXPECT_EQ(At(l, AUFRUF_KOLLISION_LEUCHTE), nullptr);
-    EXPECT_EQ(MessageCount(l, "LeuchteNichtEinzeln"), 0);
+    EXPECT_EQ(Messages(l, "LeuchteNichtEinzeln"), 0);
 }
 
 // The accessory catalogue: the light and its position carry the accessory programme.
 TEST_F(Light, AnAccessoryLightIsOrderedFromTheAccessoryCatalogue) {
     CPO_ZR* l = Prepared("MEVR", "LED1");
     Cornice("kranzleiste");
-    Finish("MEVR", VI_KORPUS_INNEN, 601);
+    scene.defineFinish("MEVR", VI_KORPUS_INNEN, 601);
     po->AddString(601, "innen", true);
-    ProgInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
-    Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer", "Z-LED1");
-    Ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", "M9");
+    scene.progInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer",
+              "Z-LED1");
+    scene.ctp(CTP_BRAKVAL_MODELL_NR_ZUBEHOER_KATALOG_S, "proginfo", "innen", "M9");
     FinishCatalogue();
     l->Run();
 
@@ -266,7 +267,7 @@ TEST_F(Light, AnAccessoryLightIsOrderedFromTheAccessoryCatalogue) {
 TEST_F(Light, WithoutAnAccessoryArticleTheLightStaysInItsOwnCatalogue) {
     CPO_ZR* l = Prepared("MEVR", "LED1");
     Cornice("kranzleiste");
-    ProgInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
+    scene.progInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
     FinishCatalogue();
     l->Run();
     EXPECT_FALSE(l->HasString(VAR_ZR_PROGRAMM_S));
@@ -281,8 +282,8 @@ TEST_F(Light, TheHandleColourPicksTheOwnArticleAndTheWardrobeGets533) {
     CPO_ZR* l = Prepared("MEVR", "LED1");
     Cornice("kranzleiste");
     HandleColours("chrom", "nickel", "schwarz");
-    Ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "LED1", "schwarz", "LED1-S");
-    Ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "LED1", "nickel", "LED1-N");
+    scene.ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "LED1", "schwarz", "LED1-S");
+    scene.ctp(CTP_BRAKVEL_ARTNT_ALTERNATIV_WENN_AUSF_S, "LED1", "nickel", "LED1-N");
     FinishCatalogue();
     l->Run();
     EXPECT_EQ(PosText(l, AUFRUF_POS_EIGENER_KATALOG), "weissLED1-S");
@@ -302,8 +303,9 @@ TEST_F(Light, AnAccessoryLightReadsItsFinishesInTheWardrobesProgrammeEveryTime) 
     CPO_ZR* l = Prepared("MEVR", "LED1");
     Cornice("kranzleiste");
     HandleColours("chrom", "", "");
-    ProgInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
-    Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer", "Z-LED1");
+    scene.progInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer",
+              "Z-LED1");
     FinishCatalogue();
     for (int run = 0; run < 3; ++run) {
         l->Run();
@@ -323,9 +325,11 @@ TEST_F(Light, ALightsOwnProgrammeHoldsOnEveryRecompute) {
     CPO_ZR* l = Prepared("MEVR", "LED1");
     Cornice("kranzleiste");
     HandleColours("chrom", "", "");
-    ProgInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
-    Ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer", "Z-LED1");
-    Finish("XX20", VI_AUSF_533, 733); // the light's programme holds its handle colour elsewhere
+    scene.progInfo("MEVR", GLOBAL_PROGRAMM, "ZUB1");
+    scene.ctp(CTP_BRAKVEL_FITTING_ZUBEHOER_KATALOG_ARTNR_ALTERNATIV_S, "LED1", "zubehoer",
+              "Z-LED1");
+    scene.defineFinish("XX20", VI_AUSF_533,
+                       733); // the light's programme holds its handle colour elsewhere
     po->AddString(733, "gold", true);
     l->AddString(VAR_ZR_PROGRAMM_S, "XX20", true);
     FinishCatalogue();
@@ -358,7 +362,7 @@ TEST_F(Light, AMissingAssemblyEndsTheRecomputeAndOtherChildrenSkipOnlyThemselves
     NoChildAt(l, AUFRUF_POS_EIGENER_KATALOG);
     l->Run();
     EXPECT_NE(At(l, AUFRUF_BG_LEUCHTE), nullptr);
-    EXPECT_EQ(MessageCount(l, "LeuchteNichtEinzeln"), 1);
+    EXPECT_EQ(Messages(l, "LeuchteNichtEinzeln"), 1);
     EXPECT_TRUE(l->ChildRunRequested());
 
     CPO_ZR* other = Prepared("HUYT", "LED9", 500);

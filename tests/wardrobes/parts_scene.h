@@ -8,14 +8,13 @@
 #include "PikrelTrace/Sinks.h"
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrSceneLib/ZrNumbers.h"
-#include "child_readers.h"
 #include "plugin/BrakvelClassIds.h"
 
 #include <string>
 
 namespace wardrobetest {
 
-class PartsScene : public WardrobeScene, public plugintest::ChildReaders {
+class PartsScene : public WardrobeScene {
 protected:
     // A generic planning object of class classId (a hinged-door wardrobe unless said otherwise)
     // at the origin, of the manufacturer and programme prog, whose carcass finish 500 is "weiss".
@@ -29,17 +28,7 @@ protected:
     CPO_ZR* Loose(long classId, double dx, double dy, double dz);
     // A platform child (an assembly call unless said otherwise) at (main, index) below parent.
     CPO_ZR* Platform(CPO_ZR* parent, long main, long index, long classId = CLASSID_ZR_BG_AUFRUF);
-    // Declares finish n of programme prog held in string variable index (value "", no family).
-    void Finish(const std::string& prog, long n, long index);
-    // A programme setting of the manufacturer.
-    void ProgInfo(const std::string& prog, const std::string& key, const std::string& value);
 
-    static const platform::PickBox* PickBox(CPO_ZR* o, long var) {
-        for (const auto& b : o->GetPickBoxes())
-            if (b.var == var)
-                return &b;
-        return nullptr;
-    }
     static const platform::ContactBox* ContactBox(CPO_ZR* o, long key) {
         for (const auto& b : o->GetContactBoxes())
             if (b.key == key)

@@ -1,6 +1,7 @@
 // The hinged-door wardrobe under a sloped ceiling: the cut per low-point bit and roof type, the
 // refusals, the rounding to the carcass raster, the roof code, the row's range-in group and the
 // roof features of the top board.
+#include "recorded_calls.h"
 #include "wardrobe_scene.h"
 
 #include "ZrSceneLib/ZrNumbers.h"
@@ -66,7 +67,7 @@ TEST_P(RoofCut, CutHeightKeyMessagesAndPositions) {
     w->Run();
 
     EXPECT_EQ(w->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG), c.cut);
-    EXPECT_EQ(MessageCount(w, kRefused), c.refusals);
+    EXPECT_EQ(Messages(w, kRefused), c.refusals);
     EXPECT_EQ(w->GetLongLocal(VAR_ZR_ROOF_TYP_L, -1), c.type);
     EXPECT_EQ(w->GetLongLocal(VAR_ZR_ROOF_TIEFSTER_PUNKT_L, -1), c.low);
     EXPECT_EQ(w->GetStringLocal(VAR_ZR_ANSCHLAG_S, ""), c.hinge);
@@ -79,7 +80,7 @@ TEST_P(RoofCut, CutHeightKeyMessagesAndPositions) {
     CPO_ZR* code = w->CheckIfChildIsBorn(AUFRUF_POS_HOEHE.main, AUFRUF_POS_HOEHE.index);
     if (c.cut) {
         ASSERT_NE(code, nullptr);
-        EXPECT_EQ(code->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "D54");
+        EXPECT_EQ(PosText(code), "D54");
         EXPECT_EQ(code->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
         EXPECT_EQ(code->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0), 1);
         EXPECT_DOUBLE_EQ(code->GetDimZ(), c.cutHeight);
@@ -114,8 +115,8 @@ TEST(RoofCode, ByProgrammeAndWidthClass) {
 class RoofScene : public WardrobeScene {};
 
 TEST_F(RoofScene, ProgrammeIsUpperCasedAndOtherProgrammesGetTheFinishAlone) {
-    FinishFamily("vq50", VI_KORPUS, 600, "weiss", "");
-    FinishFamily("MEVR", VI_KORPUS, 600, "weiss", "");
+    scene.defineFinishValue("vq50", VI_KORPUS, "weiss", "", false, 600);
+    scene.defineFinishValue("MEVR", VI_KORPUS, "weiss", "", false, 600);
     FinishCatalogue();
     auto* lower = Wardrobe(0, 600, 600, 2200, "vq50");
     auto* other = Wardrobe(2000, 700, 600, 2200, "MEVR");
@@ -128,8 +129,8 @@ TEST_F(RoofScene, ProgrammeIsUpperCasedAndOtherProgrammesGetTheFinishAlone) {
     CPO_ZR* b = other->CheckIfChildIsBorn(AUFRUF_POS_HOEHE.main, AUFRUF_POS_HOEHE.index);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weissD01");
-    EXPECT_EQ(b->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, ""), "weiss");
+    EXPECT_EQ(PosText(a), "weissD01");
+    EXPECT_EQ(PosText(b), "weiss");
 }
 
 TEST_F(RoofScene, HitJoinsTheRowsRangeInGroupAndSetsTopBoardParameters) {
@@ -145,23 +146,23 @@ TEST_F(RoofScene, HitJoinsTheRowsRangeInGroupAndSetsTopBoardParameters) {
     EXPECT_EQ(ids[0].args,
               (std::vector<std::string>{w->GetHeadDataGuid(), "FN_BRAKVEL_RANGEIN_ID_S",
                                         "GA_RANGEIN_ID_BRAKVEL"}));
-    const auto join = Calls("ClTools::GA_SetNewRangeInInstanz");
+    const auto join = recorded::Of<recorded::RowJoin>();
     ASSERT_EQ(join.size(), 1u);
-    EXPECT_EQ(join[0].args[1], "false");
-    EXPECT_EQ(join[0].args[2], "C_BRAKVEL_GA_SCHRA_PO::Run");
-    EXPECT_EQ(join[0].args[4], "GA_RANGEIN_ID_BRAKVEL");
-    EXPECT_EQ(join[0].args[5], "0.1");
-    EXPECT_EQ(join[0].args[6], "0.1");
-    const auto members = Calls("ClTools::GA_SetRangeIn_MemberGuids_InGuidListe");
+    EXPECT_EQ(join[0].Flag(), "false");
+    EXPECT_EQ(join[0].Caller(), "C_BRAKVEL_GA_SCHRA_PO::Run");
+    EXPECT_EQ(join[0].Id(), "GA_RANGEIN_ID_BRAKVEL");
+    EXPECT_EQ(join[0].ToleranceX(), "0.1");
+    EXPECT_EQ(join[0].ToleranceY(), "0.1");
+    const auto members = recorded::Of<recorded::RowMembers>();
     ASSERT_EQ(members.size(), 1u);
-    EXPECT_EQ(members[0].result, w->GetGUID());
-    EXPECT_EQ(members[0].args[1], "2");
-    EXPECT_EQ(members[0].args[6], "DT");
+    EXPECT_EQ(members[0].Result(), w->GetGUID());
+    EXPECT_EQ(members[0].Count(), "2");
+    EXPECT_EQ(members[0].RowKind(), "DT");
     const auto params = Calls("ClRoofTools::SetRoofParams_4_OBodenUeberMehrerePOs");
     ASSERT_EQ(params.size(), 1u);
     EXPECT_EQ(params[0].args,
               (std::vector<std::string>{w->I(false), w->GetGUID(), "DT", "15", "15.1"}));
-    EXPECT_EQ(mc.RangeInGetId(w->GetHeadDataGuid()), "GA_RANGEIN_ID_BRAKVEL");
+    EXPECT_EQ(scene.mc().RangeInGetId(w->GetHeadDataGuid()), "GA_RANGEIN_ID_BRAKVEL");
 }
 
 TEST_F(RoofScene, NoRoofNoRowRegistrationNoRoofData) {
@@ -179,11 +180,11 @@ TEST_F(RoofScene, NoRoofNoRowRegistrationNoRoofData) {
     EXPECT_DOUBLE_EQ(assembly->GetDimZ(), 2200);
     EXPECT_DOUBLE_EQ(w->GetDoubleLocal(VAR_ZR_VERSATZ_PZ_D, 1.0), 0.0);
     // The probe reaches 19 mm beyond both sides of the top.
-    const auto tests = Calls("CZrMc::RoofWithRoofIntersection");
+    const auto tests = recorded::Of<recorded::RoofProbe>();
     ASSERT_EQ(tests.size(), 1u);
-    EXPECT_EQ(tests[0].args[1], "-19,0,2200");
-    EXPECT_EQ(tests[0].args[2], "1019,0,2200");
-    EXPECT_EQ(tests[0].args[3], "-19,600,2200");
+    EXPECT_EQ(tests[0].P1(), "-19,0,2200");
+    EXPECT_EQ(tests[0].P2(), "1019,0,2200");
+    EXPECT_EQ(tests[0].P3(), "-19,600,2200");
 }
 
 TEST_F(RoofScene, RoofDistanceIsTheSmallerOfTheTwo) {
@@ -192,9 +193,9 @@ TEST_F(RoofScene, RoofDistanceIsTheSmallerOfTheTwo) {
     platform::TestHooks::Get().scriptedRoofDistances[w] = {40.0, 25.0};
     platform::TestHooks::Get().callLog = true;
     w->Run();
-    const auto tests = Calls("CZrMc::RoofWithRoofIntersection");
+    const auto tests = recorded::Of<recorded::RoofProbe>();
     ASSERT_EQ(tests.size(), 1u);
-    EXPECT_EQ(tests[0].args[4], "25");
+    EXPECT_EQ(tests[0].Distance(), "25");
 }
 
 TEST_F(RoofScene, TheRoofDistanceWidensTheCutOfOtherRoofTypes) {
@@ -303,7 +304,7 @@ TEST_F(RoofScene, TheRoomsRoofCutsTheWardrobeUnderItOnly) {
     roof.max[1] = 1000;
     roof.min[2] = 0;
     roof.max[2] = 3000;
-    mc.SetRoofs({roof});
+    scene.mc().SetRoofs({roof});
     under->Run();
     beside->Run();
     EXPECT_TRUE(under->IfIsKey(KEY_BRAKVEL_ROOF_SCHRAEG));
@@ -317,7 +318,7 @@ TEST_F(RoofScene, RefusalTestPostsItsMessageOnlyWhenTheRoofReachesTheObject) {
     EXPECT_TRUE(shelf->GetRedBoxEntries().empty());
     RoofForAll(2, 4, 1000, 1000, 0, 0);
     EXPECT_TRUE(brakvel_da::RefuseUnderRoof(*shelf));
-    EXPECT_EQ(MessageCount(shelf, "KeineDachschraegeMoeglich"), 1);
+    EXPECT_EQ(Messages(shelf, "KeineDachschraegeMoeglich"), 1);
 }
 
 } // namespace

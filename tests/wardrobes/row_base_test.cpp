@@ -1,5 +1,6 @@
 // The row base of a hinged-door wardrobe: neighbours on either side by whole-face contact or by
 // a short ray, basic or add-on unit, shared middle sides, the height-difference message.
+#include "recorded_calls.h"
 #include "wardrobe_scene.h"
 
 #include "ZrSceneLib/ZrHelpers.h"
@@ -55,7 +56,7 @@ TEST_F(RowBase, AWardrobeStandingAloneHasBothOuterSidesAndNoNeighbours) {
     EXPECT_EQ(w->GetDoubleLocal(VAR_ZR_GA_SEITENDICKE_1_D, 0), 19.0);
     EXPECT_EQ(w->GetDoubleLocal(VAR_ZR_GA_SEITENDICKE_2_D, 0), 19.0);
     EXPECT_EQ(w->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "G");
-    EXPECT_EQ(MessageCount(w, kLeftHigher) + MessageCount(w, kRightHigher), 0);
+    EXPECT_EQ(Messages(w, kLeftHigher) + Messages(w, kRightHigher), 0);
 }
 
 TEST_F(RowBase, ARowOfThreeSharesItsMiddleSidesAndHasOneBasicUnit) {
@@ -80,7 +81,7 @@ TEST_F(RowBase, ARowOfThreeSharesItsMiddleSidesAndHasOneBasicUnit) {
     EXPECT_EQ(b->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "A");
     EXPECT_EQ(c->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "A");
     for (auto* w : {a, b, c})
-        EXPECT_EQ(MessageCount(w, kLeftHigher) + MessageCount(w, kRightHigher), 0);
+        EXPECT_EQ(Messages(w, kLeftHigher) + Messages(w, kRightHigher), 0);
 }
 
 TEST_F(RowBase, TheHeightMessageGoesToTheLowerWardrobeOnly) {
@@ -89,9 +90,9 @@ TEST_F(RowBase, TheHeightMessageGoesToTheLowerWardrobeOnly) {
     auto* low = RowWardrobe(1000, 2200);
     high->Run();
     low->Run();
-    EXPECT_EQ(MessageCount(low, kLeftHigher), 1);
-    EXPECT_EQ(MessageCount(low, kRightHigher), 0);
-    EXPECT_EQ(MessageCount(high, kLeftHigher) + MessageCount(high, kRightHigher), 0);
+    EXPECT_EQ(Messages(low, kLeftHigher), 1);
+    EXPECT_EQ(Messages(low, kRightHigher), 0);
+    EXPECT_EQ(Messages(high, kLeftHigher) + Messages(high, kRightHigher), 0);
     EXPECT_EQ(Side(low, VAR_BRAKVEL_SEITE_LI_S), "seite_mi");
     // The higher one's face is not covered: no contact, and the ray takes row wardrobes not.
     EXPECT_EQ(Side(high, VAR_BRAKVEL_SEITE_RE_S), "seite_re");
@@ -101,9 +102,9 @@ TEST_F(RowBase, TheHeightMessageGoesToTheLowerWardrobeOnly) {
     auto* high2 = RowWardrobe(4000, 2300);
     low2->Run();
     high2->Run();
-    EXPECT_EQ(MessageCount(low2, kRightHigher), 1);
-    EXPECT_EQ(MessageCount(low2, kLeftHigher), 0);
-    EXPECT_EQ(MessageCount(high2, kLeftHigher) + MessageCount(high2, kRightHigher), 0);
+    EXPECT_EQ(Messages(low2, kRightHigher), 1);
+    EXPECT_EQ(Messages(low2, kLeftHigher), 0);
+    EXPECT_EQ(Messages(high2, kLeftHigher) + Messages(high2, kRightHigher), 0);
 }
 
 TEST_F(RowBase, HeightsAreComparedExactly) {
@@ -111,8 +112,8 @@ TEST_F(RowBase, HeightsAreComparedExactly) {
     auto* b = RowWardrobe(1000, 2200);
     a->Run();
     b->Run();
-    EXPECT_EQ(MessageCount(a, kRightHigher), 1);
-    EXPECT_EQ(MessageCount(b, kLeftHigher), 1);
+    EXPECT_EQ(Messages(a, kRightHigher), 1);
+    EXPECT_EQ(Messages(b, kLeftHigher), 1);
 }
 
 TEST_F(RowBase, OnTheLeftOnlyARowWardrobeIsANeighbourOnTheRightAnyPlanningObject) {
@@ -125,7 +126,7 @@ TEST_F(RowBase, OnTheLeftOnlyARowWardrobeIsANeighbourOnTheRightAnyPlanningObject
     EXPECT_EQ(Side(w, VAR_BRAKVEL_NACHBAR_LI_CFT_S), "old");
     EXPECT_FALSE(w->HasLong(VAR_BRAKVEL_NACHBAR_LI_L));
     EXPECT_EQ(Side(w, VAR_BRAKVEL_SEITE_LI_S), "seite_li");
-    EXPECT_EQ(MessageCount(w, kLeftHigher), 0);
+    EXPECT_EQ(Messages(w, kLeftHigher), 0);
 
     // On the right a shelf element covering the face is a neighbour (and its height counts).
     CPO_ZR* shelf = Generic(CLASSID_BRAKVEL_REGALELEMENT_PO, 1000, 500, 600, 2400);
@@ -133,7 +134,7 @@ TEST_F(RowBase, OnTheLeftOnlyARowWardrobeIsANeighbourOnTheRightAnyPlanningObject
     w->Run();
     EXPECT_EQ(Side(w, VAR_BRAKVEL_NACHBAR_RE_CFT_S), "R");
     EXPECT_EQ(Side(w, VAR_BRAKVEL_SEITE_RE_S), "seite_mi");
-    EXPECT_EQ(MessageCount(w, kRightHigher), 1);
+    EXPECT_EQ(Messages(w, kRightHigher), 1);
 }
 
 TEST_F(RowBase, AModularWardrobeFoundByTheRayMakesAnAddOnUnitInTheRangesProgrammesOnly) {
@@ -149,7 +150,7 @@ TEST_F(RowBase, AModularWardrobeFoundByTheRayMakesAnAddOnUnitInTheRangesProgramm
     EXPECT_EQ(vq->GetStringLocal(VAR_ZR_GRUNDANBAU_S, ""), "G");
     EXPECT_EQ(vq->GetStringLocal(VAR_BRAKVEL_GRUNDANBAU_S, ""), "A");
     // Found by the ray only: no height message whatever its height.
-    EXPECT_EQ(MessageCount(vq, kLeftHigher), 0);
+    EXPECT_EQ(Messages(vq, kLeftHigher), 0);
 
     vq->AddString(VAR_ZR_PROGRAMM_S, "MEVR", true);
     vq->Run();
@@ -176,12 +177,12 @@ TEST_F(RowBase, CabinetFormContoursAreUsedOnlyWhenTheyHaveThePoints) {
     auto* w = RowWardrobe(1000, 2200, "1");
     w->Run();
     EXPECT_EQ(Side(w, VAR_BRAKVEL_SEITE_LI_S), "seite_mi");
-    auto rects = Calls("CZrMc::TouchInfoGetRectangleInfo");
+    auto rects = recorded::Of<recorded::RectangleProbe>();
     ASSERT_GE(rects.size(), 2u);
-    EXPECT_EQ(rects[0].args[1], "-19,600,0");
-    EXPECT_EQ(rects[0].args[4], "7");
-    EXPECT_EQ(rects[1].args[1], "1019,600,0");
-    EXPECT_EQ(rects[1].args[4], "3");
+    EXPECT_EQ(rects[0].P1(), "-19,600,0");
+    EXPECT_EQ(rects[0].Mode(), "7");
+    EXPECT_EQ(rects[1].P1(), "1019,600,0");
+    EXPECT_EQ(rects[1].Mode(), "3");
 
     // With a contour: points 6, 6 and 1 on the left, 4, 4 and 3 on the right moved along y.
     platform::TestHooks::Get().calls.clear();
@@ -192,24 +193,24 @@ TEST_F(RowBase, CabinetFormContoursAreUsedOnlyWhenTheyHaveThePoints) {
     }
     w->SetCftContour(bottom, top);
     w->Run();
-    rects = Calls("CZrMc::TouchInfoGetRectangleInfo");
+    rects = recorded::Of<recorded::RectangleProbe>();
     ASSERT_GE(rects.size(), 2u);
-    EXPECT_EQ(rects[0].args[1], "41,120,0");
-    EXPECT_EQ(rects[0].args[2], "41,120,2200");
-    EXPECT_EQ(rects[0].args[3], "-9,20,0");
-    EXPECT_EQ(rects[1].args[1], "40,61,0");
-    EXPECT_EQ(rects[1].args[2], "40,61,2200");
-    EXPECT_EQ(rects[1].args[3], "30,41,0");
+    EXPECT_EQ(rects[0].P1(), "41,120,0");
+    EXPECT_EQ(rects[0].P2(), "41,120,2200");
+    EXPECT_EQ(rects[0].P3(), "-9,20,0");
+    EXPECT_EQ(rects[1].P1(), "40,61,0");
+    EXPECT_EQ(rects[1].P2(), "40,61,2200");
+    EXPECT_EQ(rects[1].P3(), "30,41,0");
 
     // Form "2_BS" moves only the right probe, to points 3, 3 and 2.
     platform::TestHooks::Get().calls.clear();
     w->F_SS(ZR_CFT, "2_BS");
     w->Run();
-    rects = Calls("CZrMc::TouchInfoGetRectangleInfo");
+    rects = recorded::Of<recorded::RectangleProbe>();
     ASSERT_GE(rects.size(), 2u);
-    EXPECT_EQ(rects[0].args[1], "-19,600,0");
-    EXPECT_EQ(rects[1].args[1], "30,41,0");
-    EXPECT_EQ(rects[1].args[3], "20,21,0");
+    EXPECT_EQ(rects[0].P1(), "-19,600,0");
+    EXPECT_EQ(rects[1].P1(), "30,41,0");
+    EXPECT_EQ(rects[1].P3(), "20,21,0");
 }
 
 TEST_F(RowBase, TheRowToolsGetTheirArguments) {

@@ -4,7 +4,6 @@
 #include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "plugin/BrakvelClassIds.h"
-#include "plugin/BrakvelEntry.h"
 #include "plugin/BrakvelKeys.h"
 
 namespace wardrobetest {
@@ -14,29 +13,6 @@ constexpr char kMaker[] = "brakvel";
 
 void Add(const std::string& table, platform::Row row) { platform::GetCatalog().AddRow(table, row); }
 } // namespace
-
-void WardrobeScene::SetUp() {
-    platform::ResetAll();
-    platform::GetCatalog().Clear();
-    _SetZrMc(&mc);
-    CPO_ZR::_SetZrMcIntern(&mc);
-    mc.SetCreateInstanceHook(CreateInstanceLO, DeleteInstanceLO);
-}
-
-void WardrobeScene::Recompute(CPO_ZR* obj) {
-    if (!loop)
-        loop = std::make_unique<host::RunLoop>(hostScene);
-    loop->Recompute(obj);
-}
-
-void WardrobeScene::TearDown() {
-    loop.reset();
-    mc.Clear();
-    _SetZrMc(nullptr);
-    CPO_ZR::_SetZrMcIntern(nullptr);
-    platform::GetCatalog().Clear();
-    platform::ResetAll();
-}
 
 C_BRAKVEL_GA_SCHRA_PO* WardrobeScene::Wardrobe(double x, double dx, double dy, double dz,
                                                const std::string& prog, const std::string& ct) {
@@ -51,12 +27,12 @@ C_BRAKVEL_GA_SCHRA_PO* WardrobeScene::Wardrobe(double x, double dx, double dy, d
 }
 
 CPO_ZR* WardrobeScene::Library(long classId, double x, double dx, double dy, double dz) {
-    CPO_ZR* o = mc.CreateLibraryObject(classId);
+    CPO_ZR* o = scene.mc().CreateLibraryObject(classId);
     if (!o)
         return nullptr;
     o->SetDim(dx, dy, dz);
     o->SetPos(x, 0, 0);
-    mc.AddTopLevel(o);
+    scene.mc().AddTopLevel(o);
     return o;
 }
 
@@ -64,34 +40,8 @@ CPO_ZR* WardrobeScene::Generic(long classId, double x, double dx, double dy, dou
     CPO_ZR* o = CZrMc::CreateGenericObject(classId, true);
     o->SetDim(dx, dy, dz);
     o->SetPos(x, 0, 0);
-    mc.AddTopLevel(o);
+    scene.mc().AddTopLevel(o);
     return o;
-}
-
-void WardrobeScene::Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
-                        const std::string& value) {
-    Add("ctp", {{"key", key}, {"sel1", sel1}, {"sel2", sel2}, {"value", value}});
-}
-
-void WardrobeScene::SideThicknesses() {
-    Ctp(CTP_ZR_AUSSENSEITE_DICKE_D, "", "", "19");
-    Ctp(CTP_ZR_MITTELSEITE_DICKE_D, "", "", "16");
-}
-
-void WardrobeScene::FinishFamily(const std::string& programme, long n, long index,
-                                 const std::string& value, const std::string& family) {
-    const long row = m_finishRows++;
-    auto cell = [&](long col, const std::string& v) {
-        Add("named_table", {{"manufacturer", kMaker},
-                            {"name", programme + "-progproperties"},
-                            {"row", Zr2String(row)},
-                            {"col", Zr2String(col)},
-                            {"value", v}});
-    };
-    cell(0, Zr2String(n));
-    cell(1, family);
-    cell(2, Zr2String(index));
-    cell(4, value);
 }
 
 void WardrobeScene::Range2(const std::string& name, double aMin, double aMax, double bMin,
@@ -135,17 +85,5 @@ void WardrobeScene::ArticleRule(const std::string& programme,
 }
 
 void WardrobeScene::FinishCatalogue() { platform::GetCatalog().Finish(); }
-
-void WardrobeScene::RoofForAll(long type, long low, double l1, double l2, double l3, double l4) {
-    platform::ScriptedRoof roof;
-    roof.hit = true;
-    roof.type = type;
-    roof.low = low;
-    roof.l[0] = l1;
-    roof.l[1] = l2;
-    roof.l[2] = l3;
-    roof.l[3] = l4;
-    platform::TestHooks::Get().scriptedRoofAll = roof;
-}
 
 } // namespace wardrobetest

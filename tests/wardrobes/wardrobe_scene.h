@@ -1,30 +1,24 @@
-// A small scene for the wardrobe tests: a host scene's controller with the plug-in's factory
-// installed and the host's recompute at hand, an empty catalogue and clean hooks, row wardrobes
-// and other planning objects in a line, and one-line catalogue rows.
+// A small scene for the wardrobe tests: the plug-in's scene (factory installed, empty catalogue,
+// clean hooks) whose host recompute joins on the first Recompute(), so that a wardrobe's own Run()
+// stays alone; row wardrobes and other planning objects in a line, and one-line catalogue rows.
 #pragma once
 
-#include "HostScene.h"
-#include "RunLoop.h"
+#include "plugin_support.h"
 
 #include "ZrSceneLib/CPO_ZR.h"
-#include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "wardrobes/C_BRAKVEL_GA_SCHRA_PO.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace wardrobetest {
 
-class WardrobeScene : public ::testing::Test {
+class WardrobeScene : public plugintest::PluginSceneTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    WardrobeScene() : PluginSceneTest(fixture::HostRecompute::OnFirstRecompute) {}
 
     // A row wardrobe of programme prog made through the factory, at x (world), standing on the
     // floor; construction type ct when not empty.
@@ -36,13 +30,6 @@ protected:
     CPO_ZR* Generic(long classId, double x, double dx, double dy, double dz);
 
     // Catalogue rows; FinishCatalogue() after the last one.
-    // The carcass sides: outer side 19 mm, middle side 16 mm.
-    void SideThicknesses();
-    void Ctp(const std::string& key, const std::string& sel1, const std::string& sel2,
-             const std::string& value);
-    // Finish n of programme held in string variable index; the finish value has that family.
-    void FinishFamily(const std::string& programme, long n, long index, const std::string& value,
-                      const std::string& family);
     void Range2(const std::string& name, double aMin, double aMax, double bMin, double bMax,
                 const std::string& value);
     void Range3(const std::string& name, const std::string& value);
@@ -53,9 +40,6 @@ protected:
                      const std::vector<std::pair<std::string, std::string>>& columns);
     void FinishCatalogue();
 
-    // A roof answer for every roof test.
-    static void RoofForAll(long type, long low, double l1, double l2, double l3, double l4);
-
     // The calls of op in the call log.
     static std::vector<platform::CallRecord> Calls(const std::string& op) {
         return platform::TestHooks::Get().CallsOf(op);
@@ -63,20 +47,9 @@ protected:
     static long Count(const std::vector<std::string>& list, const std::string& v) {
         return static_cast<long>(std::count(list.begin(), list.end(), v));
     }
-    static long MessageCount(const CPO_ZR* o, const std::string& key) {
-        return Count(o->GetRedBoxEntries(), key);
-    }
 
-    // The host's recompute of obj, its children included (the run loop is installed on first
-    // use, so HSRun reaches the host only in the tests that recompute through it).
-    void Recompute(CPO_ZR* obj);
-
-    host::HostScene hostScene;
-    CZrMcHost& mc = hostScene.Mc();
-    std::unique_ptr<host::RunLoop> loop;
-
-private:
-    long m_finishRows = 0;
+    // The host's recompute of obj, its children included.
+    void Recompute(CPO_ZR* obj) { scene.recompute(obj); }
 };
 
 } // namespace wardrobetest

@@ -27,30 +27,11 @@ protected:
     }
     // A wardrobe of a programme without cornice line, carcass finish "weiss", article "GA100".
     C_BRAKVEL_GA_SCHRA_PO* Prepared(double x = 0, const std::string& prog = "MEVR") {
-        FinishFamily(prog, VI_KORPUS, 600, "weiss", "");
+        scene.defineFinishValue(prog, VI_KORPUS, "weiss", "", false, 600);
         auto* w = Wardrobe(x, 1000, 600, 2200, prog);
         w->AddString(600, "weiss", true);
         w->AddString(VAR_ZR_ARTIKELNR_S, "GA100", true);
         return w;
-    }
-    static CPO_ZR* Child(CPO_ZR* o, const AufrufSlot& s) {
-        return o->CheckIfChildIsBorn(s.main, s.index);
-    }
-    static std::string PosText(CPO_ZR* o, const AufrufSlot& s) {
-        CPO_ZR* c = Child(o, s);
-        return c ? c->GetStringLocalTemp(TMP_ZR_POS_TEXT_S, "?") : "<none>";
-    }
-    static bool HasPickBox(CPO_ZR* o, long var) {
-        for (const auto& b : o->GetPickBoxes())
-            if (b.var == var)
-                return true;
-        return false;
-    }
-    static const platform::PickBox* PickBox(CPO_ZR* o, long var) {
-        for (const auto& b : o->GetPickBoxes())
-            if (b.var == var)
-                return &b;
-        return nullptr;
     }
 };
 
@@ -76,16 +57,16 @@ TEST_F(GaSchra, ThroughTheEntryPointsTheRecomputeBuildsTheWardrobe) {
     raw->SetDim(1000, 600, 2200);
     raw->AddString(VAR_ZR_PROGRAMM_S, "VQ20", true);
     raw->AddString(VAR_ZR_ARTIKELNR_S, "GA100", true);
-    mc.AddTopLevel(raw);
+    scene.mc().AddTopLevel(raw);
     raw->Run();
-    CPO_ZR* assembly = Child(raw, AUFRUF_BG_STANDARD);
+    CPO_ZR* assembly = At(raw, AUFRUF_BG_STANDARD);
     ASSERT_NE(assembly, nullptr);
     EXPECT_EQ(assembly->GetStringLocal(VAR_ZR_BG_S, ""), "GA100");
-    CPO_ZR* light = Child(raw, AUFRUF_BELEUCHTUNG);
+    CPO_ZR* light = At(raw, AUFRUF_BELEUCHTUNG);
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->GetClassId(), CLASSID_BRAKVEL_CL_BELEUCHTUNG);
     EXPECT_TRUE(raw->ChildRunRequested());
-    EXPECT_EQ(raw->GetStringLocal(VAR_ZR_ERP_ARTIKELNR_S, ""), "GA1");
+    EXPECT_EQ(Erp(raw), "GA1");
     EXPECT_TRUE(platform::GetSinks().catches.empty());
 }
 
@@ -93,7 +74,7 @@ TEST_F(GaSchra, FinishKeysByProgrammeAndKeyBits) {
     for (long n : {VI_KORPUS, VI_FRONT, VI_AUSF_533, VI_AUSF_511, VI_AUSF_504, VI_AUSF_505,
                    VI_AUSF_508, VI_AUSF_509, VI_PP_KRANZ_AUSF, VI_PP_KRANZ_TYP, VI_KRANZ_TYP})
         for (const char* p : {"EW10", "VQ20"})
-            FinishFamily(p, n, n, "", "");
+            scene.defineFinish(p, n);
     FinishCatalogue();
     auto* ew = Wardrobe(0, 1000, 600, 2200, "EW10");
     auto* vq = Wardrobe(3000, 1000, 600, 2200, "VQ20");
@@ -130,13 +111,13 @@ TEST_F(GaSchra, MainAssemblyFromTheApTableOrTheArticle) {
     FinishCatalogue();
     for (auto* w : {own, fromAp, none})
         w->Run();
-    ASSERT_NE(Child(own, AUFRUF_BG_STANDARD), nullptr);
-    EXPECT_EQ(Child(own, AUFRUF_BG_STANDARD)->GetStringLocal(VAR_ZR_BG_S, ""), "GA100");
-    ASSERT_NE(Child(fromAp, AUFRUF_BG_STANDARD), nullptr);
-    EXPECT_EQ(Child(fromAp, AUFRUF_BG_STANDARD)->GetStringLocal(VAR_ZR_BG_S, ""), "korpus_200");
-    EXPECT_EQ(Child(fromAp, AUFRUF_BG_STANDARD)->GetClassId(), CLASSID_ZR_BG_AUFRUF);
+    ASSERT_NE(At(own, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(At(own, AUFRUF_BG_STANDARD)->GetStringLocal(VAR_ZR_BG_S, ""), "GA100");
+    ASSERT_NE(At(fromAp, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(At(fromAp, AUFRUF_BG_STANDARD)->GetStringLocal(VAR_ZR_BG_S, ""), "korpus_200");
+    EXPECT_EQ(At(fromAp, AUFRUF_BG_STANDARD)->GetClassId(), CLASSID_ZR_BG_AUFRUF);
     // No assembly: neither the call nor the vertical offset, but the recompute goes on.
-    EXPECT_EQ(Child(none, AUFRUF_BG_STANDARD), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_BG_STANDARD), nullptr);
     EXPECT_FALSE(none->HasDouble(VAR_ZR_VERSATZ_PZ_D));
     EXPECT_TRUE(none->ChildRunRequested());
 }
@@ -147,7 +128,7 @@ TEST_F(GaSchra, WithoutItsMainAssemblyCallTheRecomputeStopsBeforeTheChildren) {
     platform::TestHooks::Get().nullSlots.insert({w, AUFRUF_BG_STANDARD.main, 0});
     w->Run();
     EXPECT_FALSE(w->ChildRunRequested());
-    EXPECT_EQ(Child(w, AUFRUF_BELEUCHTUNG), nullptr);
+    EXPECT_EQ(At(w, AUFRUF_BELEUCHTUNG), nullptr);
 }
 
 TEST_F(GaSchra, SingleDoorKindsChangeTheirHinge) {
@@ -174,8 +155,8 @@ TEST_F(GaSchra, SingleDoorKindsChangeTheirHinge) {
 }
 
 TEST_F(GaSchra, DepthShorteningBeyondTwoMillimetres) {
-    Ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "proginfo", "", "TK01");
-    Ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_ARTNR_PRO_MODUL_DY_S, "proginfo", "", "TK01");
+    scene.ctp(CTP_BRAKVEL_KUERZUNG_DY_ON_OFF_S, "proginfo", "MEVR", "ON");
     auto* within = Prepared(0);
     auto* beyond = Prepared(3000);
     within->SetDimY(601);
@@ -185,10 +166,10 @@ TEST_F(GaSchra, DepthShorteningBeyondTwoMillimetres) {
     FinishCatalogue();
     within->Run();
     beyond->Run();
-    EXPECT_EQ(Child(within, AUFRUF_POS_TIEFE), nullptr);
+    EXPECT_EQ(At(within, AUFRUF_POS_TIEFE), nullptr);
     EXPECT_EQ(PosText(beyond, AUFRUF_POS_TIEFE), "weissTK01");
-    EXPECT_EQ(Child(beyond, AUFRUF_POS_TIEFE)->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0), 1);
-    EXPECT_EQ(Child(beyond, AUFRUF_POS_TIEFE)->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
+    EXPECT_EQ(At(beyond, AUFRUF_POS_TIEFE)->GetLongLocalTemp(TMP_ZR_POS_ART_L, 0), 1);
+    EXPECT_EQ(At(beyond, AUFRUF_POS_TIEFE)->GetLongLocalTemp(TMP_ZR_POS_MENGE_L, 0), 1);
 }
 
 TEST_F(GaSchra, TheLightTakesTheFullHeightEvenUnderTheRoof) {
@@ -196,14 +177,14 @@ TEST_F(GaSchra, TheLightTakesTheFullHeightEvenUnderTheRoof) {
     FinishCatalogue();
     RoofForAll(1, 4, 1800, 1000, 1600, 0);
     w->Run();
-    CPO_ZR* light = Child(w, AUFRUF_BELEUCHTUNG);
+    CPO_ZR* light = At(w, AUFRUF_BELEUCHTUNG);
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->GetDimZ(), 2200);
-    EXPECT_LT(Child(w, AUFRUF_BG_STANDARD)->GetDimZ(), 2200);
+    EXPECT_LT(At(w, AUFRUF_BG_STANDARD)->GetDimZ(), 2200);
 }
 
 TEST_F(GaSchra, GlassTopsOfferedOnFreeSidesAndBuiltWhenChosen) {
-    FinishFamily("MEVR", VI_AUSF_511, 511, "klar", "");
+    scene.defineFinishValue("MEVR", VI_AUSF_511, "klar", "", false, 511);
     Range2("glasauflage_klar", 0, 10, 0, 3000, "GL9");
     auto* left = Prepared(0);
     auto* right = Prepared(1000);
@@ -223,11 +204,11 @@ TEST_F(GaSchra, GlassTopsOfferedOnFreeSidesAndBuiltWhenChosen) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->box[0], 500);
     EXPECT_FALSE(HasPickBox(right, VAR_BRAKVEL_GLASAUFLAGE_LI_S));
-    ASSERT_NE(Child(right, AUFRUF_BG_AUFLAGE_LI), nullptr);
-    EXPECT_EQ(Child(right, AUFRUF_BG_AUFLAGE_LI)->GetStringLocal(VAR_ZR_BG_S, ""), "glas_li");
+    ASSERT_NE(At(right, AUFRUF_BG_AUFLAGE_LI), nullptr);
+    EXPECT_EQ(At(right, AUFRUF_BG_AUFLAGE_LI)->GetStringLocal(VAR_ZR_BG_S, ""), "glas_li");
     EXPECT_EQ(PosText(right, AUFRUF_POS_AUFLAGE_LI), "weissGL9");
-    EXPECT_EQ(Child(right, AUFRUF_POS_AUFLAGE_LI)->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
-    EXPECT_EQ(Child(right, AUFRUF_BG_AUFLAGE_RE), nullptr);
+    EXPECT_EQ(At(right, AUFRUF_POS_AUFLAGE_LI)->GetLongLocalTemp(TMP_ZR_POS_ART_L, -1), -1);
+    EXPECT_EQ(At(right, AUFRUF_BG_AUFLAGE_RE), nullptr);
 }
 
 TEST_F(GaSchra, LedFrameNeedsAnLedCountForTheWidth) {
@@ -236,8 +217,8 @@ TEST_F(GaSchra, LedFrameNeedsAnLedCountForTheWidth) {
     w->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt_led", true);
     FinishCatalogue();
     w->Run();
-    EXPECT_EQ(Child(w, AUFRUF_BG_PP_KRANZ), nullptr);
-    EXPECT_EQ(Child(w, AUFRUF_POS_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(w, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(w, AUFRUF_POS_PP_KRANZ), nullptr);
     EXPECT_TRUE(HasPickBox(w, VAR_BRAKVEL_SEITENSTOLLEN_S));
     EXPECT_TRUE(HasPickBox(w, VAR_BRAKVEL_PP_KRANZ_TYP_S));
     EXPECT_TRUE(w->IfIsKey(VAR_BRAKVEL_PP_KRANZ_TYP_S));
@@ -246,8 +227,8 @@ TEST_F(GaSchra, LedFrameNeedsAnLedCountForTheWidth) {
     FinishCatalogue();
     w->GetPickBoxes().clear(); // as the host does before each recompute
     w->Run();
-    ASSERT_NE(Child(w, AUFRUF_BG_PP_KRANZ), nullptr);
-    EXPECT_EQ(Child(w, AUFRUF_BG_PP_KRANZ)->GetStringLocal(VAR_ZR_BG_S, ""), "pprahmen_dt_led_4");
+    ASSERT_NE(At(w, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(w, AUFRUF_BG_PP_KRANZ)->GetStringLocal(VAR_ZR_BG_S, ""), "pprahmen_dt_led_4");
     EXPECT_EQ(PosText(w, AUFRUF_POS_PP_KRANZ), "weissPP1");
     // The frame brings its own stiles: no stile offer, but the stile extra.
     EXPECT_FALSE(HasPickBox(w, VAR_BRAKVEL_SEITENSTOLLEN_S));
@@ -257,7 +238,7 @@ TEST_F(GaSchra, LedFrameNeedsAnLedCountForTheWidth) {
 TEST_F(GaSchra, ADoorFrameBesideNeighboursAndWithAGlassTop) {
     Range2("pprahmen_dt", 0, 5000, 0, 5000, "PP2");
     Range3("pprahmen_dt_eiche", "PP3");
-    FinishFamily("MEVR", VI_PP_KRANZ_AUSF, 525, "eiche", "");
+    scene.defineFinishValue("MEVR", VI_PP_KRANZ_AUSF, "eiche", "", false, 525);
     Prepared(-1100);
     auto* w = Prepared(0);
     Prepared(1100);
@@ -266,18 +247,18 @@ TEST_F(GaSchra, ADoorFrameBesideNeighboursAndWithAGlassTop) {
     w->AddString(VAR_BRAKVEL_GLASAUFLAGE_RE_S, "glas_re", true);
     FinishCatalogue();
     w->Run();
-    EXPECT_EQ(MessageCount(w, "PassepartoutNichtMoeglich"), 2);
-    EXPECT_EQ(MessageCount(w, "NichtInVerbindungMitGlasAuflage"), 1);
+    EXPECT_EQ(Messages(w, "PassepartoutNichtMoeglich"), 2);
+    EXPECT_EQ(Messages(w, "NichtInVerbindungMitGlasAuflage"), 1);
     // The three-range article of the frame finish wins over the two-range one.
     EXPECT_EQ(PosText(w, AUFRUF_POS_PP_KRANZ), "weissPP3");
-    EXPECT_EQ(Child(w, AUFRUF_BG_PP_KRANZ)->GetStringLocal(VAR_ZR_BG_S, ""), "pprahmen_dt");
+    EXPECT_EQ(At(w, AUFRUF_BG_PP_KRANZ)->GetStringLocal(VAR_ZR_BG_S, ""), "pprahmen_dt");
 }
 
 TEST_F(GaSchra, ACorniceLineReplacesTheUsersFrameButNotTheFinishFrame) {
     Range2("pprahmen_dt", 0, 5000, 0, 5000, "PP2");
     Range2("kranz_1_ecke_beg", 0, 5000, 0, 5000, "KR1");
-    FinishFamily("VQ10", VI_KORPUS, 600, "weiss", "");
-    FinishFamily("VQ10", VI_PP_KRANZ_TYP, 514, "", "");
+    scene.defineFinishValue("VQ10", VI_KORPUS, "weiss", "", false, 600);
+    scene.defineFinish("VQ10", VI_PP_KRANZ_TYP, 514);
     auto* user = Wardrobe(0, 1000, 600, 2200, "VQ10");
     user->AddString(VAR_BRAKVEL_PP_KRANZ_TYP_S, "pprahmen_dt", true);
     auto* finish = Wardrobe(3000, 1000, 600, 2200, "VQ10");
@@ -288,12 +269,11 @@ TEST_F(GaSchra, ACorniceLineReplacesTheUsersFrameButNotTheFinishFrame) {
     FinishCatalogue();
     for (auto* w : {user, finish, none})
         w->Run();
-    EXPECT_EQ(Child(user, AUFRUF_BG_PP_KRANZ), nullptr);
-    ASSERT_NE(Child(finish, AUFRUF_BG_PP_KRANZ), nullptr);
-    EXPECT_EQ(Child(finish, AUFRUF_BG_PP_KRANZ)->GetStringLocal(VAR_ZR_BG_S, ""),
-              "kranz_1_ecke_beg");
+    EXPECT_EQ(At(user, AUFRUF_BG_PP_KRANZ), nullptr);
+    ASSERT_NE(At(finish, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(finish, AUFRUF_BG_PP_KRANZ)->GetStringLocal(VAR_ZR_BG_S, ""), "kranz_1_ecke_beg");
     EXPECT_EQ(PosText(finish, AUFRUF_POS_PP_KRANZ), "KR1");
-    EXPECT_EQ(Child(none, AUFRUF_BG_PP_KRANZ), nullptr);
+    EXPECT_EQ(At(none, AUFRUF_BG_PP_KRANZ), nullptr);
 }
 
 TEST_F(GaSchra, SideStilesAndTheirExtraArticle) {
@@ -304,7 +284,7 @@ TEST_F(GaSchra, SideStilesAndTheirExtraArticle) {
     FinishCatalogue();
     w->Run();
     EXPECT_TRUE(HasPickBox(w, VAR_BRAKVEL_SEITENSTOLLEN_S));
-    EXPECT_EQ(Child(w, AUFRUF_BG_SEITENSTOLLEN)->GetStringLocal(VAR_ZR_BG_S, ""), "stollen_a");
+    EXPECT_EQ(At(w, AUFRUF_BG_SEITENSTOLLEN)->GetStringLocal(VAR_ZR_BG_S, ""), "stollen_a");
     EXPECT_EQ(PosText(w, AUFRUF_POS_SEITENSTOLLEN), "weissSS7");
     EXPECT_TRUE(HasPickBox(w, VAR_BRAKVEL_STOLLEN_ZUSATZ_S));
     EXPECT_EQ(PosText(w, AUFRUF_POS_STOLLEN_ZUSATZ), "weissSZ1");
@@ -361,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, Outline, ::testing::ValuesIn(kOutlines),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GaSchra, AFrameWidensAndRaisesTheOutline) {
-    Ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "pprahmen", "", "25");
+    scene.ctp(CTP_BRAKVEL_PP_KRANZ_DY_OFFSET_D, "pprahmen", "", "25");
     auto* w = Prepared();
     FinishCatalogue();
     // What a frame component leaves on the wardrobe.
@@ -380,7 +360,7 @@ TEST_F(GaSchra, AFrameWidensAndRaisesTheOutline) {
 
     // With one below the wardrobe: stile widths on both sides, the frame's height on top, and
     // the depth offset in place of the right extension.
-    CPO_ZR* call = Child(w, AUFRUF_BG_STANDARD);
+    CPO_ZR* call = At(w, AUFRUF_BG_STANDARD);
     ASSERT_NE(call, nullptr);
     call->AddLO(CZrMc::CreateGenericObject(30000, false), 1, 0)
         ->AddKey(CLASSID_BRAKVEL_CL_PPRAHMEN);
@@ -418,7 +398,7 @@ TEST_F(GaSchra, AFailureInTheWardrobesOwnStepsEndsTheRecomputeWithoutChildren) {
     EXPECT_EQ(catches.back().text, "table gone");
     EXPECT_FALSE(w->ChildRunRequested());
     // The glass top's article was the failing lookup: the steps after it did not run.
-    EXPECT_EQ(Child(w, AUFRUF_POS_AUFLAGE_LI), nullptr);
+    EXPECT_EQ(At(w, AUFRUF_POS_AUFLAGE_LI), nullptr);
     EXPECT_TRUE(w->GetOutlinePolyline().Vertices().empty());
 }
 
@@ -435,7 +415,7 @@ TEST_F(GaSchra, AFailureInTheBaseRecomputesLeavesTheWardrobesOwnStepsToRun) {
     ASSERT_EQ(catches.size(), 1u);
     EXPECT_NE(catches[0].func, "C_BRAKVEL_GA_SCHRA_PO::Run");
     EXPECT_TRUE(w->ChildRunRequested());
-    EXPECT_NE(Child(w, AUFRUF_BELEUCHTUNG), nullptr);
+    EXPECT_NE(At(w, AUFRUF_BELEUCHTUNG), nullptr);
 }
 
 TEST_F(GaSchra, RepeatedRecomputesUpdateTheChildrenInPlace) {
@@ -443,11 +423,11 @@ TEST_F(GaSchra, RepeatedRecomputesUpdateTheChildrenInPlace) {
     FinishCatalogue();
     w->Run();
     const size_t children = w->GetChildren().size();
-    CPO_ZR* assembly = Child(w, AUFRUF_BG_STANDARD);
+    CPO_ZR* assembly = At(w, AUFRUF_BG_STANDARD);
     w->SetDimX(800);
     w->Run();
     EXPECT_EQ(w->GetChildren().size(), children);
-    EXPECT_EQ(Child(w, AUFRUF_BG_STANDARD), assembly);
+    EXPECT_EQ(At(w, AUFRUF_BG_STANDARD), assembly);
     EXPECT_EQ(assembly->GetDimX(), 800);
     EXPECT_EQ(w->GetStringLocal(VAR_ZR_CONSTR_TYPE_S, "?"), "");
 }

@@ -8,12 +8,12 @@ class CPO_ZR;
 
 namespace brakvel_da {
 
-struct ReihenSeiten {
-    double aussen = 0.0; // outer side
-    double mitte = 0.0;  // middle side
-    std::string gaTyp;   // the row kind, empty outside a row
+struct RowSides {
+    double outer = 0.0;  // outer side
+    double middle = 0.0; // middle side
+    std::string rowKind; // the row kind, empty outside a row
 };
 
-ReihenSeiten LiesReihenSeiten(CPO_ZR* wardrobe);
+RowSides ReadRowSides(CPO_ZR* wardrobe);
 
 } // namespace brakvel_da

@@ -10,9 +10,9 @@ namespace brakvel_da {
 // AUFRUF_BG_STANDARD with the part's width and depth and the height given, at the part's origin.
 // False only when the call was asked for and the scene controller gave none: the recompute then
 // ends without running its children. A part without an assembly name builds nothing.
-bool KorpusBaugruppe(CPO_ZR& part, double height);
+bool BuildPartAssembly(CPO_ZR& part, double height);
 // The same with the part's own height, read only when the call is asked for: a part that names
 // no assembly reads none of its sizes.
-bool KorpusBaugruppe(CPO_ZR& part);
+bool BuildPartAssembly(CPO_ZR& part);
 
 } // namespace brakvel_da

@@ -14,19 +14,21 @@ namespace brakvel_da {
 // switches in the parameter table.
 inline constexpr char SEL_KLASSE_BEIM_SOLO_BG_PO[] = "C_BRAKVEL_BEIM_SOLO_BG_PO";
 
-// What the search reads of the console (values V, families FAM of the finish numbers).
-struct BeimArtikelNrEingaben {
-    std::string manu, prog, ct;
-    long tg = 0; // type group
+// What the search reads of the console: the values of the finish numbers, and the families of
+// three of them.
+struct ConsoleArticleInputs {
+    std::string manufacturer, programme, ct;
+    long typeGroup = 0;
     double dx = 0.0, dy = 0.0, dz = 0.0;
-    std::string v500, v510, v513, v515, fam515, fam528, v530, v532, v533, fam533, v534, v538, v545,
-        v548;
+    std::string carcassFinish, finish510, finish513, finish515, finish515Family, finish528Family,
+        finish530, finish532, finish533, finish533Family, finish534, finish538, finish545,
+        finish548;
     std::string var3, var4; // variant fields as read at the start of the recompute
 };
 
-// art as it stands, replaced by each non-empty answer of the searches and alternatives the
+// The article as it stands, replaced by each non-empty answer of the searches and alternatives the
 // catalogue asks for. In one mode it writes string variable 515 of obj; a missing article of
 // programme "ZOQP" posts its message on obj.
-std::string BeimSoloBgArtikelNr(CPO_ZR* obj, std::string art, const BeimArtikelNrEingaben& in);
+std::string ConsoleArticleNumber(CPO_ZR* obj, std::string article, const ConsoleArticleInputs& in);
 
 } // namespace brakvel_da

@@ -15,27 +15,27 @@ namespace brakvel_da {
 
 // Finish n as an object sees it: the index of the variable that holds it (0 when the programme
 // does not define it), its value and, when asked for, its family.
-struct BeimAusf {
+struct CompanionFinish {
     long key = 0;
-    std::string wert;
-    std::string familie;
+    std::string value;
+    std::string family;
 };
-BeimAusf BeimAusfLesen(CPO_ZR* obj, long n, bool mitFamilie = false);
+CompanionFinish ReadCompanionFinish(CPO_ZR* obj, long n, bool withFamily = false);
 
-// The programme sets property keys only from the article's finish bits (manu and prog as the
-// caller reads them): then the article's keys are set when it has finish bits, and the result is
-// true, so the caller adds no finish keys of its own.
-bool BeimEigenschaftsKeysUeberAusfBits(CPO_ZR* obj, const std::string& manu,
-                                       const std::string& prog);
+// The programme sets property keys only from the article's finish bits (manufacturer and
+// programme as the caller reads them): then the article's keys are set when it has finish bits, and
+// the result is true, so the caller adds no finish keys of its own.
+bool SetArticleKeysViaFinishBits(CPO_ZR* obj, const std::string& manufacturer,
+                                 const std::string& programme);
 
 // Probes from here on look at planning objects only.
-void BeimFilterPlanungsobjekte();
+void FilterPlanningObjects();
 // The object the ray from start along dir (obj's coordinates) meets first within len under the
 // controller's current filter; null when none.
-CPO_ZR* BeimStrahl(CPO_ZR* obj, double sx, double sy, double sz, double rx, double ry, double rz,
-                   double len);
+CPO_ZR* FirstHit(CPO_ZR* obj, double sx, double sy, double sz, double rx, double ry, double rz,
+                 double len);
 
 // The key of a cover-plate generated line: the programme, "_ABDECKPLATTE_", the plate type.
-std::string AbdeckplattenKey(const std::string& prog, const std::string& typ);
+std::string CoverPlateLineKey(const std::string& programme, const std::string& plateType);
 
 } // namespace brakvel_da

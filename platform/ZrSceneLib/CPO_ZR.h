@@ -292,8 +292,9 @@ public:
     // pass) are told by one flag, without reading the four lists.
     void ClearRunOutputs();
     // (ours) Adds to out the memory a recompute of this object reads: the object, its variable
-    // and feature maps' entries, the heap buffers of its long texts, its children, keys, boxes,
-    // generated lines and print graphic. Addresses only: out never reads through them.
+    // and feature maps' entries, the heap buffers of its long texts, its lists of children, keys
+    // and contact boxes, its generated lines and print graphic. Addresses only: out never reads
+    // through them. (It names nothing of other objects, its children's memory included.)
     void ListFootprint(platform::Footprint& out) const;
     // Marks a change of placement, size, contact boxes or children for the probe index;
     // `changed` names the object concerned (its subtree moves with it), null when the change is

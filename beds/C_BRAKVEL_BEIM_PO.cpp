@@ -5,6 +5,7 @@
 #include "BrakvelChestRules.h"
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
+#include "BrakvelConstructionType.h"
 #include "BrakvelFinish.h"
 #include "BrakvelFinishNumbers.h"
 #include "BrakvelIdentity.h"
@@ -40,10 +41,6 @@ constexpr char RB_XXL_NICHT_AN_ECKSCHRANK[] = "XXLKommodeNichtAnEckschrank";
 // Element kinds (Var1) that are made only in, or only not in, the carcass finishes 724 and 725.
 constexpr char ELEMENT_NES[] = "NES";
 constexpr char ELEMENT_ES[] = "ES";
-
-std::string ConstructionTypeOf(const CPO_ZR& obj) {
-    return obj.F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-}
 
 void CheckSideContacts(CPO_ZR& self, CZrMc& mc, const std::string& hinge) {
     if (self.GetCftPointCount() < KONTUR_PUNKTE_NOETIG)

@@ -7,6 +7,7 @@
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
+#include "BrakvelConstructionType.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModularHingedDoorCodes.h"
 #include "BrakvelModularKeys.h"
@@ -35,10 +36,6 @@ constexpr double CORNER_RAY_FROM_RIGHT = 100.0;
 // A sloped-ceiling wardrobe needs this much room (mm) to a wall.
 constexpr double MIN_WALL_DISTANCE = 41.0;
 
-std::string ConstructionTypeOf(const CPO_ZR* o) {
-    return o->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-}
-
 // The first planning object or wall met by the ray; d holds the distance to it.
 CPO_ZR* Ray(CPO_ZR* self, CZrMc& mc, const double start[3], const double dir[3], double& d) {
     double hit[3] = {0.0, 0.0, 0.0};
@@ -63,7 +60,7 @@ void C_BRAKVEL_MSCHRANK_PO::ReadFaceContacts(CZrMc& mc, const CZrPoint& p1, cons
             continue;
         s.cft = o->F_GS(ZR_CFT, "", 0, false, false);
         s.hinge = o->GetStringGlobal(VAR_ZR_ANSCHLAG_S, "", 0);
-        s.ct = ConstructionTypeOf(o);
+        s.ct = ConstructionTypeOf(*o);
         s.typeGroup = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
         s.width = o->GetDimX();
         s.exposed = halfHeight > o->GetDimZ();
@@ -120,7 +117,7 @@ void C_BRAKVEL_MSCHRANK_PO::FindNeighbours(Recompute& r) {
             if (isWall) {
                 wallTooClose(d);
             } else {
-                left.ct = ConstructionTypeOf(o);
+                left.ct = ConstructionTypeOf(*o);
                 left.typeGroup = o->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
                 left.width = o->GetDimX();
             }

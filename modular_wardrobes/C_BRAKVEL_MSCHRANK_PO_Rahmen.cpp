@@ -6,6 +6,7 @@
 
 #include "BrakvelChild.h"
 #include "BrakvelClassIds.h"
+#include "BrakvelConstructionType.h"
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelKeys.h"
 #include "BrakvelModularHingedDoorCodes.h"
@@ -33,10 +34,6 @@ constexpr double SIDE_PROBE_END_CABINET = 40.0;
 constexpr double WALK_IN_CORNER_FROM = 1000.0;
 constexpr double CORNER_90_DOOR_FROM = 1100.0;
 
-std::string ConstructionTypeOf(const CPO_ZR* o) {
-    return o->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-}
-
 // The side the end cabinet's deeper end lies on: "L" when its right depth exceeds its left.
 std::string EndCabinetSide(const CPO_ZR* self) {
     return self->F_GD(ZR_CFT_CR, 0.0, 0, false, false) > self->F_GD(ZR_CFT_CL, 0.0, 0, false, false)
@@ -59,7 +56,7 @@ void C_BRAKVEL_MSCHRANK_PO::ProbeSidePosts(Recompute& r) {
 
     // The messages both sides post about what stands there.
     auto sideMessages = [&](const CPO_ZR* hit, bool endCabinetDeeper) {
-        const std::string ct = ConstructionTypeOf(hit);
+        const std::string ct = ConstructionTypeOf(*hit);
         if ((!r.sidePosts.empty() || !r.sidePostExtra.empty()) && ct == CT_SCHRA_ECKE)
             RedBoxAddEntry(RB_KEIN_SEITENSTOLLEN);
         if (endCabinetDeeper && ct != CT_SCHRA_REGAL)

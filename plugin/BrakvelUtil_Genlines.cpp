@@ -16,6 +16,7 @@
 #include "BrakvelChild.h"
 #include "BrakvelChildSlots.h"
 #include "BrakvelClassIds.h"
+#include "BrakvelConstructionType.h"
 #include "BrakvelCorniceCodes.h"
 #include "BrakvelKeys.h"
 #include "BrakvelTrace.h"
@@ -93,10 +94,6 @@ CorniceParameters ReadCorniceParameters(CPO_ZR* wardrobe, const std::string& kra
     return k;
 }
 
-std::string ConstructionType(const CPO_ZR* object) {
-    return object->F_GS(FN_ZR_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-}
-
 std::string CabinetForm(const CPO_ZR* object) { return object->F_GS(ZR_CFT, "", 0, false, false); }
 
 // The planning object a ray from start along dir (object coordinates) meets within the search
@@ -169,7 +166,7 @@ CorniceLine ReadCorniceLine(CPO_ZR* wardrobe, double z, const std::string& kranz
     c.z = z;
     c.kranzType = kranzType;
     c.programme = GetClTools()->GetProgrammFromLo(wardrobe);
-    c.ct = ConstructionType(wardrobe);
+    c.ct = brakvel_da::ConstructionTypeOf(*wardrobe);
     CZrInfoCenter* info = GetZrInfoCenter();
     c.middleSide =
         info->CtpTableGetInfoValue(wardrobe, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
@@ -195,7 +192,7 @@ void ProbeLeft(CorniceLine& c) {
     double distance = 0.0;
     CPO_ZR* left = ProbeNeighbour(wardrobe, start, dir, distance);
     // Read once: both the neighbour rule and the shelf-element gap ask for it.
-    c.leftIsShelf = left && ConstructionType(left) == KONSTRUKTION_REGAL;
+    c.leftIsShelf = left && brakvel_da::ConstructionTypeOf(*left) == KONSTRUKTION_REGAL;
     c.leftCounts = left && (!c.programmeWithRules || (CabinetForm(left).empty() &&
                                                       (!c.leftIsShelf || c.isHingedDoorWardrobe)));
     if (!c.leftCounts && c.k.type == KRANZ_TYP_AUFGESETZT)
@@ -216,7 +213,7 @@ void ProbeRight(CorniceLine& c) {
                                              right->GetClassId() == CLASSID_BRAKVEL_GA_SCHRA_PO)));
     if (right && c.programmeWithRules && c.isHingedDoorWardrobe &&
         right->GetClassId() == CLASSID_BRAKVEL_MSCHRANK_PO && CabinetForm(right).empty() &&
-        ConstructionType(right) != KONSTRUKTION_REGAL)
+        brakvel_da::ConstructionTypeOf(*right) != KONSTRUKTION_REGAL)
         c.middleSide = c.rightDistance > 0.0 ? c.rightDistance : 0.0;
     if (!c.rightCounts && c.k.type == KRANZ_TYP_AUFGESETZT)
         MakeTopEndPiece(wardrobe, false, c.k, c.outerSide, c.kranzType);

@@ -8,6 +8,11 @@
 // wardrobes at one place, the saved result of 5,000 wardrobes run again, and the large cases of
 // the hostile-input table) runs through the host program once each.
 //
+// Lookups that must not grow with the scene: an object found by its name or GUID among 10,000 and
+// 1,000,000 objects, and 10,000 menu steps on 1,000,000 objects as the host's own run. The
+// generated-line step over a wardrobe of 25,000 and 100,000 keys, with its keys unchanged and
+// changed between steps, prints t(100,000)/t(25,000): linear gives about 4.
+//
 // After the runs each scene shape prints t(4n)/t(n) for 1,000 and 4,000 objects (CPU time, the
 // median when repetitions ran); a pass linear in the scene gives about 4. One row also prints
 // t(1,000)/t(250): a row of 250 fits the processor's caches and one of 1,000 does not. The passes
@@ -26,6 +31,7 @@
 #include "CatalogLoader.h"
 #include "ZrCatalogTools/Catalog.h"
 #include "ZrGeometry/CZrMath3D.h"
+#include "ZrSceneLib/CZrMc.h"
 #include "ZrSceneLib/TestHooks.h"
 #include "ZrSceneLib/ZrNumbers.h"
 #include "hostile_cases.h"
@@ -376,6 +382,80 @@ BENCHMARK(BM_Drop<Shape::RowsOf10>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Drop<Shape::OneRow>)->Name("Drop/IntoRow")->Arg(50)->Unit(benchmark::kMicrosecond);
 
+// An object named by a step, found by its name or its GUID in a scene of n top-level objects with
+// nine children each: the time should not grow with n.
+void BM_FindByRef(benchmark::State& state) {
+    const long n = state.range(0);
+    platform::ResetAll();
+    {
+        host::HostScene scene;
+        scene.RegisterWithPlatform();
+        std::vector<std::string> refs;
+        for (long i = 0; i < n; ++i) {
+            CPO_ZR* top = CZrMc::CreateGenericObject(30016, true);
+            scene.Mc().AddTopLevel(top);
+            CPO_ZR* below = top;
+            for (long k = 0; k < 9; ++k)
+                below = below->AddLO(CZrMc::CreateGenericObject(30016, false), 1, k);
+            scene.SetName(top, "t" + std::to_string(i));
+            refs.push_back("t" + std::to_string(i));
+            refs.push_back(below->GetGUID());
+        }
+        size_t next = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(scene.FindByRef(refs[next]));
+            next = (next + 7919) % refs.size();
+        }
+        state.counters["objects"] = static_cast<double>(10 * n);
+    }
+    platform::ResetAll();
+}
+BENCHMARK(BM_FindByRef)->Name("FindByRef")->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
+
+// 10,000 menu steps on a scene of 1,000,000 objects (1,000 top-level objects with 999 children
+// each), the host's own run.
+void BM_MenuStepsOnAMillionObjects(benchmark::State& state) {
+    ScratchDir dir("menu");
+    const std::string planning = (dir.path / "planning.json").string();
+    std::ofstream(planning) << fuzz::MenuStepsPlanning(999);
+    TimeHost(state, {planning});
+}
+BENCHMARK(BM_MenuStepsOnAMillionObjects)
+    ->Name("Large/10,000 menu steps on 1,000,000 objects")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The generated-line step over one wardrobe that holds n keys of its own: each step compares its
+// line container's keys and values with the owner's; with "changed" the owner gains or loses a
+// key before each step, and the container takes them all anew. Both grow with n, not its square.
+void BM_GenLineOwnerKeys(benchmark::State& state) {
+    const long n = state.range(0);
+    Scene s(Shape::OneRow, 1);
+    CPO_ZR* owner = s.scene->FindByRef("w0");
+    for (long k = 0; k < n; ++k)
+        owner->AddKey(900000 + k);
+    s.loop->Passes(1);
+    const bool changed = state.range(1) != 0;
+    bool extra = false;
+    for (auto _ : state) {
+        if (changed) {
+            if (extra)
+                owner->DelKey(800000);
+            else
+                owner->AddKey(800000);
+            extra = !extra;
+        }
+        s.loop->GenLineStep();
+    }
+    state.counters["keys"] = static_cast<double>(n);
+}
+BENCHMARK(BM_GenLineOwnerKeys)
+    ->Name("GenLineStep/OwnerKeys")
+    ->ArgNames({"keys", "changed"})
+    ->ArgsProduct({{25000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 // Prints as usual and keeps each run's CPU time for the ratios: the median of the repetitions
 // when they ran (reported or not), else the single run's.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -453,6 +533,16 @@ int main(int argc, char** argv) {
     PrintRatio(reporter, "Pass/RowsOf10", 1000, 4000);
     PrintRatio(reporter, "Pass/Mixed", 1000, 4000);
     PrintRatio(reporter, "Pass/OneRow", 250, 1000);
+    PrintRatio(reporter, "FindByRef", 1000, 100000);
+    for (const char* changed : {"/changed:0", "/changed:1"}) {
+        const double small =
+            reporter.Cpu(std::string("GenLineStep/OwnerKeys/keys:25000") + changed);
+        const double large =
+            reporter.Cpu(std::string("GenLineStep/OwnerKeys/keys:100000") + changed);
+        if (small > 0 && large >= 0)
+            std::printf("GenLineStep/OwnerKeys%s t(100000)/t(25000) = %.2f\n", changed,
+                        large / small);
+    }
     for (const char* shape : {"OneRow", "RowsOf10", "Mixed"})
         for (long n : {1000, 4000})
             PrintPrefetchGain(reporter, shape, n);

@@ -82,16 +82,31 @@ template <class Of> bool HoldsChainEntries(const CPO_ZR* container, const CPO_ZR
     return wanted == held.size();
 }
 
+// Whether the container's keys are those Mirror leaves: its line-container key when it has one,
+// then the owner's keys in the owner's order, that key not again. An object holds each key once,
+// so one walk along both lists tells (an owner may hold many thousands).
+bool MirrorsKeys(const CPO_ZR* container, const CPO_ZR* owner) {
+    const std::vector<long>& held = container->GetKeys();
+    const bool marked = container->IfIsKey(CLASSID_ZR_LINIENCONTAINER);
+    size_t at = 0;
+    if (marked) {
+        if (held.front() != CLASSID_ZR_LINIENCONTAINER)
+            return false;
+        at = 1;
+    }
+    for (long k : owner->GetKeys()) {
+        if (marked && k == CLASSID_ZR_LINIENCONTAINER)
+            continue;
+        if (at == held.size() || held[at] != k)
+            return false;
+        ++at;
+    }
+    return at == held.size();
+}
+
 // Whether the container already holds what Mirror would leave in it.
 bool Mirrors(const CPO_ZR* container, const CPO_ZR* owner) {
-    std::vector<long> keys;
-    for (long k : container->GetKeys())
-        if (k == CLASSID_ZR_LINIENCONTAINER)
-            keys.push_back(k);
-    for (long k : owner->GetKeys())
-        if (std::find(keys.begin(), keys.end(), k) == keys.end())
-            keys.push_back(k);
-    return keys == container->GetKeys() &&
+    return MirrorsKeys(container, owner) &&
            HoldsChainEntries(
                container, owner, [](const CPO_ZR* o) -> const auto& { return o->Longs(); }) &&
            HoldsChainEntries(
@@ -102,44 +117,67 @@ bool Mirrors(const CPO_ZR* container, const CPO_ZR* owner) {
                container, owner, [](const CPO_ZR* o) -> const auto& { return o->Features(); });
 }
 
+// Calls set(key, value) for each key of one kind along the owner's chain with the value nearest
+// the owner (its own, then its ancestors'), in key order: an emptied map given them grows at its
+// end only, however the maps along the chain interleave (a value set amid others would move all
+// after it, and the chain's maps may hold many thousands).
+template <class Of, class Set> void CopyChainEntries(const CPO_ZR* owner, Of of, Set set) {
+    using Map = std::remove_cv_t<std::remove_reference_t<decltype(of(owner))>>;
+    using Entry = std::pair<const typename Map::key_type*, const typename Map::mapped_type*>;
+    std::vector<Entry> nearest, merged; // in key order
+    for (const CPO_ZR* o = owner; o; o = o->GetParentLO()) {
+        const Map& entries = of(o);
+        if (entries.empty())
+            continue;
+        merged.clear();
+        merged.reserve(nearest.size() + entries.size());
+        auto held = nearest.begin();
+        for (const auto& [key, value] : entries) {
+            while (held != nearest.end() && *held->first < key)
+                merged.push_back(*held++);
+            if (held == nearest.end() || key < *held->first)
+                merged.emplace_back(&key, &value); // else a nearer object holds the key
+        }
+        merged.insert(merged.end(), held, nearest.end());
+        nearest.swap(merged);
+    }
+    for (const auto& [key, value] : nearest)
+        set(*key, *value);
+}
+
 // The container mirrors its run's first owner: the owner's variables and features as its global
 // reads see them (its own, then its ancestors'), and its keys; refreshed each step. True when the
 // container did not mirror the owner yet.
 bool Mirror(CPO_ZR* container, const CPO_ZR* owner) {
     if (Mirrors(container, owner))
         return false; // nothing changed since the last step
-    for (const auto& [i, v] : platform::LongVars(container->Longs()))
-        container->DelLong(i);
-    for (const auto& [i, v] : platform::DoubleVars(container->Doubles()))
-        container->DelDouble(i);
-    for (const auto& [i, v] : platform::StringVars(container->Strings()))
-        container->DelString(i);
-    for (long k : std::vector<long>(container->GetKeys()))
-        if (k != CLASSID_ZR_LINIENCONTAINER)
-            container->DelKey(k);
-    for (const auto& [name, v] : platform::FeatureMap(container->Features()))
-        container->FeatureDelFeature(name);
-    for (const CPO_ZR* o = owner; o; o = o->GetParentLO()) {
-        for (const auto& [i, v] : o->Longs())
-            if (!container->HasLong(i))
-                container->AddLong(i, v, true);
-        for (const auto& [i, v] : o->Doubles())
-            if (!container->HasDouble(i))
-                container->AddDouble(i, v, true);
-        for (const auto& [i, v] : o->Strings())
-            if (!container->HasString(i))
-                container->AddString(i, v.Str(), true);
-        for (const auto& [name, v] : o->Features()) {
-            if (container->HasLocalFeature(name))
-                continue;
+    // Everything goes at once (one by one, each deletion would move or search what is left, and
+    // an owner may hold many thousands); the line-container key comes back first.
+    const bool marked = container->IfIsKey(CLASSID_ZR_LINIENCONTAINER);
+    container->DelAllValuesAndKeys();
+    if (marked)
+        container->AddKey(CLASSID_ZR_LINIENCONTAINER);
+    CopyChainEntries(
+        owner, [](const CPO_ZR* o) -> const auto& { return o->Longs(); },
+        [container](long i, long v) { container->AddLong(i, v, true); });
+    CopyChainEntries(
+        owner, [](const CPO_ZR* o) -> const auto& { return o->Doubles(); },
+        [container](long i, double v) { container->AddDouble(i, v, true); });
+    CopyChainEntries(
+        owner, [](const CPO_ZR* o) -> const auto& { return o->Strings(); },
+        [container](long i, const platform::HeldText& v) {
+            container->AddString(i, v.Str(), true);
+        });
+    CopyChainEntries(
+        owner, [](const CPO_ZR* o) -> const auto& { return o->Features(); },
+        [container](const std::string& name, const platform::FeatureValue& v) {
             if (auto* l = std::get_if<long>(&v))
                 container->F_SL(name, *l);
             else if (auto* d = std::get_if<double>(&v))
                 container->F_SD(name, *d);
             else
                 container->F_SS(name, std::get<std::string>(v));
-        }
-    }
+        });
     for (long k : owner->GetKeys())
         container->AddKey(k);
     return true;

@@ -58,6 +58,13 @@ constexpr int MAX_ASSEMBLY_DEPTH = 32;
 constexpr long MAX_SCENE_OBJECTS = 100000;
 constexpr long MAX_SCENE_OBJECTS_WITH_CHILDREN = 1000000;
 
+// GUIDs of the objects the host makes count up in the form {00000000-0000-0000-0000-<12 hex
+// digits>}, after every GUID of that form the planning holds; a run that would need one past the
+// last stops (exit 2) rather than give an object a GUID another holds or held. Its errors say so.
+constexpr const char* GUIDS_SPENT =
+    "the host numbers them after the planning's GUIDs of that form and has none past "
+    "{00000000-0000-0000-0000-FFFFFFFFFFFF}";
+
 // SQLite virtual-machine steps one statement of a catalogue may take: loading the largest legal
 // catalogue text takes a small fraction of it; a query that never ends is stopped.
 constexpr long long MAX_SQL_STEPS_PER_STATEMENT = 200LL * 1000 * 1000;

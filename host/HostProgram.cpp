@@ -193,7 +193,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
             RunLoop loop(*scene);
             PlanningReader reader(*scene, options.planning);
             const std::vector<PlanningStep> steps = reader.ReadFile();
-            StepRunner runner(*scene, loop);
+            StepRunner runner(*scene, loop, options.planning);
             const Json results = runner.Run(steps);
             const AssemblyExpander& assemblies = loop.Assemblies();
             if (!assemblies.Failure().empty())

@@ -65,7 +65,7 @@ std::string HostScene::NameOf(const CPO_ZR* obj) const {
 CPO_ZR* HostScene::FindByRef(const std::string& ref) const {
     auto it = m_nameToGuid.find(ref);
     CPO_ZR* obj = platform::FindObjectByGuid(it != m_nameToGuid.end() ? it->second : ref);
-    return obj && Contains(obj) ? obj : nullptr;
+    return InScene(obj) ? obj : nullptr;
 }
 
 std::string HostScene::Ref(const CPO_ZR* obj) const {
@@ -101,6 +101,15 @@ bool HostScene::Contains(const CPO_ZR* obj) const {
                     stack.push_back(c.obj);
         }
     }
+    return false;
+}
+
+bool HostScene::InScene(const CPO_ZR* obj) const {
+    // A parent holds each of its children (a child leaves its parent's list as its parent link
+    // goes): the path up ends at a top-level object exactly when the walk down reaches obj.
+    for (const CPO_ZR* o = obj; o; o = o->GetParentLO())
+        if (m_mc.IsTopLevel(o))
+            return true;
     return false;
 }
 

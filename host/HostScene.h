@@ -33,7 +33,10 @@ public:
     // False when the name is taken by another object.
     bool SetName(const CPO_ZR* obj, const std::string& name);
     std::string NameOf(const CPO_ZR* obj) const;
-    // The live object with that name, else the live object with that GUID; null when none.
+    // The object in the scene with that name, else the one with that GUID; null when none. Both
+    // are looked up in hash tables, the GUID in the platform's registry, which an object leaves
+    // when it is destroyed; then the object's own chain of parents says whether it is in the
+    // scene. No walk over the scene, and never a pointer to an object gone.
     CPO_ZR* FindByRef(const std::string& ref) const;
     // The name when the object has one, else its GUID.
     std::string Ref(const CPO_ZR* obj) const;
@@ -52,8 +55,12 @@ public:
     std::vector<CPO_ZR*> Walls() const;
     std::vector<CPO_ZR*> LineContainers() const;
 
-    // True when obj is in the scene tree (a top-level object or below one).
+    // True when obj is in the scene tree (a top-level object or below one). obj may be an
+    // object destroyed already: this walks the scene.
     bool Contains(const CPO_ZR* obj) const;
+    // The same for a live object (null gives false), found from obj up through its parents: in
+    // the time of obj's depth, whatever the scene's size.
+    bool InScene(const CPO_ZR* obj) const;
     // Every object of the scene tree, depth-first pre-order, children in slot order.
     std::vector<CPO_ZR*> AllObjects() const;
     // The same without the line containers and what hangs below them (the objects a planning
@@ -116,8 +123,10 @@ private:
 
     CZrMcHost m_mc;
     mutable TopLevelPlaces m_topLevelPlaces;
-    std::map<std::string, std::string> m_nameToGuid;
-    std::map<std::string, std::string> m_guidToName;
+    // Names map to GUIDs, not objects: a GUID is never given to another object, so the name of
+    // an object removed or destroyed finds nothing.
+    std::unordered_map<std::string, std::string> m_nameToGuid;
+    std::unordered_map<std::string, std::string> m_guidToName;
     std::unordered_set<long> m_walls;
     std::unordered_set<long> m_containers;
     unsigned long m_containerMarks = 0; // objects marked as line containers so far

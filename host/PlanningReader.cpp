@@ -6,6 +6,7 @@
 #include "InputFile.h"
 
 #include "ZrSceneLib/CZrMcHost.h"
+#include "ZrSceneLib/ZrGuidRegistry.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <algorithm>
@@ -205,15 +206,20 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     CheckSceneSize(objects, walls);
     // GUIDs first, so that no object made meanwhile takes one the planning names.
     std::unordered_set<std::string> guids;
+    m_lastGuid.clear();
+    m_lastGuidNumber = 0;
+    m_lastGuidPlace.clear();
     ReserveGuids(objects, "objects", guids);
     if (walls)
         ReserveGuids(*walls, "room.walls", guids);
+    CheckGuidsLeft();
 
     m_links.clear();
     for (size_t i = 0; i < objects.size(); ++i)
         BuildObject(objects[i], Item("objects", i), nullptr, 0, true);
     if (planning.contains("room"))
         ReadRoom(planning["room"]);
+    CheckGuidsLeft();
     for (const PendingLink& link : m_links) {
         CPO_ZR* master = nullptr;
         if (!link.none && !(master = m_scene.FindByRef(link.master)))
@@ -276,10 +282,24 @@ void PlanningReader::ReserveGuids(const InputJson& objects, const std::string& p
             if (!seen.insert(guid).second)
                 Fail(JoinPlace(here, "guid"), "GUID " + guid + " is used twice");
             platform::ReserveGuid(guid);
+            std::uint64_t number = 0;
+            if (platform::CounterGuidNumber(guid, number, true) && number >= m_lastGuidNumber) {
+                m_lastGuid = guid;
+                m_lastGuidNumber = number;
+                m_lastGuidPlace = JoinPlace(here, "guid");
+            }
         }
         if (o.contains("children"))
             ReserveGuids(o["children"], JoinPlace(here, "children"), seen, depth + 1);
     }
+}
+
+void PlanningReader::CheckGuidsLeft() const {
+    if (m_lastGuidNumber < platform::COUNTER_GUID_LAST && platform::ObjectsMadeWithoutGuid() == 0)
+        return;
+    Fail(m_lastGuidPlace.empty() ? "objects" : m_lastGuidPlace,
+         "GUID " + m_lastGuid +
+             " leaves too few GUIDs for the objects the run makes: " + GUIDS_SPENT);
 }
 
 CPO_ZR* PlanningReader::BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,

@@ -9,6 +9,7 @@
 
 #include "PlanningStep.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -51,6 +52,9 @@ private:
     // depth counts the levels of children above, from 0 for the top level.
     void ReserveGuids(const InputJson& objects, const std::string& place,
                       std::unordered_set<std::string>& seen, int depth = 0);
+    // Fails when the planning's GUIDs leave no counter GUID for an object made while reading or
+    // for the next one made.
+    void CheckGuidsLeft() const;
     CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,
                         long defaultClass, bool defaultPlanning, int depth = 0);
     void ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place);
@@ -92,6 +96,11 @@ private:
     HostScene& m_scene;
     std::string m_file;
     std::vector<PendingLink> m_links;
+    // The planning's GUID of the highest counter number (objects made later are numbered after
+    // it), its number and its place.
+    std::string m_lastGuid;
+    std::uint64_t m_lastGuidNumber = 0;
+    std::string m_lastGuidPlace;
 };
 
 } // namespace host

@@ -1,6 +1,8 @@
 #include "StepRunner.h"
 
+#include "HostLimits.h"
 #include "HostScene.h"
+#include "InputError.h"
 #include "ResultWriter.h"
 #include "RunLoop.h"
 
@@ -54,6 +56,10 @@ Json StepRunner::RunStep(const PlanningStep& step, long number) {
     // These run the library's operations on objects, or take objects away, without a recompute.
     if (step.kind != PlanningStep::Kind::Recompute && step.kind != PlanningStep::Kind::Drop)
         m_loop.NoteChangeOutsideRecomputes();
+    if (platform::ObjectsMadeWithoutGuid() != 0)
+        throw InputError(m_planning, "steps[" + std::to_string(number - 1) + "]",
+                         "no GUID was left for an object this step made: " +
+                             std::string(GUIDS_SPENT));
     Json out = {{"step", number}};
     out.update(r);
     return out;
@@ -146,7 +152,7 @@ Json StepRunner::Drop(const PlanningStep& step) {
     mc.ClearDropState();
     auto inScene = [this](const std::string& guid) {
         CPO_ZR* o = platform::FindObjectByGuid(guid);
-        return m_scene.Contains(o) ? o : nullptr;
+        return m_scene.InScene(o) ? o : nullptr;
     };
     obj = inScene(objGuid);
     hit = inScene(hitGuid);

@@ -9,6 +9,8 @@
 
 #include "PlanningStep.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 class CPO_ZR;
@@ -20,10 +22,13 @@ class RunLoop;
 
 class StepRunner {
 public:
-    StepRunner(HostScene& scene, RunLoop& loop) : m_scene(scene), m_loop(loop) {}
+    // planning names the planning in error messages.
+    StepRunner(HostScene& scene, RunLoop& loop, std::string planning = "(planning)")
+        : m_scene(scene), m_loop(loop), m_planning(std::move(planning)) {}
 
     // The results, one entry per step ({"step": 1, ...}).
     Json Run(const std::vector<PlanningStep>& steps);
+    // A step that made an object when no GUID was left stops the run: InputError, naming it.
     Json RunStep(const PlanningStep& step, long number);
     bool Failed() const { return m_failed; }
 
@@ -43,6 +48,7 @@ private:
 
     HostScene& m_scene;
     RunLoop& m_loop;
+    std::string m_planning;
     bool m_failed = false;
 };
 

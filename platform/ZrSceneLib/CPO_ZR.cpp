@@ -31,7 +31,9 @@ struct CPO_ZR::ChildIndex {
 namespace {
 
 long g_nextInstanceId = 1;
+// The next counter GUID's number; past COUNTER_GUID_LAST when the numbers are spent.
 long g_nextGuidNumber = 1;
+long g_madeWithoutGuid = 0;
 unsigned long g_geometryEpoch = 1;
 CZrMc* g_mcIntern = nullptr;
 
@@ -82,7 +84,10 @@ CPO_ZR* FindObjectByGuid(const std::string& guid) {
 void ResetObjectCounters() {
     g_nextInstanceId = 1;
     g_nextGuidNumber = 1;
+    g_madeWithoutGuid = 0;
 }
+
+long ObjectsMadeWithoutGuid() { return g_madeWithoutGuid; }
 
 void ReserveGuid(const std::string& guid) {
     std::uint64_t number;
@@ -97,6 +102,12 @@ void ReserveGuid(const std::string& guid) {
 
 CPO_ZR::CPO_ZR() : m_genLines(this) {
     m_instanceId = g_nextInstanceId++;
+    // Past the last number the counter would write a 13th digit, a GUID a planning may hold
+    // already (only 12-digit ones are reserved); the object gets none instead.
+    if (static_cast<std::uint64_t>(g_nextGuidNumber) > platform::COUNTER_GUID_LAST) {
+        ++g_madeWithoutGuid;
+        return;
+    }
     m_guidNumber = g_nextGuidNumber++;
     m_guid = platform::CounterGuid(static_cast<std::uint64_t>(m_guidNumber));
     platform::GuidRegistry::Get().Set(m_guid, this);
@@ -215,6 +226,17 @@ std::string CPO_ZR::GetStringGlobal(long i, const std::string& def, long) const 
 bool CPO_ZR::DelLong(long i) { return m_longs.erase(i) != 0; }
 bool CPO_ZR::DelDouble(long i) { return m_doubles.erase(i) != 0; }
 bool CPO_ZR::DelString(long i) { return m_strings.erase(i) != 0; }
+
+void CPO_ZR::DelAllValuesAndKeys() {
+    m_longs.clear();
+    m_doubles.clear();
+    m_strings.clear();
+    m_features.clear();
+    m_keys.clear();
+    m_keyIndex.reset();
+    m_keyMask = 0;
+    // As with DelKey, the ancestors' summaries keep their bits.
+}
 
 void CPO_ZR::AddLongTemp(long i, long v) { m_longTemps[i] = v; }
 void CPO_ZR::AddDoubleTemp(long i, double v) { m_doubleTemps[i] = v; }

@@ -117,6 +117,10 @@ public:
     void DelKey(long k);
     bool IfIsKey(long k) const;
     const std::vector<long>& GetKeys() const { return m_keys; }
+    // (ours) Deletes every variable (long, double, string; not the temporary ones), feature and
+    // key at once, for a caller that sets them all anew: deleted one by one, each would move or
+    // search the entries left.
+    void DelAllValuesAndKeys();
     // (ours) The objects below this one that hold key k, appended depth-first in pre-order;
     // removed objects and everything below them are passed over (the subtree searches).
     void CollectKeyBelow(long k, std::vector<CPO_ZR*>& out);
@@ -408,6 +412,10 @@ void ResetObjectCounters();
 // A GUID given from outside (a saved planning) in the counter form: later counter GUIDs continue
 // after its number, so a made-up GUID never takes one a planning already uses.
 void ReserveGuid(const std::string& guid);
+// Objects made since the counter passed its last number (COUNTER_GUID_LAST), 0 while it has not.
+// Such an object gets no GUID (an empty one, which names nothing) rather than one that another
+// object holds or held: whoever made it must stop the run.
+long ObjectsMadeWithoutGuid();
 } // namespace platform
 
 // The typed get-or-create: the child at the key pair when it has the wanted class; a child of

@@ -54,6 +54,7 @@ public:
 
     // ---- the scene (ours): top-level objects are owned by the controller.
     const std::vector<CPO_ZR*>& GetTopLevel() const { return m_topLevel; }
+    bool IsTopLevel(const CPO_ZR* obj) const { return m_topLevelSet.count(obj) != 0; }
     // A generic platform object of that class id (a planning object when flagged).
     static CPO_ZR* CreateGenericObject(long classId, bool planningObject);
 

@@ -16,7 +16,10 @@ class CPO_ZR;
 
 namespace platform {
 
-// The counter-form GUID of number n.
+// The counter form holds 12 hex digits: numbers 1 to this one.
+constexpr std::uint64_t COUNTER_GUID_LAST = 0xFFFFFFFFFFFFull;
+
+// The counter-form GUID of number n (at most COUNTER_GUID_LAST).
 std::string CounterGuid(std::uint64_t n);
 // The number of a GUID in the counter form; false for any other text. With anyCase, lower-case
 // hex digits count too (a planning's GUID names the same number either way; the registry takes

@@ -1,6 +1,9 @@
 // brakvel-fuzz: runs brakvel-host on the hostile cases, then on seeded mutations of the bundled
-// samples for a time budget, and fails on a crash, a sanitizer report, a hang, or an exit code
-// other than 0 (done), 1 (a step failed) or 2 (bad input). Inputs that fail are kept for replay.
+// samples for a time budget, and fails on a crash, a sanitizer report, a hang, an exit code
+// other than 0 (done), 1 (a step failed) or 2 (bad input), or a run that ended well with a result
+// in which two objects hold one GUID. The mutations damage bytes, values and SQL, take objects
+// away during the run, add thousands of steps naming objects, and give objects GUIDs at the ends
+// of the range the host numbers its own in. Inputs that fail are kept for replay.
 //
 //   brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] [--seconds S] [--runs N]
 //                [--keep DIR]
@@ -19,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,16 +114,11 @@ public:
     // check of a planning group that allows white fronts only, in the first pass. The planning
     // stays valid, so the host runs it to the end.
     std::string Removals(const std::string& text) {
-        Json doc = Json::parse(text, nullptr, false);
-        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        Json doc;
+        std::vector<Info> all;
+        if (!ParseNamed(text, doc, all))
             return Planning(text);
         Json& objects = doc["objects"];
-        long fresh = 0;
-        NameAll(objects, fresh);
-        std::vector<Info> all;
-        Gather(objects, "", all);
-        if (all.empty())
-            return Planning(text);
         const Info victim = all[Below(all.size())];
         // Everything outside the victim's subtree stays (as far as the victim's going goes).
         std::vector<const Info*> outside;
@@ -182,6 +181,92 @@ public:
         return doc.dump();
     }
 
+    // Many steps that name objects, by name or by GUID, some again after a step took them away,
+    // some naming no object: each step finds its object without a walk over the scene.
+    std::string References(const std::string& text) {
+        Json doc;
+        std::vector<Info> all;
+        if (!ParseNamed(text, doc, all))
+            return Planning(text);
+        Json& objects = doc["objects"];
+        std::vector<std::string> refs;
+        for (const Info& i : all) {
+            refs.push_back(i.name);
+            const Json* o = Find(objects, i.name);
+            if (o && o->contains("guid"))
+                refs.push_back((*o)["guid"].is_string() ? (*o)["guid"].get<std::string>() : i.name);
+        }
+        if (!doc.contains("steps") || !doc["steps"].is_array())
+            doc["steps"] = Json::array({Json{{"recompute", 1}}});
+        Json& steps = doc["steps"];
+        const size_t n = 100 + Below(3000);
+        for (size_t k = 0; k < n; ++k) {
+            const std::string& ref = refs[Below(refs.size())];
+            switch (Below(40)) {
+            case 0:
+                steps.push_back({{"recompute", 1}});
+                break;
+            case 1:
+                steps.push_back({{"drop", ref}, {"at", {Below(5000), Below(3000), 0}}});
+                break;
+            case 2:
+            case 3:
+                steps.push_back({{"remove", ref}});
+                break;
+            default:
+                steps.push_back({{"menu", ref}, {"id", 1 + Below(5)}});
+            }
+        }
+        return doc.dump();
+    }
+
+    // GUIDs at the ends of the range the host numbers its own objects in: the last numbers, in
+    // either case, 13-digit ones as the counter would write them past the last, and the first
+    // numbers, which the objects the run makes would take. A step removes one of them by GUID.
+    std::string GuidsAtRange(const std::string& text) {
+        Json doc = Json::parse(text, nullptr, false);
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+            return Planning(text);
+        std::vector<Json*> objects;
+        CollectObjects(doc["objects"], objects);
+        if (objects.empty())
+            return Planning(text);
+        std::string removed;
+        const size_t n = 1 + Below(std::min<size_t>(objects.size(), 8));
+        for (size_t k = 0; k < n; ++k) {
+            char guid[64];
+            const unsigned long long low = Below(0x100);
+            switch (Below(5)) {
+            case 0:
+                std::snprintf(guid, sizeof guid, "{00000000-0000-0000-0000-%012llX}",
+                              0xFFFFFFFFFFFFull - (Below(2) ? 0 : low));
+                break;
+            case 1:
+                std::snprintf(guid, sizeof guid, "{00000000-0000-0000-0000-%012llx}",
+                              0xFFFFFFFFFF00ull + low);
+                break;
+            case 2:
+                std::snprintf(guid, sizeof guid, "{00000000-0000-0000-0000-%013llX}",
+                              0x1000000000000ull + low);
+                break;
+            case 3:
+                std::snprintf(guid, sizeof guid, "{00000000-0000-0000-0000-%012llX}", 1 + low);
+                break;
+            default:
+                std::snprintf(guid, sizeof guid, "{00000000-0000-0000-0000-%012llX}",
+                              0xFFFFFFFF0000ull + low);
+            }
+            Json& o = *objects[Below(objects.size())];
+            o["guid"] = guid;
+            removed = guid;
+        }
+        if (!doc.contains("steps") || !doc["steps"].is_array())
+            doc["steps"] = Json::array({Json{{"recompute", 2}}});
+        doc["steps"].push_back({{"remove", removed}});
+        doc["steps"].push_back({{"recompute", 1}});
+        return doc.dump();
+    }
+
     // A catalogue's SQL with its numbers and texts replaced by hostile ones here and there.
     std::string Sql(std::string s) {
         const int edits = 1 + static_cast<int>(Below(4));
@@ -229,6 +314,17 @@ private:
             if (o.contains("children") && o["children"].is_array())
                 NameAll(o["children"], fresh);
         }
+    }
+    // The planning text as doc, every object named, with the objects' Infos; false when it holds
+    // no object.
+    static bool ParseNamed(const std::string& text, Json& doc, std::vector<Info>& all) {
+        doc = Json::parse(text, nullptr, false);
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+            return false;
+        long fresh = 0;
+        NameAll(doc["objects"], fresh);
+        Gather(doc["objects"], "", all);
+        return !all.empty();
     }
     // The objects' Infos, pre-order; gives the names in the subtree of each.
     static std::vector<std::string> Gather(const Json& objects, const std::string& parent,
@@ -311,6 +407,19 @@ private:
         return nullptr;
     }
 
+    // The planning's objects, children included.
+    static void CollectObjects(Json& list, std::vector<Json*>& out) {
+        if (!list.is_array())
+            return;
+        for (Json& o : list) {
+            if (!o.is_object())
+                continue;
+            out.push_back(&o);
+            if (o.contains("children"))
+                CollectObjects(o["children"], out);
+        }
+    }
+
     void Collect(Json& j, std::vector<Json*>& out) {
         out.push_back(&j);
         if (j.is_structured())
@@ -373,6 +482,38 @@ bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
     return false;
 }
 
+// The GUIDs of a result's objects (each object written holds its class and GUID), added to
+// seen; the first one found empty or twice, else "".
+std::string RepeatedGuid(const Json& j, std::set<std::string>& seen) {
+    if (j.is_object() && j.contains("class") && j.contains("guid") && j["guid"].is_string()) {
+        const std::string guid = j["guid"].get<std::string>();
+        if (guid.empty() || !seen.insert(guid).second)
+            return guid.empty() ? "(none)" : guid;
+    }
+    if (j.is_structured())
+        for (const Json& c : j)
+            if (std::string g = RepeatedGuid(c, seen); !g.empty())
+                return g;
+    return "";
+}
+
+// A run that ended well wrote a result whose objects each hold a GUID of their own.
+bool CheckResult(const fuzz::HostRun& r, const fs::path& result, const std::string& what,
+                 std::string& why) {
+    if (r.exitCode != 0)
+        return true;
+    const Json doc = Json::parse(ReadAll(result), nullptr, false);
+    std::set<std::string> seen;
+    if (doc.is_discarded())
+        why = "the result is not JSON";
+    else if (const std::string g = RepeatedGuid(doc, seen); !g.empty())
+        why = "two objects of the result with GUID " + g;
+    else
+        return true;
+    std::cerr << "FAIL " << what << ": " << why << "\n";
+    return false;
+}
+
 int Usage() {
     std::cerr << "usage: brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] "
                  "[--seconds S] [--runs N] [--keep DIR]\n";
@@ -426,7 +567,8 @@ int main(int argc, char** argv) {
         args.push_back(in.planning);
         const fuzz::HostRun r = fuzz::RunHost(o.host, args, kHangSeconds);
         std::string why;
-        if (!Check(r, "hostile case '" + c.name + "'", why)) {
+        if (!Check(r, "hostile case '" + c.name + "'", why) ||
+            !CheckResult(r, dir / "r.json", "hostile case '" + c.name + "'", why)) {
             ++failures;
         } else if (r.exitCode != c.exitCode) {
             std::cerr << "FAIL hostile case '" << c.name << "': exit " << r.exitCode
@@ -465,7 +607,7 @@ int main(int argc, char** argv) {
            (o.runs <= 0 || runs < o.runs)) {
         const Sample& s = samples[m.Below(samples.size())];
         std::string planning = s.planning, catalog = s.catalog;
-        switch (m.Below(6)) {
+        switch (m.Below(8)) {
         case 0:
             planning = m.Bytes(planning);
             break;
@@ -478,6 +620,12 @@ int main(int argc, char** argv) {
         case 3:
             planning = m.Planning(planning);
             catalog = m.Sql(catalog);
+            break;
+        case 4:
+            planning = m.References(planning);
+            break;
+        case 5:
+            planning = m.GuidsAtRange(planning);
             break;
         default:
             // Objects leave the scene during the run, as planned; now and then with a hostile
@@ -498,7 +646,8 @@ int main(int argc, char** argv) {
                           kHangSeconds);
         ++runs;
         std::string why;
-        if (!Check(r, "run " + std::to_string(runs) + " (sample " + s.name + ")", why)) {
+        if (!Check(r, "run " + std::to_string(runs) + " (sample " + s.name + ")", why) ||
+            !CheckResult(r, dir / "r.json", "run " + std::to_string(runs), why)) {
             ++failures;
             const fs::path keep = fs::path(o.keep) / ("run-" + std::to_string(runs));
             fs::create_directories(keep);

@@ -1,5 +1,6 @@
 #include "hostile_cases.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -54,7 +55,46 @@ std::string NamedTableRow(const std::string& row, const std::string& col) {
            row + ", " + col + ", 'x');\n";
 }
 
+// Two wardrobes (a cornice between them) after the first has the GUID top, objects with GUIDs
+// of 13 digits as the counter would write them after its 12-digit ones, and a step that removes
+// the first of those.
+std::string GuidRangePlanning(const std::string& top) {
+    std::string objects;
+    for (int i = 0; i < 2; ++i)
+        objects += std::string(i ? "," : "") + R"({"class": 8300130, "dim": [1000, 600, 2200],
+          "pos": [)" +
+                   std::to_string(1000 * i) +
+                   R"(, 0, 0], "string": {"10500": "VQ10", "546": "kranzleiste"}, "guid": ")" +
+                   (i ? "{w1}" : top) + "\"}";
+    for (unsigned i = 0; i < 40; ++i) {
+        char guid[64];
+        std::snprintf(guid, sizeof guid, "{00000000-0000-0000-0000-%013llX}",
+                      0x1000000000000ull + i);
+        objects += R"(, {"class": 30016, "name": "x)" + std::to_string(i) + R"(", "guid": ")" +
+                   guid + "\"}";
+    }
+    return R"({"objects": [)" + objects +
+           R"(], "steps": [{"recompute": 2}, {"remove": "x0"}, {"recompute": 1}]})";
+}
+
 } // namespace
+
+std::string MenuStepsPlanning(int children) {
+    std::ostringstream p;
+    p << R"({"objects": [)";
+    for (int i = 0; i < 1000; ++i) {
+        p << (i ? "," : "") << R"({"class": 30016, "name": "t)" << i << R"(", "children": [)";
+        for (int k = 0; k < children; ++k)
+            p << (k ? "," : "") << R"({"class": 30016, "slot": [1, )" << k << "]}";
+        p << "]}";
+    }
+    p << R"(], "steps": [)";
+    // The last top-level objects first: a walk over the scene would take longest to reach them.
+    for (int i = 0; i < 10000; ++i)
+        p << (i ? "," : "") << R"({"menu": "t)" << 999 - i % 1000 << R"(", "id": 1})";
+    p << "]}";
+    return p.str();
+}
 
 std::string OneWardrobePlanning(const std::string& extraSteps) {
     return R"({"objects": [{"class": 8300130, "name": "w", "dim": [1000, 600, 2200],
@@ -240,6 +280,24 @@ const std::vector<HostileCase>& HostileCases() {
              return HostileInputs{Write(d, "planning.json", OneWardrobePlanning()), "/dev/zero"};
          },
          2, "not a regular file"},
+        // GUIDs at the end of the range the host numbers its own in: the objects a run makes
+        // take none another object holds, in any form; a run that would need one past the last
+        // stops.
+        {"the last counter GUID and a 13-digit one",
+         [](const fs::path& d) {
+             return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFFFFF}"));
+         },
+         2, "objects[0].guid: GUID {00000000-0000-0000-0000-FFFFFFFFFFFF} leaves too few GUIDs"},
+        {"counter GUIDs running out in a recompute",
+         [](const fs::path& d) {
+             return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFFFFA}"));
+         },
+         2, "steps[0]: no GUID was left"},
+        {"13-digit GUIDs with counter GUIDs left",
+         [](const fs::path& d) {
+             return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFF000}"));
+         },
+         0, ""},
         // Large but legal: these must simply run.
         {"named_table of 100,000 rows by 1,000 columns",
          [](const fs::path& d) {
@@ -340,6 +398,40 @@ const std::vector<HostileCase>& HostileCases() {
              for (int i = 0; i < 50000; ++i)
                  p << (i ? "," : "") << '"' << 900000 + i << "\": " << i;
              p << "}}]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        // References: each step finds its object by name or GUID without a walk over the scene.
+        {"10,000 remove steps on 100,000 objects",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [)";
+             for (int i = 0; i < 100000; ++i)
+                 p << (i ? "," : "") << R"({"class": 30016, "name": "o)" << i << R"(", "guid": "{o)"
+                   << i << R"(}", "pos": [)" << i << ", 0, 0]}";
+             p << R"(], "steps": [)";
+             // By name and by GUID, the last ones of the scene first.
+             for (int i = 0; i < 10000; ++i)
+                 p << (i ? "," : "") << R"({"remove": ")"
+                   << (i % 2 ? "{o" + std::to_string(99999 - i) + "}"
+                             : "o" + std::to_string(99999 - i))
+                   << "\"}";
+             p << "]}";
+             return PlanningOnly(d, p.str());
+         },
+         0, ""},
+        {"10,000 menu steps on 200,000 objects",
+         [](const fs::path& d) { return PlanningOnly(d, MenuStepsPlanning(199)); }, 0, ""},
+        // The generated-line step mirrors each line's owner, keys and all, in time that grows
+        // with them.
+        {"a wardrobe with 200,000 keys in a pass",
+         [](const fs::path& d) {
+             std::ostringstream p;
+             p << R"({"objects": [{"class": 8300130, "name": "w", "dim": [1000, 600, 2200],
+               "string": {"10500": "VQ10", "546": "kranzleiste"}, "keys": [)";
+             for (int i = 0; i < 200000; ++i)
+                 p << (i ? "," : "") << 900000 + i;
+             p << R"(]}], "steps": [{"recompute": 2}]})";
              return PlanningOnly(d, p.str());
          },
          0, ""},

@@ -29,6 +29,9 @@ inline void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<HostileCase>& HostileCases();
 
+// 1,000 top-level objects with children below each, and 10,000 menu steps that name them.
+std::string MenuStepsPlanning(int children);
+
 // The plannings' smallest useful form: one hinged-door wardrobe.
 std::string OneWardrobePlanning(const std::string& extraSteps = "");
 

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -623,13 +624,79 @@ TEST_F(GenLineStepTest, TheContainerFollowsItsOwnersValuesFromStepToStep) {
         {"the owner's feature hides the parent's", [&] { owner->F_SS("FN_A_S", "own"); },
          [&] { return c->F_GS("FN_A_S", "", 0) == "own"; }},
         {"a key of the owner", [&] { owner->AddKey(4242); }, [&] { return c->IfIsKey(4242); }},
+        {"the owner's keys in another order",
+         [&] {
+             owner->AddKey(4343);
+             owner->DelKey(4242);
+             owner->AddKey(4242);
+         },
+         [&] { return c->GetKeys().back() == 4242; }},
+        {"a key of the owner gone", [&] { owner->DelKey(4343); },
+         [&] { return !c->IfIsKey(4343); }},
+        {"a key of the container's own goes", [&] { c->AddKey(777); },
+         [&] { return !c->IfIsKey(777); }},
+        {"the container's key out of its place",
+         [&] {
+             c->DelKey(CLASSID_ZR_LINIENCONTAINER);
+             c->AddKey(CLASSID_ZR_LINIENCONTAINER);
+         },
+         [&] { return c->GetKeys().front() == CLASSID_ZR_LINIENCONTAINER; }},
+        {"the owner holds the container's key too",
+         [&] { owner->AddKey(CLASSID_ZR_LINIENCONTAINER); },
+         [&] { return c->GetKeys().size() == 3; }},
+        {"many values of the owner and its parent, interleaved",
+         [&] {
+             for (long i = 100; i < 400; ++i) {
+                 (i % 2 ? owner : parent)->AddLong(i, i, true);
+                 (i % 3 ? owner : parent)->AddDouble(i, i * 0.5, true);
+                 (i % 5 ? parent : owner)->AddString(i, "s" + std::to_string(i), true);
+                 (i % 7 ? parent : owner)->F_SL("FN_N" + std::to_string(i) + "_L", i);
+             }
+             parent->AddLong(101, -1, true); // the owner's value hides it
+         },
+         [&] { return c->GetLongLocal(101, 0) == 101 && c->GetLongLocal(100, 0) == 100; }},
     };
+    // Whatever changed, the container holds exactly what the owner's global reads see, and its
+    // own key first, then the owner's keys in the owner's order.
+    auto mirrors = [&] {
+        std::vector<long> keys = {CLASSID_ZR_LINIENCONTAINER};
+        for (long k : owner->GetKeys())
+            if (k != CLASSID_ZR_LINIENCONTAINER)
+                keys.push_back(k);
+        EXPECT_EQ(c->GetKeys(), keys);
+        std::set<long> longs, doubles, strings;
+        std::set<std::string> features;
+        for (const CPO_ZR* o : {owner, parent}) {
+            for (const auto& [i, v] : o->Longs())
+                longs.insert(i);
+            for (const auto& [i, v] : o->Doubles())
+                doubles.insert(i);
+            for (const auto& [i, v] : o->Strings())
+                strings.insert(i);
+            for (const auto& [name, v] : o->Features())
+                features.insert(name);
+        }
+        EXPECT_EQ(c->Longs().size(), longs.size());
+        EXPECT_EQ(c->Doubles().size(), doubles.size());
+        EXPECT_EQ(c->Strings().size(), strings.size());
+        EXPECT_EQ(c->Features().size(), features.size());
+        for (long i : longs)
+            EXPECT_EQ(c->GetLongLocal(i, -7), owner->GetLongGlobal(i, -8)) << i;
+        for (long i : doubles)
+            EXPECT_EQ(c->GetDoubleLocal(i, -7), owner->GetDoubleGlobal(i, -8)) << i;
+        for (long i : strings)
+            EXPECT_EQ(c->GetStringLocal(i, "-7"), owner->GetStringGlobal(i, "-8")) << i;
+        for (const std::string& name : features)
+            EXPECT_EQ(c->F_GS(name, "-7", 0), owner->F_GS(name, "-8", 0)) << name;
+    };
+    mirrors();
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.make();
         scene.pass();
         ASSERT_EQ(Containers().size(), 1u);
         EXPECT_TRUE(change.seen());
+        mirrors();
     }
 }
 

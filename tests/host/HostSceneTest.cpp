@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -86,3 +87,79 @@ TEST(HostScene, AContainerMarkedLaterIsLeftOutAtOnce) {
 }
 
 } // namespace
+
+// A name or GUID finds its object while the object is in the scene and finds nothing once it
+// left: its subtree taken out or put back, its top-level object taken off the top level, removed
+// by VzDelete, destroyed with its subtree (another object made at the same slot, perhaps at the
+// same address, is not it), or never placed. The answer, found from the object up, agrees with
+// the walk over the whole scene.
+TEST(HostScene, ReferencesFindObjectsInTheSceneOnly) {
+    fixture::Scene scene;
+    host::HostScene& hs = scene.hostScene();
+    CPO_ZR* top = scene.add(1, "top");
+    CPO_ZR* kid = scene.child(top, 1, 0, 2);
+    CPO_ZR* grandkid = scene.child(kid, 1, 0, 3);
+    CPO_ZR* other = scene.add(1, "other");
+    CPO_ZR* never = CZrMc::CreateGenericObject(1, true);
+    ASSERT_TRUE(hs.SetName(kid, "kid") && hs.SetName(grandkid, "grandkid") &&
+                hs.SetName(never, "never"));
+    std::map<std::string, std::string> guids;
+    for (CPO_ZR* o : {top, kid, grandkid, other, never})
+        guids[hs.NameOf(o)] = o->GetGUID();
+    // Each name to the object it must find now (absent: none).
+    auto expect = [&](const std::map<std::string, CPO_ZR*>& found) {
+        for (const auto& [name, guid] : guids) {
+            const auto it = found.find(name);
+            CPO_ZR* want = it == found.end() ? nullptr : it->second;
+            EXPECT_EQ(hs.FindByRef(name), want) << name;
+            EXPECT_EQ(hs.FindByRef(guid), want) << name;
+        }
+        for (CPO_ZR* o : {top, kid, grandkid, other, never}) {
+            if (o && platform::FindObjectByGuid(o->GetGUID()) == o) {
+                EXPECT_EQ(hs.InScene(o), hs.Contains(o)) << hs.NameOf(o);
+            }
+        }
+    };
+    const std::map<std::string, CPO_ZR*> all = {
+        {"top", top}, {"kid", kid}, {"grandkid", grandkid}, {"other", other}};
+    expect(all);
+    EXPECT_EQ(hs.FindByRef("nobody"), nullptr);
+    EXPECT_FALSE(hs.InScene(nullptr));
+    {
+        SCOPED_TRACE("a subtree taken out, then put back");
+        top->DetachChild(kid);
+        expect({{"top", top}, {"other", other}});
+        top->AddLO(kid, 1, 0);
+        expect(all);
+    }
+    {
+        SCOPED_TRACE("a top-level object off the top level, then on it again");
+        hs.Mc().RemoveTopLevel(top);
+        expect({{"other", other}});
+        hs.Mc().AddTopLevel(top);
+        expect(all);
+    }
+    {
+        SCOPED_TRACE("removed by VzDelete, then restored");
+        other->SetRemoved(true);
+        expect({{"top", top}, {"kid", kid}, {"grandkid", grandkid}});
+        other->SetRemoved(false);
+        expect(all);
+    }
+    {
+        SCOPED_TRACE("a child destroyed with its subtree, another made at its slot");
+        top->DeleteChild(kid);
+        kid = grandkid = nullptr;
+        CPO_ZR* next = scene.child(top, 1, 0, 2);
+        scene.child(next, 1, 0, 3);
+        expect({{"top", top}, {"other", other}});
+        EXPECT_EQ(hs.FindByRef(next->GetGUID()), next);
+    }
+    {
+        SCOPED_TRACE("a top-level object destroyed");
+        hs.DestroyTopLevel(other);
+        other = nullptr;
+        expect({{"top", top}});
+    }
+    platform::DestroyObject(never);
+}

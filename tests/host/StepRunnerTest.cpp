@@ -1,6 +1,7 @@
 #include "StepRunner.h"
 #include "PlanningReader.h"
 
+#include "InputError.h"
 #include "fixture.h"
 #include "host_fake_plugin.h"
 
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -265,3 +268,81 @@ TEST_F(StepRunnerTest, MenuReportsTheResultTheDialogAndWhatTheObjectWrote) {
 }
 
 } // namespace
+
+namespace guids {
+
+// Two wardrobes that make a cornice between them, the first with the planning's GUID top, and
+// an object x with a GUID of 13 digits, which the counter would write after the 12-digit ones.
+std::string Planning(const std::string& top) {
+    return R"({"objects": [
+        {"class": 8300130, "name": "w1", "dim": [1000, 600, 2200], "string": {"10500": "VQ10"},
+         "guid": ")" +
+           top + R"("},
+        {"class": 8300130, "name": "w2", "dim": [1000, 600, 2200], "pos": [1000, 0, 0],
+         "string": {"10500": "VQ10"}},
+        {"class": 12345, "name": "x", "guid": "{00000000-0000-0000-0000-1000000000001}"}],
+      "steps": [{"recompute": 2}, {"remove": "x"}, {"recompute": 1}]})";
+}
+
+// Every object of the scene holds a GUID of its own.
+void ExpectGuidsOfTheirOwn(host::HostScene& hs) {
+    std::set<std::string> seen;
+    for (const CPO_ZR* o : hs.AllObjects()) {
+        EXPECT_NE(o->GetGUID(), "") << o->I(false);
+        EXPECT_TRUE(seen.insert(o->GetGUID()).second) << o->GetGUID();
+    }
+}
+
+} // namespace guids
+
+// No object is made with a GUID another holds or held, whatever its form. With numbers left
+// after the planning's GUIDs the run goes on, and removing x removes x and nothing else.
+TEST_F(StepRunnerTest, MadeObjectsTakeTheCounterGuidsLeftAfterThePlannings) {
+    const Json r = Run(guids::Planning("{00000000-0000-0000-0000-FFFFFFFFF000}"));
+    ASSERT_EQ(r.size(), 3u);
+    for (const Json& step : r)
+        EXPECT_FALSE(step.contains("failed")) << step;
+    host::HostScene& hs = scene.hostScene();
+    EXPECT_EQ(hs.FindByRef("x"), nullptr);
+    EXPECT_EQ(platform::FindObjectByGuid("{00000000-0000-0000-0000-1000000000001}"), nullptr);
+    ASSERT_EQ(hs.LineContainers().size(), 1u);
+    EXPECT_FALSE(hs.LineContainers()[0]->GetChildren().empty());
+    guids::ExpectGuidsOfTheirOwn(hs);
+}
+
+// When the numbers run out, the step that needed one more stops the run (the host's exit 2),
+// naming the step; until then no GUID was given twice and x is still x.
+TEST_F(StepRunnerTest, AStepThatRunsOutOfCounterGuidsStopsTheRun) {
+    host::HostScene& hs = scene.hostScene();
+    auto steps = host::PlanningReader(hs, "p.json")
+                     .ReadText(guids::Planning("{00000000-0000-0000-0000-FFFFFFFFFFFC}"));
+    try {
+        runner.Run(steps);
+        ADD_FAILURE() << "the run went on without GUIDs";
+    } catch (const host::InputError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("(planning): steps[0]: no GUID was left", 0), 0u)
+            << e.what();
+    }
+    CPO_ZR* x = hs.FindByRef("x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->GetClassId(), 12345);
+    EXPECT_EQ(hs.FindByRef("{00000000-0000-0000-0000-1000000000001}"), x);
+    std::set<std::string> seen;
+    for (const CPO_ZR* o : hs.AllObjects())
+        EXPECT_TRUE(o->GetGUID().empty() || seen.insert(o->GetGUID()).second) << o->GetGUID();
+}
+
+TEST_F(StepRunnerTest, APlanningGuidThatLeavesNoCounterGuidIsRefusedAsItIsRead) {
+    try {
+        host::PlanningReader(scene.hostScene(), "q.json")
+            .ReadText(guids::Planning("{00000000-0000-0000-0000-ffffffffffff}"));
+        ADD_FAILURE() << "a planning that leaves no GUID was read";
+    } catch (const host::InputError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "q.json: objects[0].guid: GUID {00000000-0000-0000-0000-ffffffffffff} "
+                      "leaves too few GUIDs",
+                      0),
+                  0u)
+            << e.what();
+    }
+}

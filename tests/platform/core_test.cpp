@@ -369,6 +369,35 @@ TEST_F(PlatformCore, ReservedCounterGuidsAreNotMadeAgain) {
     EXPECT_EQ(platform::FindObjectByGuid(o->GetGUID()), o);
 }
 
+// The counter writes 12 digits and no more: past the last number an object gets no GUID, which
+// names nothing, rather than a 13-digit one that a planning may have given another object.
+TEST_F(PlatformCore, PastTheLastCounterGuidAnObjectGetsNone) {
+    CPO_ZR* given = Top(1);
+    const std::string thirteen = "{00000000-0000-0000-0000-1000000000001}";
+    given->SetGUID(thirteen);
+    platform::ReserveGuid(thirteen); // not the counter form: reserves nothing
+    platform::ReserveGuid("{00000000-0000-0000-0000-fffffffffffe}");
+    EXPECT_EQ(platform::ObjectsMadeWithoutGuid(), 0);
+    CPO_ZR* last = Top(1);
+    EXPECT_EQ(last->GetGUID(), "{00000000-0000-0000-0000-FFFFFFFFFFFF}");
+    EXPECT_EQ(platform::ObjectsMadeWithoutGuid(), 0);
+    CPO_ZR* past = Top(1);
+    CPO_ZR* pastToo = mc.CreateOrGetChildLO(1, 0, past, 2, "_global", nullptr);
+    ASSERT_NE(pastToo, nullptr);
+    for (CPO_ZR* o : {past, pastToo}) {
+        EXPECT_EQ(o->GetGUID(), "");
+        EXPECT_EQ(o->GetGuidNumber(), 0);
+    }
+    EXPECT_EQ(platform::ObjectsMadeWithoutGuid(), 2);
+    EXPECT_EQ(platform::FindObjectByGuid(""), nullptr);
+    EXPECT_EQ(platform::FindObjectByGuid(thirteen), given);
+    EXPECT_EQ(platform::FindObjectByGuid(last->GetGUID()), last);
+    delete mc.RemoveTopLevel(past);
+    EXPECT_EQ(platform::FindObjectByGuid(thirteen), given);
+    platform::ResetObjectCounters();
+    EXPECT_EQ(platform::ObjectsMadeWithoutGuid(), 0);
+}
+
 TEST_F(PlatformCore, RemovedHoldsForTheWholeSubtreeAndFollowsMovesAndRestores) {
     CPO_ZR* top = Top(1);
     CPO_ZR* mid = mc.CreateOrGetChildLO(1, 0, top, 2, "_global", nullptr);

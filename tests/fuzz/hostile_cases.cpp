@@ -288,9 +288,10 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFFFFF}"));
          },
          2, "objects[0].guid: GUID {00000000-0000-0000-0000-FFFFFFFFFFFF} leaves too few GUIDs"},
+        // Reading takes 42 numbers of the 47 left; the first recompute needs more.
         {"counter GUIDs running out in a recompute",
          [](const fs::path& d) {
-             return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFFFFA}"));
+             return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFFFD0}"));
          },
          2, "steps[0]: no GUID was left"},
         {"13-digit GUIDs with counter GUIDs left",

@@ -8,7 +8,7 @@
 // wardrobes at one place, the saved result of 5,000 wardrobes run again, and the large cases of
 // the hostile-input table) runs through the host program once each.
 //
-// Lookups that must not grow with the scene: an object found by its name or GUID among 10,000 and
+// Lookups that must not walk the scene: an object found by its name or GUID among 10,000 and
 // 1,000,000 objects, and 10,000 menu steps on 1,000,000 objects as the host's own run. The
 // generated-line step over a wardrobe of 25,000 and 100,000 keys, with its keys unchanged and
 // changed between steps, prints t(100,000)/t(25,000): linear gives about 4.
@@ -383,7 +383,9 @@ BENCHMARK(BM_Drop<Shape::RowsOf10>)
 BENCHMARK(BM_Drop<Shape::OneRow>)->Name("Drop/IntoRow")->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // An object named by a step, found by its name or its GUID in a scene of n top-level objects with
-// nine children each: the time should not grow with n.
+// a chain of nine children each (the GUIDs name the deepest): the lookup reads the same few
+// objects at any n, so t(100,000)/t(1,000) stays far below the 100 of a walk over the scene; what
+// it grows by is those objects falling out of the processor's caches.
 void BM_FindByRef(benchmark::State& state) {
     const long n = state.range(0);
     platform::ResetAll();

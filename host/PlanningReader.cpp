@@ -212,7 +212,6 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     ReserveGuids(objects, "objects", guids);
     if (walls)
         ReserveGuids(*walls, "room.walls", guids);
-    CheckGuidsLeft();
 
     m_links.clear();
     for (size_t i = 0; i < objects.size(); ++i)
@@ -295,7 +294,7 @@ void PlanningReader::ReserveGuids(const InputJson& objects, const std::string& p
 }
 
 void PlanningReader::CheckGuidsLeft() const {
-    if (m_lastGuidNumber < platform::COUNTER_GUID_LAST && platform::ObjectsMadeWithoutGuid() == 0)
+    if (platform::ObjectsMadeWithoutGuid() == 0)
         return;
     Fail(m_lastGuidPlace.empty() ? "objects" : m_lastGuidPlace,
          "GUID " + m_lastGuid +

@@ -52,8 +52,7 @@ private:
     // depth counts the levels of children above, from 0 for the top level.
     void ReserveGuids(const InputJson& objects, const std::string& place,
                       std::unordered_set<std::string>& seen, int depth = 0);
-    // Fails when the planning's GUIDs leave no counter GUID for an object made while reading or
-    // for the next one made.
+    // Fails when the planning's GUIDs left no counter GUID for an object made while reading.
     void CheckGuidsLeft() const;
     CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,
                         long defaultClass, bool defaultPlanning, int depth = 0);

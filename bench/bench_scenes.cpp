@@ -9,7 +9,8 @@
 // the hostile-input table) runs through the host program once each.
 //
 // Lookups that must not walk the scene: an object found by its name or GUID among 10,000 and
-// 1,000,000 objects, and 10,000 menu steps on 1,000,000 objects as the host's own run. The
+// 1,000,000 objects, and as the host's own run 10,000 remove steps on 100,000 objects and 10,000
+// menu steps on 1,000,000. The
 // generated-line step over a wardrobe of 25,000 and 100,000 keys, with its keys unchanged and
 // changed between steps, prints t(100,000)/t(25,000): linear gives about 4.
 //
@@ -414,16 +415,24 @@ void BM_FindByRef(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByRef)->Name("FindByRef")->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
 
-// 10,000 menu steps on a scene of 1,000,000 objects (1,000 top-level objects with 999 children
-// each), the host's own run.
-void BM_MenuStepsOnAMillionObjects(benchmark::State& state) {
+// As the host's own run: 10,000 remove steps on a scene of 100,000 objects, or 10,000 menu steps on
+// one of 1,000,000 (1,000 top-level objects with 999 children each).
+void BM_ReferenceSteps(benchmark::State& state) {
     ScratchDir dir("menu");
     const std::string planning = (dir.path / "planning.json").string();
-    std::ofstream(planning) << fuzz::MenuStepsPlanning(999);
+    std::ofstream(planning) << (state.range(0) != 0 ? fuzz::MenuStepsPlanning(1000, 999)
+                                                    : fuzz::RemoveStepsPlanning(100000));
     TimeHost(state, {planning});
 }
-BENCHMARK(BM_MenuStepsOnAMillionObjects)
+BENCHMARK(BM_ReferenceSteps)
+    ->Name("Large/10,000 remove steps on 100,000 objects")
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceSteps)
     ->Name("Large/10,000 menu steps on 1,000,000 objects")
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

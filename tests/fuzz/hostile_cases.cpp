@@ -79,19 +79,36 @@ std::string GuidRangePlanning(const std::string& top) {
 
 } // namespace
 
-std::string MenuStepsPlanning(int children) {
+std::string RemoveStepsPlanning(int objects) {
     std::ostringstream p;
     p << R"({"objects": [)";
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < objects; ++i)
+        p << (i ? "," : "") << R"({"class": 30016, "name": "o)" << i << R"(", "guid": "{o)" << i
+          << R"(}", "pos": [)" << i << ", 0, 0]}";
+    p << R"(], "steps": [)";
+    // By name and by GUID, the last objects first: a walk over the scene would reach them last.
+    for (int i = 0; i < 10000; ++i)
+        p << (i ? "," : "") << R"({"remove": ")"
+          << (i % 2 ? "{o" + std::to_string(objects - 1 - i) + "}"
+                    : "o" + std::to_string(objects - 1 - i))
+          << "\"}";
+    p << "]}";
+    return p.str();
+}
+
+std::string MenuStepsPlanning(int tops, int children) {
+    std::ostringstream p;
+    p << R"({"objects": [)";
+    for (int i = 0; i < tops; ++i) {
         p << (i ? "," : "") << R"({"class": 30016, "name": "t)" << i << R"(", "children": [)";
         for (int k = 0; k < children; ++k)
             p << (k ? "," : "") << R"({"class": 30016, "slot": [1, )" << k << "]}";
         p << "]}";
     }
     p << R"(], "steps": [)";
-    // The last top-level objects first: a walk over the scene would take longest to reach them.
+    // The last top-level objects first: a walk over the scene would reach them last.
     for (int i = 0; i < 10000; ++i)
-        p << (i ? "," : "") << R"({"menu": "t)" << 999 - i % 1000 << R"(", "id": 1})";
+        p << (i ? "," : "") << R"({"menu": "t)" << tops - 1 - i % tops << R"(", "id": 1})";
     p << "]}";
     return p.str();
 }
@@ -403,26 +420,10 @@ const std::vector<HostileCase>& HostileCases() {
          },
          0, ""},
         // References: each step finds its object by name or GUID without a walk over the scene.
-        {"10,000 remove steps on 100,000 objects",
-         [](const fs::path& d) {
-             std::ostringstream p;
-             p << R"({"objects": [)";
-             for (int i = 0; i < 100000; ++i)
-                 p << (i ? "," : "") << R"({"class": 30016, "name": "o)" << i << R"(", "guid": "{o)"
-                   << i << R"(}", "pos": [)" << i << ", 0, 0]}";
-             p << R"(], "steps": [)";
-             // By name and by GUID, the last ones of the scene first.
-             for (int i = 0; i < 10000; ++i)
-                 p << (i ? "," : "") << R"({"remove": ")"
-                   << (i % 2 ? "{o" + std::to_string(99999 - i) + "}"
-                             : "o" + std::to_string(99999 - i))
-                   << "\"}";
-             p << "]}";
-             return PlanningOnly(d, p.str());
-         },
-         0, ""},
-        {"10,000 menu steps on 200,000 objects",
-         [](const fs::path& d) { return PlanningOnly(d, MenuStepsPlanning(199)); }, 0, ""},
+        {"10,000 remove steps on 20,000 objects",
+         [](const fs::path& d) { return PlanningOnly(d, RemoveStepsPlanning(20000)); }, 0, ""},
+        {"10,000 menu steps on 20,000 objects",
+         [](const fs::path& d) { return PlanningOnly(d, MenuStepsPlanning(100, 199)); }, 0, ""},
         // The generated-line step mirrors each line's owner, keys and all, in time that grows
         // with them.
         {"a wardrobe with 200,000 keys in a pass",

@@ -29,8 +29,11 @@ inline void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<HostileCase>& HostileCases();
 
-// 1,000 top-level objects with children below each, and 10,000 menu steps that name them.
-std::string MenuStepsPlanning(int children);
+// Plannings of many references: objects (at least 10,000) and 10,000 steps that remove them, by
+// name or GUID; tops top-level objects with children below each and 10,000 menu steps that name
+// them.
+std::string RemoveStepsPlanning(int objects);
+std::string MenuStepsPlanning(int tops, int children);
 
 // The plannings' smallest useful form: one hinged-door wardrobe.
 std::string OneWardrobePlanning(const std::string& extraSteps = "");

@@ -190,6 +190,22 @@ TEST_F(StepRunnerTest, ObjectsGoneDuringTheDropAreReportedAsGone) {
     EXPECT_FALSE(r[0].contains("pos"));
 }
 
+// An object the drop takes out of the scene without destroying it (something holds it) is gone for
+// the step as well.
+TEST_F(StepRunnerTest, AnObjectTakenOutOfTheSceneDuringTheDropIsReportedAsGone) {
+    Droppable* d = AddDroppable("d");
+    scene.add(12345, "far").dim(100, 100, 100).pos(9000, 0, 0);
+    CPO_ZR* held = nullptr;
+    d->onDrop = [&](Droppable*) {
+        held = scene.mc().RemoveTopLevel(scene.hostScene().FindByRef("far"));
+    };
+    Json r = Run(R"({"steps": [{"drop": "d", "at": [0, 0, 0], "hit": "far"}]})");
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(r[0]["hit"].is_null()) << r[0];
+    EXPECT_FALSE(r[0].contains("removed")) << r[0];
+    platform::DestroyObject(held);
+}
+
 // A user takes objects away between steps: a child goes from its parent, a top-level object from
 // the scene, each with its subtree; an object gone already (or removed from the scene and not yet
 // destroyed) fails the step, and the steps after it run.

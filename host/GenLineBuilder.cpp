@@ -84,16 +84,13 @@ template <class Of> bool HoldsChainEntries(const CPO_ZR* container, const CPO_ZR
 
 // Whether the container's keys are those Mirror leaves: its line-container key when it has one,
 // then the owner's keys in the owner's order, that key not again. An object holds each key once,
-// so one walk along both lists tells (an owner may hold many thousands).
+// so one walk along both lists tells (an owner may hold many thousands). The first key is not
+// compared: when the container has its key anywhere but first, the rest holds it and cannot
+// match the owner's keys without it.
 bool MirrorsKeys(const CPO_ZR* container, const CPO_ZR* owner) {
     const std::vector<long>& held = container->GetKeys();
     const bool marked = container->IfIsKey(CLASSID_ZR_LINIENCONTAINER);
-    size_t at = 0;
-    if (marked) {
-        if (held.front() != CLASSID_ZR_LINIENCONTAINER)
-            return false;
-        at = 1;
-    }
+    size_t at = marked ? 1 : 0;
     for (long k : owner->GetKeys()) {
         if (marked && k == CLASSID_ZR_LINIENCONTAINER)
             continue;

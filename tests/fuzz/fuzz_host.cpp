@@ -1,6 +1,8 @@
-// brakvel-fuzz: runs brakvel-host on the hostile cases, then on seeded mutations of the bundled
-// samples for a time budget, and fails on a crash, a sanitizer report, a hang, or an exit code
-// other than 0 (done), 1 (a step failed) or 2 (bad input). Inputs that fail are kept for replay.
+// brakvel-fuzz: runs brakvel-host on the hostile cases, then on the bundled samples and seeded
+// mutations of them for a time budget, and fails on a crash, a sanitizer report, a hang, or an
+// exit code other than 0 (done), 1 (a step failed) or 2 (bad input). The result of every run that
+// ended with exit 0 is run again, and must end with exit 0 and give the same scene. Inputs that
+// fail are kept for replay.
 //
 //   brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] [--seconds S] [--runs N]
 //                [--keep DIR]
@@ -373,6 +375,51 @@ bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
     return false;
 }
 
+// The JSON without instance ids and, where drop is set, GUIDs (which a new run gives anew to the
+// objects it makes itself).
+Json Without(Json j, bool guids) {
+    if (j.is_object()) {
+        j.erase("id");
+        if (guids)
+            j.erase("guid");
+    }
+    if (j.is_structured())
+        for (auto& v : j)
+            v = Without(v, guids);
+    return j;
+}
+
+// Runs the result of a run that ended with exit 0 (dir/r.json) again: it must end with exit 0
+// and give the same scene (objects, room, scene variables, generated lines and the steps).
+// Returns false, with why, when it does not.
+bool RunsAgain(const Options& o, const fs::path& dir, const std::string& catalog,
+               std::string& why) {
+    std::vector<std::string> args = {"--plugin", o.plugin, "--json", (dir / "again.json").string()};
+    if (!catalog.empty())
+        args.insert(args.end(), {"--catalog", catalog});
+    args.push_back((dir / "r.json").string());
+    const fuzz::HostRun r = fuzz::RunHost(o.host, args, kHangSeconds);
+    if (!Check(r, "its result run again", why))
+        return false;
+    if (r.exitCode != 0) {
+        why = "its result run again: exit " + std::to_string(r.exitCode) + ": " + r.err;
+        return false;
+    }
+    const Json first = Json::parse(ReadAll(dir / "r.json"), nullptr, false);
+    const Json again = Json::parse(ReadAll(dir / "again.json"), nullptr, false);
+    for (const char* section : {"objects", "room", "scene", "lines", "steps"}) {
+        const bool guids = std::string(section) == "lines";
+        if (first.is_discarded() || again.is_discarded() ||
+            Without(first.value(section, Json()), guids) !=
+                Without(again.value(section, Json()), guids)) {
+            why = std::string("its result run again gives another ") + section;
+            std::cerr << "FAIL " << why << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 int Usage() {
     std::cerr << "usage: brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] "
                  "[--seconds S] [--runs N] [--keep DIR]\n";
@@ -456,6 +503,29 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Each sample as it is, and its result run again.
+    for (const Sample& s : samples) {
+        const fs::path dir = work / "sample";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteAll(dir / "planning.json", s.planning);
+        WriteAll(dir / "catalog.sql", s.catalog);
+        const std::string catalog = (dir / "catalog.sql").string();
+        const fuzz::HostRun r =
+            fuzz::RunHost(o.host,
+                          {"--plugin", o.plugin, "--catalog", catalog, "--json",
+                           (dir / "r.json").string(), (dir / "planning.json").string()},
+                          kHangSeconds);
+        std::string why;
+        if (!Check(r, "sample " + s.name, why) || r.exitCode != 0 ||
+            !RunsAgain(o, dir, catalog, why)) {
+            std::cerr << "FAIL sample " << s.name << ": exit " << r.exitCode << " " << why << "\n";
+            ++failures;
+        }
+    }
+    std::cout << "brakvel-fuzz: " << samples.size() << " samples run, and their results again"
+              << std::endl;
+
     Mutator m(o.seed);
     const auto start = std::chrono::steady_clock::now();
     long runs = 0;
@@ -498,7 +568,10 @@ int main(int argc, char** argv) {
                           kHangSeconds);
         ++runs;
         std::string why;
-        if (!Check(r, "run " + std::to_string(runs) + " (sample " + s.name + ")", why)) {
+        const std::string what = "run " + std::to_string(runs) + " (sample " + s.name + ")";
+        // A run that ended well wrote a result, which must run again to the same scene.
+        if (!Check(r, what, why) ||
+            (r.exitCode == 0 && !RunsAgain(o, dir, (dir / "catalog.sql").string(), why))) {
             ++failures;
             const fs::path keep = fs::path(o.keep) / ("run-" + std::to_string(runs));
             fs::create_directories(keep);
@@ -511,7 +584,8 @@ int main(int argc, char** argv) {
         }
     }
     fs::remove_all(work);
-    std::cout << "brakvel-fuzz: " << runs << " mutated runs (exit 0: " << byExit[0]
+    std::cout << "brakvel-fuzz: " << runs
+              << " mutated runs, each result of exit 0 run again (exit 0: " << byExit[0]
               << ", exit 1: " << byExit[1] << ", exit 2: " << byExit[2] << "), " << failures
               << " failures, seed " << o.seed << std::endl;
     return failures == 0 ? 0 : 1;

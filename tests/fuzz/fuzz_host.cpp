@@ -375,8 +375,8 @@ bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
     return false;
 }
 
-// The JSON without instance ids and, where drop is set, GUIDs (which a new run gives anew to the
-// objects it makes itself).
+// The JSON without instance ids and, with guids, GUIDs (a new run gives both anew to the objects
+// it makes itself).
 Json Without(Json j, bool guids) {
     if (j.is_object()) {
         j.erase("id");
@@ -387,6 +387,18 @@ Json Without(Json j, bool guids) {
         for (auto& v : j)
             v = Without(v, guids);
     return j;
+}
+
+// A section of a result as the same scene gives it: the line containers in any order (the order
+// the host made them in), without the ids and GUIDs of what the host makes.
+Json SceneSection(const Json& result, const std::string& section) {
+    if (section != "lines")
+        return Without(result.value(section, Json()), false);
+    std::vector<std::string> lines;
+    for (const Json& l : result.value(section, Json::array()))
+        lines.push_back(Without(l, true).dump());
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 // Runs the result of a run that ended with exit 0 (dir/r.json) again: it must end with exit 0
@@ -408,10 +420,8 @@ bool RunsAgain(const Options& o, const fs::path& dir, const std::string& catalog
     const Json first = Json::parse(ReadAll(dir / "r.json"), nullptr, false);
     const Json again = Json::parse(ReadAll(dir / "again.json"), nullptr, false);
     for (const char* section : {"objects", "room", "scene", "lines", "steps"}) {
-        const bool guids = std::string(section) == "lines";
         if (first.is_discarded() || again.is_discarded() ||
-            Without(first.value(section, Json()), guids) !=
-                Without(again.value(section, Json()), guids)) {
+            SceneSection(first, section) != SceneSection(again, section)) {
             why = std::string("its result run again gives another ") + section;
             std::cerr << "FAIL " << why << "\n";
             return false;

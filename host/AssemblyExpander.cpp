@@ -1,5 +1,6 @@
 #include "AssemblyExpander.h"
 
+#include "FeatureName.h"
 #include "HostLimits.h"
 
 #include "HostNumbers.h"
@@ -261,8 +262,15 @@ bool AssemblyExpander::ApplyValues(CPO_ZR* obj, const platform::AssemblyItem& it
             else
                 changed |= obj->AddDouble(index, platform::TextToDouble(v.value), true);
         } else if (k == "FS" || k == "FL" || k == "FD") {
-            if (v.idOrName.empty()) {
+            // A feature the planning reader would not take back from a result is not set.
+            const char type = FeatureType(v.idOrName);
+            if (type == FEATURE_WITHOUT_NAME) {
                 Pikrel_File2(__LINE__, EXPANDER, "%s: feature without a name", context.c_str());
+                continue;
+            }
+            if (type != 0 && type != k[1]) {
+                Pikrel_File2(__LINE__, EXPANDER, "%s: feature '%s' given as %s", context.c_str(),
+                             v.idOrName.c_str(), k.c_str());
                 continue;
             }
             if (k == "FS")

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -214,6 +215,73 @@ void CheckTableIndices(const platform::Row& row, const std::string& label, const
                              std::to_string(MAX_TABLE_CELLS) + " cells");
 }
 
+// The key of a row of a table whose rows are found by key, read as Catalog::AddRow reads it (so
+// two rows with equal keys set one entry), with what the row gives that entry. Tables whose rows
+// form lists (rules, ranges, lists in stored order) have none: false.
+struct RowKey {
+    std::string key;   // the key's columns, one text
+    std::string shown; // the same for a message: "key 'K', sel1 '', sel2 ''"
+    std::string value; // the entry's value as the catalogue stores it
+};
+
+bool KeyOf(const std::string& table, const platform::Row& row, RowKey& out) {
+    // For each keyed table: its key columns (a leading '#' reads the column as an integer, as
+    // the catalogue does; the manufacturer compares lower-cased) and the columns of its value.
+    struct Keyed {
+        std::vector<const char*> key, value;
+    };
+    static const std::map<std::string, Keyed> keyed = {
+        {"ctp", {{"key", "sel1", "sel2"}, {"value"}}},
+        {"prog_info", {{"manufacturer", "programme", "key"}, {"value"}}},
+        {"prog_table", {{"manufacturer", "programme", "article", "#col"}, {"value"}}},
+        {"named_table", {{"manufacturer", "name", "#row", "#col"}, {"value"}}},
+        {"ap_value",
+         {{"manufacturer", "programme", "article", "entry", "#col"}, {"value", "type"}}},
+        {"article_info", {{"manufacturer", "programme", "article", "#col"}, {"value"}}},
+        {"article_price", {{"manufacturer", "programme", "article_text"}, {"price"}}},
+        {"manufacturer_text", {{"manufacturer", "name", "section", "key"}, {"text"}}},
+        {"dealer_info", {{"manufacturer"}, {"pricelist_internal_name"}}},
+        {"assembly_ap_data", {{"assembly", "name"}, {"value"}}},
+        // The values of an item name it by (assembly, seq).
+        {"assembly_item",
+         {{"assembly", "#seq"},
+          {"#class_id", "name", "#main_key", "#index_key", "dx", "dy", "dz", "px", "py", "pz", "rz",
+           "sub_assembly"}}},
+        {"assembly_item_value", {{"assembly", "#seq", "kind", "id_or_name"}, {"value"}}},
+    };
+    auto it = keyed.find(table);
+    if (it == keyed.end())
+        return false;
+    auto text = [&](const std::string& column) {
+        auto cell = row.find(column);
+        return cell == row.end() ? std::string() : cell->second;
+    };
+    // An item without seq takes its place in load order, which no other row names.
+    if (table == "assembly_item" && text("seq").empty())
+        return false;
+    auto cell = [&](const char* column) {
+        const bool number = column[0] == '#';
+        const std::string name = number ? column + 1 : column;
+        const std::string t = text(name);
+        if (table == "article_price" && name == "price")
+            return Zr2String(platform::TextToDouble(t));
+        if (number) // an absent AP column is column 5
+            return t.empty() ? (table == "ap_value" ? "5" : "0")
+                             : std::to_string(platform::TextToLong(t));
+        return name == "manufacturer" ? platform::Catalog::Lower(t) : t;
+    };
+    out = RowKey{};
+    for (const char* column : it->second.key) {
+        const std::string t = cell(column);
+        out.key += t + '\x1f';
+        out.shown += std::string(out.shown.empty() ? "" : ", ") +
+                     (column[0] == '#' ? column + 1 : column) + " '" + t + "'";
+    }
+    for (const char* column : it->second.value)
+        out.value += cell(column) + '\x1f';
+    return true;
+}
+
 void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
                StepBudget& budget) {
     budget.used = 0;
@@ -234,6 +302,11 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
     auto& catalog = platform::GetCatalog();
     long rowNumber = 0;
     TableExtents extents;
+    // For a keyed table: the first row of each key and the value it gave. A later row of the
+    // same key would silently replace it, so one with another value is refused; one with the
+    // same value changes nothing.
+    std::unordered_map<std::string, std::pair<long, std::string>> firstOfKey;
+    RowKey key;
     for (;;) {
         int rc = sqlite3_step(s.get());
         if (rc == SQLITE_DONE)
@@ -249,6 +322,17 @@ void ReadTable(sqlite3* db, const std::string& table, const std::string& label,
         }
         if (table == "named_table")
             CheckTableIndices(row, label, table, rowNumber, extents);
+        if (KeyOf(table, row, key)) {
+            auto [first, isNew] = firstOfKey.try_emplace(key.key, rowNumber, key.value);
+            if (!isNew && first->second.second != key.value)
+                throw InputError(label, "table " + table + ", row " + std::to_string(rowNumber),
+                                 "the same key as row " + std::to_string(first->second.first) +
+                                     " (" + key.shown + ") with another value");
+            if (!isNew && table == "assembly_item")
+                throw InputError(label, "table " + table + ", row " + std::to_string(rowNumber),
+                                 "the same item as row " + std::to_string(first->second.first) +
+                                     " (" + key.shown + ")");
+        }
         try {
             catalog.AddRow(table, row);
         } catch (const std::exception& e) {

@@ -25,6 +25,13 @@ void CollectSubtree(CPO_ZR* obj, std::vector<CPO_ZR*>& out) {
 
 } // namespace
 
+bool HostScene::IsAbove(const CPO_ZR* above, const CPO_ZR* obj) {
+    for (const CPO_ZR* o = obj->GetParentLO(); o; o = o->GetParentLO())
+        if (o == above)
+            return true;
+    return false;
+}
+
 std::vector<CPO_ZR*> HostScene::Subtree(CPO_ZR* obj) {
     std::vector<CPO_ZR*> out;
     CollectSubtree(obj, out);

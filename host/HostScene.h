@@ -77,6 +77,8 @@ public:
     std::vector<CPO_ZR*> OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const;
     // obj and everything below it, pre-order.
     static std::vector<CPO_ZR*> Subtree(CPO_ZR* obj);
+    // Whether above is an ancestor of obj (its parent, its parent's parent, ...).
+    static bool IsAbove(const CPO_ZR* above, const CPO_ZR* obj);
     // Takes a top-level object out of the scene and destroys it with its subtree.
     void DestroyTopLevel(CPO_ZR* obj);
 

@@ -1,5 +1,6 @@
 #include "PlanningReader.h"
 
+#include "FeatureName.h"
 #include "HostLimits.h"
 #include "HostScene.h"
 #include "InputError.h"
@@ -15,10 +16,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 namespace host {
 
@@ -190,6 +191,7 @@ void PlanningReader::CheckDepth(const InputJson& doc) const {
 std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     ObjectOnly(planning, "");
     KnownKeys(planning, "", {"objects", "room", "scene", "steps", "lines", "results", "sinks"});
+    CheckOutputSections(planning);
     const InputJson empty = InputJson::array();
     const InputJson& objects = planning.contains("objects") ? planning["objects"] : empty;
     if (!objects.is_array())
@@ -212,6 +214,7 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     ReserveGuids(objects, "objects", guids);
     if (walls)
         ReserveGuids(*walls, "room.walls", guids);
+    CheckNames(objects, walls);
 
     m_links.clear();
     for (size_t i = 0; i < objects.size(); ++i)
@@ -219,6 +222,8 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     if (planning.contains("room"))
         ReadRoom(planning["room"]);
     CheckGuidsLeft();
+    std::vector<const CPO_ZR*> masters;
+    masters.reserve(m_links.size());
     for (const PendingLink& link : m_links) {
         CPO_ZR* master = nullptr;
         if (!link.none && !(master = m_scene.FindByRef(link.master)))
@@ -226,7 +231,9 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
         if (master == link.insert)
             Fail(link.place, "an insert cannot be its own master");
         m_scene.LinkFittingMaster(link.insert, master);
+        masters.push_back(master);
     }
+    CheckMasterCycles(masters);
     if (planning.contains("scene"))
         ReadScene(planning["scene"]);
     if (!planning.contains("steps")) {
@@ -260,6 +267,96 @@ void PlanningReader::CheckSceneSize(const InputJson& objects, const InputJson* w
             if (children != o.end() && children->is_array())
                 lists.push_back(&*children);
         }
+    }
+}
+
+void PlanningReader::CheckOutputSections(const InputJson& planning) const {
+    // A run makes these anew: a planning may hold them (a result does), in the form a result
+    // gives them, and they are not read further.
+    for (const char* list : {"lines", "results"}) {
+        if (!planning.contains(list))
+            continue;
+        const InputJson& entries = planning[list];
+        if (!entries.is_array())
+            Fail(list, "expected a list of objects (a run makes this section anew)");
+        for (size_t i = 0; i < entries.size(); ++i)
+            ObjectOnly(entries[i], Item(list, i));
+    }
+    if (planning.contains("sinks"))
+        ObjectOnly(planning["sinks"], "sinks");
+}
+
+void PlanningReader::CheckNames(const InputJson& objects, const InputJson* walls) {
+    // Steps and links find an object by name before GUID: a name that is another object's GUID
+    // would lead a step meant for that object to this one.
+    std::unordered_map<std::string, std::string> guidPlace;
+    struct Named {
+        std::string name, place, guid;
+    };
+    std::vector<Named> names;
+    std::vector<std::pair<const InputJson*, std::string>> lists = {{&objects, "objects"}};
+    if (walls)
+        lists.emplace_back(walls, "room.walls");
+    // Level by level, each in document order, so that the same planning always names the same
+    // first fault.
+    for (size_t l = 0; l < lists.size(); ++l) {
+        const InputJson* list = lists[l].first;
+        const std::string place = lists[l].second;
+        for (size_t i = 0; i < list->size(); ++i) {
+            const InputJson& o = (*list)[i];
+            if (!o.is_object())
+                continue;
+            const std::string here = Item(place, i);
+            auto guid = o.find("guid");
+            const bool hasGuid = guid != o.end() && guid->is_string();
+            if (hasGuid)
+                guidPlace.emplace(guid->get<std::string>(), here);
+            auto name = o.find("name");
+            if (name != o.end() && name->is_string())
+                names.push_back({name->get<std::string>(), JoinPlace(here, "name"),
+                                 hasGuid ? guid->get<std::string>() : std::string()});
+            auto children = o.find("children");
+            if (children != o.end() && children->is_array())
+                lists.emplace_back(&*children, JoinPlace(here, "children"));
+        }
+    }
+    for (const Named& n : names) {
+        auto other = guidPlace.find(n.name);
+        if (other != guidPlace.end() && n.guid != n.name)
+            Fail(n.place, "the name '" + n.name + "' is the GUID of " + other->second);
+        // Nor may an object made later get it as its GUID.
+        platform::ReserveGuid(n.name);
+    }
+}
+
+void PlanningReader::CheckMasterCycles(const std::vector<const CPO_ZR*>& masters) const {
+    // Each insert has one master: following masters from any insert either ends or runs into a
+    // cycle, which no master could be placed in.
+    std::unordered_map<const CPO_ZR*, size_t> linkOf;
+    for (size_t i = 0; i < m_links.size(); ++i)
+        linkOf.emplace(m_links[i].insert, i);
+    enum : char { UNSEEN, ON_PATH, DONE };
+    std::vector<char> state(m_links.size(), UNSEEN);
+    for (size_t start = 0; start < m_links.size(); ++start) {
+        std::vector<size_t> path;
+        size_t at = start;
+        while (at < m_links.size() && state[at] == UNSEEN) {
+            state[at] = ON_PATH;
+            path.push_back(at);
+            auto next = masters[at] ? linkOf.find(masters[at]) : linkOf.end();
+            at = next == linkOf.end() ? m_links.size() : next->second;
+        }
+        if (at < m_links.size() && state[at] == ON_PATH) {
+            const auto from = std::find(path.begin(), path.end(), at);
+            const size_t first = *std::min_element(from, path.end());
+            std::string cycle;
+            for (auto p = from; p != path.end(); ++p)
+                cycle += m_scene.Ref(m_links[*p].insert) + " -> ";
+            cycle += m_scene.Ref(m_links[at].insert);
+            Fail(m_links[first].place, "inserts are each other's master (" + cycle + ")");
+        }
+        for (size_t p : path)
+            state[p] = DONE;
     }
 }
 
@@ -481,16 +578,15 @@ void PlanningReader::ApplyFeatures(CPO_ZR* obj, const InputJson& j, const std::s
         ObjectOnly(f, at("features"));
         for (const auto& [name, value] : f.items()) {
             const std::string here = at("features") + "." + name;
-            auto ends = [&](const char* suffix) {
-                const size_t n = std::strlen(suffix);
-                return name.size() > n && name.compare(name.size() - n, n, suffix) == 0;
-            };
             // The name's suffix gives the type; a name without one takes the value's type.
-            if (ends("_S"))
+            const char type = FeatureType(name);
+            if (type == FEATURE_WITHOUT_NAME)
+                Fail(here, "expected a feature name (a type suffix alone is none)");
+            if (type == 'S')
                 obj->F_SS(name, Text(value, here));
-            else if (ends("_L"))
+            else if (type == 'L')
                 obj->F_SL(name, Integer(value, here));
-            else if (ends("_D"))
+            else if (type == 'D')
                 obj->F_SD(name, Number(value, here));
             else if (value.is_string())
                 obj->F_SS(name, value.get<std::string>());
@@ -666,8 +762,17 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
     PlanningStep s;
     s.source = Json(j);
     auto at = [&](const char* field) { return JoinPlace(place, field); };
+    // Carried out by the run that wrote a result: read for its form, not run again, and the
+    // objects it names may have gone since (taken away by it or by a later step).
+    if (j.contains("done")) {
+        s.done = Flag(j["done"], at("done"));
+        s.source.erase("done"); // the result writes it last, as it does for the steps it runs
+    }
+    auto ref = [&](const char* field) {
+        return s.done ? Text(j[field], at(field)) : ReadRef(j[field], at(field));
+    };
     if (j.contains("recompute")) {
-        KnownKeys(j, place, {"recompute"});
+        KnownKeys(j, place, {"recompute", "done"});
         s.kind = PlanningStep::Kind::Recompute;
         if (!j["recompute"].is_null()) {
             s.passes = Integer(j["recompute"], at("recompute"));
@@ -676,9 +781,9 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
                                           std::to_string(MAX_PASSES_PER_STEP));
         }
     } else if (j.contains("drop")) {
-        KnownKeys(j, place, {"drop", "at", "rotz", "mode", "hit", "side", "pick"});
+        KnownKeys(j, place, {"drop", "at", "rotz", "mode", "hit", "side", "pick", "done"});
         s.kind = PlanningStep::Kind::Drop;
-        s.object = ReadRef(j["drop"], at("drop"));
+        s.object = ref("drop");
         if (!j.contains("at"))
             Fail(place, "a drop needs \"at\": [x, y, z]");
         Point(j["at"], at("at"), s.at);
@@ -687,9 +792,9 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
         if (j.contains("mode"))
             s.mode = Integer(j["mode"], at("mode"));
         if (j.contains("hit") && !j["hit"].is_null()) {
-            s.hit = ReadRef(j["hit"], at("hit"));
-            if (m_scene.FindByRef(s.hit) == m_scene.FindByRef(s.object))
-                Fail(at("hit"), "an object cannot be dropped onto itself");
+            s.hit = ref("hit");
+            if (!s.done)
+                CheckDropHit(s, at("hit"));
         }
         if (j.contains("side") && !j["side"].is_null()) {
             s.hasSide = true;
@@ -702,7 +807,7 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
             Point(j["pick"], at("pick"), s.pick);
         }
     } else if (j.contains("print")) {
-        KnownKeys(j, place, {"print"});
+        KnownKeys(j, place, {"print", "done"});
         s.kind = PlanningStep::Kind::Print;
         const InputJson& views = j["print"];
         if (!views.is_array())
@@ -712,20 +817,33 @@ PlanningStep PlanningReader::ReadStep(const InputJson& j, const std::string& pla
         for (size_t i = 0; i < views.size(); ++i)
             s.views.push_back(Integer(views[i], Item(at("print"), i)));
     } else if (j.contains("menu")) {
-        KnownKeys(j, place, {"menu", "id"});
+        KnownKeys(j, place, {"menu", "id", "done"});
         s.kind = PlanningStep::Kind::Menu;
-        s.object = ReadRef(j["menu"], at("menu"));
+        s.object = ref("menu");
         if (!j.contains("id"))
             Fail(place, "a menu step needs \"id\"");
         s.menuId = Integer(j["id"], at("id"));
     } else if (j.contains("remove")) {
-        KnownKeys(j, place, {"remove"});
+        KnownKeys(j, place, {"remove", "done"});
         s.kind = PlanningStep::Kind::Remove;
-        s.object = ReadRef(j["remove"], at("remove"));
+        s.object = ref("remove");
     } else {
         Fail(place, "unknown step (expected recompute, drop, print, menu or remove)");
     }
     return s;
+}
+
+void PlanningReader::CheckDropHit(const PlanningStep& s, const std::string& place) const {
+    const CPO_ZR* obj = m_scene.FindByRef(s.object);
+    const CPO_ZR* hit = m_scene.FindByRef(s.hit);
+    if (hit == obj)
+        Fail(place, "an object cannot be dropped onto itself");
+    if (HostScene::IsAbove(hit, obj))
+        Fail(place, "an object cannot be dropped onto an object that holds it ('" + s.hit +
+                        "' holds '" + s.object + "')");
+    if (HostScene::IsAbove(obj, hit))
+        Fail(place, "an object cannot be dropped onto an object it holds ('" + s.object +
+                        "' holds '" + s.hit + "')");
 }
 
 std::string PlanningReader::ReadRef(const InputJson& j, const std::string& place) const {

@@ -3,8 +3,8 @@
 // placement, variables, temporaries, keys, features, the tenth point, the contour, string
 // tables, range-in lists, children in their slots and fitting-master links; the scene object's
 // variables; the room (roofs and walls); and the steps. Planning values override what the
-// constructors set. Fields the output adds (id, redbox, genlines, graphic, ...) are accepted and
-// ignored, so a result can be run again.
+// constructors set. Fields the output adds (id, redbox, genlines, graphic, ...) and its sections
+// (lines, results, sinks) are accepted and ignored, so a result can be run again.
 #pragma once
 
 #include "PlanningStep.h"
@@ -54,6 +54,14 @@ private:
                       std::unordered_set<std::string>& seen, int depth = 0);
     // Fails when the planning's GUIDs left no counter GUID for an object made while reading.
     void CheckGuidsLeft() const;
+    // Fails on a name that is another object's GUID; reserves every name as a GUID, so that no
+    // object made later takes it.
+    void CheckNames(const InputJson& objects, const InputJson* walls);
+    // Fails on lines, results or sinks that do not have the form a result gives them.
+    void CheckOutputSections(const InputJson& planning) const;
+    // Fails on inserts that are, in a cycle of any length, each other's master (masters: the
+    // master of each of m_links, null for none).
+    void CheckMasterCycles(const std::vector<const CPO_ZR*>& masters) const;
     CPO_ZR* BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,
                         long defaultClass, bool defaultPlanning, int depth = 0);
     void ApplyFields(CPO_ZR* obj, const InputJson& j, const std::string& place);
@@ -72,6 +80,8 @@ private:
     std::vector<PlanningStep> ReadSteps(const InputJson& j);
     PlanningStep ReadStep(const InputJson& j, const std::string& place);
     std::string ReadRef(const InputJson& j, const std::string& place) const;
+    // Fails when a drop's hit is the dropped object, holds it or is held by it.
+    void CheckDropHit(const PlanningStep& s, const std::string& place) const;
 
     // Typed reads: each fails with the place when the value has another type.
     long Integer(const InputJson& j, const std::string& place) const;

@@ -1,5 +1,7 @@
 // One step of a planning, as read and checked: recompute n passes, drop an object, print views,
 // call a menu entry, or take an object away. Objects are named by the planning's name or GUID.
+// A step marked done was carried out by the run that wrote the planning (a result): it is
+// not carried out again, and the objects it names need not exist any more.
 #pragma once
 
 #include "HostNumbers.h"
@@ -17,6 +19,7 @@ struct PlanningStep {
     enum class Kind { Recompute, Drop, Print, Menu, Remove };
     Kind kind = Kind::Recompute;
     Json source; // the step as written, echoed in the output
+    bool done = false;
 
     long passes = DEFAULT_PASSES; // recompute
 

@@ -381,9 +381,17 @@ void ResultWriter::DocumentTo(Sections& to, const std::vector<PlanningStep>& ste
     VariablesOf(m_scene.Mc().PointerGetScenePointer(), scene);
     to.Value("scene", scene);
     to.Objects("lines", m_scene.LineContainers());
+    // A drop, a menu call and a removal act once: the scene written holds what they did, so they
+    // are marked done and a run of this result does not repeat them (a removal could not be
+    // repeated: its object is gone). Recomputes and prints run again on the scene read back.
     Json stepList = Json::array();
-    for (const auto& s : steps)
-        stepList.push_back(s.source);
+    for (const auto& s : steps) {
+        Json written = s.source;
+        if (s.done ||
+            (s.kind != PlanningStep::Kind::Recompute && s.kind != PlanningStep::Kind::Print))
+            written["done"] = true;
+        stepList.push_back(std::move(written));
+    }
     to.Value("steps", stepList);
     to.Value("results", results);
     to.Value("sinks", SinksToJson());
@@ -570,6 +578,14 @@ void ResultWriter::Summary(std::ostream& out, const Json& results) const {
     out << "steps:\n";
     for (const auto& r : results) {
         out << "  " << r.value("step", 0L) << ": ";
+        if (r.value("done", false)) {
+            for (const auto& [kind, value] : r.items())
+                if (kind != "step" && kind != "done")
+                    out << kind << " "
+                        << (value.is_string() ? value.get<std::string>() : value.dump());
+            out << ": carried out before, not run again\n";
+            continue;
+        }
         if (r.contains("recompute"))
             out << "recompute " << r["recompute"].dump();
         else if (r.contains("drop"))

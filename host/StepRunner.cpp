@@ -15,17 +15,6 @@
 
 namespace host {
 
-namespace {
-
-bool IsAncestorOf(const CPO_ZR* a, const CPO_ZR* obj) {
-    for (const CPO_ZR* o = obj->GetParentLO(); o; o = o->GetParentLO())
-        if (o == a)
-            return true;
-    return false;
-}
-
-} // namespace
-
 Json StepRunner::Run(const std::vector<PlanningStep>& steps) {
     Json results = Json::array();
     long n = 0;
@@ -35,6 +24,15 @@ Json StepRunner::Run(const std::vector<PlanningStep>& steps) {
 }
 
 Json StepRunner::RunStep(const PlanningStep& step, long number) {
+    if (step.done) {
+        // Carried out by the run that wrote the planning: its effect is in the scene as read.
+        Json out = {{"step", number}};
+        for (const char* kind : {"recompute", "drop", "print", "menu", "remove"})
+            if (step.source.contains(kind))
+                out[kind] = step.source[kind];
+        out["done"] = true;
+        return out;
+    }
     Json r;
     switch (step.kind) {
     case PlanningStep::Kind::Recompute:
@@ -88,7 +86,7 @@ CPO_ZR* StepRunner::FindHit(const CPO_ZR* dropped, const double at[3]) const {
     CPO_ZR* best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (CPO_ZR* o : m_scene.ObjectsOutsideLineContainers()) {
-        if (o == dropped || IsAncestorOf(dropped, o) || IsAncestorOf(o, dropped) ||
+        if (o == dropped || HostScene::IsAbove(dropped, o) || HostScene::IsAbove(o, dropped) ||
             o->IsRemoved() || !o->IsPlanningObject())
             continue;
         double m[4][4], local[3];

@@ -4,7 +4,7 @@
 // every view), menu calls and removals (a user taking an object away: it is destroyed with its
 // subtree; the next recompute brings the rest of the scene up to date). Each step gives one
 // result entry; a step fails when an exception escaped into the host or its object no longer
-// exists (a drop not placed is a result).
+// exists (a drop not placed is a result). A step marked done is not run: its entry says so.
 #pragma once
 
 #include "PlanningStep.h"

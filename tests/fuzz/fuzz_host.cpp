@@ -1,9 +1,11 @@
-// brakvel-fuzz: runs brakvel-host on the hostile cases, then on seeded mutations of the bundled
-// samples for a time budget, and fails on a crash, a sanitizer report, a hang, an exit code
-// other than 0 (done), 1 (a step failed) or 2 (bad input), or a run that ended well with a result
-// in which two objects hold one GUID. The mutations damage bytes, values and SQL, take objects
-// away during the run, add thousands of steps naming objects, and give objects GUIDs at the ends
-// of the range the host numbers its own in. Inputs that fail are kept for replay.
+// brakvel-fuzz: runs brakvel-host on the hostile cases, then on the bundled samples and seeded
+// mutations of them for a time budget, and fails on a crash, a sanitizer report, a hang, an exit
+// code other than 0 (done), 1 (a step failed) or 2 (bad input), or a run that ended well with a
+// result in which two objects hold one GUID. The result of every run that ended with exit 0 is
+// run again, and must end with exit 0 and give the same scene. The mutations damage bytes, values
+// and SQL, take objects away during the run, add thousands of steps naming objects, and give
+// objects GUIDs at the ends of the range the host numbers its own in. Inputs that fail are kept
+// for replay.
 //
 //   brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] [--seconds S] [--runs N]
 //                [--keep DIR]
@@ -514,6 +516,61 @@ bool CheckResult(const fuzz::HostRun& r, const fs::path& result, const std::stri
     return false;
 }
 
+// The JSON without instance ids and, with guids, GUIDs (a new run gives both anew to the objects
+// it makes itself).
+Json Without(Json j, bool guids) {
+    if (j.is_object()) {
+        j.erase("id");
+        if (guids)
+            j.erase("guid");
+    }
+    if (j.is_structured())
+        for (auto& v : j)
+            v = Without(v, guids);
+    return j;
+}
+
+// A section of a result as the same scene gives it: the line containers in any order (the order
+// the host made them in), without the ids and GUIDs of what the host makes.
+Json SceneSection(const Json& result, const std::string& section) {
+    if (section != "lines")
+        return Without(result.value(section, Json()), false);
+    std::vector<std::string> lines;
+    for (const Json& l : result.value(section, Json::array()))
+        lines.push_back(Without(l, true).dump());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Runs the result of a run that ended with exit 0 (dir/r.json) again: it must end with exit 0
+// and give the same scene (objects, room, scene variables, generated lines and the steps).
+// Returns false, with why, when it does not.
+bool RunsAgain(const Options& o, const fs::path& dir, const std::string& catalog,
+               std::string& why) {
+    std::vector<std::string> args = {"--plugin", o.plugin, "--json", (dir / "again.json").string()};
+    if (!catalog.empty())
+        args.insert(args.end(), {"--catalog", catalog});
+    args.push_back((dir / "r.json").string());
+    const fuzz::HostRun r = fuzz::RunHost(o.host, args, kHangSeconds);
+    if (!Check(r, "its result run again", why))
+        return false;
+    if (r.exitCode != 0) {
+        why = "its result run again: exit " + std::to_string(r.exitCode) + ": " + r.err;
+        return false;
+    }
+    const Json first = Json::parse(ReadAll(dir / "r.json"), nullptr, false);
+    const Json again = Json::parse(ReadAll(dir / "again.json"), nullptr, false);
+    for (const char* section : {"objects", "room", "scene", "lines", "steps"}) {
+        if (first.is_discarded() || again.is_discarded() ||
+            SceneSection(first, section) != SceneSection(again, section)) {
+            why = std::string("its result run again gives another ") + section;
+            std::cerr << "FAIL " << why << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 int Usage() {
     std::cerr << "usage: brakvel-fuzz --host EXE --plugin LIB --examples DIR [--seed N] "
                  "[--seconds S] [--runs N] [--keep DIR]\n";
@@ -598,6 +655,29 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Each sample as it is, and its result run again.
+    for (const Sample& s : samples) {
+        const fs::path dir = work / "sample";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteAll(dir / "planning.json", s.planning);
+        WriteAll(dir / "catalog.sql", s.catalog);
+        const std::string catalog = (dir / "catalog.sql").string();
+        const fuzz::HostRun r =
+            fuzz::RunHost(o.host,
+                          {"--plugin", o.plugin, "--catalog", catalog, "--json",
+                           (dir / "r.json").string(), (dir / "planning.json").string()},
+                          kHangSeconds);
+        std::string why;
+        if (!Check(r, "sample " + s.name, why) || r.exitCode != 0 ||
+            !RunsAgain(o, dir, catalog, why)) {
+            std::cerr << "FAIL sample " << s.name << ": exit " << r.exitCode << " " << why << "\n";
+            ++failures;
+        }
+    }
+    std::cout << "brakvel-fuzz: " << samples.size() << " samples run, and their results again"
+              << std::endl;
+
     Mutator m(o.seed);
     const auto start = std::chrono::steady_clock::now();
     long runs = 0;
@@ -646,8 +726,11 @@ int main(int argc, char** argv) {
                           kHangSeconds);
         ++runs;
         std::string why;
-        if (!Check(r, "run " + std::to_string(runs) + " (sample " + s.name + ")", why) ||
-            !CheckResult(r, dir / "r.json", "run " + std::to_string(runs), why)) {
+        const std::string what = "run " + std::to_string(runs) + " (sample " + s.name + ")";
+        // A run that ended well wrote a result whose objects each hold a GUID of their own, and
+        // which runs again to the same scene.
+        if (!Check(r, what, why) || !CheckResult(r, dir / "r.json", what, why) ||
+            (r.exitCode == 0 && !RunsAgain(o, dir, (dir / "catalog.sql").string(), why))) {
             ++failures;
             const fs::path keep = fs::path(o.keep) / ("run-" + std::to_string(runs));
             fs::create_directories(keep);
@@ -660,7 +743,8 @@ int main(int argc, char** argv) {
         }
     }
     fs::remove_all(work);
-    std::cout << "brakvel-fuzz: " << runs << " mutated runs (exit 0: " << byExit[0]
+    std::cout << "brakvel-fuzz: " << runs
+              << " mutated runs, each result of exit 0 run again (exit 0: " << byExit[0]
               << ", exit 1: " << byExit[1] << ", exit 2: " << byExit[2] << "), " << failures
               << " failures, seed " << o.seed << std::endl;
     return failures == 0 ? 0 : 1;

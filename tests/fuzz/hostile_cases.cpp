@@ -272,6 +272,55 @@ const std::vector<HostileCase>& HostileCases() {
              return HostileInputs{Write(d, "bad\nname.json", "{\"objects\": 7}"), ""};
          },
          2, "bad\\nname.json\""},
+        // Input once taken as good although it could not mean anything, or meant the wrong object.
+        {"inserts each other's master in a cycle of three",
+         [](const fs::path& d) {
+             return PlanningOnly(d, R"({"objects": [
+               {"class": 8300141, "name": "a", "master": "b"},
+               {"class": 8300141, "name": "b", "master": "c"},
+               {"class": 8300141, "name": "c", "master": "a"}]})");
+         },
+         2, "objects[0].master: inserts are each other's master (a -> b -> c -> a)"},
+        {"a feature named by its suffix alone",
+         [](const fs::path& d) {
+             return PlanningOnly(d, R"({"objects": [{"class": 30016, "features": {"_S": "x"}}]})");
+         },
+         2, "objects[0].features._S: expected a feature name"},
+        {"a number as the lines a run writes",
+         [](const fs::path& d) { return PlanningOnly(d, R"({"lines": 42})"); }, 2,
+         "lines: expected a list of objects"},
+        {"a name that is another object's GUID",
+         [](const fs::path& d) {
+             return PlanningOnly(d, R"({"objects": [
+               {"class": 30016, "guid": "{00000000-0000-0000-0000-000000000001}"},
+               {"class": 30016, "name": "{00000000-0000-0000-0000-000000000001}"}],
+               "steps": [{"remove": "{00000000-0000-0000-0000-000000000001}"}]})");
+         },
+         2,
+         "objects[1].name: the name '{00000000-0000-0000-0000-000000000001}' is the GUID of "
+         "objects[0]"},
+        {"a group member dropped onto its group",
+         [](const fs::path& d) {
+             return PlanningOnly(d, R"({"objects": [{"class": 30012, "name": "g", "children": [
+               {"class": 8300130, "slot": [1, 0], "name": "w", "dim": [1000, 600, 2200]}]}],
+               "steps": [{"drop": "w", "at": [0, 0, 0], "hit": "g"}]})");
+         },
+         2, "steps[0].hit: an object cannot be dropped onto an object that holds it"},
+        {"one catalogue key with two values",
+         [](const fs::path& d) {
+             return WithCatalog(d, OneWardrobePlanning(),
+                                "CREATE TABLE ctp(key, sel1, sel2, value);\n"
+                                "INSERT INTO ctp VALUES ('K', '', '', 'a');\n"
+                                "INSERT INTO ctp VALUES ('K', '', '', 'b');\n");
+         },
+         2, "table ctp, row 2: the same key as row 1"},
+        {"a result whose removed object and later-removed hit are gone",
+         [](const fs::path& d) {
+             return PlanningOnly(d, OneWardrobePlanning(R"([{"recompute": 1},
+               {"drop": "w", "at": [0, 0, 0], "hit": "h", "done": true},
+               {"remove": "h", "done": true}, {"recompute": 1}])"));
+         },
+         0, ""},
         // Files that are not regular files.
         {"a FIFO as the planning",
          [](const fs::path& d) {

@@ -231,6 +231,26 @@ TEST(AssemblyItemValues, SayWhetherTheyChangedTheObject) {
     }
 }
 
+// A feature a result could not give back to the planning reader is not set: one without a name
+// (nothing, or a type suffix alone), or one whose suffix names another type than its kind.
+TEST(AssemblyItemValues, SetNoFeatureThePlanningReaderWouldRefuse) {
+    fixture::Scene scene;
+    platform::AssemblyItem item;
+    item.values = {{"FS", "", "x"},        {"FS", "_S", "x"},       {"FL", "_L", "1"},
+                   {"FL", "FN_X_S", "1"},  {"FD", "FN_Y_L", "1.5"}, {"FS", "FN_Z_D", "x"},
+                   {"FS", "FN_OK_S", "x"}, {"FL", "FN_PLAIN", "2"}};
+    CPO_ZR* obj = scene.add(30016);
+    host::AssemblyExpander::ApplyValues(obj, item, "test");
+    std::vector<std::string> set;
+    for (const auto& [name, value] : obj->Features())
+        set.push_back(name);
+    EXPECT_EQ(set, (std::vector<std::string>{"FN_OK_S", "FN_PLAIN"}));
+    long traced = 0;
+    for (const auto& t : platform::GetSinks().trace)
+        traced += t.text.find("feature") != std::string::npos;
+    EXPECT_EQ(traced, 6);
+}
+
 // Assemblies whose items are plain objects (count of them) or, with next, calls of the assembly
 // named next: the catalogue of the trees below.
 struct Level {

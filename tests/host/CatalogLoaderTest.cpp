@@ -134,6 +134,19 @@ TEST_F(CatalogLoaderTest, NumbersReadAsThePlatformWritesThem) {
     EXPECT_EQ(ctp.at({"TEXT", "", ""}), "007");
 }
 
+// A row that repeats a key with the same value changes nothing, and rows that form lists (ranges,
+// rules, AP lists) may share their seq.
+TEST_F(CatalogLoaderTest, RowsRepeatingAKeyWithItsValueAndListRowsLoad) {
+    scene.loadCatalog(R"(
+        CREATE TABLE ctp(key, sel1, sel2, value);
+        INSERT INTO ctp VALUES ('K', '', '', 600), ('K', '', '', 600.0);
+        CREATE TABLE range2(programme, name, seq, a_min, a_max, b_min, b_max, value);
+        INSERT INTO range2(programme, name, seq, value) VALUES ('', 'T', 1, 'a'), ('', 'T', 1, 'b');
+    )");
+    EXPECT_EQ(GetCatalog().ctp.at({"K", "", ""}), "600");
+    EXPECT_EQ(GetCatalog().range2.at("T").size(), 2u);
+}
+
 TEST_F(CatalogLoaderTest, StoredOrderIsTheRowid) {
     // No seq column: the rows keep their stored order, which is the rowid, not the insert order.
     scene.loadCatalog(R"(
@@ -184,7 +197,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"other database files", "ATTACH DATABASE 'other.db' AS other;", "SQL error"},
         BadCatalogue{"a table without rowid",
                      "CREATE TABLE ctp(key PRIMARY KEY, sel1, sel2, value) WITHOUT ROWID;",
-                     "SQL error"}),
+                     "SQL error"},
+        // Two rows of one key: the later would silently replace the earlier.
+        BadCatalogue{
+            "one ctp key with two values",
+            "CREATE TABLE ctp(key, sel1, sel2, value);"
+            "INSERT INTO ctp VALUES ('K', 'a', '', 1), ('L', '', '', 2), ('K', 'a', '', 3);",
+            "table ctp, row 3: the same key as row 1 (key 'K', sel1 'a', sel2 '') with "
+            "another value"},
+        BadCatalogue{"one programme key in two spellings of the manufacturer",
+                     "CREATE TABLE prog_info(manufacturer, programme, key, value);"
+                     "INSERT INTO prog_info VALUES ('Brakvel', 'VQ10', 'K', 'x'),"
+                     " ('brakvel', 'VQ10', 'K', 'y');",
+                     "table prog_info, row 2: the same key as row 1"},
+        BadCatalogue{"one named-table cell twice",
+                     "CREATE TABLE named_table(manufacturer, name, row, col, value);"
+                     "INSERT INTO named_table VALUES ('m', 'T', 1, 2, 'x'), ('m', 'T', '1', 2.0, "
+                     "'y');",
+                     "table named_table, row 2: the same key as row 1"},
+        BadCatalogue{"one AP cell twice",
+                     "CREATE TABLE ap_value(manufacturer, programme, article, entry, col, value,"
+                     " type);"
+                     "INSERT INTO ap_value VALUES ('m', 'p', 'a', '10', NULL, 'x', 'S'),"
+                     " ('m', 'p', 'a', '10', 5, 'x', 'L');",
+                     "table ap_value, row 2: the same key as row 1"},
+        BadCatalogue{"one price twice",
+                     "CREATE TABLE article_price(manufacturer, programme, article_text, price);"
+                     "INSERT INTO article_price VALUES ('m', 'p', 'A', 10), ('m', 'p', 'A', 10.5);",
+                     "table article_price, row 2: the same key as row 1"},
+        BadCatalogue{"one assembly item twice",
+                     "CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key,"
+                     " index_key, dx, dy, dz, px, py, pz, rz, sub_assembly);"
+                     "INSERT INTO assembly_item VALUES ('A', 1, 30016, '', 1, 0, '', '', '', '',"
+                     " '', '', '', ''), ('A', 1, 30016, '', 1, 0, '', '', '', '', '', '', '', '');",
+                     "table assembly_item, row 2: the same item as row 1 (assembly 'A', seq '1')"},
+        BadCatalogue{"one value of an assembly item twice",
+                     "CREATE TABLE assembly_item(assembly, seq, class_id);"
+                     "INSERT INTO assembly_item VALUES ('A', 1, 30016);"
+                     "CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);"
+                     "INSERT INTO assembly_item_value VALUES ('A', 1, 'S', '700', 'x'),"
+                     " ('A', 1, 'S', '700', 'y');",
+                     "table assembly_item_value, row 2: the same key as row 1"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& c : n)

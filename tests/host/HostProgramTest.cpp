@@ -143,15 +143,18 @@ TEST_F(HostProgramTest, TheJsonResultNamesAFittingsMasterWhileItIsInTheScene) {
     EXPECT_EQ(doc["objects"][1]["master"], "master-1");
 }
 
-// Everything but the instance ids, which a new run numbers anew.
-Json WithoutIds(Json j) {
+// Everything but the instance ids, which a new run numbers anew; with guids, the GUIDs too (of
+// the objects the run makes itself: the line containers and what hangs below them).
+Json WithoutIds(Json j, bool guids = false) {
     if (j.is_object()) {
         j.erase("id");
+        if (guids)
+            j.erase("guid");
         for (auto& [k, v] : j.items())
-            v = WithoutIds(v);
+            v = WithoutIds(v, guids);
     } else if (j.is_array()) {
         for (auto& v : j)
-            v = WithoutIds(v);
+            v = WithoutIds(v, guids);
     }
     return j;
 }
@@ -198,6 +201,80 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     EXPECT_EQ(WithoutIds(second["room"]), WithoutIds(first["room"]));
     EXPECT_EQ(second["scene"], first["scene"]);
     EXPECT_EQ(second["steps"], first["steps"]);
+}
+
+void ExpectSameScene(const Json& first, const Json& second) {
+    EXPECT_EQ(WithoutIds(second["objects"]), WithoutIds(first["objects"]));
+    EXPECT_EQ(WithoutIds(second["room"]), WithoutIds(first["room"]));
+    EXPECT_EQ(second["scene"], first["scene"]);
+    EXPECT_EQ(WithoutIds(second["lines"], true), WithoutIds(first["lines"], true));
+    EXPECT_EQ(second["steps"], first["steps"]);
+}
+
+// Steps that act once (drop, menu, remove) are marked done in the result and not repeated when
+// it runs again: a removed object, or a drop's hit removed later, no longer stops the result.
+TEST_F(HostProgramTest, AResultWithRemovalsRunsAgainToTheSameScene) {
+    Json planning = Json::parse(kPlanning);
+    planning["objects"].push_back({{"class", 12345}, {"name", "gone-1"}, {"dim", {100, 100, 100}}});
+    planning["steps"] = Json::parse(R"([{"recompute": 3},
+        {"drop": "start-1", "at": [100, 0, 0], "hit": "row-1"}, {"remove": "row-1"},
+        {"recompute": 1}, {"menu": "start-1", "id": 4070}, {"print": [50]}, {"remove": "gone-1"},
+        {"recompute": 1}])");
+    host::HostOptions o;
+    o.planning = Write("planning.json", planning.dump());
+    o.catalog = Write("catalog.sql", kCatalogue);
+    o.json = (dir / "first.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json first = ReadJson(o.json);
+    for (size_t i : {1u, 2u, 4u, 6u})
+        EXPECT_EQ(first["steps"][i].value("done", false), true) << i;
+    for (size_t i : {0u, 3u, 5u, 7u})
+        EXPECT_FALSE(first["steps"][i].contains("done")) << i;
+
+    o.planning = o.json;
+    o.json = (dir / "second.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json second = ReadJson(o.json);
+    ExpectSameScene(first, second);
+    EXPECT_EQ(second["results"][2], Json::parse(R"({"step": 3, "remove": "row-1", "done": true})"));
+    EXPECT_EQ(second["results"][5]["print"], Json::array({50}));
+    EXPECT_NE(out.str().find("3: remove row-1: carried out before, not run again"),
+              std::string::npos)
+        << out.str();
+
+    // A planning that is no result still names only objects it holds.
+    planning["objects"].erase(planning["objects"].size() - 1);
+    o.planning = Write("edited.json", planning.dump());
+    EXPECT_EQ(Run(o), 2);
+    EXPECT_NE(err.str().find("steps[6].remove: no object named 'gone-1'"), std::string::npos)
+        << err.str();
+}
+
+// Every bundled sample's result runs again, through the library, to the same scene.
+TEST_F(HostProgramTest, EverySamplesResultRunsAgainToTheSameScene) {
+    const std::string suffix = "_planning.json";
+    int samples = 0;
+    for (const auto& entry : fs::directory_iterator(BRAKVEL_EXAMPLES_DIR)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= suffix.size() ||
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        SCOPED_TRACE(file);
+        ++samples;
+        host::HostOptions o;
+        o.planning = entry.path().string();
+        o.catalog = (entry.path().parent_path() /
+                     (file.substr(0, file.size() - suffix.size()) + "_catalog.sql"))
+                        .string();
+        o.json = (dir / "first.json").string();
+        ASSERT_EQ(Run(o, true), 0) << err.str();
+        const Json first = ReadJson(o.json);
+        o.planning = o.json;
+        o.json = (dir / "second.json").string();
+        ASSERT_EQ(Run(o, true), 0) << err.str();
+        ExpectSameScene(first, ReadJson(o.json));
+    }
+    EXPECT_GT(samples, 0);
 }
 
 // A saved result keeps which children a recompute made: run again without the assembly name,

@@ -171,6 +171,31 @@ TEST_F(PlanningReaderTest, GivenGuidsAreNeverTakenByObjectsMadeLater) {
               "{00000000-0000-0000-0000-000000000040}");
 }
 
+// A result marks the steps it carried out as done: they are read for their form only (what they
+// named may be gone) and not run again. A name or GUID of the planning is never given to an
+// object made later, and a name may be its own object's GUID.
+TEST_F(PlanningReaderTest, DoneStepsNeedNotFindTheirObjectsAndNamesAreReservedAsGuids) {
+    auto steps = Read(R"({
+      "objects": [{"class": 12345, "name": "{00000000-0000-0000-0000-000000000050}"},
+                  {"class": 12345, "name": "b", "guid": "b"}],
+      "lines": [{"class": 30050}], "results": [{"step": 1}], "sinks": {"trace": []},
+      "steps": [{"remove": "gone", "done": true},
+                {"drop": "gone", "at": [0, 0, 0], "hit": "also gone", "done": true},
+                {"menu": "b", "id": 4070, "done": true}, {"recompute": 1}]})");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_TRUE(steps[0].done);
+    EXPECT_EQ(steps[0].object, "gone");
+    EXPECT_TRUE(steps[1].done);
+    EXPECT_EQ(steps[1].hit, "also gone");
+    EXPECT_TRUE(steps[2].done);
+    EXPECT_FALSE(steps[3].done);
+    for (int i = 0; i < 0x60; ++i) {
+        CPO_ZR* later = CZrMc::CreateGenericObject(12345, false);
+        scene.mc().AddTopLevel(later);
+        EXPECT_NE(later->GetGUID(), "{00000000-0000-0000-0000-000000000050}");
+    }
+}
+
 struct BadPlanning {
     const char* planning;
     const char* error; // the whole line, or its start when it ends with "..."
@@ -317,7 +342,66 @@ INSTANTIATE_TEST_SUITE_P(
                     "planning.json: objects[0].dim[0]: malformed JSON: ..."},
         BadPlanning{"{\"objects\": [{\"class\": 1, \"name\": \"a\\u001bb\"}], "
                     "\"steps\": [{\"drop\": \"a\\u001bc\", \"at\": [0, 0, 0]}]}",
-                    "planning.json: steps[0].drop: no object named 'a\\x1bc'"}));
+                    "planning.json: steps[0].drop: no object named 'a\\x1bc'"},
+        // Inserts that are each other's master, in a cycle of any length.
+        BadPlanning{R"({"objects": [{"class": 1, "name": "a", "master": "b"},
+                                    {"class": 1, "name": "b", "master": "a"}]})",
+                    "planning.json: objects[0].master: inserts are each other's master "
+                    "(a -> b -> a)"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "x", "master": "c"},
+                                    {"class": 1, "name": "a", "master": "b"},
+                                    {"class": 1, "name": "b", "master": "c"},
+                                    {"class": 1, "name": "c", "master": "d", "children": [
+                                      {"class": 1, "slot": [1, 0], "name": "d", "master": "a"}]}],
+                        "room": {"walls": [{"guid": "{W}", "master": "x"}]}})",
+                    "planning.json: objects[1].master: inserts are each other's master "
+                    "(c -> d -> a -> b -> c)..."},
+        // Features without a name.
+        BadPlanning{R"({"objects": [{"class": 1, "features": {"": "x"}}]})",
+                    "planning.json: objects[0].features.: expected a feature name (a type suffix "
+                    "alone is none)"},
+        BadPlanning{R"({"objects": [{"class": 1, "features": {"A_S": "x", "_S": "x"}}]})",
+                    "planning.json: objects[0].features._S: expected a feature name (a type "
+                    "suffix alone is none)"},
+        BadPlanning{R"({"objects": [{"class": 1, "features": {"_D": 1}}]})",
+                    "planning.json: objects[0].features._D: expected a feature name..."},
+        // The sections a run writes have the form it gives them.
+        BadPlanning{R"({"lines": 42})",
+                    "planning.json: lines: expected a list of objects (a run makes this section "
+                    "anew)"},
+        BadPlanning{R"({"results": [{"step": 1}, 7]})",
+                    "planning.json: results[1]: expected a JSON object"},
+        BadPlanning{R"({"lines": [[]]})", "planning.json: lines[0]: expected a JSON object"},
+        BadPlanning{R"({"sinks": []})", "planning.json: sinks: expected a JSON object"},
+        // A name that is another object's GUID: a step naming the GUID would reach it.
+        BadPlanning{R"({"objects": [{"class": 1, "guid": "{G}"}, {"class": 1, "name": "{G}"}]})",
+                    "planning.json: objects[1].name: the name '{G}' is the GUID of objects[0]"},
+        BadPlanning{R"({"objects": [{"class": 1, "name": "w1"}],
+                        "room": {"walls": [{"guid": "w1"}]}})",
+                    "planning.json: objects[0].name: the name 'w1' is the GUID of room.walls[0]"},
+        BadPlanning{R"({"objects": [{"class": 1, "guid": "g", "children": [
+                          {"class": 1, "slot": [1, 0], "guid": "h", "name": "g"}]}]})",
+                    "planning.json: objects[0].children[0].name: the name 'g' is the GUID of "
+                    "objects[0]"},
+        // A group member dropped onto its group, a group onto its member.
+        BadPlanning{R"({"objects": [{"class": 30012, "name": "g", "children": [
+                          {"class": 1, "slot": [1, 0], "children": [
+                            {"class": 1, "slot": [1, 0], "name": "m"}]}]}],
+                        "steps": [{"drop": "m", "at": [0, 0, 0], "hit": "g"}]})",
+                    "planning.json: steps[0].hit: an object cannot be dropped onto an object "
+                    "that holds it ('g' holds 'm')"},
+        BadPlanning{R"({"objects": [{"class": 30012, "name": "g", "children": [
+                          {"class": 1, "slot": [1, 0], "name": "m"}]}],
+                        "steps": [{"recompute": 1}, {"drop": "g", "at": [0, 0, 0], "hit": "m"}]})",
+                    "planning.json: steps[1].hit: an object cannot be dropped onto an object it "
+                    "holds ('g' holds 'm')"},
+        // A step done by the run that wrote a result is still read for its form.
+        BadPlanning{R"({"steps": [{"remove": "gone", "done": 1}]})",
+                    "planning.json: steps[0].done: expected true or false"},
+        BadPlanning{R"({"steps": [{"drop": "gone", "done": true}]})",
+                    "planning.json: steps[0]: a drop needs \"at\": [x, y, z]"},
+        BadPlanning{R"({"steps": [{"remove": "gone", "done": false}]})",
+                    "planning.json: steps[0].remove: no object named 'gone'"}));
 
 TEST_F(PlanningReaderTest, UnreadableFilesAreNamedInTheError) {
     try {

@@ -9,6 +9,7 @@
 
 #include "PlanningStep.h"
 
+#include <string>
 #include <vector>
 
 class CPO_ZR;
@@ -22,8 +23,10 @@ class StepRunner {
 public:
     StepRunner(HostScene& scene, RunLoop& loop) : m_scene(scene), m_loop(loop) {}
 
-    // The results, one entry per step ({"step": 1, ...}).
+    // The results, one entry per step ({"step": 1, ...}). A run that reached a limit of the host
+    // (RunLoop::Stopped) ends with the step that reached it: StopPlace names that step.
     Json Run(const std::vector<PlanningStep>& steps);
+    const std::string& StopPlace() const { return m_stopPlace; }
     Json RunStep(const PlanningStep& step, long number);
     bool Failed() const { return m_failed; }
 
@@ -44,6 +47,8 @@ private:
     HostScene& m_scene;
     RunLoop& m_loop;
     bool m_failed = false;
+    long long m_printedViews = 0; // object views of the print steps so far
+    std::string m_stopPlace;
 };
 
 } // namespace host

@@ -32,6 +32,9 @@ namespace {
 
 long g_nextInstanceId = 1;
 long g_nextGuidNumber = 1;
+long g_liveObjects = 0;
+long g_objectLimit = 0;
+std::function<void(const CPO_ZR*)> g_objectLimitRefused;
 unsigned long g_geometryEpoch = 1;
 CZrMc* g_mcIntern = nullptr;
 
@@ -84,6 +87,13 @@ void ResetObjectCounters() {
     g_nextGuidNumber = 1;
 }
 
+long LiveObjectCount() { return g_liveObjects; }
+
+void SetObjectLimit(long limit, std::function<void(const CPO_ZR* parent)> refused) {
+    g_objectLimit = limit;
+    g_objectLimitRefused = std::move(refused);
+}
+
 void ReserveGuid(const std::string& guid) {
     std::uint64_t number;
     if (!CounterGuidNumber(guid, number, true))
@@ -100,9 +110,11 @@ CPO_ZR::CPO_ZR() : m_genLines(this) {
     m_guidNumber = g_nextGuidNumber++;
     m_guid = platform::CounterGuid(static_cast<std::uint64_t>(m_guidNumber));
     platform::GuidRegistry::Get().Set(m_guid, this);
+    ++g_liveObjects;
 }
 
 CPO_ZR::~CPO_ZR() {
+    --g_liveObjects;
     platform::GuidRegistry::Get().Forget(m_guid, this);
     // Removed by VzDelete but destroyed before the host got to it (its slot was asked for again,
     // say): the pending entry must go with it, or a later object at the same address would be
@@ -521,6 +533,13 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
            Zr2String(index));
     if (!child || hooks.addLOFails)
         return nullptr;
+    // A new object past the host's bound is refused (one moved from another parent is not new).
+    if (g_objectLimit > 0 && g_liveObjects > g_objectLimit && !child->m_parent &&
+        CheckIfChildIsBorn(main, index) != child) {
+        if (g_objectLimitRefused)
+            g_objectLimitRefused(this);
+        return nullptr;
+    }
     if (CPO_ZR* old = CheckIfChildIsBorn(main, index)) {
         if (old == child)
             return child;

@@ -184,7 +184,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"other database files", "ATTACH DATABASE 'other.db' AS other;", "SQL error"},
         BadCatalogue{"a table without rowid",
                      "CREATE TABLE ctp(key PRIMARY KEY, sel1, sel2, value) WITHOUT ROWID;",
-                     "SQL error"}),
+                     "SQL error"},
+        // What the catalogue's SQL may not do is named, not only "not authorized".
+        BadCatalogue{"ATTACH named", "ATTACH DATABASE 'other.db' AS other;",
+                     "line 1: SQL error: not authorized: ATTACH ("},
+        BadCatalogue{"PRAGMA named", "PRAGMA writable_schema = 1;",
+                     "not authorized: PRAGMA writable_schema"},
+        BadCatalogue{"a trigger named",
+                     "CREATE TABLE t(x);\nCREATE TRIGGER tr AFTER INSERT ON t BEGIN SELECT 1; END;",
+                     "line 2: SQL error: not authorized: CREATE TRIGGER tr"},
+        BadCatalogue{"a view named", "CREATE VIEW v AS SELECT 1;", "not authorized: CREATE VIEW v"},
+        BadCatalogue{"an index named", "CREATE TABLE t(x); CREATE INDEX i ON t(x);",
+                     "not authorized: CREATE INDEX i"},
+        BadCatalogue{"a delete named", "CREATE TABLE t(x); DELETE FROM t;",
+                     "not authorized: DELETE FROM t"},
+        BadCatalogue{"an update named", "CREATE TABLE t(x); UPDATE t SET x = 1;",
+                     "not authorized: UPDATE t"},
+        BadCatalogue{"a drop named", "CREATE TABLE t(x); DROP TABLE t;",
+                     "not authorized: DROP TABLE t"},
+        BadCatalogue{"a recursive query named",
+                     "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x "
+                     "FROM c;",
+                     "not authorized: WITH RECURSIVE"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& c : n)

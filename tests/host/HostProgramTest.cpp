@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -370,7 +373,7 @@ TEST_F(HostProgramTest, ARunStoppedByASignalLeavesNoTemporaryResult) {
     planning += R"(], "steps": [{"recompute": 1000}]})";
     const std::string path = Write("long.json", planning);
     const std::string json = (dir / "result.json").string();
-    for (const int sig : {SIGTERM, SIGINT}) {
+    for (const int sig : {SIGTERM, SIGINT, SIGXCPU, SIGXFSZ, SIGABRT, SIGUSR1, SIGALRM}) {
         SCOPED_TRACE(sig);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
@@ -396,6 +399,94 @@ TEST_F(HostProgramTest, ARunStoppedByASignalLeavesNoTemporaryResult) {
         EXPECT_FALSE(temporary());
         EXPECT_FALSE(fs::exists(json));
     }
+}
+
+// Runs the program with args, after prepare ran in the child (limits, descriptors); returns the
+// wait status and what it wrote on standard error.
+std::pair<int, std::string> RunProgram(const std::vector<std::string>& args,
+                                       const std::function<void()>& prepare) {
+    int errPipe[2];
+    if (::pipe(errPipe) != 0)
+        return {-1, ""};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(errPipe[1], 2);
+        ::close(errPipe[0]);
+        ::close(errPipe[1]);
+        prepare();
+        std::vector<char*> argv{const_cast<char*>(BRAKVEL_HOST_EXE)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(BRAKVEL_HOST_EXE, argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    std::string err;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(errPipe[0], buf, sizeof buf)) > 0)
+        err.append(buf, static_cast<size_t>(n));
+    ::close(errPipe[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {status, err};
+}
+
+bool HoldsTemporary(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            return true;
+    return false;
+}
+
+// A reader of the summary that goes away (`| head`) ends the summary, not the run.
+TEST_F(HostProgramTest, AClosedStandardOutputStillGivesTheResult) {
+    const std::string json = (dir / "result.json").string();
+    const std::string catalogue = Write("cat.sql", kCatalogue);
+    const std::string planning = Write("p.json", kPlanning);
+    const auto [status, error] =
+        RunProgram({"--catalog", catalogue, "--json", json, planning}, [] {
+            int out[2];
+            if (::pipe(out) == 0) {
+                ::close(out[0]);
+                ::dup2(out[1], 1);
+            }
+        });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << error;
+    EXPECT_EQ(ReadJson(json)["objects"].size(), 3u);
+    EXPECT_FALSE(HoldsTemporary(dir));
+}
+
+// A result that cannot be written for want of room is the environment's failure, not bad input:
+// its own exit code, one line, nothing left behind.
+TEST_F(HostProgramTest, AFullDiskIsAnEnvironmentFailure) {
+    const std::string json = (dir / "result.json").string();
+    const std::string planning = Write("p.json", kPlanning);
+    const auto [status, error] = RunProgram({"--json", json, planning}, [] {
+        // The file size limit stands for a full disk: writes past it fail.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 3) << error;
+    EXPECT_NE(error.find("cannot write the JSON result"), std::string::npos) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_FALSE(fs::exists(json));
+    EXPECT_FALSE(HoldsTemporary(dir));
+}
+
+// A result name of the longest length a name may have is written: the temporary file beside it
+// has a name of its own.
+TEST_F(HostProgramTest, AResultNameOfTheLongestLegalLengthIsWritten) {
+    host::HostOptions o;
+    o.planning = Write("p.json", kPlanning);
+    o.json = (dir / std::string(255, 'r')).string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    EXPECT_EQ(ReadJson(o.json)["objects"].size(), 3u);
+    EXPECT_FALSE(HoldsTemporary(dir));
 }
 
 // The company data path of the option is the one the plug-in builds its dialog page from; the

@@ -110,9 +110,10 @@ std::string RefusedConstruct(int action, const char* arg1, const char* arg2) {
     case SQLITE_CREATE_VTABLE:
         return "CREATE VIRTUAL TABLE " + a1;
     case SQLITE_DELETE:
-        return "DELETE FROM " + a1;
+        // A statement that deletes from SQLite's schema table drops something.
+        return a1.rfind("sqlite_", 0) == 0 ? "DROP" : "DELETE FROM " + a1;
     case SQLITE_UPDATE:
-        return "UPDATE " + a1;
+        return a1.rfind("sqlite_", 0) == 0 ? "a change of the schema" : "UPDATE " + a1;
     case SQLITE_INSERT:
         return "INSERT INTO " + a1;
     case SQLITE_DROP_TABLE:

@@ -16,17 +16,17 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <exception>
-#include <new>
-#include <stdexcept>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -42,10 +42,10 @@ namespace {
 char g_tempPath[4096];
 volatile sig_atomic_t g_haveTemp = 0;
 // Every signal whose default action ends the process and that a handler can catch.
-constexpr int CLEANUP_SIGNALS[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
-                                   SIGBUS,  SIGFPE,    SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
-                                   SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                                   SIGIO,   SIGPWR,    SIGSYS,  SIGSTKFLT};
+constexpr int CLEANUP_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,   SIGTRAP,   SIGABRT,
+                                   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,  SIGUSR2,   SIGPIPE,
+                                   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,  SIGVTALRM, SIGPROF,
+                                   SIGIO,   SIGPWR,  SIGSYS,  SIGSTKFLT};
 // The action each signal had before ours, by signal number: the handler hands the signal on to
 // it (the default action, or a sanitizer's report of a crash).
 struct sigaction g_previousAction[NSIG];
@@ -120,8 +120,9 @@ public:
         // A short name of its own beside the result, so that a result name of the longest legal
         // length still works (a name made from the result's would be longer than it).
         const std::string::size_type slash = m_path.rfind('/');
-        std::string templ = (slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1)) +
-                            ".tmp-brakvel-XXXXXX";
+        std::string templ =
+            (slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1)) +
+            ".tmp-brakvel-XXXXXX";
         if (templ.size() >= sizeof g_tempPath)
             throw InputError(m_path, "", "cannot write the JSON result: the path is too long");
         InstallHandlers();

@@ -47,18 +47,21 @@ void RunLoop::Stop(const std::string& reason) {
 }
 
 void RunLoop::LimitObjects(long maxObjects) {
-    const long outside = platform::LiveObjectCount() - static_cast<long>(m_scene.AllObjects().size());
-    platform::SetObjectLimit(maxObjects + std::max(0L, outside), [this, maxObjects](const CPO_ZR* by) {
-        // The object itself, and the planning object it stands under.
-        const CPO_ZR* top = by;
-        while (top->GetParentLO())
-            top = top->GetParentLO();
-        std::string who = "object " + m_scene.Ref(by) + " (class " + std::to_string(by->GetClassId()) + ")";
-        if (top != by)
-            who += " under " + m_scene.Ref(top);
-        Stop(who + " made the scene pass its limit of " + std::to_string(maxObjects) +
-             " objects, children included");
-    });
+    const long outside =
+        platform::LiveObjectCount() - static_cast<long>(m_scene.AllObjects().size());
+    platform::SetObjectLimit(maxObjects + std::max(0L, outside),
+                             [this, maxObjects](const CPO_ZR* by) {
+                                 // The object itself, and the planning object it stands under.
+                                 const CPO_ZR* top = by;
+                                 while (top->GetParentLO())
+                                     top = top->GetParentLO();
+                                 std::string who = "object " + m_scene.Ref(by) + " (class " +
+                                                   std::to_string(by->GetClassId()) + ")";
+                                 if (top != by)
+                                     who += " under " + m_scene.Ref(top);
+                                 Stop(who + " made the scene pass its limit of " +
+                                      std::to_string(maxObjects) + " objects, children included");
+                             });
 }
 
 bool RunLoop::SweepsChildren(const CPO_ZR* obj) {

@@ -70,7 +70,8 @@ std::string NestedAssemblies(int levels) {
 std::string WardrobesPlanning(int count, const std::string& steps) {
     std::string objects;
     for (int i = 0; i < count; ++i)
-        objects += std::string(i ? "," : "") + R"({"class": 8300130, "dim": [1000, 600, 2200], "pos": [)" +
+        objects += std::string(i ? "," : "") +
+                   R"({"class": 8300130, "dim": [1000, 600, 2200], "pos": [)" +
                    std::to_string(1000 * i) + R"(, 0, 0], "string": {"10500": "VQ10"}})";
     return R"({"objects": [)" + objects + R"(], "steps": )" + steps + "}";
 }
@@ -172,7 +173,8 @@ const std::vector<HostileCase>& HostileCases() {
         // stopped when the objects the run made pass the budget.
         {"a thousand wardrobes, ten steps of a thousand passes",
          [](const fs::path& d) {
-             return PlanningOnly(d, WardrobesPlanning(1000, Repeated(R"({"recompute": 1000})", 10)));
+             return PlanningOnly(d,
+                                 WardrobesPlanning(1000, Repeated(R"({"recompute": 1000})", 10)));
          },
          2, "object recomputes"},
         {"9,999 print steps of 100 views",
@@ -180,8 +182,8 @@ const std::vector<HostileCase>& HostileCases() {
              std::string views = "[0";
              for (int i = 1; i < 100; ++i)
                  views += "," + std::to_string(i);
-             return PlanningOnly(d, OneWardrobePlanning(
-                                        Repeated(R"({"print": )" + views + "]}", 9999)));
+             return PlanningOnly(
+                 d, OneWardrobePlanning(Repeated(R"({"print": )" + views + "]}", 9999)));
          },
          2, "object views"},
         {"print steps that pass the budget once a recompute made the parts",
@@ -190,9 +192,8 @@ const std::vector<HostileCase>& HostileCases() {
              for (int i = 1; i < 100; ++i)
                  views += "," + std::to_string(i);
              // Within the budget for the one object the planning gives.
-             return PlanningOnly(d, OneWardrobePlanning(Repeated(
-                                        R"({"print": )" + views + "]}", 1000,
-                                        R"({"recompute": 1})")));
+             return PlanningOnly(d, OneWardrobePlanning(Repeated(R"({"print": )" + views + "]}",
+                                                                 1000, R"({"recompute": 1})")));
          },
          2, "budget of"},
         // A scene too large for memory, refused when the planning is read, before any pass.

@@ -200,8 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "not authorized: DELETE FROM t"},
         BadCatalogue{"an update named", "CREATE TABLE t(x); UPDATE t SET x = 1;",
                      "not authorized: UPDATE t"},
-        BadCatalogue{"a drop named", "CREATE TABLE t(x); DROP TABLE t;",
-                     "not authorized: DROP ("},
+        BadCatalogue{"a drop named", "CREATE TABLE t(x); DROP TABLE t;", "not authorized: DROP ("},
         BadCatalogue{"a recursive query named",
                      "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x "
                      "FROM c;",

@@ -445,14 +445,13 @@ TEST_F(HostProgramTest, AClosedStandardOutputStillGivesTheResult) {
     const std::string json = (dir / "result.json").string();
     const std::string catalogue = Write("cat.sql", kCatalogue);
     const std::string planning = Write("p.json", kPlanning);
-    const auto [status, error] =
-        RunProgram({"--catalog", catalogue, "--json", json, planning}, [] {
-            int out[2];
-            if (::pipe(out) == 0) {
-                ::close(out[0]);
-                ::dup2(out[1], 1);
-            }
-        });
+    const auto [status, error] = RunProgram({"--catalog", catalogue, "--json", json, planning}, [] {
+        int out[2];
+        if (::pipe(out) == 0) {
+            ::close(out[0]);
+            ::dup2(out[1], 1);
+        }
+    });
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << error;
     EXPECT_EQ(ReadJson(json)["objects"].size(), 3u);

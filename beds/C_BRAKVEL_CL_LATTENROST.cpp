@@ -1,6 +1,7 @@
 #include "C_BRAKVEL_CL_LATTENROST.h"
 
 #include "BrakvelAccessoryCodes.h"
+#include "BrakvelAccessoryRule.h"
 #include "BrakvelBedKeys.h"
 #include "BrakvelBedNumbers.h"
 #include "BrakvelBedRules.h"
@@ -31,6 +32,9 @@ void C_BRAKVEL_CL_LATTENROST::Run() {
         BRAKVEL_TRACE_BEGIN();
         BRAKVEL_TRACE_MARK();
         C_BRAKVEL_CL::Run();
+        // Ordered from the accessory catalogue, the base carries that catalogue's programme; its
+        // own table, switch and finish are read under its own programme on every recompute.
+        RestoreOwnProgramme(this);
         CZrInfoCenter* ic = GetZrInfoCenter();
         const std::string article = ic->ZweiBereicheTableGetInfoValue(
             this, SUFFIX_ZWEI_BEREICHS_TABELLE, LATTENROST_TABELLE, GetDimX(), GetDimY());

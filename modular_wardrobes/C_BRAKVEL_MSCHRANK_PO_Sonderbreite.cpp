@@ -101,25 +101,18 @@ void C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable() {
 // emptied.
 void C_BRAKVEL_MSCHRANK_PO::ReadModuleWidths(SpecialWidthBuild& b) {
     CZrInfoCenter* info = GetZrInfoCenter();
-    const std::string m = GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
-    const std::string p = GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
     // The article with its suffix and its width range: the wardrobe row records them as what the
     // table is built for.
     b.origin = SpecialWidthOriginOf(this);
     b.outerSide = info->CtpTableGetInfoValue(this, CTP_ZR_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
     b.middleSide = info->CtpTableGetInfoValue(this, CTP_ZR_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-    const long tg = GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
-    std::string listKey = b.origin.article;
-    if (info->CtpTableGetInfoValue(this, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", p,
-                                   SEL_PROGINFO, true) == SCHALTER_JA &&
-        tg > 0)
-        listKey = Zr2String(tg);
-    info->ApTableGetInfoList(m, p, listKey, "", AP_ZR_MODUL_BREITEN, b.widths, tg, nullptr);
+    SpecialWidthModuleList list = SpecialWidthModuleWidths(this, b.origin.article);
+    b.widths = std::move(list.widths);
     if (b.widths.empty() && DeveloperSwitchOn())
         ZRMSGB(__LINE__, "C_BRAKVEL_MSCHRANK_PO::GenerateSonderbreiteInfoTable", ZRMSGB_ART, true,
-               NOTICE_NO_WIDTHS, listKey.c_str(), static_cast<int>(tg));
+               NOTICE_NO_WIDTHS, list.listKey.c_str(), static_cast<int>(list.typeGroup));
     b.noShortening = info->CtpTableGetInfoValue(this, CTP_BRAKVEL_KUERZUNG_TUER_UNTERBINDEN_L, 0L,
-                                                Zr2String(tg), "", true) != 0;
+                                                Zr2String(list.typeGroup), "", true) != 0;
     b.table = GetTableContainerString().GetTablePointer(SONDERBREITE_INFO);
     b.table->Clear();
 }
@@ -129,9 +122,7 @@ void C_BRAKVEL_MSCHRANK_PO::ReadModuleWidths(SpecialWidthBuild& b) {
 // carries the outer side, the last one the other outer side, every other one its middle side.
 void C_BRAKVEL_MSCHRANK_PO::WriteModuleRows(SpecialWidthBuild& b, CPO_ZR& module, long i) {
     const long moduleRow = b.nextRow++;
-    const double nominal = static_cast<std::size_t>(i) < b.widths.size()
-                               ? b.widths.at(static_cast<std::size_t>(i))
-                               : module.GetDimX();
+    const double nominal = SpecialWidthNominal(b.widths, i).value_or(module.GetDimX());
     double moduleMin = GetBrakvelUtil()->GetDxMinValue(&module, nominal);
     double share = 0.0;
     if (i == 0)

@@ -8,6 +8,7 @@
 #include "ZrCatalogTools/CZrInfoCenter.h"
 #include "ZrGeometry/CZrMath3D.h"
 #include "ZrSceneLib/CPO_ZR.h"
+#include "ZrSceneLib/ZrHelpers.h"
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <cmath>
@@ -59,10 +60,31 @@ SpecialWidthOrigin SpecialWidthOriginOf(CPO_ZR* wardrobe) {
     return o;
 }
 
-bool SpecialWidthBuiltFor(const SpecialWidthRowView& wardrobeRow, const SpecialWidthOrigin& o) {
-    return wardrobeRow.Article() == o.article &&
-           CZrMath3D::Equal(wardrobeRow.Min(), o.min, CZrMath3D::EpsilonMed) &&
-           CZrMath3D::Equal(wardrobeRow.Max(), o.max, CZrMath3D::EpsilonMed);
+bool SpecialWidthRecordFits(const SpecialWidthRowView& wardrobeRow, const std::string& article) {
+    const std::string recorded = wardrobeRow.Article();
+    return recorded.empty() || recorded == article;
+}
+
+SpecialWidthModuleList SpecialWidthModuleWidths(CPO_ZR* wardrobe, const std::string& article) {
+    CZrInfoCenter* info = GetZrInfoCenter();
+    const std::string m = wardrobe->GetStringGlobal(VAR_ZR_HERSTELLER_S, "", 0);
+    const std::string p = wardrobe->GetStringGlobal(VAR_ZR_PROGRAMM_S, "", 0);
+    SpecialWidthModuleList list;
+    list.typeGroup = wardrobe->GetLongLocal(VAR_ZR_TYPGRUPPE_L, 0);
+    list.listKey = article;
+    if (info->CtpTableGetInfoValue(wardrobe, CTP_BRAKVEL_BGAP_TYPE_GLEICH_TYPGRUPPE_S, "", p,
+                                   SEL_PROGINFO, true) == SCHALTER_JA &&
+        list.typeGroup > 0)
+        list.listKey = Zr2String(list.typeGroup);
+    info->ApTableGetInfoList(m, p, list.listKey, "", AP_ZR_MODUL_BREITEN, list.widths,
+                             list.typeGroup, nullptr);
+    return list;
+}
+
+std::optional<double> SpecialWidthNominal(const CZrVectorDouble& widths, long i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= widths.size())
+        return std::nullopt;
+    return widths.at(static_cast<std::size_t>(i));
 }
 
 bool SpecialWidthNumbersFinite(const CQsStringDataTable& table) {

@@ -7,10 +7,13 @@
 //   10 side (leaf: hinge side "L"/"R"; wardrobe: the article the table was built for)
 //   11 no-shortening switch of the catalogue (leaf)
 //
-// The wardrobe row records what the table was built for: the article in column 10 and the
-// programme's width range for it in columns 5 and 6. A table built for another article or range,
-// whose rows are not those of the wardrobe's modules and leaves, or with a cell that is no
-// finite number, does not match its wardrobe and is built anew.
+// The wardrobe row records the article the table was built for in column 10 (empty in a table the
+// dialog wrote back) and the programme's width range in columns 5 and 6. A saved table is updated,
+// keeping the user's states and widths, as long as it still describes the wardrobe: its rows are
+// those of the wardrobe's modules, each followed by its leaves, every module row's nominal width
+// is the one the catalogue gives now, every number is finite, and a recorded article is the
+// wardrobe's. Any other table is built anew. A changed width range alone is no reason: the update
+// writes the new range into the wardrobe row.
 //
 // The table's generation, its update and its readers all go through these accessors, so the
 // layout is written down once.
@@ -18,6 +21,7 @@
 
 #include "BrakvelSpecialWidthTable.h"
 
+#include "ZrContainers/ZrContainers.h"
 #include "ZrSceneLib/ZrTables.h"
 
 #include <optional>
@@ -131,8 +135,23 @@ struct SpecialWidthOrigin {
 };
 SpecialWidthOrigin SpecialWidthOriginOf(CPO_ZR* wardrobe);
 
-// Whether the wardrobe row records that origin.
-bool SpecialWidthBuiltFor(const SpecialWidthRowView& wardrobeRow, const SpecialWidthOrigin& o);
+// Whether the wardrobe row's record of the article fits the article: an empty record (a table
+// written by the dialog, or saved before tables kept the record) fits any article.
+bool SpecialWidthRecordFits(const SpecialWidthRowView& wardrobeRow, const std::string& article);
+
+// The modules' nominal widths as the catalogue gives them now: the AP list of module widths,
+// keyed by the article (with its suffix), or by the type group where the programme keys its
+// assemblies so. listKey and typeGroup say which list was read.
+struct SpecialWidthModuleList {
+    std::string listKey;
+    long typeGroup = 0;
+    CZrVectorDouble widths;
+};
+SpecialWidthModuleList SpecialWidthModuleWidths(CPO_ZR* wardrobe, const std::string& article);
+
+// The nominal width of module i (in search order): its entry in the list, or, past the list's
+// end, none (the caller takes the module's own width).
+std::optional<double> SpecialWidthNominal(const CZrVectorDouble& widths, long i);
 
 // Every number the table holds (widths, limits, shares and gaps) is finite; an empty cell counts
 // as its default.

@@ -19,6 +19,7 @@
 #include "ZrSceneLib/ZrTables.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct LeafRow {
 
 struct ModuleRows {
     CPO_ZR* module = nullptr;
+    long index = 0; // in the module search, null entries included, as the generation counts
     long row = -1;
     // Entries of the leaf search, null entries included, as the table's generation counts them.
     long leafEntries = 0;
@@ -91,6 +93,7 @@ bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, long wardrobeRo
             continue;
         ModuleRows m;
         m.module = module;
+        m.index = i;
         m.row = rows.Next(SONDERBREITE_ZEILE_MODUL, module->GetGUID());
         if (m.row < 0)
             return false;
@@ -110,6 +113,19 @@ bool FindRows(CPO_ZR* wardrobe, const CQsStringDataTable& table, long wardrobeRo
         out.push_back(std::move(m));
     }
     return rows.AtEnd();
+}
+
+// Every module row still gives the nominal width the catalogue gives the module now; a module
+// past the end of the catalogue's list has nothing to compare with.
+bool NominalWidthsHold(const std::vector<ModuleRows>& modules, const CQsStringDataTable& table,
+                       const CZrVectorDouble& widths) {
+    for (const ModuleRows& m : modules) {
+        const std::optional<double> nominal = brakvel_da::SpecialWidthNominal(widths, m.index);
+        if (nominal && !CZrMath3D::Equal(SpecialWidthRowView(table, m.row).Max(), *nominal,
+                                         CZrMath3D::EpsilonMed))
+            return false;
+    }
+    return true;
 }
 
 // Sums of one module or of the whole wardrobe: what fixed and kept leaves and the gaps take, and
@@ -288,15 +304,22 @@ long BrakvelUtil::UpdateSonderbreiteInfoTable(CQsStringDataTable* table) {
         CPO_ZR* wardrobe = mc ? mc->SearchLObyGuid(SpecialWidthRow(t, p).Guid(), -1) : nullptr;
         if (!wardrobe)
             return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
-        // Check the whole table before writing, so a table that does not match the wardrobe is
-        // left as it was for its owner to build anew: built for another article or width range,
-        // rows that are not its modules' and leaves', or a number that is none.
+        // Check the whole table before writing, so a table that no longer describes the wardrobe
+        // is left as it was for its owner to build anew: recorded for another article, rows that
+        // are not its modules' and leaves', modules whose catalogue width changed, or a number
+        // that is none.
         SpecialWidthRow wardrobeRow(t, p);
+        const brakvel_da::SpecialWidthOrigin origin = brakvel_da::SpecialWidthOriginOf(wardrobe);
         std::vector<ModuleRows> modules;
-        if (!brakvel_da::SpecialWidthBuiltFor(wardrobeRow,
-                                              brakvel_da::SpecialWidthOriginOf(wardrobe)) ||
-            !brakvel_da::SpecialWidthNumbersFinite(t) || !FindRows(wardrobe, t, p, modules))
+        if (!brakvel_da::SpecialWidthRecordFits(wardrobeRow, origin.article) ||
+            !brakvel_da::SpecialWidthNumbersFinite(t) || !FindRows(wardrobe, t, p, modules) ||
+            !NominalWidthsHold(
+                modules, t, brakvel_da::SpecialWidthModuleWidths(wardrobe, origin.article).widths))
             return brakvel_da::SONDERBREITE_TABELLE_PASST_NICHT;
+        // The programme's range as the catalogue gives it now: a revised range is offered, and
+        // the width the user chose stays where the modules allow it.
+        wardrobeRow.SetMin(origin.min);
+        wardrobeRow.SetMax(origin.max);
 
         double width = wardrobeRow.Width(wardrobe->GetDimX());
         WidthSums total;

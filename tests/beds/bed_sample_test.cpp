@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using host::Json;
@@ -52,6 +54,41 @@ TEST_F(BedSample, TheBBBedStandsAgainstTheSideboardAndPrintsItsTotalDepth) {
     EXPECT_EQ(bb["pos"], Json::array({2500, 1900, 0}));
     EXPECT_TRUE(Says("drop bed-bb, placed, hit sideboard")) << out.str();
     EXPECT_TRUE(Says("view 10 \"bed-bb\": text Gesamttiefe 215cm")) << out.str();
+}
+
+// The first object of that class in o's tree, null when none.
+const Json* FindClass(const Json& o, long classId) {
+    if (o.value("class", 0L) == classId)
+        return &o;
+    if (const auto it = o.find("children"); it != o.end())
+        for (const Json& c : *it)
+            if (const Json* found = FindClass(c, classId))
+                return found;
+    return nullptr;
+}
+
+// Ordered from the accessory catalogue, the solo bed's slatted base carries that catalogue's
+// programme; it still finds its article in its own range table, on the first pass as on the
+// tenth, and orders it under the accessory catalogue alone.
+TEST(BedSampleSlattedBase, OrdersTheSameAccessoryArticleOnEveryPass) {
+    const std::string accessory = "INSERT INTO ctp VALUES ('CTP_BRAKVEL_ARTIKEL_IM_ZUB1_S', "
+                                  "'progschalter', 'C_BRAKVEL_CL_LATTENROST', 'JA');";
+    for (long passes : {1, 2, 10}) {
+        SCOPED_TRACE(std::to_string(passes) + " passes");
+        Json planning = fixture::SampleRun::Planning("beds");
+        planning["steps"] = Json::array({{{"recompute", passes}}});
+        const fixture::SampleRun run("beds", planning, accessory);
+        ASSERT_EQ(run.exitCode, 0) << run.summary;
+        const Json* base = FindClass(run.Object("bed-solo"), 8300136);
+        ASSERT_NE(base, nullptr) << run.summary;
+        const Json* call = fixture::SampleRun::Child(*base, 50, 0);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(fixture::SampleRun::Str(*call, "1000"), "LR-180");
+        EXPECT_EQ(fixture::SampleRun::PosText(fixture::SampleRun::Child(*base, 55, 1)), "LR-180");
+        EXPECT_EQ(fixture::SampleRun::Child(*base, 51, 1), nullptr);
+        EXPECT_EQ(fixture::SampleRun::Str(*base, "10500"), "ZUB1");
+        EXPECT_EQ(fixture::SampleRun::Str(*base, "10513"), "ZUB1");
+    }
 }
 
 // A bed standing in a planning group (larger than it, of no programme) is built as it is alone:

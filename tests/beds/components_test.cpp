@@ -409,11 +409,17 @@ TEST_F(BedComponent, SlattedBaseOrdersFromItsOwnCatalogueOrTheAccessoryCatalogue
     EXPECT_EQ(At(zub, AUFRUF_POS_LATTENROST), nullptr);
     EXPECT_EQ(zub->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "ZUB1");
     EXPECT_EQ(zub->GetStringLocal(VAR_ZR_GLOBAL_PROGRAMM_S, ""), "ZUB1");
-    // The choice withdrawn: the accessory programme stays on the base.
+    // Recomputed again, it reads its range table under its own programme and orders the same.
+    zub->Run();
+    EXPECT_EQ(Assembly(zub, AUFRUF_BG_LATTENROST), "LR140");
+    EXPECT_EQ(PosText(zub, AUFRUF_POS_LATTENROST_ZUB1), "LR140");
+    EXPECT_EQ(zub->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "ZUB1");
+    // The choice withdrawn: nothing is ordered from the accessory catalogue, and the base no
+    // longer carries its programme.
     zub->DelString(VAR_BRAKVEL_LATTENROST_S);
     zub->Run();
-    EXPECT_EQ(zub->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "ZUB1");
-    EXPECT_EQ(zub->GetStringLocal(VAR_ZR_GLOBAL_PROGRAMM_S, ""), "ZUB1");
+    EXPECT_EQ(zub->GetStringLocal(VAR_ZR_PROGRAMM_S, ""), "");
+    EXPECT_EQ(zub->GetStringLocal(VAR_ZR_GLOBAL_PROGRAMM_S, ""), "");
 }
 
 TEST_F(BedComponent, SlattedBaseWithoutItsAssemblyCallEndsBeforeTheChildren) {

@@ -7,6 +7,8 @@
 
 #include "PlanningStep.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,11 +30,7 @@ const std::string kExamples = BRAKVEL_EXAMPLES_DIR;
 class Removal : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("brakvel-removal-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = fixture::FreshTestDir("brakvel-removal");
         std::ifstream in(kExamples + "/sliding_planning.json");
         planning = Json::parse(in);
     }

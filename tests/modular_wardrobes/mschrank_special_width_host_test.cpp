@@ -20,6 +20,8 @@
 #include "ZrSceneLib/ZrNumbers.h"
 #include "ZrSceneLib/ZrTables.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,9 +134,10 @@ double FullWidth(const Article& a, const Sides& sides) {
 }
 
 // The whole catalogue as SQL text: the shared part, the side thicknesses, and each article's
-// module lists with its width range from MIN_WIDTH to its full width; changed, when given,
+// module lists with its width range from minWidth to its full width; changed, when given,
 // replaces the article of its name.
-std::string CatalogueSql(const Sides& sides, const Article* changed = nullptr) {
+std::string CatalogueSql(const Sides& sides, const Article* changed = nullptr,
+                         double minWidth = MIN_WIDTH) {
     std::string sql = kCatalogue;
     sql += "INSERT INTO ctp VALUES ('CTP_ZR_AUSSENSEITE_DICKE_D', '', '', '" + Num(sides.outer) +
            "'), ('CTP_ZR_MITTELSEITE_DICKE_D', '', '', '" + Num(sides.mid) + "');\n";
@@ -150,7 +153,7 @@ std::string CatalogueSql(const Sides& sides, const Article* changed = nullptr) {
                    Quoted(art.hinges[i]) + "), " + key + "3003, " + seq +
                    Quoted(art.drawerFronts[i]) + ");\n";
         }
-        sql += "INSERT INTO prog_table VALUES " + key + "8, " + Quoted(Num(MIN_WIDTH)) + "), " +
+        sql += "INSERT INTO prog_table VALUES " + key + "8, " + Quoted(Num(minWidth)) + "), " +
                key + "9, " + Quoted(Num(FullWidth(art, sides))) + ");\n";
     }
     return sql;
@@ -283,9 +286,10 @@ TEST_F(SpecialWidthPasses, AWiderArticleWithAsManyModulesTakesItsOwnWidth) {
     EXPECT_DOUBLE_EQ(SpecialWidthRowView(*table, 1).Max(), 600);
 }
 
-// The catalogue gives the article wider modules and a wider range: the wardrobe keeps the width
-// the user has, now a narrowed one, and the table offers the new limits.
-TEST_F(SpecialWidthPasses, ANewWidthRangeOfTheArticleBuildsTheTableAnew) {
+// The catalogue gives the article wider modules and a wider range: the table no longer describes
+// the modules and is built anew; the wardrobe keeps the width the user has, now a narrowed one,
+// and the table offers the new limits.
+TEST_F(SpecialWidthPasses, WiderModulesOfTheArticleBuildTheTableAnew) {
     Catalogue({15, 15});
     CPO_ZR* w = Wardrobe(MS_2T);
     scene.pass(4);
@@ -330,14 +334,14 @@ TEST_F(SpecialWidthPasses, ALockedModuleKeepsItsWidthWhenTheWardrobeIsNarrowed) 
 class SavedTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("brakvel-special-width-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = fixture::FreshTestDir("brakvel-special-width");
         std::ofstream(dir / "catalog.sql") << CatalogueSql({15, 15});
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+    // The catalogue the next runs read, with the programme's minimum width revised.
+    void CatalogueWithMinimum(double minWidth) {
+        std::ofstream(dir / "catalog.sql") << CatalogueSql({15, 15}, nullptr, minWidth);
+    }
 
     // Runs the planning through the host program with the plug-in; returns its JSON result.
     Json Run(const Json& planning) {
@@ -353,6 +357,21 @@ protected:
         return Json::parse(result);
     }
     static Json& Wardrobe(Json& doc) { return doc["objects"][0]; }
+    static Json& Table(Json& doc) { return Wardrobe(doc)["tables"]["SONDERBREITE_INFO"]; }
+    // The widths of the wardrobe's modules, from the left.
+    static std::vector<double> ModuleWidths(const Json& wardrobe) {
+        std::vector<double> out;
+        for (const Json& child : wardrobe["children"])
+            if (child["class"] == CLASSID_BRAKVEL_MSCHRANK_CL_MODUL_SCHRANK)
+                out.push_back(child["dim"][0]);
+        return out;
+    }
+    // The saved planning of the wardrobe narrowed to 900 by the user, after its passes.
+    Json Narrowed() {
+        Json saved = Run(Planning());
+        Wardrobe(saved)["dim"][0] = 900;
+        return Run(saved);
+    }
     static Json Planning() {
         return Json::parse(R"({
           "objects": [{"type": "C_BRAKVEL_MSCHRANK_PO", "name": "w", "dim": [1045, 600, 2200],
@@ -420,5 +439,108 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCell{"ModuleShareNan", 4, SONDERBREITE_SPALTE_ANTEIL, "nan", -1},
                       BadCell{"LeafMaximumInf", 3, SONDERBREITE_SPALTE_MAX, "-inf", -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What the user chose in a saved table stays.
+
+// The user's edits of a saved table: a table the dialog wrote back keeps no record of the
+// article; the dialog keeps a leaf at a width of the user's; the wardrobe may have been resized
+// since; the catalogue may have revised the programme's width range.
+struct SavedEdit {
+    const char* name;
+    bool record;
+    bool dialog;     // the first leaf kept at 200 (state 1)
+    double resize;   // the width the user gives the wardrobe, 0: none
+    double rangeMin; // the programme's revised minimum width, 0: as built
+    double width;    // the wardrobe's width after the passes
+};
+
+void PrintTo(const SavedEdit& c, std::ostream* os) { *os << c.name; }
+
+class SavedTableEdit : public SavedTable, public ::testing::WithParamInterface<SavedEdit> {};
+
+// The table is updated, not built anew: the states and widths the user chose stay, the modules
+// take the widths the table gives them, and the wardrobe row offers the range in force.
+TEST_P(SavedTableEdit, IsUpdatedKeepingWhatTheUserChose) {
+    const SavedEdit& c = GetParam();
+    Json saved = Narrowed();
+    ASSERT_EQ(Wardrobe(saved)["dim"][0], 900);
+    Json& table = Table(saved);
+    ASSERT_EQ(table.size(), 7u);
+    if (!c.record)
+        table[0][SONDERBREITE_SPALTE_ARTIKEL] = "";
+    if (c.dialog) {
+        table[2][SONDERBREITE_SPALTE_STATUS] = "1";
+        table[2][SONDERBREITE_SPALTE_BREITE] = "200";
+    }
+    if (c.resize > 0)
+        Wardrobe(saved)["dim"][0] = c.resize;
+    if (c.rangeMin > 0)
+        CatalogueWithMinimum(c.rangeMin);
+    Json before = saved;
+
+    saved["steps"] = Json::array({{{"recompute", 5}}});
+    Json result = Run(saved);
+    const Json& w = Wardrobe(result);
+    EXPECT_EQ(w["dim"][0], c.width);
+    const Json& after = Table(result);
+    ASSERT_EQ(after.size(), 7u);
+    // Every row is still its element's, and a leaf the user kept keeps its width and state.
+    for (size_t r = 0; r < after.size(); ++r)
+        EXPECT_EQ(after[r][SONDERBREITE_SPALTE_GUID], Table(before)[r][SONDERBREITE_SPALTE_GUID]);
+    if (c.dialog) {
+        EXPECT_EQ(after[2][SONDERBREITE_SPALTE_STATUS], "1");
+        EXPECT_EQ(after[2][SONDERBREITE_SPALTE_BREITE], "200");
+    }
+    // The modules stand at the widths of their rows, and with the sides make up the wardrobe.
+    const std::vector<double> modules = ModuleWidths(w);
+    ASSERT_EQ(modules.size(), 2u);
+    EXPECT_DOUBLE_EQ(modules[0],
+                     std::stod(after[1][SONDERBREITE_SPALTE_BREITE].get<std::string>()));
+    EXPECT_DOUBLE_EQ(modules[1],
+                     std::stod(after[4][SONDERBREITE_SPALTE_BREITE].get<std::string>()));
+    EXPECT_DOUBLE_EQ(modules[0] + modules[1] + 45, c.width);
+    EXPECT_EQ(after[0][SONDERBREITE_SPALTE_MIN], Num(c.rangeMin > 0 ? c.rangeMin : MIN_WIDTH));
+    EXPECT_EQ(after[0][SONDERBREITE_SPALTE_MAX], "1045");
+    // Nothing else of the wardrobe row changes its meaning: a table without a record stays one.
+    EXPECT_EQ(after[0][SONDERBREITE_SPALTE_ARTIKEL], c.record ? "MS-2T" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SavedTableEdit,
+    ::testing::Values(SavedEdit{"AsSaved", true, false, 0, 0, 900},
+                      SavedEdit{"NoRecord", false, false, 0, 0, 900},
+                      SavedEdit{"DialogState", true, true, 0, 0, 900},
+                      SavedEdit{"NoRecordDialogState", false, true, 0, 0, 900},
+                      SavedEdit{"NoRecordDialogStateResized", false, true, 950, 0, 950},
+                      SavedEdit{"DialogStateResized", true, true, 950, 0, 950},
+                      SavedEdit{"RevisedRange", true, true, 0, 800, 900},
+                      SavedEdit{"NoRecordRevisedRange", false, true, 0, 800, 900}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another article with as many modules, each wider: the table no longer describes the wardrobe,
+// record or none, and is built anew for the new article at its catalogue width.
+TEST_F(SavedTable, AnArticleWithOtherModuleWidthsBuildsTheTableAnew) {
+    for (bool record : {true, false}) {
+        SCOPED_TRACE(record ? "with record" : "without record");
+        Json saved = Narrowed();
+        Json& table = Table(saved);
+        if (!record)
+            table[0][SONDERBREITE_SPALTE_ARTIKEL] = "";
+        table[2][SONDERBREITE_SPALTE_STATUS] = "1";
+        table[2][SONDERBREITE_SPALTE_BREITE] = "200";
+        Wardrobe(saved)["string"]["10501"] = "MS-2W";
+        Wardrobe(saved)["dim"][0] = 1245;
+        saved["steps"] = Json::array({{{"recompute", 5}}});
+        Json result = Run(saved);
+        EXPECT_EQ(Wardrobe(result)["dim"][0], 1245);
+        EXPECT_EQ(ModuleWidths(Wardrobe(result)), (std::vector<double>{600, 600}));
+        const Json& after = Table(result);
+        ASSERT_EQ(after.size(), 7u);
+        EXPECT_EQ(after[0][SONDERBREITE_SPALTE_ARTIKEL], "MS-2W");
+        for (size_t r = 0; r < after.size(); ++r)
+            EXPECT_EQ(after[r][SONDERBREITE_SPALTE_STATUS], "0") << r;
+        EXPECT_EQ(after[1][SONDERBREITE_SPALTE_MAX], "600");
+    }
+}
 
 } // namespace

@@ -311,17 +311,15 @@ TEST_F(SonderbreiteUpdate, ATableThatDoesNotMatchItsWardrobeIsLeftAlone) {
     EXPECT_EQ(Update(), -1);
     *table = matching;
 
-    // Built for another article or another width range of the programme table, or holding a
-    // number that is none.
+    // Recorded for another article, or holding a number that is none.
     struct Cell {
         long row, col;
         const char* text;
     };
     for (const Cell& c :
-         {Cell{0, SONDERBREITE_SPALTE_ARTIKEL, "MS300"}, Cell{0, SONDERBREITE_SPALTE_ARTIKEL, ""},
-          Cell{0, SONDERBREITE_SPALTE_MIN, "900"}, Cell{0, SONDERBREITE_SPALTE_MAX, "1300"},
-          Cell{0, SONDERBREITE_SPALTE_BREITE, "nan"}, Cell{1, SONDERBREITE_SPALTE_ANTEIL, "inf"},
-          Cell{2, SONDERBREITE_SPALTE_UNTEN, "-inf"}, Cell{3, SONDERBREITE_SPALTE_MAX, "nan"}}) {
+         {Cell{0, SONDERBREITE_SPALTE_ARTIKEL, "MS300"}, Cell{0, SONDERBREITE_SPALTE_BREITE, "nan"},
+          Cell{1, SONDERBREITE_SPALTE_ANTEIL, "inf"}, Cell{2, SONDERBREITE_SPALTE_UNTEN, "-inf"},
+          Cell{3, SONDERBREITE_SPALTE_MAX, "nan"}}) {
         SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.col) + " " + c.text);
         table->SetString(c.col, c.row, c.text);
         EXPECT_EQ(Update(), -1);
@@ -342,6 +340,46 @@ TEST_F(SonderbreiteUpdate, ATableThatDoesNotMatchItsWardrobeIsLeftAlone) {
     // The matching table is updated.
     EXPECT_EQ(Update(), 2);
     EXPECT_DOUBLE_EQ(LeafWidth(0), 235);
+}
+
+// The catalogue's list of module widths now gives the first module 700 where its row was built
+// for 600: the table no longer describes the wardrobe. A module past the list's end is not
+// compared.
+TEST_F(SonderbreiteUpdate, AModuleWhoseCatalogueWidthChangedIsLeftAlone) {
+    AddModule(600, 0, {{300, 100, 400}, {300, 100, 400}});
+    AddModule(600, 0, {{300, 100, 400}, {300, 100, 400}});
+    SetWidth(1000);
+    table->SetDouble(SONDERBREITE_SPALTE_MAX, moduleRows[0], 600);
+    table->SetDouble(SONDERBREITE_SPALTE_MAX, moduleRows[1], 600);
+    scene.row("ap_list", {{"manufacturer", brakvel},
+                          {"programme", PROG},
+                          {"article", ARTICLE},
+                          {"entry", std::to_string(AP_ZR_MODUL_BREITEN)},
+                          {"seq", "1"},
+                          {"value", "700"}});
+    const CQsStringDataTable before = *table;
+    EXPECT_EQ(Update(), -1);
+    EXPECT_EQ(table->Rows(), before.Rows());
+    table->SetDouble(SONDERBREITE_SPALTE_MAX, moduleRows[0], 700);
+    EXPECT_EQ(Update(), 4);
+}
+
+// A table the dialog wrote back keeps no record of the article, and the catalogue may have
+// revised the programme's range since the table was built: the table is updated all the same,
+// and its wardrobe row offers the range in force.
+TEST_F(SonderbreiteUpdate, ATableWithoutRecordOrWithAnOldRangeIsUpdated) {
+    ProgTable(PROG_ZR_SPALTE_DX_MIN, "800");
+    ProgTable(PROG_ZR_SPALTE_DX, "1200");
+    AddModule(600, 0, {{300, 100, 400}, {300, 100, 400}});
+    SetWidth(500);
+    table->SetString(SONDERBREITE_SPALTE_ARTIKEL, 0, "");
+    table->SetDouble(SONDERBREITE_SPALTE_MIN, 0, 900);
+    table->SetDouble(SONDERBREITE_SPALTE_MAX, 0, 1300);
+    EXPECT_EQ(Update(), 2);
+    EXPECT_DOUBLE_EQ(Width(0), 500);
+    EXPECT_DOUBLE_EQ(table->GetDouble(SONDERBREITE_SPALTE_MIN, 0, 0), 800);
+    EXPECT_DOUBLE_EQ(table->GetDouble(SONDERBREITE_SPALTE_MAX, 0, 0), 1200);
+    EXPECT_EQ(table->GetString(SONDERBREITE_SPALTE_ARTIKEL, 0, "?"), "");
 }
 
 TEST_F(SonderbreiteUpdate, NullEntriesOfTheSearchesAreSkipped) {

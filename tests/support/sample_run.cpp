@@ -20,13 +20,30 @@ fs::path RunFile(const std::string& name, const char* what) {
 } // namespace
 
 SampleRun::SampleRun(const std::string& name) {
-    Run(name, fs::path(BRAKVEL_EXAMPLES_DIR) / (name + "_planning.json"));
+    Run(name, SampleCatalog(name), fs::path(BRAKVEL_EXAMPLES_DIR) / (name + "_planning.json"));
 }
 
 SampleRun::SampleRun(const std::string& name, const host::Json& planning) {
     m_planning = RunFile(name, "planning");
     std::ofstream(m_planning) << planning.dump();
-    Run(name, m_planning);
+    Run(name, SampleCatalog(name), m_planning);
+}
+
+SampleRun::SampleRun(const std::string& name, const host::Json& planning,
+                     const std::string& moreSql) {
+    m_planning = RunFile(name, "planning");
+    std::ofstream(m_planning) << planning.dump();
+    m_catalog = RunFile(name, "catalog");
+    m_catalog.replace_extension(".sql");
+    {
+        std::ofstream out(m_catalog);
+        out << std::ifstream(SampleCatalog(name)).rdbuf() << "\n" << moreSql << "\n";
+    }
+    Run(name, m_catalog, m_planning);
+}
+
+fs::path SampleRun::SampleCatalog(const std::string& name) {
+    return fs::path(BRAKVEL_EXAMPLES_DIR) / (name + "_catalog.sql");
 }
 
 host::Json SampleRun::Planning(const std::string& name) {
@@ -34,12 +51,10 @@ host::Json SampleRun::Planning(const std::string& name) {
     return host::Json::parse(in);
 }
 
-void SampleRun::Run(const std::string& name, const fs::path& planning) {
+void SampleRun::Run(const std::string& name, const fs::path& catalog, const fs::path& planning) {
     m_json = RunFile(name, "sample");
-    const std::string examples = BRAKVEL_EXAMPLES_DIR;
-    const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " --catalog " + examples + "/" + name +
-                            "_catalog.sql --json " + m_json.string() + " " + planning.string() +
-                            " 2>&1";
+    const std::string cmd = std::string(BRAKVEL_HOST_EXE) + " --catalog " + catalog.string() +
+                            " --json " + m_json.string() + " " + planning.string() + " 2>&1";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe)
         return;
@@ -57,6 +72,8 @@ SampleRun::~SampleRun() {
     fs::remove(m_json);
     if (!m_planning.empty())
         fs::remove(m_planning);
+    if (!m_catalog.empty())
+        fs::remove(m_catalog);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 //   ASSERT_EQ(run.exitCode, 0) << run.summary;
 //   const host::Json* code = run.Child(run.Object("row-3"), 112, 0);
 //   fixture::SampleRun other("row", changed); // the row catalogue under a changed planning
+//   fixture::SampleRun more("beds", planning, "INSERT INTO ctp VALUES (...);"); // and more rows
 #pragma once
 
 #include "PlanningStep.h"
@@ -25,6 +26,8 @@ public:
     explicit SampleRun(const std::string& name);
     // The sample's catalogue under another planning (written to a file of its own for the run).
     SampleRun(const std::string& name, const host::Json& planning);
+    // The same, with the sample's catalogue followed by more SQL (rows a test adds).
+    SampleRun(const std::string& name, const host::Json& planning, const std::string& moreSql);
     ~SampleRun();
     SampleRun(const SampleRun&) = delete;
     SampleRun& operator=(const SampleRun&) = delete;
@@ -49,10 +52,13 @@ public:
     static host::Json Planning(const std::string& name);
 
 private:
-    void Run(const std::string& name, const std::filesystem::path& planning);
+    void Run(const std::string& name, const std::filesystem::path& catalog,
+             const std::filesystem::path& planning);
+    static std::filesystem::path SampleCatalog(const std::string& name);
 
     std::filesystem::path m_json;
     std::filesystem::path m_planning; // a planning of our own, removed with the run
+    std::filesystem::path m_catalog;  // a catalogue of our own, removed with the run
 };
 
 } // namespace fixture

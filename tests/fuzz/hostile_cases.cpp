@@ -176,7 +176,7 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(d,
                                  WardrobesPlanning(1000, Repeated(R"({"recompute": 1000})", 10)));
          },
-         2, "object recomputes"},
+         2, "steps[5]: 6000 passes of 1000 objects pass the run's budget"},
         {"9,999 print steps of 100 views",
          [](const fs::path& d) {
              std::string views = "[0";
@@ -185,7 +185,7 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(
                  d, OneWardrobePlanning(Repeated(R"({"print": )" + views + "]}", 9999)));
          },
-         2, "object views"},
+         2, "steps[2000]: the print steps up to here print"},
         {"print steps that pass the budget once a recompute made the parts",
          [](const fs::path& d) {
              std::string views = "[0";
@@ -195,7 +195,7 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(d, OneWardrobePlanning(Repeated(R"({"print": )" + views + "]}",
                                                                  1000, R"({"recompute": 1})")));
          },
-         2, "budget of"},
+         2, "the print steps pass their budget of 200000 object views"},
         // A scene too large for memory, refused when the planning is read, before any pass.
         {"100,000 objects and a wall",
          [](const fs::path& d) {

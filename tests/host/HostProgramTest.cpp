@@ -473,6 +473,32 @@ TEST_F(HostProgramTest, AFullDiskIsAnEnvironmentFailure) {
     EXPECT_FALSE(HoldsTemporary(dir));
 }
 
+// Memory that runs out is one line and exit code 1, wherever it ran out, and leaves nothing.
+TEST_F(HostProgramTest, MemoryThatRunsOutIsOneLineAndExitCode1) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator needs more address space than the limit gives";
+#else
+    std::string children;
+    for (int i = 0; i < 400000; ++i)
+        children += std::string(i ? "," : "") + R"({"class": 30016, "slot": [1, )" +
+                    std::to_string(i) + "]}";
+    const std::string planning =
+        Write("wide.json", R"({"objects": [{"class": 30016, "children": [)" + children + "]}]}");
+    const std::string json = (dir / "result.json").string();
+    const auto [status, error] = RunProgram({"--json", json, planning}, [] {
+        // The scene needs about 600 MB.
+        const rlimit limit{450u << 20, 450u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << error;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << error;
+    EXPECT_EQ(error.rfind("brakvel-host: memory ran out", 0), 0u) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_FALSE(fs::exists(json));
+    EXPECT_FALSE(HoldsTemporary(dir));
+#endif
+}
+
 // A result name of the longest length a name may have is written: the temporary file beside it
 // has a name of its own.
 TEST_F(HostProgramTest, AResultNameOfTheLongestLegalLengthIsWritten) {

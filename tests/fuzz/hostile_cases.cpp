@@ -11,6 +11,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Processor time of the cases that make a million objects (a few seconds in a release build,
+// a minute or two under the sanitizers on a loaded machine).
+constexpr double kMillionObjectsSeconds = 600.0;
+
 std::string Write(const fs::path& dir, const std::string& name, const std::string& content) {
     const fs::path p = dir / name;
     std::ofstream(p, std::ios::binary) << content;
@@ -168,7 +172,7 @@ const std::vector<HostileCase>& HostileCases() {
                           std::to_string(1000 * i) + R"(, 0, 0], "string": {"1000": "A0"}})";
              return WithCatalog(d, R"({"objects": [)" + calls + "]}", NestedAssemblies(4));
          },
-         2, "made the scene pass its limit of 1000000 objects"},
+         2, "made the scene pass its limit of 1000000 objects", kMillionObjectsSeconds},
         // Work budgets of the whole run, each count within its own limit: refused when read, or
         // stopped when the objects the run made pass the budget.
         {"a thousand wardrobes, ten steps of a thousand passes",
@@ -427,7 +431,7 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(d, R"({"objects": [{"class": 30016, "children": [)" + children +
                                         "]}]}");
          },
-         0, ""},
+         0, "", kMillionObjectsSeconds},
         {"an assembly of 20,000 items",
          [](const fs::path& d) {
              std::string sql = kAssemblyTables;

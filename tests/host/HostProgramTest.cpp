@@ -478,24 +478,51 @@ TEST_F(HostProgramTest, MemoryThatRunsOutIsOneLineAndExitCode1) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator needs more address space than the limit gives";
 #else
+    // A planning too wide for the memory, and assemblies that make more objects than fit.
     std::string children;
     for (int i = 0; i < 400000; ++i)
         children += std::string(i ? "," : "") + R"({"class": 30016, "slot": [1, )" +
                     std::to_string(i) + "]}";
-    const std::string planning =
-        Write("wide.json", R"({"objects": [{"class": 30016, "children": [)" + children + "]}]}");
+    std::string assemblies =
+        "CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key, dx, dy, "
+        "dz, px, py, pz, rz, sub_assembly);\n"
+        "CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);\n";
+    for (int level = 0; level < 4; ++level)
+        for (int i = 1; i <= 10; ++i) {
+            const std::string a = "'A" + std::to_string(level) + "', " + std::to_string(i);
+            assemblies += "INSERT INTO assembly_item VALUES (" + a + ", " +
+                          (level == 3 ? "30016" : "30000") + ", '_global', 1, " +
+                          std::to_string(i) + ", '1', '1', '1', '0', '0', '0', '', '');\n";
+            if (level < 3)
+                assemblies += "INSERT INTO assembly_item_value VALUES (" + a + ", 'S', '1000', 'A" +
+                              std::to_string(level + 1) + "');\n";
+        }
+    std::string calls;
+    for (int i = 0; i < 100; ++i)
+        calls += std::string(i ? "," : "") + R"({"class": 30000, "string": {"1000": "A0"}})";
+    const std::pair<std::string, std::string> inputs[] = {
+        {Write("wide.json", R"({"objects": [{"class": 30016, "children": [)" + children + "]}]}"),
+         ""},
+        {Write("calls.json", R"({"objects": [)" + calls + "]}"),
+         Write("assemblies.sql", assemblies)}};
     const std::string json = (dir / "result.json").string();
-    const auto [status, error] = RunProgram({"--json", json, planning}, [] {
-        // The scene needs about 600 MB.
-        const rlimit limit{450u << 20, 450u << 20};
-        ::setrlimit(RLIMIT_AS, &limit);
-    });
-    ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << error;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << error;
-    EXPECT_EQ(error.rfind("brakvel-host: memory ran out", 0), 0u) << error;
-    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
-    EXPECT_FALSE(fs::exists(json));
-    EXPECT_FALSE(HoldsTemporary(dir));
+    for (const auto& [planning, catalogue] : inputs) {
+        SCOPED_TRACE(planning);
+        std::vector<std::string> args = {"--json", json, planning};
+        if (!catalogue.empty())
+            args.insert(args.begin(), {"--catalog", catalogue});
+        const auto [status, error] = RunProgram(args, [] {
+            // Each needs over 600 MB.
+            const rlimit limit{450u << 20, 450u << 20};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << error;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << error;
+        EXPECT_EQ(error.rfind("brakvel-host: memory ran out", 0), 0u) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_FALSE(fs::exists(json));
+        EXPECT_FALSE(HoldsTemporary(dir));
+    }
 #endif
 }
 

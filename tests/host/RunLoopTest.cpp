@@ -347,7 +347,7 @@ TEST_F(RunLoopTest, APassRunsTheTopLevelObjectsLeftAfterOthersGo) {
 TEST_F(RunLoopTest, ObjectsMadeByRecomputesStopAtTheSceneLimit) {
     Probe* maker = Top("maker");
     scene.hostScene().SetName(maker, "maker");
-    Top("later");
+    Probe* later = Top("later");
     long refused = 0;
     maker->childRun = false;
     maker->onRun = [&](Probe* p) {
@@ -364,4 +364,6 @@ TEST_F(RunLoopTest, ObjectsMadeByRecomputesStopAtTheSceneLimit) {
     EXPECT_NE(scene.loop().StopReason().find("object maker (class"), std::string::npos)
         << scene.loop().StopReason();
     EXPECT_EQ(log, std::vector<std::string>{"maker"}); // nothing runs after the stop
+    scene.recompute(later);
+    EXPECT_EQ(log, std::vector<std::string>{"maker"});
 }

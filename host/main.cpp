@@ -1,6 +1,7 @@
 // brakvel-host: runs a planning through the brakvel_da plug-in on the platform stand-in.
 #include "HostNumbers.h"
 #include "HostProgram.h"
+#include "PluginLocation.h"
 #include "ProcessHeap.h"
 
 #include <CLI/CLI.hpp>
@@ -16,13 +17,15 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     host::ExitOnOutOfMemoryInTerminate();
     host::HostOptions options;
+    options.plugin = host::PluginBeside(host::RunningProgram());
     CLI::App app{
         "brakvel-host: loads the brakvel_da plug-in, builds the scene of a planning (JSON) "
         "over a catalogue, runs the planning's steps (recompute, drop, print, menu) and "
         "prints the result.\nExit codes: 0 done, 1 a step failed or memory ran out, 2 bad input "
         "(the input or a limit of the host, see README), 3 the environment failed (the JSON "
         "result could not be written: a full disk, an I/O error)."};
-    app.add_option("--plugin", options.plugin, "the plug-in library to load")
+    app.add_option("--plugin", options.plugin,
+                   "the plug-in library to load (default: the one beside this program)")
         ->capture_default_str();
     app.add_option("--catalog", options.catalog,
                    "the catalogue: an SQLite database file or a file of SQL text (default: an "

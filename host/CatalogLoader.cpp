@@ -81,14 +81,99 @@ Stmt Prepare(sqlite3* db, const std::string& sql, const std::string& label) {
     return Stmt(s);
 }
 
+// What the authorizer refused last, for the error line: SQLite itself says only "not authorized".
+struct Refusal {
+    std::string what;
+    bool onSchema = false; // what names a change of SQLite's own schema table
+};
+
+// The statement an authorizer action stands for, as the user wrote it.
+std::string RefusedConstruct(int action, const char* arg1, const char* arg2) {
+    const std::string a1 = arg1 ? arg1 : "", a2 = arg2 ? arg2 : "";
+    switch (action) {
+    case SQLITE_ATTACH:
+        return "ATTACH";
+    case SQLITE_DETACH:
+        return "DETACH";
+    case SQLITE_PRAGMA:
+        return "PRAGMA " + a1;
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+        return "CREATE TRIGGER " + a1;
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_TEMP_VIEW:
+        return "CREATE VIEW " + a1;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TEMP_INDEX:
+        return "CREATE INDEX " + a1;
+    case SQLITE_CREATE_TEMP_TABLE:
+        return "CREATE TEMP TABLE " + a1;
+    case SQLITE_CREATE_VTABLE:
+        return "CREATE VIRTUAL TABLE " + a1;
+    case SQLITE_DELETE:
+        // A statement that deletes from SQLite's schema table drops something.
+        return a1.rfind("sqlite_", 0) == 0 ? "DROP" : "DELETE FROM " + a1;
+    case SQLITE_UPDATE:
+        return a1.rfind("sqlite_", 0) == 0 ? "a change of the schema" : "UPDATE " + a1;
+    case SQLITE_INSERT:
+        return "INSERT INTO " + a1;
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_TABLE:
+        return "DROP TABLE " + a1;
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TEMP_INDEX:
+        return "DROP INDEX " + a1;
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_TEMP_TRIGGER:
+        return "DROP TRIGGER " + a1;
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_TEMP_VIEW:
+        return "DROP VIEW " + a1;
+    case SQLITE_DROP_VTABLE:
+        return "DROP VIRTUAL TABLE " + a1;
+    case SQLITE_ALTER_TABLE:
+        return "ALTER TABLE " + a2;
+    case SQLITE_REINDEX:
+        return "REINDEX";
+    case SQLITE_ANALYZE:
+        return "ANALYZE";
+    case SQLITE_SAVEPOINT:
+        return "SAVEPOINT";
+    case SQLITE_RECURSIVE:
+        return "WITH RECURSIVE";
+    case SQLITE_CREATE_TABLE:
+        return "CREATE TABLE " + a1;
+    case SQLITE_TRANSACTION:
+        return "a transaction";
+    default:
+        return "action " + std::to_string(action);
+    }
+}
+
+int Refuse(void* refusal, int action, const char* arg1, const char* arg2, const char* rule) {
+    // The first refusal of a statement is what the user wrote, unless it is the change of the
+    // schema table a statement makes (DROP TABLE deletes its row there): the statement is named.
+    auto& r = *static_cast<Refusal*>(refusal);
+    const bool onSchema = arg1 && std::strncmp(arg1, "sqlite_", 7) == 0 &&
+                          (action == SQLITE_DELETE || action == SQLITE_UPDATE);
+    if (r.what.empty() || (r.onSchema && !onSchema)) {
+        r.what = RefusedConstruct(action, arg1, arg2) + " (" + rule + ")";
+        r.onSchema = onSchema;
+    }
+    return SQLITE_DENY;
+}
+
 // Catalogue SQL may build and fill tables and read what that needs, nothing else: no ATTACH,
 // PRAGMA, triggers, views, indexes, deletes or recursive queries. Transactions are allowed,
 // as a database dump wraps its statements in one.
-int Authorize(void*, int action, const char* table, const char*, const char*, const char*) {
+int Authorize(void* refusal, int action, const char* table, const char* arg2, const char*,
+              const char*) {
     switch (action) {
     case SQLITE_UPDATE:
         // Creating a table records it in the schema table; nothing else is updated.
-        return table && std::strcmp(table, "sqlite_master") == 0 ? SQLITE_OK : SQLITE_DENY;
+        if (table && std::strcmp(table, "sqlite_master") == 0)
+            return SQLITE_OK;
+        break;
     case SQLITE_CREATE_TABLE:
     case SQLITE_INSERT:
     case SQLITE_READ:
@@ -97,25 +182,29 @@ int Authorize(void*, int action, const char* table, const char*, const char*, co
     case SQLITE_TRANSACTION:
         return SQLITE_OK;
     default:
-        return SQLITE_DENY;
+        break;
     }
+    return Refuse(refusal, action, table, arg2,
+                  "a catalogue's SQL may only create tables, insert rows and read them");
 }
 
 // A database file is only read.
-int AuthorizeRead(void*, int action, const char*, const char*, const char*, const char*) {
+int AuthorizeRead(void* refusal, int action, const char* arg1, const char* arg2, const char*,
+                  const char*) {
     switch (action) {
     case SQLITE_READ:
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
         return SQLITE_OK;
     default:
-        return SQLITE_DENY;
+        return Refuse(refusal, action, arg1, arg2, "a catalogue database is only read");
     }
 }
 
 // Counts virtual-machine steps of the running statement; a statement over its budget stops.
 struct StepBudget {
     long long used = 0;
+    Refusal refusal; // what the authorizer refused in the statement
 };
 constexpr int STEPS_PER_CALLBACK = 1000;
 
@@ -130,7 +219,7 @@ void Guard(sqlite3* db, StepBudget& budget, bool readOnly) {
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, static_cast<int>(MAX_TEXT_BYTES));
     // The catalogue is the only user of SQLite in the host, so its bound is the process's.
     sqlite3_hard_heap_limit64(MAX_CATALOG_SQL_BYTES);
-    sqlite3_set_authorizer(db, readOnly ? AuthorizeRead : Authorize, nullptr);
+    sqlite3_set_authorizer(db, readOnly ? AuthorizeRead : Authorize, &budget.refusal);
     sqlite3_progress_handler(db, STEPS_PER_CALLBACK, OverBudget, &budget);
 }
 
@@ -145,6 +234,8 @@ std::string SqlFailure(sqlite3* db, int rc, const StepBudget& budget) {
     if (rc == SQLITE_INTERRUPT && budget.used > MAX_SQL_STEPS_PER_STATEMENT)
         return "the statement takes too long (over " + std::to_string(MAX_SQL_STEPS_PER_STATEMENT) +
                " steps)";
+    if (sqlite3_errcode(db) == SQLITE_AUTH && !budget.refusal.what.empty())
+        return std::string("SQL error: not authorized: ") + budget.refusal.what;
     return std::string("SQL error: ") + sqlite3_errmsg(db);
 }
 
@@ -367,6 +458,7 @@ void RunStatements(sqlite3* db, const std::string& text, const std::string& labe
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
         budget.used = 0;
+        budget.refusal = Refusal{};
         // The length counts the terminating NUL: without it SQLite copies the whole rest of
         // the text for every statement, which makes loading quadratic in the statements.
         int rc = sqlite3_prepare_v2(db, next, static_cast<int>(end - next) + 1, &raw, &tail);
@@ -419,7 +511,7 @@ void CatalogLoader::LoadSqlText(const std::string& sql, const std::string& label
         Guard(db.get(), budget, false);
         RunStatements(db.get(), sql, label, budget);
         // Reading back needs no writes.
-        sqlite3_set_authorizer(db.get(), AuthorizeRead, nullptr);
+        sqlite3_set_authorizer(db.get(), AuthorizeRead, &budget.refusal);
         ReadTables(db.get(), label, budget);
     } catch (...) {
         catalog.Clear();

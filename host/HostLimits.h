@@ -65,6 +65,30 @@ constexpr const char* GUIDS_SPENT =
     "the host numbers them after the planning's GUIDs of that form and has none past "
     "{00000000-0000-0000-0000-FFFFFFFFFFFF}";
 
+// The scene's objects hold the bound above for every object that exists, not only those the
+// planning gives: the items of assembly calls, the children recomputes make and the generated
+// lines' objects count as they are made, and a run that would pass MAX_SCENE_OBJECTS_WITH_CHILDREN
+// stops (bad input, naming the object that made the scene pass it) before memory runs out.
+
+// Work budgets of a whole run, against limits that multiply: each count above is bounded, but a
+// thousand objects recomputed in ten thousand passes, or ten thousand print steps of a hundred
+// views, would run for many minutes or fill memory. A planning whose steps need more is refused
+// when it is read, counted from the objects it gives; a run that passes a budget all the same
+// (objects made by recomputes count too) stops with the budget named.
+//
+// Object recomputes, summed over every pass, drop and generated-line step, children included. A
+// real planning of a few dozen cabinets takes some thousands; the largest scene the limits allow
+// (100,000 top-level objects, each recomputed with about eight parts) takes 2.7 million in its
+// three default passes. A recompute costs some microseconds, so the budget is seconds of work.
+// Read from the planning: its top-level objects times the passes of all its steps.
+constexpr long long MAX_RECOMPUTES = 5LL * 1000 * 1000;
+// Object views of all print steps together. Each view of each object is an entry of the result
+// held until the run ends, a few hundred bytes to a few kilobytes with its drawing, so the budget
+// keeps the print results under about a gigabyte. A print of a real planning (some dozen cabinets
+// of about ten objects each, in a few views) has some thousands.
+// Read from the planning: its objects, children included, times the views of each print step.
+constexpr long long MAX_PRINTED_VIEWS = 200LL * 1000;
+
 // SQLite virtual-machine steps one statement of a catalogue may take: loading the largest legal
 // catalogue text takes a small fraction of it; a query that never ends is stopped.
 constexpr long long MAX_SQL_STEPS_PER_STATEMENT = 200LL * 1000 * 1000;

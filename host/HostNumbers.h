@@ -46,5 +46,7 @@ constexpr long MENU_SCENE_RESULT_VAR = VAR_BRAKVEL_SONDERBREITE_PO_GUID_S;
 constexpr int EXIT_DONE = 0;
 constexpr int EXIT_STEP_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
+// The environment failed the run: the result could not be written (a full disk, an I/O error).
+constexpr int EXIT_ENVIRONMENT = 3;
 
 } // namespace host

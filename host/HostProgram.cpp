@@ -1,6 +1,7 @@
 #include "HostProgram.h"
 
 #include "CatalogLoader.h"
+#include "HostLimits.h"
 #include "HostNumbers.h"
 #include "HostScene.h"
 #include "InputError.h"
@@ -16,12 +17,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -32,17 +37,73 @@ namespace host {
 
 namespace {
 
-// The temporary result's path while one exists, for the signal handler, which may only call
-// async-signal-safe functions: a run stopped by a signal leaves no temporary file behind.
+// The temporary result's path while one exists, for the signal and terminate handlers, which may
+// only call async-signal-safe functions: a run stopped by a signal leaves no temporary file behind.
 char g_tempPath[4096];
 volatile sig_atomic_t g_haveTemp = 0;
-constexpr int CLEANUP_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+// Every signal whose default action ends the process and that a handler can catch.
+constexpr int CLEANUP_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,   SIGTRAP,   SIGABRT,
+                                   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,  SIGUSR2,   SIGPIPE,
+                                   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,  SIGVTALRM, SIGPROF,
+                                   SIGIO,   SIGPWR,  SIGSYS,  SIGSTKFLT};
+// The action each signal had before ours, by signal number: the handler hands the signal on to
+// it (the default action, or a sanitizer's report of a crash).
+struct sigaction g_previousAction[NSIG];
 
-extern "C" void RemoveTempAndReraise(int sig) {
+void RemoveTemp() {
     if (g_haveTemp)
         ::unlink(g_tempPath);
-    ::signal(sig, SIG_DFL);
+    g_haveTemp = 0;
+}
+
+extern "C" void RemoveTempAndReraise(int sig) {
+    RemoveTemp();
+    ::sigaction(sig, &g_previousAction[sig], nullptr);
     ::raise(sig);
+}
+
+// Memory that ran out where no exception may pass (a destructor, a function that promises not to
+// throw) ends the program through std::terminate: then, too, it is one line and exit code 1.
+std::terminate_handler g_previousTerminate = nullptr;
+
+[[noreturn]] void TerminateOnOutOfMemory() {
+    bool outOfMemory = false;
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        } catch (...) {
+        }
+    }
+    if (outOfMemory) {
+        RemoveTemp();
+        static const char MESSAGE[] = "brakvel-host: memory ran out\n";
+        [[maybe_unused]] const ssize_t n = ::write(2, MESSAGE, sizeof MESSAGE - 1);
+        ::_exit(EXIT_STEP_FAILED);
+    }
+    if (g_previousTerminate)
+        g_previousTerminate();
+    std::abort();
+}
+
+// The environment failed to keep the result (a full disk, an I/O error): exit code 3.
+class EnvironmentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Errors of the system rather than of the path the user gave.
+bool IsEnvironmentErrno(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EIO || error == EFBIG ||
+           error == ENOMEM || error == EMFILE || error == ENFILE || error == EROFS;
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+    const std::string what = std::string("cannot write the JSON result: ") + std::strerror(error);
+    if (IsEnvironmentErrno(error))
+        throw EnvironmentError(InputError(path, "", what).what());
+    throw InputError(path, "", what);
 }
 
 // The JSON result goes to a temporary file beside its path and is moved into place only when
@@ -56,7 +117,12 @@ public:
         if (m_path.empty())
             return;
         CheckPath(inputs);
-        std::string templ = m_path + ".tmp-XXXXXX";
+        // A short name of its own beside the result, so that a result name of the longest legal
+        // length still works (a name made from the result's would be longer than it).
+        const std::string::size_type slash = m_path.rfind('/');
+        std::string templ =
+            (slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1)) +
+            ".tmp-brakvel-XXXXXX";
         if (templ.size() >= sizeof g_tempPath)
             throw InputError(m_path, "", "cannot write the JSON result: the path is too long");
         InstallHandlers();
@@ -72,8 +138,7 @@ public:
         }
         ::sigprocmask(SIG_SETMASK, &old, nullptr);
         if (fd < 0)
-            throw InputError(m_path, "",
-                             std::string("cannot write the JSON result: ") + std::strerror(error));
+            ThrowWriteError(m_path, error);
         // mkstemp makes the file private; the result gets the mode any new file would get.
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -100,13 +165,13 @@ public:
             f << "\n";
             f.flush();
             if (!f)
-                throw InputError(m_path, "",
-                                 std::string("cannot write the JSON result: ") +
-                                     std::strerror(errno));
+                ThrowWriteError(m_path, errno);
+            f.close();
+            if (!f)
+                ThrowWriteError(m_path, errno);
         }
         if (std::rename(m_temp.c_str(), m_path.c_str()) != 0)
-            throw InputError(m_path, "",
-                             std::string("cannot write the JSON result: ") + std::strerror(errno));
+            ThrowWriteError(m_path, errno);
         g_haveTemp = 0;
         m_temp.clear();
     }
@@ -143,18 +208,24 @@ private:
         struct sigaction handler {};
         handler.sa_handler = RemoveTempAndReraise;
         ::sigemptyset(&handler.sa_mask);
-        for (size_t i = 0; i < std::size(CLEANUP_SIGNALS); ++i)
-            m_installed[i] = ::sigaction(CLEANUP_SIGNALS[i], &handler, &m_previous[i]) == 0;
+        for (size_t i = 0; i < std::size(CLEANUP_SIGNALS); ++i) {
+            const int sig = CLEANUP_SIGNALS[i];
+            // A signal the caller ignores (SIGPIPE by the program, SIGHUP under nohup) stays
+            // ignored: it ends nothing.
+            if (::sigaction(sig, nullptr, &g_previousAction[sig]) != 0 ||
+                g_previousAction[sig].sa_handler == SIG_IGN)
+                continue;
+            m_installed[i] = ::sigaction(sig, &handler, nullptr) == 0;
+        }
     }
     void RestoreHandlers() {
         for (size_t i = 0; i < std::size(CLEANUP_SIGNALS); ++i)
             if (m_installed[i])
-                ::sigaction(CLEANUP_SIGNALS[i], &m_previous[i], nullptr);
+                ::sigaction(CLEANUP_SIGNALS[i], &g_previousAction[CLEANUP_SIGNALS[i]], nullptr);
     }
 
     std::string m_path;
     std::string m_temp;
-    struct sigaction m_previous[std::size(CLEANUP_SIGNALS)]{};
     bool m_installed[std::size(CLEANUP_SIGNALS)] = {};
 };
 
@@ -167,6 +238,10 @@ struct KeptUntilExit {
 KeptUntilExit* g_keptUntilExit = nullptr;
 
 } // namespace
+
+void ExitOnOutOfMemoryInTerminate() {
+    g_previousTerminate = std::set_terminate(TerminateOnOutOfMemory);
+}
 
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     platform::ResetAll();
@@ -193,8 +268,11 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
             RunLoop loop(*scene);
             PlanningReader reader(*scene, options.planning);
             const std::vector<PlanningStep> steps = reader.ReadFile();
+            loop.LimitObjects(MAX_SCENE_OBJECTS_WITH_CHILDREN);
             StepRunner runner(*scene, loop, options.planning);
             const Json results = runner.Run(steps);
+            if (loop.Stopped())
+                throw InputError(options.planning, runner.StopPlace(), loop.StopReason());
             const AssemblyExpander& assemblies = loop.Assemblies();
             if (!assemblies.Failure().empty())
                 throw InputError(options.catalog.empty() ? std::string("(no catalogue)")
@@ -220,6 +298,14 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     } catch (const InputError& e) {
         err << e.what() << (json ? json->EarlierResultNote() : std::string()) << "\n";
         return EXIT_BAD_INPUT;
+    } catch (const EnvironmentError& e) {
+        err << e.what() << (json ? json->EarlierResultNote() : std::string()) << "\n";
+        return EXIT_ENVIRONMENT;
+    } catch (const std::bad_alloc&) {
+        // What the run held is freed by now (the unwinding took it): this line can be made.
+        err << "brakvel-host: memory ran out" << (json ? json->EarlierResultNote() : std::string())
+            << "\n";
+        return EXIT_STEP_FAILED;
     } catch (const std::exception& e) {
         err << "brakvel-host: internal error: " << e.what()
             << (json ? json->EarlierResultNote() : std::string()) << "\n";

@@ -23,8 +23,14 @@ struct HostOptions {
     bool keepSceneUntilExit = false;
 };
 
-// Returns the exit code: 0 done, 1 a step failed, 2 bad input (one line on err naming the file
-// and the place).
+// Returns the exit code: 0 done, 1 a step failed or memory ran out, 2 bad input (one line on err
+// naming the file and the place), 3 the environment failed (the JSON result could not be written:
+// a full disk, an I/O error). A write error on out ends the summary only: the result is still
+// written.
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err);
+
+// For the program: memory that runs out where no exception may pass ends the process with the
+// one line and exit code 1 of RunHost's own answer, and leaves no temporary result.
+void ExitOnOutOfMemoryInTerminate();
 
 } // namespace host

@@ -747,12 +747,31 @@ std::vector<PlanningStep> PlanningReader::ReadSteps(const InputJson& j) {
         Fail("steps", "more than " + std::to_string(MAX_STEPS) + " steps");
     std::vector<PlanningStep> steps;
     long passes = 0;
+    // The work budgets, from the objects the planning gave: each of its top-level objects is
+    // recomputed in every pass, and each object is printed in every view.
+    const auto planningObjects = static_cast<long long>(m_scene.PlanningObjects().size());
+    const auto allObjects = static_cast<long long>(m_scene.AllObjects().size());
+    long long printedViews = 0;
     for (size_t i = 0; i < j.size(); ++i) {
         steps.push_back(ReadStep(j[i], Item("steps", i)));
-        passes += steps.back().kind == PlanningStep::Kind::Recompute ? steps.back().passes : 0;
+        const PlanningStep& step = steps.back();
+        passes += step.kind == PlanningStep::Kind::Recompute ? step.passes : 0;
         if (passes > MAX_TOTAL_PASSES)
             Fail(Item("steps", i), "more than " + std::to_string(MAX_TOTAL_PASSES) +
                                        " passes in all the planning's steps");
+        if (passes * planningObjects > MAX_RECOMPUTES)
+            Fail(Item("steps", i), std::to_string(passes) + " passes of " +
+                                       std::to_string(planningObjects) +
+                                       " objects pass the run's budget of " +
+                                       std::to_string(MAX_RECOMPUTES) + " object recomputes");
+        if (step.kind == PlanningStep::Kind::Print) {
+            printedViews += static_cast<long long>(step.views.size()) * allObjects;
+            if (printedViews > MAX_PRINTED_VIEWS)
+                Fail(Item("steps", i), "the print steps up to here print " +
+                                           std::to_string(printedViews) +
+                                           " object views, more than the run's budget of " +
+                                           std::to_string(MAX_PRINTED_VIEWS));
+        }
     }
     return steps;
 }

@@ -284,7 +284,7 @@ void ResultWriter::WriteDrawing(const CPO_ZR* obj, Json& j) const {
     }
 }
 
-Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
+Json ResultWriter::ObjectFieldsToJson(const CPO_ZR* obj) const {
     // The keys in the order a planning gives them, so a result reads like one.
     Json j;
     WriteIdentity(obj, j);
@@ -292,6 +292,11 @@ Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
     WriteContourAndTables(obj, j);
     WriteLinks(obj, j);
     WriteDrawing(obj, j);
+    return j;
+}
+
+Json ResultWriter::ObjectToJson(const CPO_ZR* obj) const {
+    Json j = ObjectFieldsToJson(obj);
     if (!obj->GetChildren().empty()) {
         Json children = Json::array();
         for (const auto& c : obj->GetChildren())
@@ -443,13 +448,48 @@ void ResultWriter::WriteDocument(std::ostream& out, const std::vector<PlanningSt
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 m_buf += i == 0 ? "" : ",\n";
                 m_buf.append(2 * INDENT_STEP, ' ');
-                m_json.dump(m_writer.ObjectToJson(objects[i]), true, false, INDENT_STEP,
-                            2 * INDENT_STEP);
-                Flush(FLUSH_AT);
+                Object(objects[i], 2 * INDENT_STEP);
             }
             m_buf += "\n";
             m_buf.append(INDENT_STEP, ' ');
             m_buf += "]";
+        }
+        // One object as ObjectToJson(obj) dumped at indent would be, its children written one by
+        // one: a parent of a million children is never held as one value.
+        void Object(const CPO_ZR* obj, unsigned int indent) {
+            const Json fields = m_writer.ObjectFieldsToJson(obj);
+            const auto& children = obj->GetChildren();
+            m_json.dump(fields.empty() ? m_writer.ObjectToJson(obj) : fields, true, false,
+                        INDENT_STEP, indent);
+            if (children.empty() || fields.empty()) {
+                Flush(FLUSH_AT);
+                return;
+            }
+            // The object's closing line goes, and the children stand as its last key.
+            m_buf.resize(m_buf.size() - (1 + indent + 1));
+            m_buf += ",\n";
+            m_buf.append(indent + INDENT_STEP, ' ');
+            m_buf += "\"children\": ";
+            bool first = true;
+            for (const auto& c : children) {
+                if (!c.obj)
+                    continue;
+                m_buf += first ? "[\n" : ",\n";
+                first = false;
+                m_buf.append(indent + 2 * INDENT_STEP, ' ');
+                Object(c.obj, indent + 2 * INDENT_STEP);
+            }
+            if (first) {
+                m_buf += "[]";
+            } else {
+                m_buf += "\n";
+                m_buf.append(indent + INDENT_STEP, ' ');
+                m_buf += "]";
+            }
+            m_buf += "\n";
+            m_buf.append(indent, ' ');
+            m_buf += "}";
+            Flush(FLUSH_AT);
         }
         void Finish() {
             m_buf += m_first ? "{}" : "\n}";

@@ -48,6 +48,8 @@ private:
     };
     void DocumentTo(Sections& to, const std::vector<PlanningStep>& steps,
                     const Json& results) const;
+    // An object's keys without its children.
+    Json ObjectFieldsToJson(const CPO_ZR* obj) const;
     // The steps of ObjectToJson, each writing its group of keys into j.
     void WriteIdentity(const CPO_ZR* obj, Json& j) const;
     void WritePlacementAndValues(const CPO_ZR* obj, Json& j) const;

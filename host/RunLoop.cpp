@@ -1,5 +1,6 @@
 #include "RunLoop.h"
 
+#include "HostLimits.h"
 #include "HostNumbers.h"
 
 #include "PikrelTrace/Pikrel.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -34,7 +36,33 @@ RunLoop::RunLoop(HostScene& scene) : m_scene(scene), m_assemblies(scene), m_genL
     m_scene.Mc().SetRecomputeHook([this](CPO_ZR* obj) { Recompute(obj); });
 }
 
-RunLoop::~RunLoop() { m_scene.Mc().SetRecomputeHook(nullptr); }
+RunLoop::~RunLoop() {
+    m_scene.Mc().SetRecomputeHook(nullptr);
+    platform::SetObjectLimit(0, nullptr);
+}
+
+void RunLoop::Stop(const std::string& reason) {
+    if (m_stopReason.empty())
+        m_stopReason = reason;
+}
+
+void RunLoop::LimitObjects(long maxObjects) {
+    const long outside =
+        platform::LiveObjectCount() - static_cast<long>(m_scene.AllObjects().size());
+    platform::SetObjectLimit(maxObjects + std::max(0L, outside),
+                             [this, maxObjects](const CPO_ZR* by) {
+                                 // The object itself, and the planning object it stands under.
+                                 const CPO_ZR* top = by;
+                                 while (top->GetParentLO())
+                                     top = top->GetParentLO();
+                                 std::string who = "object " + m_scene.Ref(by) + " (class " +
+                                                   std::to_string(by->GetClassId()) + ")";
+                                 if (top != by)
+                                     who += " under " + m_scene.Ref(top);
+                                 Stop(who + " made the scene pass its limit of " +
+                                      std::to_string(maxObjects) + " objects, children included");
+                             });
+}
 
 bool RunLoop::SweepsChildren(const CPO_ZR* obj) {
     // Library objects rebuild their children; the platform's generic objects (assembly calls,
@@ -48,6 +76,8 @@ bool RunLoop::GuardedCall(const CPO_ZR* obj, const char* op, void (*call)(void*)
     try {
         call(fn);
         return true;
+    } catch (const std::bad_alloc&) {
+        throw; // memory ran out: the run cannot go on
     } catch (const std::exception& e) {
         SendCatchInfoToListener(who() + ": " + e.what(), __LINE__, kRecompute);
     } catch (...) {
@@ -58,8 +88,13 @@ bool RunLoop::GuardedCall(const CPO_ZR* obj, const char* op, void (*call)(void*)
 }
 
 void RunLoop::Recompute(CPO_ZR* obj) {
-    if (!obj || obj->IsRemoved())
+    if (!obj || obj->IsRemoved() || Stopped())
         return;
+    if (++m_recomputes > MAX_RECOMPUTES) {
+        Stop("the run passes its budget of " + std::to_string(MAX_RECOMPUTES) +
+             " object recomputes (at " + m_scene.Ref(obj) + ")");
+        return;
+    }
     if (std::find(m_running.begin(), m_running.end(), obj) != m_running.end()) {
         Pikrel_File2(__LINE__, kRecompute, "recompute of %s refused: it is running",
                      obj->I(false).c_str());
@@ -231,12 +266,14 @@ void RunLoop::Pass() {
         }
         if (live)
             Recompute(obj);
+        if (Stopped())
+            return;
     }
     GenLineStep();
 }
 
 void RunLoop::Passes(long n) {
-    for (long i = 0; i < n; ++i)
+    for (long i = 0; i < n && !Stopped(); ++i)
         Pass();
 }
 

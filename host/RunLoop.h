@@ -61,6 +61,18 @@ public:
     // Exceptions the host caught so far (the library's frames normally catch first).
     long EscapedCount() const { return m_escaped; }
 
+    // ---- limits of the run. Once stopped, recomputes do nothing and the steps end: the run is
+    // bad input, and the reason (one line naming the limit) is for the error line.
+    void Stop(const std::string& reason);
+    bool Stopped() const { return !m_stopReason.empty(); }
+    const std::string& StopReason() const { return m_stopReason; }
+    // From now on the scene holds at most maxObjects objects (those outside it, such as the
+    // controller's scene object, aside): a child asked for past that is refused, and the run
+    // stops naming the object that asked. Off again when the loop goes.
+    void LimitObjects(long maxObjects);
+    // Recomputes so far, against MAX_RECOMPUTES.
+    long long RecomputeCount() const { return m_recomputes; }
+
     // The prefetch of each recompute's memory in a pass (its switch, and what it listed).
     PassPrefetcher& Prefetcher() { return m_prefetcher; }
     AssemblyExpander& Assemblies() { return m_assemblies; }
@@ -119,6 +131,8 @@ private:
     DropLines m_dropLines = DropLines::Touched;
     bool m_changedOutside = false;
     PassPrefetcher m_prefetcher;
+    std::string m_stopReason;
+    long long m_recomputes = 0;
 };
 
 } // namespace host

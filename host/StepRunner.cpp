@@ -18,8 +18,13 @@ namespace host {
 Json StepRunner::Run(const std::vector<PlanningStep>& steps) {
     Json results = Json::array();
     long n = 0;
-    for (const PlanningStep& s : steps)
+    for (const PlanningStep& s : steps) {
         results.push_back(RunStep(s, ++n));
+        if (m_loop.Stopped()) {
+            m_stopPlace = "steps[" + std::to_string(n - 1) + "]";
+            break;
+        }
+    }
     return results;
 }
 
@@ -185,6 +190,14 @@ Json StepRunner::Print(const PlanningStep& step) {
                                 {"status", status}});
         }
     r["status"] = statuses;
+    const auto objects = static_cast<long long>(m_scene.AllObjects().size());
+    m_printedViews += static_cast<long long>(step.views.size()) * objects;
+    if (m_printedViews > MAX_PRINTED_VIEWS) {
+        m_loop.Stop("the print steps pass their budget of " + std::to_string(MAX_PRINTED_VIEWS) +
+                    " object views (" + std::to_string(step.views.size()) + " views of " +
+                    std::to_string(objects) + " objects here)");
+        return r;
+    }
     Json printed = Json::array();
     for (long view : step.views)
         for (CPO_ZR* obj : m_scene.AllObjects()) {

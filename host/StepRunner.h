@@ -26,8 +26,10 @@ public:
     StepRunner(HostScene& scene, RunLoop& loop, std::string planning = "(planning)")
         : m_scene(scene), m_loop(loop), m_planning(std::move(planning)) {}
 
-    // The results, one entry per step ({"step": 1, ...}).
+    // The results, one entry per step ({"step": 1, ...}). A run that reached a limit of the host
+    // (RunLoop::Stopped) ends with the step that reached it: StopPlace names that step.
     Json Run(const std::vector<PlanningStep>& steps);
+    const std::string& StopPlace() const { return m_stopPlace; }
     // A step that made an object when no GUID was left stops the run: InputError, naming it.
     Json RunStep(const PlanningStep& step, long number);
     bool Failed() const { return m_failed; }
@@ -50,6 +52,8 @@ private:
     RunLoop& m_loop;
     std::string m_planning;
     bool m_failed = false;
+    long long m_printedViews = 0; // object views of the print steps so far
+    std::string m_stopPlace;
 };
 
 } // namespace host

@@ -6,17 +6,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv) {
     // Before anything is read: the scene's allocations then come from the reserved heap.
     host::ReserveProcessHeap();
+    // A reader of the summary that goes away (`| head`) ends the summary, not the run: the
+    // result is still written.
+    std::signal(SIGPIPE, SIG_IGN);
+    host::ExitOnOutOfMemoryInTerminate();
     host::HostOptions options;
     options.plugin = host::PluginBeside(host::RunningProgram());
     CLI::App app{
         "brakvel-host: loads the brakvel_da plug-in, builds the scene of a planning (JSON) "
         "over a catalogue, runs the planning's steps (recompute, drop, print, menu) and "
-        "prints the result.\nExit codes: 0 done, 1 a step failed, 2 bad input."};
+        "prints the result.\nExit codes: 0 done, 1 a step failed or memory ran out, 2 bad input "
+        "(the input or a limit of the host, see README), 3 the environment failed (the JSON "
+        "result could not be written: a full disk, an I/O error)."};
     app.add_option("--plugin", options.plugin,
                    "the plug-in library to load (default: the one beside this program)")
         ->capture_default_str();

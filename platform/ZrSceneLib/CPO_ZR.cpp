@@ -34,6 +34,9 @@ long g_nextInstanceId = 1;
 // The next counter GUID's number; past COUNTER_GUID_LAST when the numbers are spent.
 long g_nextGuidNumber = 1;
 long g_madeWithoutGuid = 0;
+long g_liveObjects = 0;
+long g_objectLimit = 0;
+std::function<void(const CPO_ZR*)> g_objectLimitRefused;
 unsigned long g_geometryEpoch = 1;
 CZrMc* g_mcIntern = nullptr;
 
@@ -88,6 +91,12 @@ void ResetObjectCounters() {
 }
 
 long ObjectsMadeWithoutGuid() { return g_madeWithoutGuid; }
+long LiveObjectCount() { return g_liveObjects; }
+
+void SetObjectLimit(long limit, std::function<void(const CPO_ZR* parent)> refused) {
+    g_objectLimit = limit;
+    g_objectLimitRefused = std::move(refused);
+}
 
 void ReserveGuid(const std::string& guid) {
     std::uint64_t number;
@@ -111,9 +120,11 @@ CPO_ZR::CPO_ZR() : m_genLines(this) {
     m_guidNumber = g_nextGuidNumber++;
     m_guid = platform::CounterGuid(static_cast<std::uint64_t>(m_guidNumber));
     platform::GuidRegistry::Get().Set(m_guid, this);
+    ++g_liveObjects;
 }
 
 CPO_ZR::~CPO_ZR() {
+    --g_liveObjects;
     platform::GuidRegistry::Get().Forget(m_guid, this);
     // Removed by VzDelete but destroyed before the host got to it (its slot was asked for again,
     // say): the pending entry must go with it, or a later object at the same address would be
@@ -543,6 +554,13 @@ CPO_ZR* CPO_ZR::AddLO(CPO_ZR* child, long main, long index) {
            Zr2String(index));
     if (!child || hooks.addLOFails)
         return nullptr;
+    // A new object past the host's bound is refused (one moved from another parent is not new).
+    if (g_objectLimit > 0 && g_liveObjects > g_objectLimit && !child->m_parent &&
+        CheckIfChildIsBorn(main, index) != child) {
+        if (g_objectLimitRefused)
+            g_objectLimitRefused(this);
+        return nullptr;
+    }
     if (CPO_ZR* old = CheckIfChildIsBorn(main, index)) {
         if (old == child)
             return child;

@@ -13,6 +13,7 @@
 #include "ZrSceneLib/ZrTables.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
@@ -416,6 +417,12 @@ void ReserveGuid(const std::string& guid);
 // Such an object gets no GUID (an empty one, which names nothing) rather than one that another
 // object holds or held: whoever made it must stop the run.
 long ObjectsMadeWithoutGuid();
+// (ours) Objects made and not yet destroyed.
+long LiveObjectCount();
+// (ours) The host's bound on objects: while more than limit objects live, AddLO attaches no new
+// object (it answers null, as for a child that cannot be made) and tells refused which parent
+// asked. A limit of 0 bounds nothing.
+void SetObjectLimit(long limit, std::function<void(const CPO_ZR* parent)> refused);
 } // namespace platform
 
 // The typed get-or-create: the child at the key pair when it has the wanted class; a child of

@@ -622,7 +622,7 @@ int main(int argc, char** argv) {
         if (!in.catalog.empty())
             args.insert(args.end(), {"--catalog", in.catalog});
         args.push_back(in.planning);
-        const fuzz::HostRun r = fuzz::RunHost(o.host, args, kHangSeconds);
+        const fuzz::HostRun r = fuzz::RunHost(o.host, args, std::max(kHangSeconds, c.cpuSeconds));
         std::string why;
         if (!Check(r, "hostile case '" + c.name + "'", why) ||
             !CheckResult(r, dir / "r.json", "hostile case '" + c.name + "'", why)) {

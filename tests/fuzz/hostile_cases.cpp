@@ -12,6 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Processor time of the cases that make a million objects (a few seconds in a release build,
+// a minute or two under the sanitizers on a loaded machine).
+constexpr double kMillionObjectsSeconds = 600.0;
+
 std::string Write(const fs::path& dir, const std::string& name, const std::string& content) {
     const fs::path p = dir / name;
     std::ofstream(p, std::ios::binary) << content;
@@ -47,6 +51,42 @@ HostileInputs PlanningOnly(const fs::path& dir, const std::string& planning) {
 HostileInputs WithCatalog(const fs::path& dir, const std::string& planning,
                           const std::string& sql) {
     return {Write(dir, "planning.json", planning), Write(dir, "catalog.sql", sql)};
+}
+
+// Assemblies A0 to A(levels-1): each of ten items of one calls the next; the last makes ten plain
+// objects. One call of A0 makes 10 + 100 + ... objects, each call under MAX_ASSEMBLY_OBJECTS.
+std::string NestedAssemblies(int levels) {
+    std::string sql = kAssemblyTables;
+    for (int level = 0; level < levels; ++level)
+        for (int i = 1; i <= 10; ++i) {
+            const std::string a = "'A" + std::to_string(level) + "'";
+            const bool last = level + 1 == levels;
+            sql += "INSERT INTO assembly_item VALUES (" + a + ", " + std::to_string(i) + ", " +
+                   (last ? "30016" : "30000") + ", '_global', 1, " + std::to_string(i) +
+                   ", '100', '100', '100', '0', '0', '0', '', '');\n";
+            if (!last)
+                sql += "INSERT INTO assembly_item_value VALUES (" + a + ", " + std::to_string(i) +
+                       ", 'S', '1000', 'A" + std::to_string(level + 1) + "');\n";
+        }
+    return sql;
+}
+
+// count wardrobes in a row, with steps.
+std::string WardrobesPlanning(int count, const std::string& steps) {
+    std::string objects;
+    for (int i = 0; i < count; ++i)
+        objects += std::string(i ? "," : "") +
+                   R"({"class": 8300130, "dim": [1000, 600, 2200], "pos": [)" +
+                   std::to_string(1000 * i) + R"(, 0, 0], "string": {"10500": "VQ10"}})";
+    return R"({"objects": [)" + objects + R"(], "steps": )" + steps + "}";
+}
+
+// count steps, each the same.
+std::string Repeated(const std::string& step, int count, const std::string& before = "") {
+    std::string steps = "[" + before;
+    for (int i = 0; i < count; ++i)
+        steps += std::string(i || !before.empty() ? "," : "") + step;
+    return steps + "]";
 }
 
 std::string NamedTableRow(const std::string& row, const std::string& col) {
@@ -178,6 +218,45 @@ const std::vector<HostileCase>& HostileCases() {
              return WithCatalog(d, AssemblyCallPlanning("A0"), sql);
          },
          2, "more than"},
+        // Objects made during the run count against the scene's limit as they are made: a hundred
+        // calls, each within the assembly limit, would make 1.1 million.
+        {"a hundred calls of assemblies nested four deep",
+         [](const fs::path& d) {
+             std::string calls;
+             for (int i = 0; i < 100; ++i)
+                 calls += std::string(i ? "," : "") +
+                          R"({"class": 30000, "dim": [1000, 600, 2000], "pos": [)" +
+                          std::to_string(1000 * i) + R"(, 0, 0], "string": {"1000": "A0"}})";
+             return WithCatalog(d, R"({"objects": [)" + calls + "]}", NestedAssemblies(4));
+         },
+         2, "made the scene pass its limit of 1000000 objects", kMillionObjectsSeconds},
+        // Work budgets of the whole run, each count within its own limit: refused when read, or
+        // stopped when the objects the run made pass the budget.
+        {"a thousand wardrobes, ten steps of a thousand passes",
+         [](const fs::path& d) {
+             return PlanningOnly(d,
+                                 WardrobesPlanning(1000, Repeated(R"({"recompute": 1000})", 10)));
+         },
+         2, "steps[5]: 6000 passes of 1000 objects pass the run's budget"},
+        {"9,999 print steps of 100 views",
+         [](const fs::path& d) {
+             std::string views = "[0";
+             for (int i = 1; i < 100; ++i)
+                 views += "," + std::to_string(i);
+             return PlanningOnly(
+                 d, OneWardrobePlanning(Repeated(R"({"print": )" + views + "]}", 9999)));
+         },
+         2, "steps[2000]: the print steps up to here print"},
+        {"print steps that pass the budget once a recompute made the parts",
+         [](const fs::path& d) {
+             std::string views = "[0";
+             for (int i = 1; i < 100; ++i)
+                 views += "," + std::to_string(i);
+             // Within the budget for the one object the planning gives.
+             return PlanningOnly(d, OneWardrobePlanning(Repeated(R"({"print": )" + views + "]}",
+                                                                 1000, R"({"recompute": 1})")));
+         },
+         2, "the print steps pass their budget of 200000 object views"},
         // A scene too large for memory, refused when the planning is read, before any pass.
         {"100,000 objects and a wall",
          [](const fs::path& d) {
@@ -486,6 +565,16 @@ const std::vector<HostileCase>& HostileCases() {
              return PlanningOnly(d, p.str());
          },
          0, ""},
+        {"one object with 999,999 children",
+         [](const fs::path& d) {
+             std::string children;
+             for (int i = 0; i < 999999; ++i)
+                 children += std::string(i ? "," : "") + R"({"class": 30016, "slot": [1, )" +
+                             std::to_string(i) + "]}";
+             return PlanningOnly(d, R"({"objects": [{"class": 30016, "children": [)" + children +
+                                        "]}]}");
+         },
+         0, "", kMillionObjectsSeconds},
         {"an assembly of 20,000 items",
          [](const fs::path& d) {
              std::string sql = kAssemblyTables;

@@ -22,6 +22,9 @@ struct HostileCase {
     std::function<HostileInputs(const std::filesystem::path& dir)> make;
     int exitCode;         // 2 (bad input) or 0 (large but legal)
     std::string errorHas; // with exit 2: a text the error line holds
+    // Processor time the case may take where the caller's own limit is too short for it (0:
+    // none): a case that makes a million objects takes about a minute in the sanitizer build.
+    double cpuSeconds = 0;
 };
 
 // The case's name, for the test's description.

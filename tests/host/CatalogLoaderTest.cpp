@@ -237,7 +237,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);"
                      "INSERT INTO assembly_item_value VALUES ('A', 1, 'S', '700', 'x'),"
                      " ('A', 1, 'S', '700', 'y');",
-                     "table assembly_item_value, row 2: the same key as row 1"}),
+                     "table assembly_item_value, row 2: the same key as row 1"},
+        // What the catalogue's SQL may not do is named, not only "not authorized".
+        BadCatalogue{"ATTACH named", "ATTACH DATABASE 'other.db' AS other;",
+                     "line 1: SQL error: not authorized: ATTACH ("},
+        BadCatalogue{"PRAGMA named", "PRAGMA writable_schema = 1;",
+                     "not authorized: PRAGMA writable_schema"},
+        BadCatalogue{"a trigger named",
+                     "CREATE TABLE t(x);\nCREATE TRIGGER tr AFTER INSERT ON t BEGIN SELECT 1; END;",
+                     "line 2: SQL error: not authorized: CREATE TRIGGER tr"},
+        BadCatalogue{"a view named", "CREATE VIEW v AS SELECT 1;", "not authorized: CREATE VIEW v"},
+        BadCatalogue{"an index named", "CREATE TABLE t(x); CREATE INDEX i ON t(x);",
+                     "not authorized: CREATE INDEX i"},
+        BadCatalogue{"a delete named", "CREATE TABLE t(x); DELETE FROM t;",
+                     "not authorized: DELETE FROM t"},
+        BadCatalogue{"an update named", "CREATE TABLE t(x); UPDATE t SET x = 1;",
+                     "not authorized: UPDATE t"},
+        BadCatalogue{"a drop named", "CREATE TABLE t(x); DROP TABLE t;", "not authorized: DROP ("},
+        BadCatalogue{"a recursive query named",
+                     "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x "
+                     "FROM c;",
+                     "not authorized: WITH RECURSIVE"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& c : n)

@@ -12,12 +12,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -443,7 +446,7 @@ TEST_F(HostProgramTest, ARunStoppedByASignalLeavesNoTemporaryResult) {
     planning += R"(], "steps": [{"recompute": 1000}]})";
     const std::string path = Write("long.json", planning);
     const std::string json = (dir / "result.json").string();
-    for (const int sig : {SIGTERM, SIGINT}) {
+    for (const int sig : {SIGTERM, SIGINT, SIGXCPU, SIGXFSZ, SIGABRT, SIGUSR1, SIGALRM}) {
         SCOPED_TRACE(sig);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
@@ -469,6 +472,146 @@ TEST_F(HostProgramTest, ARunStoppedByASignalLeavesNoTemporaryResult) {
         EXPECT_FALSE(temporary());
         EXPECT_FALSE(fs::exists(json));
     }
+}
+
+// Runs the program with args, after prepare ran in the child (limits, descriptors); returns the
+// wait status and what it wrote on standard error.
+std::pair<int, std::string> RunProgram(const std::vector<std::string>& args,
+                                       const std::function<void()>& prepare) {
+    int errPipe[2];
+    if (::pipe(errPipe) != 0)
+        return {-1, ""};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(errPipe[1], 2);
+        ::close(errPipe[0]);
+        ::close(errPipe[1]);
+        prepare();
+        std::vector<char*> argv{const_cast<char*>(BRAKVEL_HOST_EXE)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(BRAKVEL_HOST_EXE, argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    std::string err;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(errPipe[0], buf, sizeof buf)) > 0)
+        err.append(buf, static_cast<size_t>(n));
+    ::close(errPipe[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {status, err};
+}
+
+bool HoldsTemporary(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            return true;
+    return false;
+}
+
+// A reader of the summary that goes away (`| head`) ends the summary, not the run.
+TEST_F(HostProgramTest, AClosedStandardOutputStillGivesTheResult) {
+    const std::string json = (dir / "result.json").string();
+    const std::string catalogue = Write("cat.sql", kCatalogue);
+    const std::string planning = Write("p.json", kPlanning);
+    const auto [status, error] = RunProgram({"--catalog", catalogue, "--json", json, planning}, [] {
+        int out[2];
+        if (::pipe(out) == 0) {
+            ::close(out[0]);
+            ::dup2(out[1], 1);
+        }
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << error;
+    EXPECT_EQ(ReadJson(json)["objects"].size(), 3u);
+    EXPECT_FALSE(HoldsTemporary(dir));
+}
+
+// A result that cannot be written for want of room is the environment's failure, not bad input:
+// its own exit code, one line, nothing left behind.
+TEST_F(HostProgramTest, AFullDiskIsAnEnvironmentFailure) {
+    const std::string json = (dir / "result.json").string();
+    const std::string planning = Write("p.json", kPlanning);
+    const auto [status, error] = RunProgram({"--json", json, planning}, [] {
+        // The file size limit stands for a full disk: writes past it fail.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 3) << error;
+    EXPECT_NE(error.find("cannot write the JSON result"), std::string::npos) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_FALSE(fs::exists(json));
+    EXPECT_FALSE(HoldsTemporary(dir));
+}
+
+// Memory that runs out is one line and exit code 1, wherever it ran out, and leaves nothing.
+TEST_F(HostProgramTest, MemoryThatRunsOutIsOneLineAndExitCode1) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator needs more address space than the limit gives";
+#else
+    // A planning too wide for the memory, and assemblies that make more objects than fit.
+    std::string children;
+    for (int i = 0; i < 400000; ++i)
+        children += std::string(i ? "," : "") + R"({"class": 30016, "slot": [1, )" +
+                    std::to_string(i) + "]}";
+    std::string assemblies =
+        "CREATE TABLE assembly_item(assembly, seq, class_id, name, main_key, index_key, dx, dy, "
+        "dz, px, py, pz, rz, sub_assembly);\n"
+        "CREATE TABLE assembly_item_value(assembly, seq, kind, id_or_name, value);\n";
+    for (int level = 0; level < 4; ++level)
+        for (int i = 1; i <= 10; ++i) {
+            const std::string a = "'A" + std::to_string(level) + "', " + std::to_string(i);
+            assemblies += "INSERT INTO assembly_item VALUES (" + a + ", " +
+                          (level == 3 ? "30016" : "30000") + ", '_global', 1, " +
+                          std::to_string(i) + ", '1', '1', '1', '0', '0', '0', '', '');\n";
+            if (level < 3)
+                assemblies += "INSERT INTO assembly_item_value VALUES (" + a + ", 'S', '1000', 'A" +
+                              std::to_string(level + 1) + "');\n";
+        }
+    std::string calls;
+    for (int i = 0; i < 100; ++i)
+        calls += std::string(i ? "," : "") + R"({"class": 30000, "string": {"1000": "A0"}})";
+    const std::pair<std::string, std::string> inputs[] = {
+        {Write("wide.json", R"({"objects": [{"class": 30016, "children": [)" + children + "]}]}"),
+         ""},
+        {Write("calls.json", R"({"objects": [)" + calls + "]}"),
+         Write("assemblies.sql", assemblies)}};
+    const std::string json = (dir / "result.json").string();
+    for (const auto& [planning, catalogue] : inputs) {
+        SCOPED_TRACE(planning);
+        std::vector<std::string> args = {"--json", json, planning};
+        if (!catalogue.empty())
+            args.insert(args.begin(), {"--catalog", catalogue});
+        const auto [status, error] = RunProgram(args, [] {
+            // Each needs over 600 MB.
+            const rlimit limit{450u << 20, 450u << 20};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << error;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << error;
+        EXPECT_EQ(error.rfind("brakvel-host: memory ran out", 0), 0u) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_FALSE(fs::exists(json));
+        EXPECT_FALSE(HoldsTemporary(dir));
+    }
+#endif
+}
+
+// A result name of the longest length a name may have is written: the temporary file beside it
+// has a name of its own.
+TEST_F(HostProgramTest, AResultNameOfTheLongestLegalLengthIsWritten) {
+    host::HostOptions o;
+    o.planning = Write("p.json", kPlanning);
+    o.json = (dir / std::string(255, 'r')).string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    EXPECT_EQ(ReadJson(o.json)["objects"].size(), 3u);
+    EXPECT_FALSE(HoldsTemporary(dir));
 }
 
 // The company data path of the option is the one the plug-in builds its dialog page from; the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,7 +44,7 @@ TEST_P(HostileInput, EndsWithItsAnswerAndNoFalseResult) {
     }
     args.push_back(in.planning);
     // A generous limit: this guards against hangs, it does not time anything.
-    const fuzz::HostRun r = fuzz::RunHost(BRAKVEL_HOST_EXE, args, 120.0);
+    const fuzz::HostRun r = fuzz::RunHost(BRAKVEL_HOST_EXE, args, std::max(120.0, c.cpuSeconds));
     ASSERT_FALSE(r.timedOut) << c.name;
     ASSERT_EQ(r.signal, 0) << c.name << "\n" << r.err;
     EXPECT_FALSE(fuzz::HasSanitizerReport(r.err)) << r.err;

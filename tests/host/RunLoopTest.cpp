@@ -340,3 +340,30 @@ TEST_F(RunLoopTest, APassRunsTheTopLevelObjectsLeftAfterOthersGo) {
 }
 
 } // namespace
+
+// The scene's object limit holds for the objects recomputes make, counted as they are made: past
+// it no child is attached, every recompute after it does nothing, and the reason names the
+// object that asked.
+TEST_F(RunLoopTest, ObjectsMadeByRecomputesStopAtTheSceneLimit) {
+    Probe* maker = Top("maker");
+    scene.hostScene().SetName(maker, "maker");
+    Probe* later = Top("later");
+    long refused = 0;
+    maker->childRun = false;
+    maker->onRun = [&](Probe* p) {
+        for (long i = 0; i < 1000; ++i)
+            if (!scene.mc().HostCreateOrGetChildLO(1, i, p, 30016, "_global"))
+                ++refused;
+    };
+    const long before = platform::LiveObjectCount();
+    scene.loop().LimitObjects(static_cast<long>(scene.hostScene().AllObjects().size()) + 100);
+    scene.pass();
+    EXPECT_EQ(platform::LiveObjectCount() - before, 100);
+    EXPECT_EQ(refused, 900);
+    ASSERT_TRUE(scene.loop().Stopped());
+    EXPECT_NE(scene.loop().StopReason().find("object maker (class"), std::string::npos)
+        << scene.loop().StopReason();
+    EXPECT_EQ(log, std::vector<std::string>{"maker"}); // nothing runs after the stop
+    scene.recompute(later);
+    EXPECT_EQ(log, std::vector<std::string>{"maker"});
+}

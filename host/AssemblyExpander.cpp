@@ -2,7 +2,6 @@
 
 #include "FeatureName.h"
 #include "HostLimits.h"
-
 #include "HostNumbers.h"
 #include "HostScene.h"
 #include "RuleExpression.h"

@@ -21,10 +21,9 @@ int main(int argc, char** argv) {
     CLI::App app{
         "brakvel-host: loads the brakvel_da plug-in, builds the scene of a planning (JSON) "
         "over a catalogue, runs the planning's steps (recompute, drop, print, menu, remove) "
-        "and prints the result.\nExit codes: 0 done, 1 a step failed or memory ran out, 2 bad "
-        "input "
-        "(the input or a limit of the host, see README), 3 the environment failed (the JSON "
-        "result could not be written: a full disk, an I/O error)."};
+        "and prints the result.\nExit codes: 0 done, 1 a step failed or memory ran out, "
+        "2 bad input (the input or a limit of the host, see README), 3 the environment failed "
+        "(the JSON result could not be written: a full disk, an I/O error)."};
     app.add_option("--plugin", options.plugin,
                    "the plug-in library to load (default: the one beside this program)")
         ->capture_default_str();

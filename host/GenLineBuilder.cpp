@@ -680,6 +680,10 @@ void GenLineBuilder::Step(const std::function<void(CPO_ZR*)>& recompute, const T
 
 void GenLineBuilder::StepOver(const std::function<void(CPO_ZR*)>& recompute,
                               const Touched* touched) {
+    // Containers read back from a result hold what the run that wrote it built; this step
+    // builds from the scene as it stands now.
+    for (CPO_ZR* read : m_scene.TakeReadLineContainers())
+        m_scene.DestroyTopLevel(read);
     const std::vector<Run>& runs = MergedRuns();
     ContainerIndex index = IndexContainers();
     ++m_step;

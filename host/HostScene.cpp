@@ -225,6 +225,15 @@ HostScene::OutsideLineContainersInOrder(const std::vector<CPO_ZR*>& objs) const 
     return out;
 }
 
+std::vector<CPO_ZR*> HostScene::TakeReadLineContainers() {
+    if (m_readContainers.empty())
+        return {};
+    const std::unordered_set<long> read(m_readContainers.begin(), m_readContainers.end());
+    m_readContainers.clear();
+    return TopLevelWhere(
+        [&read](const CPO_ZR* o) { return read.count(o->GetInstanzIdent()) != 0; });
+}
+
 void HostScene::DestroyTopLevel(CPO_ZR* obj) {
     if (m_mc.RemoveTopLevel(obj))
         platform::DestroyObject(obj);

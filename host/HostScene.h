@@ -47,6 +47,14 @@ public:
         if (m_containers.insert(obj->GetInstanzIdent()).second)
             ++m_containerMarks;
     }
+    // A line container read back from a result: it holds what an earlier run built until the
+    // next generated-line step builds its own in its place.
+    void MarkReadLineContainer(const CPO_ZR* obj) {
+        MarkLineContainer(obj);
+        m_readContainers.push_back(obj->GetInstanzIdent());
+    }
+    // The read-back line containers still in the scene, forgotten as read-back ones.
+    std::vector<CPO_ZR*> TakeReadLineContainers();
     bool IsWall(const CPO_ZR* obj) const { return m_walls.count(obj->GetInstanzIdent()) != 0; }
     bool IsLineContainer(const CPO_ZR* obj) const {
         return m_containers.count(obj->GetInstanzIdent()) != 0;
@@ -132,6 +140,7 @@ private:
     std::unordered_set<long> m_walls;
     std::unordered_set<long> m_containers;
     unsigned long m_containerMarks = 0; // objects marked as line containers so far
+    std::vector<long> m_readContainers;
     bool m_typesLearned = false;
     std::map<std::string, long> m_typeToClass;
 };

@@ -205,19 +205,33 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
                 Fail("room.walls", "expected a list of objects");
         }
     }
-    CheckSceneSize(objects, walls);
+    // The line containers a result holds: read back as the run left them, until a generated-line
+    // step builds its own.
+    const InputJson* lines = nullptr;
+    if (planning.contains("lines")) {
+        lines = &planning["lines"];
+        if (!lines->is_array())
+            Fail("lines", "expected a list of objects");
+    }
+    CheckSceneSize(objects, walls, lines);
     // GUIDs first, so that no object made meanwhile takes one the planning names.
     std::unordered_set<std::string> guids;
     ReserveGuids(objects, "objects", guids);
     if (walls)
         ReserveGuids(*walls, "room.walls", guids);
-    CheckNames(objects, walls);
+    if (lines)
+        ReserveGuids(*lines, "lines", guids);
+    CheckNames(objects, walls, lines);
 
     m_links.clear();
     for (size_t i = 0; i < objects.size(); ++i)
         BuildObject(objects[i], Item("objects", i), nullptr, 0, true);
     if (planning.contains("room"))
         ReadRoom(planning["room"]);
+    if (lines)
+        for (size_t i = 0; i < lines->size(); ++i)
+            m_scene.MarkReadLineContainer(
+                BuildObject((*lines)[i], Item("lines", i), nullptr, 0, true));
     CheckGuidsLeft();
     std::vector<const CPO_ZR*> masters;
     masters.reserve(m_links.size());
@@ -241,15 +255,19 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     return ReadSteps(planning["steps"]);
 }
 
-void PlanningReader::CheckSceneSize(const InputJson& objects, const InputJson* walls) const {
+void PlanningReader::CheckSceneSize(const InputJson& objects, const InputJson* walls,
+                                    const InputJson* lines) const {
     const size_t placed = objects.size() + (walls ? walls->size() : 0);
     if (placed > static_cast<size_t>(MAX_SCENE_OBJECTS))
         Fail("objects", "more than " + std::to_string(MAX_SCENE_OBJECTS) +
                             " objects in the scene (objects and walls)");
     // Every object with its children, walked without recursion and no further than the limit.
+    // The line containers are made by a run, one for a run of lines, and count here only.
     std::vector<const InputJson*> lists = {&objects};
     if (walls)
         lists.push_back(walls);
+    if (lines)
+        lists.push_back(lines);
     size_t all = 0;
     while (!lists.empty()) {
         const InputJson* list = lists.back();
@@ -270,20 +288,19 @@ void PlanningReader::CheckSceneSize(const InputJson& objects, const InputJson* w
 void PlanningReader::CheckOutputSections(const InputJson& planning) const {
     // A run makes these anew: a planning may hold them (a result does), in the form a result
     // gives them, and they are not read further.
-    for (const char* list : {"lines", "results"}) {
-        if (!planning.contains(list))
-            continue;
-        const InputJson& entries = planning[list];
+    if (planning.contains("results")) {
+        const InputJson& entries = planning["results"];
         if (!entries.is_array())
-            Fail(list, "expected a list of objects (a run makes this section anew)");
+            Fail("results", "expected a list of objects (a run makes this section anew)");
         for (size_t i = 0; i < entries.size(); ++i)
-            ObjectOnly(entries[i], Item(list, i));
+            ObjectOnly(entries[i], Item("results", i));
     }
     if (planning.contains("sinks"))
         ObjectOnly(planning["sinks"], "sinks");
 }
 
-void PlanningReader::CheckNames(const InputJson& objects, const InputJson* walls) {
+void PlanningReader::CheckNames(const InputJson& objects, const InputJson* walls,
+                                const InputJson* lines) {
     // Steps and links find an object by name before GUID: a name that is another object's GUID
     // would lead a step meant for that object to this one.
     std::unordered_map<std::string, std::string> guidPlace;
@@ -294,6 +311,8 @@ void PlanningReader::CheckNames(const InputJson& objects, const InputJson* walls
     std::vector<std::pair<const InputJson*, std::string>> lists = {{&objects, "objects"}};
     if (walls)
         lists.emplace_back(walls, "room.walls");
+    if (lines)
+        lists.emplace_back(lines, "lines");
     // Level by level, each in document order, so that the same planning always names the same
     // first fault.
     for (size_t l = 0; l < lists.size(); ++l) {
@@ -738,13 +757,16 @@ std::vector<PlanningStep> PlanningReader::ReadSteps(const InputJson& j) {
     std::vector<PlanningStep> steps;
     long passes = 0;
     // The work budgets, from the objects the planning gave: each of its top-level objects is
-    // recomputed in every pass, and each object is printed in every view.
+    // recomputed in every pass, and each object is printed in every view. A step done already
+    // (a result's) is not run and costs nothing.
     const auto planningObjects = static_cast<long long>(m_scene.PlanningObjects().size());
     const auto allObjects = static_cast<long long>(m_scene.AllObjects().size());
     long long printedViews = 0;
     for (size_t i = 0; i < j.size(); ++i) {
         steps.push_back(ReadStep(j[i], Item("steps", i)));
         const PlanningStep& step = steps.back();
+        if (step.done)
+            continue;
         passes += step.kind == PlanningStep::Kind::Recompute ? step.passes : 0;
         if (passes > MAX_TOTAL_PASSES)
             Fail(Item("steps", i), "more than " + std::to_string(MAX_TOTAL_PASSES) +

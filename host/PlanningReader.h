@@ -48,7 +48,8 @@ private:
     // Fails on a document nested deeper than the children limit allows (before any recursion).
     void CheckDepth(const InputJson& doc) const;
     // Fails on a scene of more objects than the limits allow (before any is made).
-    void CheckSceneSize(const InputJson& objects, const InputJson* walls) const;
+    void CheckSceneSize(const InputJson& objects, const InputJson* walls,
+                        const InputJson* lines) const;
     // depth counts the levels of children above, from 0 for the top level.
     void ReserveGuids(const InputJson& objects, const std::string& place,
                       std::unordered_set<std::string>& seen, int depth = 0);
@@ -56,8 +57,8 @@ private:
     void CheckGuidsLeft() const;
     // Fails on a name that is another object's GUID; reserves every name as a GUID, so that no
     // object made later takes it.
-    void CheckNames(const InputJson& objects, const InputJson* walls);
-    // Fails on lines, results or sinks that do not have the form a result gives them.
+    void CheckNames(const InputJson& objects, const InputJson* walls, const InputJson* lines);
+    // Fails on results or sinks that do not have the form a result gives them.
     void CheckOutputSections(const InputJson& planning) const;
     // Fails on inserts that are, in a cycle of any length, each other's master (masters: the
     // master of each of m_links, null for none).

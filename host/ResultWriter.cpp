@@ -386,15 +386,14 @@ void ResultWriter::DocumentTo(Sections& to, const std::vector<PlanningStep>& ste
     VariablesOf(m_scene.Mc().PointerGetScenePointer(), scene);
     to.Value("scene", scene);
     to.Objects("lines", m_scene.LineContainers());
-    // A drop, a menu call and a removal act once: the scene written holds what they did, so they
-    // are marked done and a run of this result does not repeat them (a removal could not be
-    // repeated: its object is gone). Recomputes and prints run again on the scene read back.
+    // The scene written holds what every step did, so each is marked done and a run of this
+    // result repeats none: it reads the scene back as it stands (a removal could not be repeated,
+    // its object is gone, and a recompute run again would move a scene its run left between
+    // recomputes on).
     Json stepList = Json::array();
     for (const auto& s : steps) {
         Json written = s.source;
-        if (s.done ||
-            (s.kind != PlanningStep::Kind::Recompute && s.kind != PlanningStep::Kind::Print))
-            written["done"] = true;
+        written["done"] = true;
         stepList.push_back(std::move(written));
     }
     to.Value("steps", stepList);

@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
                    "empty catalogue)");
     app.add_option("--json", options.json,
                    "write the whole result (objects, step results, trace, journal, notices) as "
-                   "JSON to this file; it can be edited and run again as a planning (its drop, "
-                   "menu and remove steps are marked done and not run again)");
+                   "JSON to this file; it can be edited and run again as a planning (its steps "
+                   "are marked done and not run again; steps added to it run)");
     app.add_option("--company-data", options.companyData,
                    "the company data path the plug-in builds dialog pages from")
         ->capture_default_str();

@@ -516,57 +516,26 @@ bool CheckResult(const fuzz::HostRun& r, const fs::path& result, const std::stri
     return false;
 }
 
-// The JSON without instance ids and, with guids, GUIDs (a new run gives both anew to the objects
-// it makes itself).
-Json Without(Json j, bool guids) {
-    if (j.is_object()) {
+// The JSON without instance ids (a new run numbers every object anew).
+Json WithoutIds(Json j) {
+    if (j.is_object())
         j.erase("id");
-        if (guids)
-            j.erase("guid");
-    }
     if (j.is_structured())
         for (auto& v : j)
-            v = Without(v, guids);
+            v = WithoutIds(v);
     return j;
 }
 
-// A section of a result as the same scene gives it: the line containers in any order (the order
-// the host made them in), without the ids and GUIDs of what the host makes.
+// A section of a result as the same scene gives it: without the instance ids, which a run
+// numbers anew.
 Json SceneSection(const Json& result, const std::string& section) {
-    if (section != "lines")
-        return Without(result.value(section, Json()), false);
-    std::vector<std::string> lines;
-    for (const Json& l : result.value(section, Json::array()))
-        lines.push_back(Without(l, true).dump());
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
-// Whether the run left its scene up to date: every drop, menu call or removal it carried out
-// (marked done in its result) was followed by a recompute step. A result of a scene not up to
-// date is brought up to date when it runs again, so it does not come back the same.
-bool LeftUpToDate(const Json& result) {
-    bool upToDate = true;
-    if (result.contains("steps") && result["steps"].is_array())
-        for (const Json& step : result["steps"]) {
-            if (!step.is_object())
-                continue;
-            if (step.value("done", false))
-                upToDate = false;
-            else if (step.contains("recompute"))
-                upToDate = true;
-        }
-    return upToDate;
+    return WithoutIds(result.value(section, Json()));
 }
 
 // Runs the result of a run that ended with exit 0 (dir/r.json) again: it must end with exit 0
-// and, when the run left its scene up to date, give the same scene (objects, room, scene
-// variables, generated lines and the steps). For a mutated input (lenient) two limits the README
-// states are let pass: a scene not up to date, and a result whose GUIDs at the end of the
-// counter's range leave too few for the objects a run makes anew (refused with exit 2 naming the
-// GUID); a sample must come back the same in every case. Returns false, with why, when it does
-// not.
-bool RunsAgain(const Options& o, const fs::path& dir, const std::string& catalog, bool lenient,
+// and give the same scene (objects, room, scene variables, generated lines and the steps).
+// Returns false, with why, when it does not.
+bool RunsAgain(const Options& o, const fs::path& dir, const std::string& catalog,
                std::string& why) {
     std::vector<std::string> args = {"--plugin", o.plugin, "--json", (dir / "again.json").string()};
     if (!catalog.empty())
@@ -575,16 +544,12 @@ bool RunsAgain(const Options& o, const fs::path& dir, const std::string& catalog
     const fuzz::HostRun r = fuzz::RunHost(o.host, args, kHangSeconds);
     if (!Check(r, "its result run again", why))
         return false;
-    if (lenient && r.exitCode == 2 && r.err.find("leaves too few GUIDs") != std::string::npos)
-        return true;
     if (r.exitCode != 0) {
         why = "its result run again: exit " + std::to_string(r.exitCode) + ": " + r.err;
         return false;
     }
     const Json first = Json::parse(ReadAll(dir / "r.json"), nullptr, false);
     const Json again = Json::parse(ReadAll(dir / "again.json"), nullptr, false);
-    if (lenient && !first.is_discarded() && !LeftUpToDate(first))
-        return true;
     for (const char* section : {"objects", "room", "scene", "lines", "steps"}) {
         if (first.is_discarded() || again.is_discarded() ||
             SceneSection(first, section) != SceneSection(again, section)) {
@@ -695,7 +660,7 @@ int main(int argc, char** argv) {
                           kHangSeconds);
         std::string why;
         if (!Check(r, "sample " + s.name, why) || r.exitCode != 0 ||
-            !RunsAgain(o, dir, catalog, false, why)) {
+            !RunsAgain(o, dir, catalog, why)) {
             std::cerr << "FAIL sample " << s.name << ": exit " << r.exitCode << " " << why << "\n";
             ++failures;
         }
@@ -755,7 +720,7 @@ int main(int argc, char** argv) {
         // A run that ended well wrote a result whose objects each hold a GUID of their own, and
         // which runs again to the same scene.
         if (!Check(r, what, why) || !CheckResult(r, dir / "r.json", what, why) ||
-            (r.exitCode == 0 && !RunsAgain(o, dir, (dir / "catalog.sql").string(), true, why))) {
+            (r.exitCode == 0 && !RunsAgain(o, dir, (dir / "catalog.sql").string(), why))) {
             ++failures;
             const fs::path keep = fs::path(o.keep) / ("run-" + std::to_string(runs));
             fs::create_directories(keep);

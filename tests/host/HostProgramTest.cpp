@@ -146,18 +146,15 @@ TEST_F(HostProgramTest, TheJsonResultNamesAFittingsMasterWhileItIsInTheScene) {
     EXPECT_EQ(doc["objects"][1]["master"], "master-1");
 }
 
-// Everything but the instance ids, which a new run numbers anew; with guids, the GUIDs too (of
-// the objects the run makes itself: the line containers and what hangs below them).
-Json WithoutIds(Json j, bool guids = false) {
+// Everything but the instance ids, which a new run numbers anew.
+Json WithoutIds(Json j) {
     if (j.is_object()) {
         j.erase("id");
-        if (guids)
-            j.erase("guid");
         for (auto& [k, v] : j.items())
-            v = WithoutIds(v, guids);
+            v = WithoutIds(v);
     } else if (j.is_array()) {
         for (auto& v : j)
-            v = WithoutIds(v, guids);
+            v = WithoutIds(v);
     }
     return j;
 }
@@ -210,12 +207,12 @@ void ExpectSameScene(const Json& first, const Json& second) {
     EXPECT_EQ(WithoutIds(second["objects"]), WithoutIds(first["objects"]));
     EXPECT_EQ(WithoutIds(second["room"]), WithoutIds(first["room"]));
     EXPECT_EQ(second["scene"], first["scene"]);
-    EXPECT_EQ(WithoutIds(second["lines"], true), WithoutIds(first["lines"], true));
+    EXPECT_EQ(WithoutIds(second["lines"]), WithoutIds(first["lines"]));
     EXPECT_EQ(second["steps"], first["steps"]);
 }
 
-// Steps that act once (drop, menu, remove) are marked done in the result and not repeated when
-// it runs again: a removed object, or a drop's hit removed later, no longer stops the result.
+// Every step is marked done in the result and not repeated when it runs again: a removed
+// object, or a drop's hit removed later, no longer stops the result.
 TEST_F(HostProgramTest, AResultWithRemovalsRunsAgainToTheSameScene) {
     Json planning = Json::parse(kPlanning);
     planning["objects"].push_back({{"class", 12345}, {"name", "gone-1"}, {"dim", {100, 100, 100}}});
@@ -229,10 +226,8 @@ TEST_F(HostProgramTest, AResultWithRemovalsRunsAgainToTheSameScene) {
     o.json = (dir / "first.json").string();
     ASSERT_EQ(Run(o), 0) << err.str();
     const Json first = ReadJson(o.json);
-    for (size_t i : {1u, 2u, 4u, 6u})
-        EXPECT_EQ(first["steps"][i].value("done", false), true) << i;
-    for (size_t i : {0u, 3u, 5u, 7u})
-        EXPECT_FALSE(first["steps"][i].contains("done")) << i;
+    for (const Json& step : first["steps"])
+        EXPECT_EQ(step.value("done", false), true) << step;
 
     o.planning = o.json;
     o.json = (dir / "second.json").string();
@@ -240,7 +235,7 @@ TEST_F(HostProgramTest, AResultWithRemovalsRunsAgainToTheSameScene) {
     const Json second = ReadJson(o.json);
     ExpectSameScene(first, second);
     EXPECT_EQ(second["results"][2], Json::parse(R"({"step": 3, "remove": "row-1", "done": true})"));
-    EXPECT_EQ(second["results"][5]["print"], Json::array({50}));
+    EXPECT_EQ(second["results"][5], Json::parse(R"({"step": 6, "print": [50], "done": true})"));
     EXPECT_NE(out.str().find("3: remove row-1: carried out before, not run again"),
               std::string::npos)
         << out.str();
@@ -280,6 +275,49 @@ TEST_F(HostProgramTest, EverySamplesResultRunsAgainToTheSameScene) {
     EXPECT_GT(samples, 0);
 }
 
+// A result holds the scene as its run left it, whatever the run ended with: a removal or a menu
+// call after the last recompute, a drop whose recompute made children anew, passes that did not
+// yet reach every child, or GUIDs at the very end of the range the host numbers its own in.
+TEST_F(HostProgramTest, AResultRunsAgainToTheSceneItsRunLeft) {
+    struct Variant {
+        const char* sample;
+        const char* steps; // $1: the sample's first object, $2: its last
+        const char* firstGuid;
+    };
+    const Variant variants[] = {
+        {"row", R"([{"recompute": 3}, {"remove": "$1"}])", nullptr},
+        {"row", R"([{"recompute": 3}, {"menu": "$2", "id": 4070}])", nullptr},
+        {"row", R"([{"recompute": 1}])", nullptr},
+        {"corner", R"([{"recompute": 3}, {"drop": "$2", "at": [0, 0, 0]}])", nullptr},
+        {"sliding", R"([{"recompute": 2}, {"remove": "$2"}, {"print": [10]}])", nullptr},
+        {"row", R"([{"recompute": 3}])", "{00000000-0000-0000-0000-FFFFFFFFFFCD}"},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(std::string(v.sample) + " " + v.steps);
+        const fs::path examples = BRAKVEL_EXAMPLES_DIR;
+        Json planning = ReadJson((examples / (std::string(v.sample) + "_planning.json")).string());
+        std::string steps = v.steps;
+        const std::string first = planning["objects"].front()["name"];
+        const std::string last = planning["objects"].back()["name"];
+        for (auto [mark, name] : {std::pair{"$1", first}, std::pair{"$2", last}})
+            if (auto at = steps.find(mark); at != std::string::npos)
+                steps.replace(at, 2, name);
+        planning["steps"] = Json::parse(steps);
+        if (v.firstGuid)
+            planning["objects"].front()["guid"] = v.firstGuid;
+        host::HostOptions o;
+        o.planning = Write("variant.json", planning.dump());
+        o.catalog = (examples / (std::string(v.sample) + "_catalog.sql")).string();
+        o.json = (dir / "first.json").string();
+        ASSERT_EQ(Run(o, true), 0) << err.str();
+        const Json result = ReadJson(o.json);
+        o.planning = o.json;
+        o.json = (dir / "second.json").string();
+        ASSERT_EQ(Run(o, true), 0) << err.str();
+        ExpectSameScene(result, ReadJson(o.json));
+    }
+}
+
 // A saved result keeps which children a recompute made: run again without the assembly name,
 // the made call goes, while a call the planning gives and no recompute asks for stays.
 TEST_F(HostProgramTest, MadeChildrenOfASavedResultGoWhenNoLongerAskedFor) {
@@ -293,6 +331,8 @@ TEST_F(HostProgramTest, MadeChildrenOfASavedResultGoWhenNoLongerAskedFor) {
     start["string"].erase("8300001");
     Json given = {{"class", 30000}, {"slot", {10, 5}}, {"string", {{"1000", "S-100"}}}};
     start["children"].push_back(given);
+    // The result's steps are carried out: a recompute added to it runs.
+    doc["steps"].push_back({{"recompute", 3}});
     std::ofstream(dir / "edited.json") << doc.dump(2);
 
     o.planning = (dir / "edited.json").string();
@@ -413,7 +453,7 @@ TEST_F(HostProgramTest, NoStepsRunsThreePassesAnEmptyListNone) {
     o.json = (dir / "out.json").string();
     o.planning = Write("planning.json", R"({"objects": [{"class": 8300133, "name": "s"}]})");
     ASSERT_EQ(Run(o), 0);
-    EXPECT_EQ(ReadJson(o.json)["steps"], Json::parse(R"([{"recompute": 3}])"));
+    EXPECT_EQ(ReadJson(o.json)["steps"], Json::parse(R"([{"recompute": 3, "done": true}])"));
     EXPECT_EQ(ReadJson(o.json)["objects"][0]["children"].size(), 1u); // the article position
     o.planning = Write("empty.json", R"({"objects": [{"class": 8300133}], "steps": []})");
     ASSERT_EQ(Run(o), 0);

@@ -196,6 +196,31 @@ TEST_F(PlanningReaderTest, DoneStepsNeedNotFindTheirObjectsAndNamesAreReservedAs
     }
 }
 
+// The work budgets count the steps a run will carry out: a result's steps, done by its run
+// within the budgets, do not count again however many objects that run made.
+TEST_F(PlanningReaderTest, DoneStepsCostNothingOfTheWorkBudgets) {
+    std::string objects;
+    for (int i = 0; i < 1000; ++i)
+        objects += std::string(i ? "," : "") + R"({"class": 12345})";
+    std::string views = "[0";
+    for (int i = 1; i < 100; ++i)
+        views += "," + std::to_string(i);
+    // Seven steps of 1,000 passes, or three prints of 100 views, of the 1,000 objects.
+    auto planning = [&](const std::string& step, int times, bool done) {
+        std::string steps;
+        for (int i = 0; i < times; ++i)
+            steps += std::string(i ? "," : "") + step + (done ? R"(, "done": true})" : "}");
+        return R"({"objects": [)" + objects + R"(], "steps": [)" + steps + "]}";
+    };
+    const std::string recompute = R"({"recompute": 1000)", print = R"({"print": )" + views + "]";
+    EXPECT_NE(Error(planning(recompute, 7, false)).find("6000 passes of 1000 objects pass"),
+              std::string::npos);
+    EXPECT_NE(Error(planning(print, 3, false)).find("object views, more than the run's budget"),
+              std::string::npos);
+    EXPECT_EQ(Error(planning(recompute, 7, true)), "");
+    EXPECT_EQ(Error(planning(print, 3, true)), "");
+}
+
 struct BadPlanning {
     const char* planning;
     const char* error; // the whole line, or its start when it ends with "..."
@@ -365,10 +390,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "suffix alone is none)"},
         BadPlanning{R"({"objects": [{"class": 1, "features": {"_D": 1}}]})",
                     "planning.json: objects[0].features._D: expected a feature name..."},
-        // The sections a run writes have the form it gives them.
-        BadPlanning{R"({"lines": 42})",
-                    "planning.json: lines: expected a list of objects (a run makes this section "
-                    "anew)"},
+        // The sections a run writes have the form it gives them; the line containers are read
+        // as objects are.
+        BadPlanning{R"({"lines": 42})", "planning.json: lines: expected a list of objects"},
+        BadPlanning{R"({"lines": [{"class": 30050, "dim": "wide"}]})",
+                    "planning.json: lines[0].dim: expected 3 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "guid": "{L}"}], "lines": [{"class": 30050,
+                        "guid": "{L}"}]})",
+                    "planning.json: lines[0].guid: GUID {L} is used twice"},
         BadPlanning{R"({"results": [{"step": 1}, 7]})",
                     "planning.json: results[1]: expected a JSON object"},
         BadPlanning{R"({"lines": [[]]})", "planning.json: lines[0]: expected a JSON object"},

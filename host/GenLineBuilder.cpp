@@ -582,6 +582,8 @@ CPO_ZR* GenLineBuilder::ContainerFor(ContainerIndex& index, ContainerState& stat
     CPO_ZR* c = CZrMc::CreateGenericObject(CLASSID_ZR_LINIENCONTAINER, true);
     m_scene.MarkLineContainer(c);
     m_scene.Mc().AddTopLevel(c);
+    // A container past the scene's object limit stops the run as a child past it would.
+    platform::CheckObjectLimit(c);
     state = ContainerState{};
     state.seenInStep = m_step;
     state.instanceId = c->GetInstanzIdent();

@@ -106,6 +106,11 @@ void SetObjectLimit(long limit, std::function<void(const CPO_ZR* parent)> refuse
     g_objectLimitRefused = std::move(refused);
 }
 
+void CheckObjectLimit(const CPO_ZR* by) {
+    if (g_objectLimit > 0 && g_liveObjects > g_objectLimit && g_objectLimitRefused)
+        g_objectLimitRefused(by);
+}
+
 void ReserveGuid(const std::string& guid) {
     std::uint64_t number;
     if (!CounterGuidNumber(guid, number, true))

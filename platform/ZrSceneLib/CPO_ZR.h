@@ -427,6 +427,10 @@ long LiveObjectCount();
 // object (it answers null, as for a child that cannot be made) and tells refused which parent
 // asked. A limit of 0 bounds nothing.
 void SetObjectLimit(long limit, std::function<void(const CPO_ZR* parent)> refused);
+// (ours) For an object made outside AddLO (a top-level one the host makes): tells the limit's
+// refused, with by, when more than limit objects live. The object stays; whoever set the limit
+// decides what follows.
+void CheckObjectLimit(const CPO_ZR* by);
 } // namespace platform
 
 // The typed get-or-create: the child at the key pair when it has the wanted class; a child of

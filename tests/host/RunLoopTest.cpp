@@ -367,3 +367,23 @@ TEST_F(RunLoopTest, ObjectsMadeByRecomputesStopAtTheSceneLimit) {
     scene.recompute(later);
     EXPECT_EQ(log, std::vector<std::string>{"maker"});
 }
+
+// The line containers the host makes count as well: one that passes the limit stops the run,
+// named, even when nothing is made under it.
+TEST_F(RunLoopTest, ALineContainerPastTheSceneLimitStopsTheRun) {
+    for (double x : {0.0, 5000.0}) {
+        CPO_ZR* owner = scene.add(1).pos(x, 0, 0);
+        CGenLine line;
+        line.B[0] = 1000;
+        line.C[1] = 600;
+        line.SetPolyIdGuid("no parts for this key");
+        owner->GetGenLines().Add(line);
+    }
+    scene.loop().LimitObjects(static_cast<long>(scene.hostScene().AllObjects().size()) + 1);
+    scene.pass();
+    EXPECT_EQ(scene.hostScene().LineContainers().size(), 2u);
+    ASSERT_TRUE(scene.loop().Stopped());
+    EXPECT_NE(scene.loop().StopReason().find("(class 30050) made the scene pass its limit of"),
+              std::string::npos)
+        << scene.loop().StopReason();
+}

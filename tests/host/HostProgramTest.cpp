@@ -201,6 +201,17 @@ TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     EXPECT_EQ(WithoutIds(second["room"]), WithoutIds(first["room"]));
     EXPECT_EQ(second["scene"], first["scene"]);
     EXPECT_EQ(second["steps"], first["steps"]);
+
+    // A recompute added to the result builds the lines in place of those read back.
+    Json more = second;
+    more["steps"].push_back({{"recompute", 1}});
+    o.planning = Write("more.json", more.dump());
+    o.json = (dir / "third.json").string();
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const Json third = ReadJson(o.json);
+    ASSERT_EQ(third["lines"].size(), 1u);
+    EXPECT_NE(third["lines"][0]["guid"], first["lines"][0]["guid"]);
+    EXPECT_EQ(third["lines"][0]["children"].size(), first["lines"][0]["children"].size());
 }
 
 void ExpectSameScene(const Json& first, const Json& second) {

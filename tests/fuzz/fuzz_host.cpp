@@ -470,7 +470,7 @@ struct Options {
 
 bool Check(const fuzz::HostRun& r, const std::string& what, std::string& why) {
     if (r.timedOut)
-        why = "hang (over " + std::to_string(static_cast<int>(kHangSeconds)) +
+        why = "hang (over " + std::to_string(static_cast<int>(r.limitSeconds)) +
               " s of processor time)";
     else if (r.signal != 0)
         why = "killed by signal " + std::to_string(r.signal);

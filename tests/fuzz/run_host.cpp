@@ -21,6 +21,7 @@ constexpr double kWallTimesCpu = 10.0;
 
 HostRun RunHost(const std::string& exe, const std::vector<std::string>& args, double limitSeconds) {
     HostRun r;
+    r.limitSeconds = limitSeconds;
     int pipefd[2];
     if (::pipe(pipefd) != 0)
         return r;

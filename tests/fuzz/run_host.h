@@ -11,6 +11,7 @@ struct HostRun {
     int exitCode = -1; // the exit code, when the host exited
     int signal = 0;    // the signal that ended it, when one did
     bool timedOut = false;
+    double limitSeconds = 0; // the processor time it was given
     double seconds = 0;    // wall time
     double cpuSeconds = 0; // processor time the child used
     std::string err;       // standard error (standard output is discarded)

@@ -28,10 +28,11 @@ namespace {
 // Fields of an object in a planning. The last group is written by the host's output and read
 // back without effect (the run makes them anew).
 const std::vector<const char*> OBJECT_KEYS = {
-    "class",    "type",    "name",      "guid",    "planning",      "slot",      "made", "dim",
-    "pos",      "rot",     "long",      "double",  "string",        "temp",      "keys", "features",
-    "p10",      "contour", "tables",    "rangein", "master",        "children",  "id",   "redbox",
-    "genlines", "graphic", "erp_texts", "outline", "contact_boxes", "pick_boxes"};
+    "class",   "type",          "name",      "guid",   "planning", "slot",    "made",
+    "dim",     "pos",           "rot",       "long",   "double",   "string",  "temp",
+    "keys",    "keys_exact",    "features",  "p10",    "contour",  "tables",  "rangein",
+    "master",  "children",      "id",        "redbox", "genlines", "graphic", "erp_texts",
+    "outline", "contact_boxes", "pick_boxes"};
 
 std::string JoinPlace(const std::string& place, const std::string& field) {
     return place.empty() ? field : place + "." + field;
@@ -570,6 +571,13 @@ void PlanningReader::ApplyAllVariables(CPO_ZR* obj, const InputJson& j, const st
             ApplyVariables(obj, t["double"], at("temp") + ".double", 'D', true);
         if (t.contains("string"))
             ApplyVariables(obj, t["string"], at("temp") + ".string", 'S', true);
+    }
+    // The keys are added to those the object's class gives it, unless they are its keys
+    // exactly (a result says so where a recompute took some of its class's away).
+    if (j.contains("keys_exact") && Flag(j["keys_exact"], at("keys_exact"))) {
+        const std::vector<long> held = obj->GetKeys();
+        for (long k : held)
+            obj->DelKey(k);
     }
     if (j.contains("keys")) {
         const InputJson& keys = j["keys"];

@@ -175,6 +175,22 @@ void ResultWriter::WriteIdentity(const CPO_ZR* obj, Json& j) const {
         j["made"] = true;
 }
 
+bool ResultWriter::KeysReadBack(const CPO_ZR* obj) const {
+    std::vector<long> made;
+    if (obj->IsGenericObject()) {
+        if (obj->GetClassId() != 0)
+            made.push_back(obj->GetClassId());
+    } else if (const auto* keys = platform::KeysOfNewObject(obj->GetClassId())) {
+        made = *keys;
+    } else {
+        return false;
+    }
+    for (long k : obj->GetKeys())
+        if (std::find(made.begin(), made.end(), k) == made.end())
+            made.push_back(k);
+    return made == obj->GetKeys();
+}
+
 void ResultWriter::WritePlacementAndValues(const CPO_ZR* obj, Json& j) const {
     j["dim"] = Json::array({obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()});
     j["pos"] = Json::array({obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()});
@@ -190,6 +206,8 @@ void ResultWriter::WritePlacementAndValues(const CPO_ZR* obj, Json& j) const {
     if (!temp.empty())
         j["temp"] = std::move(temp);
     j["keys"] = obj->GetKeys();
+    if (!KeysReadBack(obj))
+        j["keys_exact"] = true;
     if (!obj->Features().empty()) {
         Json f = Json::object();
         auto& entries = UniqueEntries(f);

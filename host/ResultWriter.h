@@ -53,6 +53,10 @@ private:
     // The steps of ObjectToJson, each writing its group of keys into j.
     void WriteIdentity(const CPO_ZR* obj, Json& j) const;
     void WritePlacementAndValues(const CPO_ZR* obj, Json& j) const;
+    // Whether obj's keys come back as it holds them, in their order, when read onto a new object
+    // of its class: the class's own keys, then each listed one it does not hold yet. Not when a
+    // recompute took one of the class's keys away or gave them in another order.
+    bool KeysReadBack(const CPO_ZR* obj) const;
     void WriteContourAndTables(const CPO_ZR* obj, Json& j) const;
     void WriteLinks(const CPO_ZR* obj, Json& j) const;
     void WriteDrawing(const CPO_ZR* obj, Json& j) const;

@@ -106,6 +106,22 @@ void SetObjectLimit(long limit, std::function<void(const CPO_ZR* parent)> refuse
     g_objectLimitRefused = std::move(refused);
 }
 
+namespace {
+std::map<long, std::vector<long>>& NewObjectKeys() {
+    static std::map<long, std::vector<long>> keys;
+    return keys;
+}
+} // namespace
+
+void NoteNewObjectKeys(const CPO_ZR* made) {
+    NewObjectKeys().try_emplace(made->GetClassId(), made->GetKeys());
+}
+
+const std::vector<long>* KeysOfNewObject(long classId) {
+    auto it = NewObjectKeys().find(classId);
+    return it == NewObjectKeys().end() ? nullptr : &it->second;
+}
+
 void CheckObjectLimit(const CPO_ZR* by) {
     if (g_objectLimit > 0 && g_liveObjects > g_objectLimit && g_objectLimitRefused)
         g_objectLimitRefused(by);

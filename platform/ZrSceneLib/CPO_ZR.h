@@ -421,6 +421,11 @@ void SetNextCounterGuidNumber(std::uint64_t n);
 // Such an object gets no GUID (an empty one, which names nothing) rather than one that another
 // object holds or held: whoever made it must stop the run.
 long ObjectsMadeWithoutGuid();
+// (ours) The keys a new library object of its class holds as made, noted for the class the first
+// time one is made (the library's classes give the same keys to every new object), and what was
+// noted for classId (null before one was made).
+void NoteNewObjectKeys(const CPO_ZR* made);
+const std::vector<long>* KeysOfNewObject(long classId);
 // (ours) Objects made and not yet destroyed.
 long LiveObjectCount();
 // (ours) The host's bound on objects: while more than limit objects live, AddLO attaches no new
@@ -451,6 +456,8 @@ template <class T> T* CPO_ZR::CreateAndGetLo(long, long main, long index, long) 
         DeleteChild(existing);
     }
     T* created = new (std::nothrow) T;
+    if (created)
+        platform::NoteNewObjectKeys(created);
     CPO_ZR* attached = created ? AddLO(created, main, index) : nullptr;
     if (!attached) {
         // AddLO did not take the object: it is still ours to free.

@@ -93,6 +93,7 @@ CPO_ZR* CZrMc::CreateLibraryObject(long classId) {
     if (r != 1 || !obj)
         return nullptr;
     obj->SetDeleter(m_delete);
+    platform::NoteNewObjectKeys(obj);
     return obj;
 }
 

@@ -12,9 +12,9 @@ struct HostRun {
     int signal = 0;    // the signal that ended it, when one did
     bool timedOut = false;
     double limitSeconds = 0; // the processor time it was given
-    double seconds = 0;    // wall time
-    double cpuSeconds = 0; // processor time the child used
-    std::string err;       // standard error (standard output is discarded)
+    double seconds = 0;      // wall time
+    double cpuSeconds = 0;   // processor time the child used
+    std::string err;         // standard error (standard output is discarded)
 };
 
 // args are the host's arguments (without the program). The child gets limitSeconds of processor

@@ -1,5 +1,6 @@
 #include "PlanningReader.h"
 #include "InputError.h"
+#include "ResultWriter.h"
 
 #include "fixture.h"
 #include "host_fake_plugin.h"
@@ -219,6 +220,32 @@ TEST_F(PlanningReaderTest, DoneStepsCostNothingOfTheWorkBudgets) {
               std::string::npos);
     EXPECT_EQ(Error(planning(recompute, 7, true)), "");
     EXPECT_EQ(Error(planning(print, 3, true)), "");
+}
+
+// Keys read onto a new object add to those its class gives it; a result whose object lost one of
+// its class's keys (a recompute took it away) or holds them in another order says its keys are
+// exact, and it reads back with those keys only, in their order.
+TEST_F(PlanningReaderTest, KeysAddToTheClassKeysUnlessAResultSaysTheyAreExact) {
+    Read(R"({"objects": [{"class": 8300133, "name": "added", "keys": [5]},
+                         {"class": 8300133, "name": "exact", "keys": [5, 8300133],
+                          "keys_exact": true},
+                         {"class": 30016, "name": "generic", "keys": [7], "keys_exact": true}]})");
+    host::HostScene& hs = scene.hostScene();
+    EXPECT_EQ(hs.FindByRef("added")->GetKeys(), (std::vector<long>{8300133, 5}));
+    EXPECT_EQ(hs.FindByRef("exact")->GetKeys(), (std::vector<long>{5, 8300133}));
+    EXPECT_EQ(hs.FindByRef("generic")->GetKeys(), std::vector<long>{7});
+    // The writer says so only where the keys would not come back otherwise.
+    const host::ResultWriter writer(hs);
+    EXPECT_FALSE(writer.ObjectToJson(hs.FindByRef("added")).contains("keys_exact"));
+    for (const char* exact : {"exact", "generic"}) {
+        const host::Json j = writer.ObjectToJson(hs.FindByRef(exact));
+        EXPECT_EQ(j.value("keys_exact", false), true) << exact;
+        scene.hostScene().FindByRef(exact)->AddKey(1); // the written list is the object's
+        EXPECT_EQ(writer.ObjectToJson(hs.FindByRef(exact))["keys"].back(), 1) << exact;
+    }
+    CPO_ZR* taken = hs.FindByRef("added");
+    taken->DelKey(8300133);
+    EXPECT_EQ(writer.ObjectToJson(taken).value("keys_exact", false), true);
 }
 
 struct BadPlanning {

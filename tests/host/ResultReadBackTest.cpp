@@ -1,0 +1,105 @@
+// Each bundled sample's result read back by the host program as a planning: what its run drew on
+// the objects (message keys, generated lines, print graphic, ERP texts, outline, contact and pick
+// boxes) comes back as the scene held it, and recomputes of the scene read back make it anew
+// without piling it up.
+#include "sample_run.h"
+
+#include "RunOutputFields.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fixture::SampleRun;
+using host::Json;
+
+// The JSON without the instance ids, which every run numbers anew.
+Json WithoutIds(Json j) {
+    if (j.is_object())
+        j.erase("id");
+    if (j.is_structured())
+        for (Json& v : j)
+            v = WithoutIds(std::move(v));
+    return j;
+}
+
+// Every object of a result's objects and walls, with children, by its place.
+void Objects(const Json& list, const std::string& place,
+             std::vector<std::pair<std::string, Json>>& out) {
+    if (!list.is_array())
+        return;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string here = place + "[" + std::to_string(i) + "]";
+        out.emplace_back(here, list[i]);
+        Objects(list[i].value("children", Json::array()), here + ".children", out);
+    }
+}
+
+// The run outputs of every object of a result, by place and field.
+Json RunOutputs(const Json& result) {
+    std::vector<std::pair<std::string, Json>> objects;
+    Objects(result["objects"], "objects", objects);
+    Objects(result["room"].value("walls", Json::array()), "room.walls", objects);
+    Json out = Json::object();
+    for (const auto& [place, o] : objects)
+        for (const char* field : host::output_fields::OBJECT_FIELDS)
+            if (o.contains(field))
+                out[place + "." + field] = o[field];
+    return out;
+}
+
+class ResultReadBack : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ResultReadBack, ReadWithoutARecomputeItIsTheSceneWritten) {
+    const SampleRun first(GetParam());
+    ASSERT_EQ(first.exitCode, 0) << first.summary;
+    Json planning = first.result;
+    planning["steps"] = Json::array(); // nothing runs: the scene written is the scene read
+    const SampleRun again(GetParam(), planning);
+    ASSERT_EQ(again.exitCode, 0) << again.summary;
+    const Json outputs = RunOutputs(first.result);
+    EXPECT_FALSE(outputs.empty()); // each sample draws something
+    EXPECT_EQ(RunOutputs(again.result), outputs);
+    // The corner wardrobe of the sliding sample gets back a key its recompute took away: the keys
+    // a planning gives add to those the constructor gives.
+    if (GetParam() == "sliding")
+        return;
+    for (const char* section : {"objects", "room"})
+        EXPECT_EQ(WithoutIds(again.result[section]), WithoutIds(first.result[section])) << section;
+}
+
+TEST_P(ResultReadBack, RecomputesOfTheSceneReadBackMakeEachOutputOnce) {
+    const SampleRun first(GetParam());
+    ASSERT_EQ(first.exitCode, 0) << first.summary;
+    // The result as written: its recomputes and prints run again on the scene read back.
+    const SampleRun again(GetParam(), first.result);
+    ASSERT_EQ(again.exitCode, 0) << again.summary;
+    EXPECT_EQ(RunOutputs(again.result), RunOutputs(first.result));
+    EXPECT_EQ(again.result["lines"].size(), first.result["lines"].size());
+}
+
+// Every bundled sample: examples/<name>_planning.json.
+std::vector<std::string> Samples() {
+    const std::string suffix = "_planning.json";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(BRAKVEL_EXAMPLES_DIR)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() > suffix.size() &&
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(file.substr(0, file.size() - suffix.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ResultReadBack, ::testing::ValuesIn(Samples()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
+
+} // namespace

@@ -4,7 +4,13 @@
 // without piling it up.
 #include "sample_run.h"
 
+#include "CatalogLoader.h"
+#include "PlanningReader.h"
+#include "ResultWriter.h"
 #include "RunOutputFields.h"
+
+#include "fixture.h"
+#include "plugin/BrakvelEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +49,9 @@ void Objects(const Json& list, const std::string& place,
 // The run outputs of every object of a result, by place and field.
 Json RunOutputs(const Json& result) {
     std::vector<std::pair<std::string, Json>> objects;
-    Objects(result["objects"], "objects", objects);
-    Objects(result["room"].value("walls", Json::array()), "room.walls", objects);
+    Objects(result.value("objects", Json::array()), "objects", objects);
+    Objects(result.value("room", Json::object()).value("walls", Json::array()), "room.walls",
+            objects);
     Json out = Json::object();
     for (const auto& [place, o] : objects)
         for (const char* field : host::output_fields::OBJECT_FIELDS)
@@ -70,7 +77,9 @@ TEST_P(ResultReadBack, ReadWithoutARecomputeItIsTheSceneWritten) {
     if (GetParam() == "sliding")
         return;
     for (const char* section : {"objects", "room"})
-        EXPECT_EQ(WithoutIds(again.result[section]), WithoutIds(first.result[section])) << section;
+        EXPECT_EQ(WithoutIds(again.result.value(section, Json())),
+                  WithoutIds(first.result.value(section, Json())))
+            << section;
 }
 
 TEST_P(ResultReadBack, RecomputesOfTheSceneReadBackMakeEachOutputOnce) {
@@ -80,7 +89,36 @@ TEST_P(ResultReadBack, RecomputesOfTheSceneReadBackMakeEachOutputOnce) {
     const SampleRun again(GetParam(), first.result);
     ASSERT_EQ(again.exitCode, 0) << again.summary;
     EXPECT_EQ(RunOutputs(again.result), RunOutputs(first.result));
-    EXPECT_EQ(again.result["lines"].size(), first.result["lines"].size());
+    EXPECT_EQ(again.result.value("lines", Json()).size(),
+              first.result.value("lines", Json()).size());
+}
+
+// The JSON without what the host gives the objects it makes anew: instance ids and GUIDs.
+Json WithoutIdsAndGuids(Json j) {
+    if (j.is_object())
+        j.erase("guid");
+    if (j.is_structured())
+        for (Json& v : j)
+            v = WithoutIdsAndGuids(std::move(v));
+    return WithoutIds(std::move(j));
+}
+
+TEST_P(ResultReadBack, TheLineStepBuildsFromTheLinesReadBack) {
+    const SampleRun first(GetParam());
+    ASSERT_EQ(first.exitCode, 0) << first.summary;
+    // The scene read back, not recomputed, with the sample's catalogue: its generated-line step
+    // finds every line the run drew and builds the line containers the run built.
+    fixture::Scene scene;
+    scene.useFactory(CreateInstanceLO, DeleteInstanceLO);
+    host::CatalogLoader::LoadFile(std::string(BRAKVEL_EXAMPLES_DIR) + "/" + GetParam() +
+                                  "_catalog.sql");
+    Json planning = first.result;
+    planning["steps"] = Json::array();
+    const auto steps = host::PlanningReader(scene.hostScene(), GetParam()).Read(planning);
+    scene.loop().GenLineStep();
+    const Json doc = host::ResultWriter(scene.hostScene()).Document(steps, Json::array());
+    EXPECT_EQ(WithoutIdsAndGuids(doc["lines"]),
+              WithoutIdsAndGuids(first.result.value("lines", Json::array())));
 }
 
 // Every bundled sample: examples/<name>_planning.json.

@@ -69,11 +69,12 @@ constexpr long MAX_SCENE_OBJECTS = 100000;
 constexpr long MAX_SCENE_OBJECTS_WITH_CHILDREN = 1000000;
 
 // GUIDs of the objects the host makes count up in the form {00000000-0000-0000-0000-<12 hex
-// digits>}, after every GUID of that form the planning holds; a run that would need one past the
-// last stops (exit 2) rather than give an object a GUID another holds or held. Its errors say so.
+// digits>}, passing over every GUID of that form the planning holds; a run that would need one
+// past the last stops (exit 2) rather than give an object a GUID another holds or held. Its
+// errors say so.
 constexpr const char* GUIDS_SPENT =
-    "the host numbers them after the planning's GUIDs of that form and has none past "
-    "{00000000-0000-0000-0000-FFFFFFFFFFFF}";
+    "the host gives each the lowest number of that form no object holds or held and has none "
+    "past {00000000-0000-0000-0000-FFFFFFFFFFFF}";
 
 // The scene's objects hold the bound above for every object that exists, not only those the
 // planning gives: the items of assembly calls, the children recomputes make and the generated

@@ -205,9 +205,6 @@ std::vector<PlanningStep> PlanningReader::Read(const InputJson& planning) {
     CheckSceneSize(objects, walls);
     // GUIDs first, so that no object made meanwhile takes one the planning names.
     std::unordered_set<std::string> guids;
-    m_lastGuid.clear();
-    m_lastGuidNumber = 0;
-    m_lastGuidPlace.clear();
     ReserveGuids(objects, "objects", guids);
     if (walls)
         ReserveGuids(*walls, "room.walls", guids);
@@ -375,12 +372,6 @@ void PlanningReader::ReserveGuids(const InputJson& objects, const std::string& p
             if (!seen.insert(guid).second)
                 Fail(JoinPlace(here, "guid"), "GUID " + guid + " is used twice");
             platform::ReserveGuid(guid);
-            std::uint64_t number = 0;
-            if (platform::CounterGuidNumber(guid, number, true) && number >= m_lastGuidNumber) {
-                m_lastGuid = guid;
-                m_lastGuidNumber = number;
-                m_lastGuidPlace = JoinPlace(here, "guid");
-            }
         }
         if (o.contains("children"))
             ReserveGuids(o["children"], JoinPlace(here, "children"), seen, depth + 1);
@@ -390,9 +381,8 @@ void PlanningReader::ReserveGuids(const InputJson& objects, const std::string& p
 void PlanningReader::CheckGuidsLeft() const {
     if (platform::ObjectsMadeWithoutGuid() == 0)
         return;
-    Fail(m_lastGuidPlace.empty() ? "objects" : m_lastGuidPlace,
-         "GUID " + m_lastGuid +
-             " leaves too few GUIDs for the objects the run makes: " + GUIDS_SPENT);
+    Fail("objects",
+         std::string("no GUID was left for an object the planning makes: ") + GUIDS_SPENT);
 }
 
 CPO_ZR* PlanningReader::BuildObject(const InputJson& j, const std::string& place, CPO_ZR* parent,

@@ -56,7 +56,7 @@ private:
     // depth counts the levels of children above, from 0 for the top level.
     void ReserveGuids(const InputJson& objects, const std::string& place,
                       std::unordered_set<std::string>& seen, int depth = 0);
-    // Fails when the planning's GUIDs left no counter GUID for an object made while reading.
+    // Fails when no counter GUID was left for an object made while reading.
     void CheckGuidsLeft() const;
     // Fails on a name that is another object's GUID; reserves every name as a GUID, so that no
     // object made later takes it.
@@ -127,11 +127,6 @@ private:
     HostScene& m_scene;
     std::string m_file;
     std::vector<PendingLink> m_links;
-    // The planning's GUID of the highest counter number (objects made later are numbered after
-    // it), its number and its place.
-    std::string m_lastGuid;
-    std::uint64_t m_lastGuidNumber = 0;
-    std::string m_lastGuidPlace;
 };
 
 } // namespace host

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -31,8 +32,12 @@ struct CPO_ZR::ChildIndex {
 namespace {
 
 long g_nextInstanceId = 1;
-// The next counter GUID's number; past COUNTER_GUID_LAST when the numbers are spent.
+// The next counter GUID's number; past COUNTER_GUID_LAST when the numbers are spent. It only
+// grows, so no number is given twice in a run.
 long g_nextGuidNumber = 1;
+// The counter-form numbers a planning holds from g_nextGuidNumber on: the counter passes over
+// them. Numbers below it were given already or passed; they are dropped as the counter passes.
+std::set<std::uint64_t> g_reservedGuidNumbers;
 long g_madeWithoutGuid = 0;
 long g_liveObjects = 0;
 long g_objectLimit = 0;
@@ -87,8 +92,11 @@ CPO_ZR* FindObjectByGuid(const std::string& guid) {
 void ResetObjectCounters() {
     g_nextInstanceId = 1;
     g_nextGuidNumber = 1;
+    g_reservedGuidNumbers.clear();
     g_madeWithoutGuid = 0;
 }
+
+void SetNextCounterGuidNumber(std::uint64_t n) { g_nextGuidNumber = static_cast<long>(n); }
 
 long ObjectsMadeWithoutGuid() { return g_madeWithoutGuid; }
 long LiveObjectCount() { return g_liveObjects; }
@@ -102,15 +110,22 @@ void ReserveGuid(const std::string& guid) {
     std::uint64_t number;
     if (!CounterGuidNumber(guid, number, true))
         return;
-    const long n = static_cast<long>(number);
-    if (n >= g_nextGuidNumber)
-        g_nextGuidNumber = n + 1;
+    if (number >= static_cast<std::uint64_t>(g_nextGuidNumber))
+        g_reservedGuidNumbers.insert(number);
 }
 
 } // namespace platform
 
 CPO_ZR::CPO_ZR() : m_genLines(this) {
     m_instanceId = g_nextInstanceId++;
+    // The lowest number no object holds or held: a planning's GUIDs high in the range leave
+    // the numbers below them to the objects a run makes.
+    while (!g_reservedGuidNumbers.empty() &&
+           *g_reservedGuidNumbers.begin() <= static_cast<std::uint64_t>(g_nextGuidNumber)) {
+        if (*g_reservedGuidNumbers.begin() == static_cast<std::uint64_t>(g_nextGuidNumber))
+            ++g_nextGuidNumber;
+        g_reservedGuidNumbers.erase(g_reservedGuidNumbers.begin());
+    }
     // Past the last number the counter would write a 13th digit, a GUID a planning may hold
     // already (only 12-digit ones are reserved); the object gets none instead.
     if (static_cast<std::uint64_t>(g_nextGuidNumber) > platform::COUNTER_GUID_LAST) {

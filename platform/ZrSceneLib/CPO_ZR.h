@@ -410,9 +410,13 @@ namespace platform {
 CPO_ZR* FindObjectByGuid(const std::string& guid);
 // Counters behind GUIDs and instance ids; reset by ResetAll for deterministic runs.
 void ResetObjectCounters();
-// A GUID given from outside (a saved planning) in the counter form: later counter GUIDs continue
-// after its number, so a made-up GUID never takes one a planning already uses.
+// A GUID given from outside (a saved planning) in the counter form: the counter passes over its
+// number, so a made-up GUID never takes one a planning already uses. The counter gives the
+// lowest number not reserved and not given before.
 void ReserveGuid(const std::string& guid);
+// (ours, test hook) Sets the counter's next number, as if the ones below were given: lets a test
+// reach the end of the range.
+void SetNextCounterGuidNumber(std::uint64_t n);
 // Objects made since the counter passed its last number (COUNTER_GUID_LAST), 0 while it has not.
 // Such an object gets no GUID (an empty one, which names nothing) rather than one that another
 // object holds or held: whoever made it must stop the run.

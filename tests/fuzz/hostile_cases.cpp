@@ -426,19 +426,18 @@ const std::vector<HostileCase>& HostileCases() {
          },
          2, "not a regular file"},
         // GUIDs at the end of the range the host numbers its own in: the objects a run makes
-        // take none another object holds, in any form; a run that would need one past the last
-        // stops.
+        // take none another object holds, in any form, and the numbers below the planning's
+        // are theirs.
         {"the last counter GUID and a 13-digit one",
          [](const fs::path& d) {
              return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFFFFF}"));
          },
-         2, "objects[0].guid: GUID {00000000-0000-0000-0000-FFFFFFFFFFFF} leaves too few GUIDs"},
-        // Reading takes 42 numbers of the 47 left; the first recompute needs more.
-        {"counter GUIDs running out in a recompute",
+         0, ""},
+        {"counter GUIDs near the end of the range",
          [](const fs::path& d) {
              return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFFFD0}"));
          },
-         2, "steps[0]: no GUID was left"},
+         0, ""},
         {"13-digit GUIDs with counter GUIDs left",
          [](const fs::path& d) {
              return PlanningOnly(d, GuidRangePlanning("{00000000-0000-0000-0000-FFFFFFFFF000}"));

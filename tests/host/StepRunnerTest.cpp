@@ -309,21 +309,33 @@ void ExpectGuidsOfTheirOwn(host::HostScene& hs) {
     }
 }
 
-} // namespace guids
-
-// No object is made with a GUID another holds or held, whatever its form. With numbers left
-// after the planning's GUIDs the run goes on, and removing x removes x and nothing else.
-TEST_F(StepRunnerTest, MadeObjectsTakeTheCounterGuidsLeftAfterThePlannings) {
-    const Json r = Run(guids::Planning("{00000000-0000-0000-0000-FFFFFFFFF000}"));
+// The run of Planning went through: x is gone and nothing else, the cornice stands, and every
+// object the run made took a low number.
+void ExpectRunWithGuidsOfTheirOwn(const Json& r, host::HostScene& hs) {
     ASSERT_EQ(r.size(), 3u);
     for (const Json& step : r)
         EXPECT_FALSE(step.contains("failed")) << step;
-    host::HostScene& hs = scene.hostScene();
     EXPECT_EQ(hs.FindByRef("x"), nullptr);
     EXPECT_EQ(platform::FindObjectByGuid("{00000000-0000-0000-0000-1000000000001}"), nullptr);
     ASSERT_EQ(hs.LineContainers().size(), 1u);
     EXPECT_FALSE(hs.LineContainers()[0]->GetChildren().empty());
-    guids::ExpectGuidsOfTheirOwn(hs);
+    EXPECT_LT(hs.LineContainers()[0]->GetGuidNumber(), 0x1000);
+    ExpectGuidsOfTheirOwn(hs);
+}
+
+} // namespace guids
+
+// No object is made with a GUID another holds or held, whatever its form. The planning's GUIDs
+// high in the counter's range (its very last one included) leave the numbers below them to the
+// objects the run makes, and removing x removes x and nothing else.
+TEST_F(StepRunnerTest, MadeObjectsTakeCounterGuidsNoObjectHolds) {
+    const Json r = Run(guids::Planning("{00000000-0000-0000-0000-FFFFFFFFF000}"));
+    guids::ExpectRunWithGuidsOfTheirOwn(r, scene.hostScene());
+}
+
+TEST_F(StepRunnerTest, APlanningHoldingTheLastCounterGuidLeavesTheLowerOnesToTheRun) {
+    const Json r = Run(guids::Planning("{00000000-0000-0000-0000-ffffffffffff}"));
+    guids::ExpectRunWithGuidsOfTheirOwn(r, scene.hostScene());
 }
 
 // When the numbers run out, the step that needed one more stops the run (the host's exit 2),
@@ -332,6 +344,7 @@ TEST_F(StepRunnerTest, AStepThatRunsOutOfCounterGuidsStopsTheRun) {
     host::HostScene& hs = scene.hostScene();
     auto steps = host::PlanningReader(hs, "p.json")
                      .ReadText(guids::Planning("{00000000-0000-0000-0000-FFFFFFFFFFFC}"));
+    platform::SetNextCounterGuidNumber(platform::COUNTER_GUID_LAST + 1); // all spent
     try {
         runner.Run(steps);
         ADD_FAILURE() << "the run went on without GUIDs";
@@ -348,16 +361,15 @@ TEST_F(StepRunnerTest, AStepThatRunsOutOfCounterGuidsStopsTheRun) {
         EXPECT_TRUE(o->GetGUID().empty() || seen.insert(o->GetGUID()).second) << o->GetGUID();
 }
 
-TEST_F(StepRunnerTest, APlanningGuidThatLeavesNoCounterGuidIsRefusedAsItIsRead) {
+TEST_F(StepRunnerTest, APlanningThatLeavesNoCounterGuidIsRefusedAsItIsRead) {
+    platform::SetNextCounterGuidNumber(platform::COUNTER_GUID_LAST);
     try {
         host::PlanningReader(scene.hostScene(), "q.json")
             .ReadText(guids::Planning("{00000000-0000-0000-0000-ffffffffffff}"));
         ADD_FAILURE() << "a planning that leaves no GUID was read";
     } catch (const host::InputError& e) {
         EXPECT_EQ(std::string(e.what()).rfind(
-                      "q.json: objects[0].guid: GUID {00000000-0000-0000-0000-ffffffffffff} "
-                      "leaves too few GUIDs",
-                      0),
+                      "q.json: objects: no GUID was left for an object the planning makes", 0),
                   0u)
             << e.what();
     }

@@ -328,7 +328,7 @@ TEST_F(PlatformCore, GuidLookupFindsLiveObjectsOnly) {
 }
 
 TEST_F(PlatformCore, AGuidNamesTheLastObjectGivenItUntilThatOneGoes) {
-    platform::ReserveGuid(platform::CounterGuid(0xA9)); // numbers with hex letters from here
+    platform::SetNextCounterGuidNumber(0xAA); // numbers with hex letters from here
     CPO_ZR* a = Top(1);
     CPO_ZR* b = Top(1);
     const std::string ga = a->GetGUID();
@@ -361,11 +361,25 @@ TEST_F(PlatformCore, AGuidNamesTheLastObjectGivenItUntilThatOneGoes) {
 
 TEST_F(PlatformCore, ReservedCounterGuidsAreNotMadeAgain) {
     platform::ReserveGuid("{00000000-0000-0000-0000-00000000010a}"); // either case counts
-    platform::ReserveGuid("{00000000-0000-0000-0000-00000000002A}"); // below: no change
+    platform::ReserveGuid("{00000000-0000-0000-0000-000000000002}");
+    platform::ReserveGuid("{00000000-0000-0000-0000-000000000003}");
+    platform::ReserveGuid("{00000000-0000-0000-0000-000000000005}");
     platform::ReserveGuid("{not-a-counter-guid}");
+    // The lowest numbers no object holds, so GUIDs high in the range leave the low ones free.
+    std::vector<std::string> made;
+    for (int i = 0; i < 4; ++i)
+        made.push_back(Top(1)->GetGUID());
+    EXPECT_EQ(made, (std::vector<std::string>{"{00000000-0000-0000-0000-000000000001}",
+                                              "{00000000-0000-0000-0000-000000000004}",
+                                              "{00000000-0000-0000-0000-000000000006}",
+                                              "{00000000-0000-0000-0000-000000000007}"}));
+    // A number given already is not given again when a planning names it later.
+    platform::ReserveGuid("{00000000-0000-0000-0000-000000000004}");
+    platform::SetNextCounterGuidNumber(0x109);
     CPO_ZR* o = Top(1);
-    EXPECT_EQ(o->GetGUID(), "{00000000-0000-0000-0000-00000000010B}");
-    EXPECT_EQ(o->GetGuidNumber(), 0x10B);
+    EXPECT_EQ(o->GetGUID(), "{00000000-0000-0000-0000-000000000109}");
+    EXPECT_EQ(Top(1)->GetGUID(), "{00000000-0000-0000-0000-00000000010B}");
+    EXPECT_EQ(o->GetGuidNumber(), 0x109);
     EXPECT_EQ(platform::FindObjectByGuid(o->GetGUID()), o);
 }
 
@@ -376,6 +390,7 @@ TEST_F(PlatformCore, PastTheLastCounterGuidAnObjectGetsNone) {
     const std::string thirteen = "{00000000-0000-0000-0000-1000000000001}";
     given->SetGUID(thirteen);
     platform::ReserveGuid(thirteen); // not the counter form: reserves nothing
+    platform::SetNextCounterGuidNumber(0xFFFFFFFFFFFEull);
     platform::ReserveGuid("{00000000-0000-0000-0000-fffffffffffe}");
     EXPECT_EQ(platform::ObjectsMadeWithoutGuid(), 0);
     CPO_ZR* last = Top(1);

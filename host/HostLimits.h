@@ -21,6 +21,16 @@ constexpr long MAX_PASSES_PER_STEP = 1000;
 // One text value (a variable, a feature, a table cell) of a planning, in bytes.
 constexpr long MAX_TEXT_BYTES = 1024L * 1024;
 
+// What a run drew on an object, as a result gives it back (message keys, generated lines, ERP
+// texts, outline points, contact and pick boxes, and each list of the print graphic: texts, info
+// points and the points of each, dimensions, geometry): entries of one list. A recompute of the
+// library writes a handful to each, and the object's next recompute empties or replaces them.
+constexpr long MAX_OUTPUT_ENTRIES = 100000;
+// One text of those (a message key, a generated line's key, GUID name or manufacturer, a drawn
+// or ERP text), in bytes: the library makes it of a few texts of the planning or the catalogue,
+// each at most MAX_TEXT_BYTES, and words of its own.
+constexpr long MAX_OUTPUT_TEXT_BYTES = 4 * MAX_TEXT_BYTES;
+
 // Row and column indices of a catalogue or planning table. Tables are stored densely, so an
 // index is a size: a table of the catalogue has at most a few hundred rows.
 constexpr long MAX_TABLE_ROW = 100000;

@@ -5,6 +5,8 @@
 #include "HostScene.h"
 #include "InputError.h"
 #include "InputFile.h"
+#include "PlanningPlace.h"
+#include "RunOutputFields.h"
 
 #include "ZrSceneLib/CZrMcHost.h"
 #include "ZrSceneLib/ZrGuidRegistry.h"
@@ -25,22 +27,16 @@ namespace host {
 
 namespace {
 
-// Fields of an object in a planning. The last group is written by the host's output and read
-// back without effect (the run makes them anew).
-const std::vector<const char*> OBJECT_KEYS = {
-    "class",   "type",          "name",      "guid",   "planning", "slot",    "made",
-    "dim",     "pos",           "rot",       "long",   "double",   "string",  "temp",
-    "keys",    "keys_exact",    "features",  "p10",    "contour",  "tables",  "rangein",
-    "master",  "children",      "id",        "redbox", "genlines", "graphic", "erp_texts",
-    "outline", "contact_boxes", "pick_boxes"};
-
-std::string JoinPlace(const std::string& place, const std::string& field) {
-    return place.empty() ? field : place + "." + field;
-}
-
-std::string Item(const std::string& place, size_t i) {
-    return place + "[" + std::to_string(i) + "]";
-}
+// Fields of an object in a planning; a result adds what the run drew on it (its run outputs).
+const std::vector<const char*> OBJECT_KEYS = [] {
+    std::vector<const char*> keys = {
+        "class",    "type", "name",    "guid",   "planning", "slot",   "made",     "dim",
+        "pos",      "rot",  "long",    "double", "string",   "temp",   "keys",     "keys_exact",
+        "features", "p10",  "contour", "tables", "rangein",  "master", "children", "id"};
+    keys.insert(keys.end(), output_fields::OBJECT_FIELDS.begin(),
+                output_fields::OBJECT_FIELDS.end());
+    return keys;
+}();
 
 // The parser's message without its library prefix ("[json.exception.parse_error.101] ").
 std::string ParseMessage(const std::string& what) {
@@ -499,6 +495,7 @@ void PlanningReader::ApplyFields(CPO_ZR* obj, const InputJson& j, const std::str
     ApplyContour(obj, j, place);
     ApplyTables(obj, j, place);
     ApplyLinks(obj, j, place);
+    ApplyRunOutputs(obj, j, place);
 }
 
 void PlanningReader::ApplyIdentity(CPO_ZR* obj, const InputJson& j, const std::string& place) {
@@ -910,16 +907,21 @@ long PlanningReader::Integer(const InputJson& j, const std::string& place) const
 double PlanningReader::Number(const InputJson& j, const std::string& place) const {
     if (!j.is_number())
         Fail(place, "expected a number");
-    return j.get<double>();
+    // Only a planning handed over in memory can hold one: JSON text has no infinity or NaN.
+    const double v = j.get<double>();
+    if (!std::isfinite(v))
+        Fail(place, "expected a finite number");
+    return v;
 }
 
-std::string PlanningReader::Text(const InputJson& j, const std::string& place) const {
+std::string PlanningReader::Text(const InputJson& j, const std::string& place,
+                                 long maxBytes) const {
     if (!j.is_string())
         Fail(place, "expected a text");
     const auto& text = j.get_ref<const std::string&>();
-    if (static_cast<long>(text.size()) > MAX_TEXT_BYTES)
+    if (static_cast<long>(text.size()) > maxBytes)
         Fail(place, "text too long (" + std::to_string(text.size()) + " bytes, at most " +
-                        std::to_string(MAX_TEXT_BYTES) + ")");
+                        std::to_string(maxBytes) + ")");
     return text;
 }
 

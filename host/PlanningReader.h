@@ -1,15 +1,19 @@
 // Reads a planning (JSON) into the scene: objects with their class (library classes through the
 // plug-in's factory, any other class as a generic platform object), GUID, name, sizes,
 // placement, variables, temporaries, keys, features, the tenth point, the contour, string
-// tables, range-in lists, children in their slots and fitting-master links; the scene object's
-// variables; the room (roofs and walls); and the steps. Planning values override what the
-// constructors set. Fields the output adds (id, redbox, genlines, graphic, ...) and its sections
-// (lines, results, sinks) are accepted and ignored, so a result can be run again.
+// tables, range-in lists, children in their slots and fitting-master links; what a run drew on an
+// object (message keys, generated lines, print graphic, ERP texts, outline, contact and pick
+// boxes), as a result gives it; the scene object's variables; the room (roofs and walls); and
+// the steps. Planning values override what the constructors set. The instance id a result gives
+// and its sections of what the run wrote (lines, results, sinks) are accepted and ignored, so a
+// result can be run again.
 #pragma once
 
+#include "HostLimits.h"
 #include "PlanningStep.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -73,6 +77,23 @@ private:
     void ApplyContour(CPO_ZR* obj, const InputJson& j, const std::string& place);
     void ApplyTables(CPO_ZR* obj, const InputJson& j, const std::string& place);
     void ApplyLinks(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    // What the run that wrote a result drew on the object (message keys, generated lines, print
+    // graphic, ERP texts, outline, contact and pick boxes), as the scene held it: a recompute
+    // makes it anew.
+    void ApplyRunOutputs(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    void ApplyGraphic(CPO_ZR* obj, const InputJson& g, const std::string& place);
+    void ApplyGenLines(CPO_ZR* obj, const InputJson& lines, const std::string& place);
+    void ApplyBoxes(CPO_ZR* obj, const InputJson& j, const std::string& place);
+    // Checks that list holds at most MAX_OUTPUT_ENTRIES entries, each a JSON object with only
+    // keys (what: the entries' name in errors), then calls read with each and its place.
+    void EachRecord(const InputJson& list, const std::string& place, const char* what,
+                    const std::vector<const char*>& keys,
+                    const std::function<void(const InputJson&, const std::string&)>& read) const;
+    // The list at place with at most MAX_OUTPUT_ENTRIES entries; what: their name in errors.
+    const InputJson& OutputList(const InputJson& j, const std::string& place,
+                                const char* what) const;
+    std::string OutputText(const InputJson& j, const std::string& place) const;
+    void Matrix(const InputJson& j, const std::string& place, double out[4][4]) const;
     // type: 'L', 'D' or 'S'; temp: the object's temporary variables.
     void ApplyVariables(CPO_ZR* obj, const InputJson& vars, const std::string& place, char type,
                         bool temp);
@@ -87,7 +108,8 @@ private:
     // Typed reads: each fails with the place when the value has another type.
     long Integer(const InputJson& j, const std::string& place) const;
     double Number(const InputJson& j, const std::string& place) const;
-    std::string Text(const InputJson& j, const std::string& place) const;
+    std::string Text(const InputJson& j, const std::string& place,
+                     long maxBytes = MAX_TEXT_BYTES) const;
     bool Flag(const InputJson& j, const std::string& place) const;
     void Point(const InputJson& j, const std::string& place, double out[3]) const;
     void Numbers(const InputJson& j, const std::string& place, double* out, size_t n) const;

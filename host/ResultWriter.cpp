@@ -1,6 +1,7 @@
 #include "ResultWriter.h"
 
 #include "HostScene.h"
+#include "RunOutputFields.h"
 
 #include "PikrelTrace/Sinks.h"
 #include "ZrSceneLib/CZrMc.h"
@@ -16,6 +17,9 @@ namespace {
 
 Json Pt(const double p[3]) { return Json::array({p[0], p[1], p[2]}); }
 Json Pt(const CZrPoint& p) { return Pt(p.v); }
+
+// A box: x, y, z, dx, dy, dz.
+Json Box(const double b[6]) { return Json::array({b[0], b[1], b[2], b[3], b[4], b[5]}); }
 
 Json Matrix(const double m[4][4]) {
     Json rows = Json::array();
@@ -96,23 +100,24 @@ constexpr std::size_t FLUSH_AT = 1 << 20;
 } // namespace
 
 Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
+    namespace f = output_fields;
     Json out = Json::object();
     if (!g.Texts().empty()) {
         Json texts = Json::array();
         for (const CGraphicText* t : g.Texts()) {
-            Json e = {{"text", t->text},
-                      {"points", Json::array({Pt(t->p[0]), Pt(t->p[1]), Pt(t->p[2])})},
-                      {"a", t->a},
-                      {"b", t->b},
-                      {"align", t->m_lAlign},
-                      {"height", t->m_dHeight}};
+            Json e = {{f::TEXT, t->text},
+                      {f::POINTS, Json::array({Pt(t->p[0]), Pt(t->p[1]), Pt(t->p[2])})},
+                      {f::TEXT_A, t->a},
+                      {f::TEXT_B, t->b},
+                      {f::TEXT_ALIGN, t->m_lAlign},
+                      {f::TEXT_HEIGHT, t->m_dHeight}};
             if (t->hasMatrix)
-                e["matrix"] = Matrix(t->m);
+                e[f::MATRIX] = Matrix(t->m);
             if (t->Get_DGUID() != 0)
-                e["dguid"] = t->Get_DGUID();
+                e[f::DGUID] = t->Get_DGUID();
             texts.push_back(std::move(e));
         }
-        out["texts"] = std::move(texts);
+        out[f::GRAPHIC_TEXTS] = std::move(texts);
     }
     if (!g.InfoPoints().empty()) {
         Json points = Json::array();
@@ -120,10 +125,12 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
             Json poly = Json::array();
             for (const CZrPoint& v : p.poly)
                 poly.push_back(Pt(v));
-            points.push_back(
-                {{"type", p.type}, {"text", p.text}, {"poly", poly}, {"matrix", Matrix(p.m)}});
+            points.push_back({{f::INFO_TYPE, p.type},
+                              {f::TEXT, p.text},
+                              {f::INFO_POLY, poly},
+                              {f::MATRIX, Matrix(p.m)}});
         }
-        out["info_points"] = std::move(points);
+        out[f::GRAPHIC_INFO_POINTS] = std::move(points);
     }
     if (!g.Dimensions().empty()) {
         Json dims = Json::array();
@@ -131,26 +138,24 @@ Json ResultWriter::GraphicToJson(const CGraphicObject& g) {
             Json pts = Json::array();
             for (const CZrPoint& p : d->p)
                 pts.push_back(Pt(p));
-            Json e = {{"text", d->text},
-                      {"points", pts},
-                      {"dir", Pt(d->dir)},
-                      {"a", d->a},
-                      {"style", d->style},
-                      {"values", Json::array({d->m_d1, d->m_d2, d->m_d3, d->m_d4, d->m_d5})},
-                      {"matrix", Matrix(d->m)}};
+            Json e = {{f::TEXT, d->text},
+                      {f::POINTS, pts},
+                      {f::DIM_DIR, Pt(d->dir)},
+                      {f::DIM_A, d->a},
+                      {f::DIM_STYLE, d->style},
+                      {f::DIM_VALUES, Json::array({d->m_d1, d->m_d2, d->m_d3, d->m_d4, d->m_d5})},
+                      {f::MATRIX, Matrix(d->m)}};
             if (d->Get_DGUID() != 0)
-                e["dguid"] = d->Get_DGUID();
+                e[f::DGUID] = d->Get_DGUID();
             dims.push_back(std::move(e));
         }
-        out["dimensions"] = std::move(dims);
+        out[f::GRAPHIC_DIMENSIONS] = std::move(dims);
     }
     if (!g.Geometry().empty()) {
         Json geo = Json::array();
         for (const CGraphicGeometry& x : g.Geometry())
-            geo.push_back(
-                {{"box", Json::array({x.box[0], x.box[1], x.box[2], x.box[3], x.box[4], x.box[5]})},
-                 {"matrix", Matrix(x.m)}});
-        out["geometry"] = std::move(geo);
+            geo.push_back({{f::BOX, Box(x.box)}, {f::MATRIX, Matrix(x.m)}});
+        out[f::GRAPHIC_GEOMETRY] = std::move(geo);
     }
     return out;
 }
@@ -246,59 +251,57 @@ void ResultWriter::WriteLinks(const CPO_ZR* obj, Json& j) const {
     if (const auto master = m_scene.FittingMasterOf(obj))
         j["master"] = *master && InScene(*master) ? Json(m_scene.Ref(*master)) : Json(nullptr);
     if (!obj->GetRedBoxEntries().empty())
-        j["redbox"] = obj->GetRedBoxEntries();
+        j[output_fields::MESSAGE_KEYS] = obj->GetRedBoxEntries();
 }
 
 void ResultWriter::WriteDrawing(const CPO_ZR* obj, Json& j) const {
+    namespace f = output_fields;
     const CGenLines& lines = obj->GetGenLines();
     if (lines.size() > 0) {
         Json gl = Json::array();
         for (size_t i = 0; i < lines.size(); ++i) {
             const CGenLine& l = lines.at(i);
-            gl.push_back({{"a", Pt(l.A)},
-                          {"b", Pt(l.B)},
-                          {"c", Pt(l.C)},
-                          {"kind", l.m_lKind},
-                          {"class", l.m_lClassId},
-                          {"poly", l.GetPolyIdGuid()},
-                          {"guid_name", l.GetGuidName()},
-                          {"manufacturer", l.GetManufacturer()},
-                          {"depth", l.m_dProfileDepth},
-                          {"height", l.m_dProfileHeight}});
+            gl.push_back({{f::LINE_A, Pt(l.A)},
+                          {f::LINE_B, Pt(l.B)},
+                          {f::LINE_C, Pt(l.C)},
+                          {f::LINE_KIND, l.m_lKind},
+                          {f::LINE_CLASS, l.m_lClassId},
+                          {f::LINE_KEY, l.GetPolyIdGuid()},
+                          {f::LINE_GUID_NAME, l.GetGuidName()},
+                          {f::LINE_MANUFACTURER, l.GetManufacturer()},
+                          {f::LINE_DEPTH, l.m_dProfileDepth},
+                          {f::LINE_HEIGHT, l.m_dProfileHeight}});
         }
-        j["genlines"] = std::move(gl);
+        j[f::GEN_LINES] = std::move(gl);
     }
     if (!obj->GetGraphicObject().Empty())
-        j["graphic"] = GraphicToJson(obj->GetGraphicObject());
+        j[f::GRAPHIC] = GraphicToJson(obj->GetGraphicObject());
     if (!obj->GetErpTexts().empty())
-        j["erp_texts"] = obj->GetErpTexts();
+        j[f::ERP_TEXTS] = obj->GetErpTexts();
     if (obj->GetOutlinePolyline().GetVertexCount() > 0) {
         Json outline = Json::array();
         for (const CZrPoint& v : obj->GetOutlinePolyline().Vertices())
             outline.push_back(Pt(v));
-        j["outline"] = std::move(outline);
+        j[f::OUTLINE] = std::move(outline);
     }
     if (!obj->GetContactBoxes().empty()) {
         Json boxes = Json::array();
         for (const auto& b : obj->GetContactBoxes())
             boxes.push_back(
-                {{"key", b.key},
-                 {"box", Json::array({b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]})},
-                 {"flag", b.flag}});
-        j["contact_boxes"] = std::move(boxes);
+                {{f::CONTACT_KEY, b.key}, {f::BOX, Box(b.box)}, {f::CONTACT_FLAG, b.flag}});
+        j[f::CONTACT_BOXES] = std::move(boxes);
     }
     if (!obj->GetPickBoxes().empty()) {
         Json boxes = Json::array();
         for (const auto& b : obj->GetPickBoxes()) {
-            Json e = {{"var", b.var}};
+            Json e = {{f::PICK_VAR, b.var}};
             if (b.whole)
-                e["whole"] = true;
+                e[f::PICK_WHOLE] = true;
             else
-                e["box"] =
-                    Json::array({b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]});
+                e[f::BOX] = Box(b.box);
             boxes.push_back(std::move(e));
         }
-        j["pick_boxes"] = std::move(boxes);
+        j[f::PICK_BOXES] = std::move(boxes);
     }
 }
 

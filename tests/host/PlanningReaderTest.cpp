@@ -1,6 +1,7 @@
 #include "PlanningReader.h"
 #include "InputError.h"
 #include "ResultWriter.h"
+#include "RunOutputFields.h"
 
 #include "fixture.h"
 #include "host_fake_plugin.h"
@@ -10,6 +11,8 @@
 #include "ZrSceneLib/ZrNumbers.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -92,7 +95,8 @@ TEST_F(PlanningReaderTest, BuildsEveryFieldOfAnObject) {
     EXPECT_EQ(scene.hostScene().RangeInsOf(start),
               std::vector<std::string>{"GA_RANGEIN_ID_BRAKVEL"});
     EXPECT_NE(scene.mc().GetRangeInList("GA_RANGEIN_ID_BRAKVEL"), nullptr);
-    EXPECT_TRUE(start->GetRedBoxEntries().empty()); // output-only fields are not read back
+    // What the run that wrote a result drew is read back as the scene held it.
+    EXPECT_EQ(start->GetRedBoxEntries(), std::vector<std::string>{"Old"});
 
     CPO_ZR* call = start->CheckIfChildIsBorn(10, 0);
     ASSERT_NE(call, nullptr);
@@ -246,6 +250,103 @@ TEST_F(PlanningReaderTest, KeysAddToTheClassKeysUnlessAResultSaysTheyAreExact) {
     CPO_ZR* taken = hs.FindByRef("added");
     taken->DelKey(8300133);
     EXPECT_EQ(writer.ObjectToJson(taken).value("keys_exact", false), true);
+}
+
+// Everything a run may draw on an object, in the form a result gives it.
+const char* const RUN_OUTPUTS = R"({
+  "redbox": ["NichtLieferbar", "NichtLieferbar", "Zweite"],
+  "genlines": [
+    {"a": [0, 0, 2200], "b": [1000, 0, 2200], "c": [1000, 600, 2200], "kind": 123,
+     "class": 8300145, "poly": "kranz", "guid_name": "V", "manufacturer": "acme", "depth": 30.5,
+     "height": 60},
+    {"a": [0.1, 0.2, 0.30000000000000004], "b": [0, 0, 0], "c": [0, 0, 0], "kind": 0, "class": 0,
+     "poly": "P_ABDECKPLATTE_Holz", "guid_name": "", "manufacturer": "", "depth": 0, "height": 0}],
+  "graphic": {
+    "texts": [
+      {"text": "oben", "points": [[0, 0, 1], [1, 0, 1], [0, 1, 1]], "a": 40, "b": 40, "align": 0,
+       "height": 0},
+      {"text": "B 160", "points": [[1, 2, 3], [4, 5, 6], [7, 8, 9]], "a": 3, "b": 7, "align": 2,
+       "height": 3.5, "matrix": [[1, 0, 0, 10], [0, 1, 0, 20], [0, 0, 1, 0], [0, 0, 0, 1]],
+       "dguid": 17}],
+    "info_points": [
+      {"type": 4, "text": "Ecke", "poly": [[0, 0, 0], [600, 580, 0], [0, 580, 0]],
+       "matrix": [[0, -1, 0, 0], [1, 0, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]}],
+    "dimensions": [
+      {"text": "600", "points": [[0, 0, 0], [600, 0, 0], [0, -50, 0], [600, -50, 0], [0, -60, 0],
+                                 [600, -60, 0]],
+       "dir": [1, 0, 0], "a": 1, "style": 2, "values": [1, 2, 3, 4, 5.5],
+       "matrix": [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]], "dguid": 9}],
+    "geometry": [{"box": [0, 0, 0, 600, 580, 720],
+                  "matrix": [[1, 0, 0, 5], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]}]},
+  "erp_texts": ["Verblendung Eiche", "zweiter Text"],
+  "outline": [[-18, -20, 0], [1018, 600, 2230]],
+  "contact_boxes": [{"key": 7, "box": [0, 0, 0, 10, 20, 30], "flag": true},
+                    {"key": 3, "box": [1, 1, 1, 1, 1, 1], "flag": false}],
+  "pick_boxes": [{"var": 10500, "whole": true}, {"var": 10506, "box": [0, 0, 0, 5, 5, 5]}]
+})";
+
+TEST_F(PlanningReaderTest, WhatARunDrewIsReadBackAsWrittenWhereverTheWriterWritesIt) {
+    const host::InputJson outputs = host::InputJson::parse(RUN_OUTPUTS);
+    host::InputJson top = {{"class", 8300133}, {"name", "top"}};
+    host::InputJson child = {{"class", 2}, {"slot", {1, 0}}, {"name", "child"}};
+    host::InputJson wall = {{"name", "wall"}};
+    for (host::InputJson* o : {&top, &child, &wall})
+        o->update(outputs);
+    top["children"] = {child};
+    Read(host::InputJson({{"objects", {top}}, {"room", {{"walls", {wall}}}}}).dump());
+
+    const host::ResultWriter writer(scene.hostScene());
+    for (const char* name : {"top", "child", "wall"}) {
+        SCOPED_TRACE(name);
+        CPO_ZR* obj = scene.hostScene().FindByRef(name);
+        ASSERT_NE(obj, nullptr);
+        const auto written = host::InputJson::parse(writer.ObjectToJson(obj).dump());
+        for (const char* field : host::output_fields::OBJECT_FIELDS)
+            EXPECT_EQ(written.value(field, host::InputJson()), outputs[field]) << field;
+        // The lines' holder is the object itself, as for the lines the library makes.
+        EXPECT_EQ(obj->GetGenLines().at(0).m_pOwner, obj);
+        // Held as a recompute's own: the next recompute empties them before it draws anew.
+        obj->ClearRunOutputs();
+        EXPECT_TRUE(obj->GetRedBoxEntries().empty());
+        EXPECT_TRUE(obj->GetErpTexts().empty());
+        EXPECT_TRUE(obj->GetPickBoxes().empty());
+        EXPECT_TRUE(obj->GetGraphicObject().Empty());
+    }
+}
+
+TEST_F(PlanningReaderTest, RunOutputsAreBoundedInEntriesAndTextLength) {
+    // Each list holds up to its limit; one more entry, or one more byte of a text, is refused
+    // with the limit named.
+    auto planning = [](const host::Json& outputs) {
+        host::Json o = {{"class", 1}};
+        o.update(outputs);
+        return host::Json({{"objects", {o}}}).dump();
+    };
+    const host::Json point = {0, 0, 0};
+    const auto atLimit = static_cast<size_t>(host::MAX_OUTPUT_ENTRIES);
+    EXPECT_EQ(Error(planning({{"outline", host::Json(atLimit, point)}})), "");
+    EXPECT_EQ(Error(planning({{"outline", host::Json(atLimit + 1, point)}})),
+              "planning.json: objects[0].outline: more than 100000 outline points");
+    EXPECT_EQ(Error(planning(
+                  {{"graphic", {{"info_points", {{{"poly", host::Json(atLimit + 1, point)}}}}}}})),
+              "planning.json: objects[0].graphic.info_points[0].poly: more than 100000 points");
+    const auto textLimit = static_cast<size_t>(host::MAX_OUTPUT_TEXT_BYTES);
+    EXPECT_EQ(Error(planning({{"erp_texts", {std::string(textLimit, 'x')}}})), "");
+    EXPECT_EQ(Error(planning({{"redbox", {std::string(textLimit + 1, 'x')}}})),
+              "planning.json: objects[0].redbox[0]: text too long (4194305 bytes, at most "
+              "4194304)");
+}
+
+TEST_F(PlanningReaderTest, ANonFiniteNumberHandedOverInMemoryIsRefused) {
+    host::InputJson o = {{"class", 1}};
+    o["genlines"] = {{{"a", {0.0, std::nan(""), 0.0}}}};
+    try {
+        host::PlanningReader(scene.hostScene(), "planning.json").Read({{"objects", {o}}});
+        FAIL() << "no error";
+    } catch (const host::InputError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "planning.json: objects[0].genlines[0].a[1]: expected a finite number");
+    }
 }
 
 struct BadPlanning {
@@ -451,6 +552,78 @@ INSTANTIATE_TEST_SUITE_P(
                         "steps": [{"recompute": 1}, {"drop": "g", "at": [0, 0, 0], "hit": "m"}]})",
                     "planning.json: steps[1].hit: an object cannot be dropped onto an object it "
                     "holds ('g' holds 'm')"},
+        // What a run drew, as a result gives it: each field and record refused with its place.
+        BadPlanning{R"({"objects": [{"class": 1, "redbox": "Old"}]})",
+                    "planning.json: objects[0].redbox: expected a list of message keys"},
+        BadPlanning{R"({"objects": [{"class": 1, "redbox": ["a", 1]}]})",
+                    "planning.json: objects[0].redbox[1]: expected a text"},
+        BadPlanning{R"({"objects": [{"class": 1, "erp_texts": [null]}]})",
+                    "planning.json: objects[0].erp_texts[0]: expected a text"},
+        BadPlanning{R"({"objects": [{"class": 1, "genlines": {}}]})",
+                    "planning.json: objects[0].genlines: expected a list of generated lines"},
+        BadPlanning{R"({"objects": [{"class": 1, "genlines": [[0, 0, 0]]}]})",
+                    "planning.json: objects[0].genlines[0]: expected a JSON object"},
+        BadPlanning{R"({"objects": [{"class": 1, "genlines": [{"d": [0, 0, 0]}]}]})",
+                    "planning.json: objects[0].genlines[0].d: unknown field"},
+        BadPlanning{R"({"objects": [{"class": 1, "genlines": [{"b": [0, 0]}]}]})",
+                    "planning.json: objects[0].genlines[0].b: expected 3 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "genlines": [{"kind": 1.5}]}]})",
+                    "planning.json: objects[0].genlines[0].kind: expected an integer"},
+        BadPlanning{R"({"objects": [{"class": 1, "genlines": [{"poly": 7}]}]})",
+                    "planning.json: objects[0].genlines[0].poly: expected a text"},
+        BadPlanning{R"({"objects": [{"class": 1, "genlines": [{"depth": "30"}]}]})",
+                    "planning.json: objects[0].genlines[0].depth: expected a number"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": []}]})",
+                    "planning.json: objects[0].graphic: expected a JSON object"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"lines": []}}]})",
+                    "planning.json: objects[0].graphic.lines: unknown field"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"texts": [{"font": 1}]}}]})",
+                    "planning.json: objects[0].graphic.texts[0].font: unknown field"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"texts": [
+                          {"points": [[0, 0, 0], [1, 0, 0]]}]}}]})",
+                    "planning.json: objects[0].graphic.texts[0].points: expected 3 points"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"texts": [
+                          {"matrix": [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0]]}]}}]})",
+                    "planning.json: objects[0].graphic.texts[0].matrix: expected 4 rows of 4 "
+                    "numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"texts": [
+                          {"matrix": [[1, 0, 0, 0], [0, 1, 0], [0, 0, 1, 0], [0, 0, 0, 1]]}]}}]})",
+                    "planning.json: objects[0].graphic.texts[0].matrix[1]: expected 4 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"texts": [{"dguid": "7"}]}}]})",
+                    "planning.json: objects[0].graphic.texts[0].dguid: expected an integer"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"info_points": [
+                          {"poly": [[0, 0, 0], [1, 1]]}]}}]})",
+                    "planning.json: objects[0].graphic.info_points[0].poly[1]: expected 3 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"dimensions": [
+                          {"points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]]}]}}]})",
+                    "planning.json: objects[0].graphic.dimensions[0].points: expected 6 points"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"dimensions": [
+                          {"values": [1, 2, 3, 4]}]}}]})",
+                    "planning.json: objects[0].graphic.dimensions[0].values: expected 5 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "graphic": {"geometry": [
+                          {"box": [0, 0, 0, 1, 1]}]}}]})",
+                    "planning.json: objects[0].graphic.geometry[0].box: expected 6 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "outline": [[0, 0, 0], [1, 1]]}]})",
+                    "planning.json: objects[0].outline[1]: expected 3 numbers"},
+        BadPlanning{R"({"objects": [{"class": 1, "contact_boxes": [
+                          {"key": 5, "box": [0, 0, 0, 1, 1, 1]},
+                          {"key": 5, "box": [0, 0, 0, 2, 2, 2]}]}]})",
+                    "planning.json: objects[0].contact_boxes[1].key: the contact box of key 5 is "
+                    "given twice"},
+        BadPlanning{R"({"objects": [{"class": 1, "contact_boxes": [{"flag": 1}]}]})",
+                    "planning.json: objects[0].contact_boxes[0].flag: expected true or false"},
+        BadPlanning{R"({"objects": [{"class": 1, "pick_boxes": [
+                          {"var": 1, "whole": true, "box": [0, 0, 0, 1, 1, 1]}]}]})",
+                    "planning.json: objects[0].pick_boxes[0].box: a pick box of the whole object "
+                    "has no box"},
+        BadPlanning{R"({"objects": [{"class": 1, "pick_boxes": [{"var": "10500"}]}]})",
+                    "planning.json: objects[0].pick_boxes[0].var: expected an integer"},
+        BadPlanning{R"({"objects": [{"class": 1, "children": [
+                          {"class": 2, "slot": [1, 0], "outline": {}}]}]})",
+                    "planning.json: objects[0].children[0].outline: expected a list of outline "
+                    "points"},
+        BadPlanning{R"({"room": {"walls": [{"redbox": [true]}]}})",
+                    "planning.json: room.walls[0].redbox[0]: expected a text"},
         // A step done by the run that wrote a result is still read for its form.
         BadPlanning{R"({"steps": [{"remove": "gone", "done": 1}]})",
                     "planning.json: steps[0].done: expected true or false"},

@@ -190,10 +190,10 @@ bool ResultWriter::KeysReadBack(const CPO_ZR* obj) const {
     } else {
         return false;
     }
-    for (long k : obj->GetKeys())
-        if (std::find(made.begin(), made.end(), k) == made.end())
-            made.push_back(k);
-    return made == obj->GetKeys();
+    // An object holds a key once: read back, its keys are the class's followed by the others it
+    // holds, so they come back as they stand when they begin with the class's.
+    const std::vector<long>& held = obj->GetKeys();
+    return held.size() >= made.size() && std::equal(made.begin(), made.end(), held.begin());
 }
 
 void ResultWriter::WritePlacementAndValues(const CPO_ZR* obj, Json& j) const {

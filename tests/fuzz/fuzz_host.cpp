@@ -13,6 +13,7 @@
 // with the same seed replays exactly the same inputs on any machine.
 #include "hostile_cases.h"
 #include "run_host.h"
+#include "without_ids.h"
 
 #include <nlohmann/json.hpp>
 
@@ -516,20 +517,10 @@ bool CheckResult(const fuzz::HostRun& r, const fs::path& result, const std::stri
     return false;
 }
 
-// The JSON without instance ids (a new run numbers every object anew).
-Json WithoutIds(Json j) {
-    if (j.is_object())
-        j.erase("id");
-    if (j.is_structured())
-        for (auto& v : j)
-            v = WithoutIds(v);
-    return j;
-}
-
 // A section of a result as the same scene gives it: without the instance ids, which a run
 // numbers anew.
 Json SceneSection(const Json& result, const std::string& section) {
-    return WithoutIds(result.value(section, Json()));
+    return fuzz::WithoutIds(result.value(section, Json()));
 }
 
 // Runs the result of a run that ended with exit 0 (dir/r.json) again: it must end with exit 0

@@ -3,6 +3,7 @@
 #include "plugin/BrakvelKeys.h"
 
 #include "scratch_dir.h"
+#include "without_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using fuzz::WithoutIds;
 using host::Json;
 
 class HostProgramTest : public ::testing::Test {
@@ -48,6 +50,10 @@ protected:
         std::ifstream in(path);
         return Json::parse(in);
     }
+
+    // Runs o with the library, then its result again: both end with exit 0 and give the same
+    // scene (ExpectSameScene).
+    void ExpectRunsAgainToTheSameScene(host::HostOptions o);
 
     fs::path dir;
     std::ostringstream out, err;
@@ -146,19 +152,6 @@ TEST_F(HostProgramTest, TheJsonResultNamesAFittingsMasterWhileItIsInTheScene) {
     EXPECT_EQ(doc["objects"][1]["master"], "master-1");
 }
 
-// Everything but the instance ids, which a new run numbers anew.
-Json WithoutIds(Json j) {
-    if (j.is_object()) {
-        j.erase("id");
-        for (auto& [k, v] : j.items())
-            v = WithoutIds(v);
-    } else if (j.is_array()) {
-        for (auto& v : j)
-            v = WithoutIds(v);
-    }
-    return j;
-}
-
 TEST_F(HostProgramTest, TheJsonResultRunsAgainToTheSameScene) {
     host::HostOptions o;
     o.planning = Write("planning.json", kPlanning);
@@ -222,6 +215,16 @@ void ExpectSameScene(const Json& first, const Json& second) {
     EXPECT_EQ(second["steps"], first["steps"]);
 }
 
+void HostProgramTest::ExpectRunsAgainToTheSameScene(host::HostOptions o) {
+    o.json = (dir / "first.json").string();
+    ASSERT_EQ(Run(o, true), 0) << err.str();
+    const Json first = ReadJson(o.json);
+    o.planning = o.json;
+    o.json = (dir / "second.json").string();
+    ASSERT_EQ(Run(o, true), 0) << err.str();
+    ExpectSameScene(first, ReadJson(o.json));
+}
+
 // Every step is marked done in the result and not repeated when it runs again: a removed
 // object, or a drop's hit removed later, no longer stops the result.
 TEST_F(HostProgramTest, AResultWithRemovalsRunsAgainToTheSameScene) {
@@ -275,13 +278,7 @@ TEST_F(HostProgramTest, EverySamplesResultRunsAgainToTheSameScene) {
         o.catalog = (entry.path().parent_path() /
                      (file.substr(0, file.size() - suffix.size()) + "_catalog.sql"))
                         .string();
-        o.json = (dir / "first.json").string();
-        ASSERT_EQ(Run(o, true), 0) << err.str();
-        const Json first = ReadJson(o.json);
-        o.planning = o.json;
-        o.json = (dir / "second.json").string();
-        ASSERT_EQ(Run(o, true), 0) << err.str();
-        ExpectSameScene(first, ReadJson(o.json));
+        ExpectRunsAgainToTheSameScene(o);
     }
     EXPECT_GT(samples, 0);
 }
@@ -319,13 +316,7 @@ TEST_F(HostProgramTest, AResultRunsAgainToTheSceneItsRunLeft) {
         host::HostOptions o;
         o.planning = Write("variant.json", planning.dump());
         o.catalog = (examples / (std::string(v.sample) + "_catalog.sql")).string();
-        o.json = (dir / "first.json").string();
-        ASSERT_EQ(Run(o, true), 0) << err.str();
-        const Json result = ReadJson(o.json);
-        o.planning = o.json;
-        o.json = (dir / "second.json").string();
-        ASSERT_EQ(Run(o, true), 0) << err.str();
-        ExpectSameScene(result, ReadJson(o.json));
+        ExpectRunsAgainToTheSameScene(o);
     }
 }
 

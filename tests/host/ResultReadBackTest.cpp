@@ -3,6 +3,7 @@
 // boxes) comes back as the scene held it, and recomputes of the scene read back make it anew
 // without piling it up.
 #include "sample_run.h"
+#include "without_ids.h"
 
 #include "CatalogLoader.h"
 #include "PlanningReader.h"
@@ -22,17 +23,8 @@
 namespace {
 
 using fixture::SampleRun;
+using fuzz::WithoutIds;
 using host::Json;
-
-// The JSON without the instance ids, which every run numbers anew.
-Json WithoutIds(Json j) {
-    if (j.is_object())
-        j.erase("id");
-    if (j.is_structured())
-        for (Json& v : j)
-            v = WithoutIds(std::move(v));
-    return j;
-}
 
 // Every object of a result's objects and walls, with children, by its place.
 void Objects(const Json& list, const std::string& place,
